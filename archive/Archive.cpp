@@ -1,0 +1,350 @@
+#include "archive/Archive.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint16_t kNullTag = 0x0000;
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kClassTag = 0x8000;
+constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+constexpr std::uint32_t kBigClassTag = 0x80000000u;
+constexpr std::uint32_t kMaxIndex = 0x3FFFFFFEu;
+constexpr std::uint16_t kMaxClassNameLength = 64;
+
+std::string AsciiOnly(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char16_t c : text)
+        out.push_back(c < 0x80 ? static_cast<char>(c) : '\x1A');
+    return out;
+}
+
+} // namespace
+
+const char* ArchiveErrorKindName(ArchiveErrorKind kind)
+{
+    switch (kind) {
+    case ArchiveErrorKind::EndOfFile: return "end of file";
+    case ArchiveErrorKind::BadIndex: return "bad index";
+    case ArchiveErrorKind::BadClass: return "bad class";
+    case ArchiveErrorKind::BadSchema: return "bad schema";
+    case ArchiveErrorKind::WriteFailed: return "write failed";
+    }
+    return "unknown";
+}
+
+Archive::Archive(ArchiveOutput& output) : m_output(&output)
+{
+    m_buffer.reserve(kBufferSize);
+}
+
+Archive::Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
+                 Utf16ToCodePage convert)
+    : m_in(bytes), m_registry(&registry), m_convert(convert ? convert : &AsciiOnly)
+{
+    m_loadTable.emplace_back(); // index 0 is "no object"
+}
+
+Archive::~Archive() = default;
+
+void Archive::Fail(ArchiveErrorKind kind, const std::string& what) const
+{
+    throw ArchiveException(kind, what);
+}
+
+// ---------------------------------------------------------------- storing
+
+void Archive::Put(const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+        const std::size_t room = kBufferSize - m_buffer.size();
+        const std::size_t n = size < room ? size : room;
+        m_buffer.insert(m_buffer.end(), bytes, bytes + n);
+        bytes += n;
+        size -= n;
+        if (m_buffer.size() == kBufferSize)
+            Flush();
+    }
+}
+
+void Archive::Flush()
+{
+    if (!m_output || m_buffer.empty())
+        return;
+    if (!m_output->Write(m_buffer.data(), m_buffer.size()))
+        Fail(ArchiveErrorKind::WriteFailed, "the file could not be written");
+    m_buffer.clear();
+}
+
+void Archive::WriteU8(std::uint8_t v) { Put(&v, 1); }
+
+void Archive::WriteU16(std::uint16_t v)
+{
+    const std::uint8_t b[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+    Put(b, 2);
+}
+
+void Archive::WriteU32(std::uint32_t v)
+{
+    const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                               static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+    Put(b, 4);
+}
+
+void Archive::WriteFloat(float v)
+{
+    std::uint32_t bits;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof bits);
+    WriteU32(bits);
+}
+
+void Archive::WriteString(std::string_view s)
+{
+    const std::size_t n = s.size();
+    if (n < 0xFF) {
+        WriteU8(static_cast<std::uint8_t>(n));
+    } else if (n < 0xFFFE) {
+        WriteU8(0xFF);
+        WriteU16(static_cast<std::uint16_t>(n));
+    } else {
+        WriteU8(0xFF);
+        WriteU16(0xFFFF);
+        WriteU32(static_cast<std::uint32_t>(n));
+    }
+    Put(s.data(), n);
+}
+
+void Archive::WriteCount(std::size_t n)
+{
+    if (n < 0xFFFF) {
+        WriteU16(static_cast<std::uint16_t>(n));
+    } else {
+        WriteU16(0xFFFF);
+        WriteU32(static_cast<std::uint32_t>(n));
+    }
+}
+
+void Archive::WriteTag(std::uint32_t index, bool classIndex)
+{
+    if (index < kBigObjectTag) {
+        WriteU16(static_cast<std::uint16_t>(index | (classIndex ? kClassTag : 0)));
+    } else {
+        WriteU16(kBigObjectTag);
+        WriteU32(index | (classIndex ? kBigClassTag : 0));
+    }
+}
+
+void Archive::WriteObject(const SerializableObject* object)
+{
+    if (!object) {
+        WriteU16(kNullTag);
+        return;
+    }
+    if (auto it = m_storeMap.find(object); it != m_storeMap.end()) {
+        WriteTag(it->second, false);
+        return;
+    }
+    const ClassInfo& cls = object->GetRuntimeClass();
+    if (auto it = m_storeMap.find(&cls); it != m_storeMap.end()) {
+        WriteTag(it->second, true);
+    } else {
+        const std::size_t nameLength = std::strlen(cls.name);
+        WriteU16(kNewClassTag);
+        WriteU16(static_cast<std::uint16_t>(cls.schema & 0xFFFF));
+        WriteU16(static_cast<std::uint16_t>(nameLength));
+        Put(cls.name, nameLength);
+        if (m_nextIndex > kMaxIndex)
+            Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
+        m_storeMap.emplace(&cls, m_nextIndex++);
+    }
+    if (m_nextIndex > kMaxIndex)
+        Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
+    m_storeMap.emplace(object, m_nextIndex++);
+    // Serialize is the one entry point for both directions, so it is not const.
+    const_cast<SerializableObject*>(object)->Serialize(*this);
+}
+
+// ---------------------------------------------------------------- loading
+
+const std::uint8_t* Archive::Take(std::size_t size)
+{
+    if (size > Remaining())
+        Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
+    const std::uint8_t* p = m_in.data() + m_pos;
+    m_pos += size;
+    return p;
+}
+
+std::uint8_t Archive::ReadU8() { return *Take(1); }
+
+std::uint16_t Archive::ReadU16()
+{
+    const std::uint8_t* p = Take(2);
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+std::uint32_t Archive::ReadU32()
+{
+    const std::uint8_t* p = Take(4);
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+float Archive::ReadFloat()
+{
+    const std::uint32_t bits = ReadU32();
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+std::string Archive::ReadString()
+{
+    // 1-byte length; 0xFF brings a 16-bit one; 0xFFFF a 32-bit one. The 16-bit
+    // value 0xFFFE instead announces 16-bit characters, whose length follows in
+    // the same scheme.
+    bool wide = false;
+    std::uint32_t length = ReadU8();
+    if (length == 0xFF) {
+        std::uint16_t w = ReadU16();
+        if (w == 0xFFFE) {
+            wide = true;
+            length = ReadU8();
+            if (length == 0xFF) {
+                w = ReadU16();
+                length = w < 0xFFFF ? w : ReadU32();
+            }
+        } else {
+            length = w < 0xFFFF ? w : ReadU32();
+        }
+    }
+    if (!wide) {
+        const std::uint8_t* p = Take(length);
+        return std::string(reinterpret_cast<const char*>(p), length);
+    }
+    // Check the size before allocating: 2 bytes per character must be there.
+    if (length > Remaining() / 2)
+        Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
+    const std::uint8_t* p = Take(std::size_t{length} * 2);
+    std::u16string text(length, u'\0');
+    for (std::uint32_t i = 0; i < length; ++i)
+        text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    return m_convert(text);
+}
+
+std::uint32_t Archive::ReadCount(std::size_t minElementBytes)
+{
+    std::uint32_t n = ReadU16();
+    if (n == 0xFFFF)
+        n = ReadU32();
+    if (minElementBytes == 0)
+        minElementBytes = 1;
+    if (n > Remaining() / minElementBytes)
+        Fail(ArchiveErrorKind::EndOfFile, "a count runs past the end of the file");
+    return n;
+}
+
+Archive::ObjectRef Archive::ReadObject()
+{
+    const std::uint16_t w = ReadU16();
+    std::uint32_t t;
+    if (w == kBigObjectTag)
+        t = ReadU32();
+    else
+        t = (static_cast<std::uint32_t>(w & kClassTag) << 16) | (w & 0x7FFFu);
+
+    if (!(t & kBigClassTag)) {
+        if (t == 0)
+            return {RefKind::Null, nullptr};
+        if (t >= m_loadTable.size() || !m_loadTable[t].object)
+            Fail(ArchiveErrorKind::BadIndex, "a reference to an object that was never read");
+        return {RefKind::Existing, m_loadTable[t].object};
+    }
+
+    const ClassInfo* cls = nullptr;
+    std::uint32_t schema = 0;
+    if (w == kNewClassTag) {
+        schema = ReadU16();
+        const std::uint16_t nameLength = ReadU16();
+        if (nameLength >= kMaxClassNameLength)
+            Fail(ArchiveErrorKind::BadClass, "a class name of 64 bytes or more");
+        const std::uint8_t* name = Take(nameLength);
+        cls = m_registry->Find(std::string_view(reinterpret_cast<const char*>(name), nameLength));
+        if (!cls)
+            Fail(ArchiveErrorKind::BadClass,
+                 "an unknown class '" + std::string(reinterpret_cast<const char*>(name), nameLength) + "'");
+        const std::uint32_t own = cls->schema & ~VERSIONABLE_SCHEMA;
+        if (schema != own && !(cls->schema & VERSIONABLE_SCHEMA))
+            Fail(ArchiveErrorKind::BadSchema, std::string("class ") + cls->name + " has schema " +
+                                                  std::to_string(own) + ", not " + std::to_string(schema));
+        if (m_nextIndex > kMaxIndex)
+            Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
+        m_loadTable.push_back({cls, schema, nullptr});
+        ++m_nextIndex;
+    } else {
+        const std::uint32_t c = t & ~kBigClassTag;
+        if (c == 0 || c >= m_loadTable.size() || !m_loadTable[c].cls)
+            Fail(ArchiveErrorKind::BadIndex, "a reference to a class that was never read");
+        cls = m_loadTable[c].cls;
+        schema = m_loadTable[c].schema;
+    }
+    if (!cls->create)
+        Fail(ArchiveErrorKind::BadClass, std::string("class ") + cls->name + " cannot be created by name");
+
+    std::unique_ptr<SerializableObject> created = cls->create();
+    SerializableObject* object = created.get();
+    m_owned.push_back(std::move(created));
+    if (m_nextIndex > kMaxIndex)
+        Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
+    m_loadTable.push_back({nullptr, 0, object});
+    ++m_nextIndex;
+
+    const std::uint32_t outer = m_currentSchema;
+    m_currentSchema = schema;
+    object->Serialize(*this);
+    m_currentSchema = outer;
+    return {RefKind::New, object};
+}
+
+std::unique_ptr<SerializableObject> Archive::TakeObject(SerializableObject* object)
+{
+    for (auto it = m_owned.begin(); it != m_owned.end(); ++it) {
+        if (it->get() == object) {
+            std::unique_ptr<SerializableObject> taken = std::move(*it);
+            m_owned.erase(it);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<SerializableObject> Archive::ReadNewObject(const ClassInfo& required)
+{
+    const ObjectRef ref = ReadObject();
+    if (ref.kind == RefKind::Null)
+        Fail(ArchiveErrorKind::BadIndex, "a missing object where one is required");
+    if (ref.kind == RefKind::Existing)
+        Fail(ArchiveErrorKind::BadIndex, "an object that is stored twice");
+    if (&ref.object->GetRuntimeClass() != &required)
+        Fail(ArchiveErrorKind::BadClass, std::string("an object of class ") +
+                                             ref.object->GetRuntimeClass().name + " where " + required.name +
+                                             " is required");
+    // The object was the last one created, unless it created objects of its own.
+    if (m_owned.back().get() == ref.object) {
+        std::unique_ptr<SerializableObject> taken = std::move(m_owned.back());
+        m_owned.pop_back();
+        return taken;
+    }
+    return TakeObject(ref.object);
+}
+
+std::uint32_t Archive::GetObjectSchema()
+{
+    const std::uint32_t schema = m_currentSchema;
+    m_currentSchema = 0xFFFFFFFFu;
+    return schema;
+}

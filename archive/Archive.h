@@ -1,0 +1,120 @@
+#pragma once
+
+#include "archive/ArchiveError.h"
+#include "archive/ArchiveOutput.h"
+#include "archive/ClassRegistry.h"
+#include "archive/SerializableObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <absl/container/flat_hash_map.h>
+
+// Converts the rarely seen 16-bit strings of an archive into the program's
+// single-byte code page. The archive knows nothing of code pages, so whoever
+// opens it hands one in; without one, non-ASCII characters become '\x1A'.
+using Utf16ToCodePage = std::string (*)(std::u16string_view);
+
+// One archive on one file, either storing (writing) or loading (reading). It
+// keeps the object table that gives classes and objects their indices, and the
+// schemas recorded for classes while loading. Every error throws
+// ArchiveException and ends the operation.
+class Archive {
+public:
+    static constexpr std::size_t kBufferSize = 4096;
+
+    // A storing archive that sends its bytes to output in chunks of kBufferSize.
+    explicit Archive(ArchiveOutput& output);
+    // A loading archive over the whole file's bytes, which must outlive it.
+    Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
+            Utf16ToCodePage convert = nullptr);
+    ~Archive();
+
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    bool IsStoring() const { return m_output != nullptr; }
+    bool IsLoading() const { return m_output == nullptr; }
+
+    // Writes out what is still buffered. Storing archives must be flushed (or
+    // closed) before the output is finished; the destructor does not write.
+    void Flush();
+
+    // --- plain values, little-endian ---
+    void WriteU8(std::uint8_t v);
+    void WriteU16(std::uint16_t v);
+    void WriteU32(std::uint32_t v);
+    void WriteI32(std::int32_t v) { WriteU32(static_cast<std::uint32_t>(v)); }
+    void WriteFloat(float v);
+    std::uint8_t ReadU8();
+    std::uint16_t ReadU16();
+    std::uint32_t ReadU32();
+    std::int32_t ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
+    float ReadFloat();
+
+    // --- strings: length prefix (1, 3 or 7 bytes), then the bytes ---
+    void WriteString(std::string_view s);
+    std::string ReadString();
+
+    // --- element counts of collections ---
+    void WriteCount(std::size_t n);
+    // minElementBytes: the least number of bytes one element occupies, so that a
+    // count the rest of the file cannot hold is an end-of-file error at once.
+    std::uint32_t ReadCount(std::size_t minElementBytes = 1);
+
+    // --- object references ---
+    // Writes a reference: null, a back-reference, or a new object with its
+    // class description (first time) or class index, followed by its fields.
+    void WriteObject(const SerializableObject* object);
+
+    enum class RefKind { Null, Existing, New };
+    struct ObjectRef {
+        RefKind kind;
+        SerializableObject* object; // owned by the archive until taken
+    };
+    // Reads any reference. New objects stay owned by the archive until
+    // TakeObject; they are destroyed with the archive otherwise.
+    ObjectRef ReadObject();
+    std::unique_ptr<SerializableObject> TakeObject(SerializableObject* object);
+    // Reads a reference that must be a new object of class `required`: a null,
+    // a back-reference (BadIndex) or another class (BadClass) is damage.
+    std::unique_ptr<SerializableObject> ReadNewObject(const ClassInfo& required);
+
+    // The schema recorded for the class of the object being read; asked once per
+    // object, a second call gives 0xFFFFFFFF.
+    std::uint32_t GetObjectSchema();
+
+    // Bytes not yet read.
+    std::size_t Remaining() const { return m_in.size() - m_pos; }
+
+private:
+    void Put(const void* data, std::size_t size);
+    const std::uint8_t* Take(std::size_t size);
+    [[noreturn]] void Fail(ArchiveErrorKind kind, const std::string& what) const;
+    void WriteTag(std::uint32_t index, bool classIndex);
+
+    // storing
+    ArchiveOutput* m_output = nullptr;
+    std::vector<std::uint8_t> m_buffer;
+    absl::flat_hash_map<const void*, std::uint32_t> m_storeMap; // class or object -> index
+
+    // loading
+    std::span<const std::uint8_t> m_in;
+    std::size_t m_pos = 0;
+    const ClassRegistry* m_registry = nullptr;
+    Utf16ToCodePage m_convert = nullptr;
+    struct LoadEntry {
+        const ClassInfo* cls = nullptr;     // a class entry
+        std::uint32_t schema = 0;            // schema recorded for that class
+        SerializableObject* object = nullptr; // an object entry
+    };
+    std::vector<LoadEntry> m_loadTable; // index 0 unused
+    std::vector<std::unique_ptr<SerializableObject>> m_owned;
+    std::uint32_t m_currentSchema = 0xFFFFFFFFu;
+
+    std::uint32_t m_nextIndex = 1;
+};

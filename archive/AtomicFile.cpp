@@ -1,0 +1,144 @@
+#include "archive/AtomicFile.h"
+
+#include "archive/ArchiveError.h"
+#include "archive/FileOutput.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool FileOutput::Write(const std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+namespace {
+
+std::string CannotCreateMessage(const std::string& path)
+{
+    return "Sorry, file " + path + " could not be opened ";
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+FileResult WriteFileAtomically(const std::string& path,
+                               const std::function<void(ArchiveOutput&)>& write,
+                               const OutputWrapper& wrapOutput)
+{
+    // A file in the same folder, so that the final rename never crosses file
+    // systems and is atomic.
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        FileResult r;
+        r.status = FileResult::Status::CannotOpen;
+        r.detail = std::strerror(errno);
+        r.message = CannotCreateMessage(path);
+        return r;
+    }
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual ones for the user's umask.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+
+    FileResult result;
+    auto fail = [&](FileResult::Status status, const std::string& message, int error = 0) {
+        result.status = status;
+        result.message = message;
+        if (error)
+            result.detail = std::strerror(error);
+    };
+    try {
+        FileOutput file(fd);
+        ArchiveOutput& out = wrapOutput ? wrapOutput(file) : file;
+        write(out);
+        if (::fsync(fd) != 0)
+            fail(FileResult::Status::WriteFailed, "Could not write file " + path, errno);
+    } catch (const ArchiveException& e) {
+        if (e.Kind() == ArchiveErrorKind::WriteFailed) {
+            fail(FileResult::Status::WriteFailed, "Could not write file " + path, errno ? errno : EIO);
+        } else {
+            fail(FileResult::Status::Damaged, "Could not write file " + path + ": " + e.Message());
+            result.archiveError = e.Kind();
+        }
+    }
+    if (::close(fd) != 0 && result.ok())
+        fail(FileResult::Status::WriteFailed, "Could not write file " + path, errno);
+
+    if (result.ok() && ::rename(temp.c_str(), path.c_str()) != 0)
+        fail(FileResult::Status::CannotOpen, CannotCreateMessage(path), errno);
+    if (!result.ok()) {
+        ::unlink(temp.c_str());
+        return result;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return result;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return false;
+    }
+    bytes.clear();
+    if (st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}

@@ -1,0 +1,55 @@
+# Every layer is one target, and a layer may only use the layers beneath it.
+# The check runs at configure time, so a wrong dependency fails the build
+# instead of quietly eroding the design.
+
+set(LEXIVORE_QT_FREE_LAYERS lexivore_archive lexivore_core lexivore_persist lexivore_export lexivore_settings)
+
+set(LEXIVORE_ALLOWED_lexivore_archive "")
+set(LEXIVORE_ALLOWED_lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_persist lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_export lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_settings lexivore_export lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_platform_core lexivore_settings lexivore_export lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_ui lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_persist lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_app lexivore_ui lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_persist lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_cli_lib lexivore_platform_core lexivore_settings lexivore_export lexivore_persist lexivore_core lexivore_archive)
+
+function(lexivore_check_layers)
+  foreach(layer IN ITEMS lexivore_archive lexivore_core lexivore_persist lexivore_export lexivore_settings
+                         lexivore_platform_core lexivore_platform lexivore_ui lexivore_app lexivore_cli_lib)
+    if(NOT TARGET ${layer})
+      continue()
+    endif()
+    get_target_property(libs ${layer} LINK_LIBRARIES)
+    get_target_property(ilibs ${layer} INTERFACE_LINK_LIBRARIES)
+    set(all)
+    if(libs)
+      list(APPEND all ${libs})
+    endif()
+    if(ilibs)
+      list(APPEND all ${ilibs})
+    endif()
+    foreach(lib IN LISTS all)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+      if(lib MATCHES "^lexivore_")
+        if(NOT lib IN_LIST LEXIVORE_ALLOWED_${layer})
+          message(FATAL_ERROR "Layer ${layer} must not use ${lib}")
+        endif()
+      elseif(lib MATCHES "Qt" AND layer IN_LIST LEXIVORE_QT_FREE_LAYERS)
+        message(FATAL_ERROR "Layer ${layer} must stay free of Qt but links ${lib}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# lexivore_add_gtest(name SOURCES ... LIBS ...): one test executable, registered
+# test by test with ctest.
+include(GoogleTest)
+function(lexivore_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEXIVORE_SOURCE_DIR=${CMAKE_SOURCE_DIR};LEXIVORE_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()

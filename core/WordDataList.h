@@ -1,0 +1,59 @@
+#pragma once
+
+#include "archive/SerializableObject.h"
+#include "core/ProgressSink.h"
+#include "core/TextSample.h"
+#include "core/WordMap.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The word store of one analysis: the text sample, one entry per distinct
+// word, and the total-words counter.
+class WordDataList : public SerializableObject {
+public:
+    static const ClassInfo classInfo;
+
+    WordDataList();
+
+    const ClassInfo& GetRuntimeClass() const override { return classInfo; }
+
+    // Destroys every entry and puts a fresh sample in place; returns how many
+    // entries were removed.
+    int Clear();
+    int GetCount() const { return static_cast<int>(m_words.size()); }
+    int GetTotal() const { return m_total; }
+
+    // Cuts every sentence of the sample into words and counts them, showing
+    // progress on the sink and stopping when the user cancels there.
+    int ExtractWords(ProgressSink& progress);
+    int ProcessSentence(std::string_view sentence);
+    void AddToken(std::string_view token);
+    void AddLowerCaseWord(std::string_view word);
+    void AddMixedCaseWord(std::string_view word);
+    void InsertWord(std::string_view word);
+    void RekeyAsLowerCase(WordData& entry);
+    static std::string CleanWord(std::string_view token);
+    void MarkDocumentModified(int flag);
+
+    // Removes one entry, as deleting a word in the grid does; m_total stays.
+    bool RemoveWord(std::string_view key) { return m_words.Remove(key); }
+
+    void Serialize(Archive& ar) override;
+
+    // Set by the owner (the document) to learn that the analysis changed.
+    std::function<void(bool)> m_onModified;
+
+    std::unique_ptr<TextSample> m_pTextSample;
+    WordMap m_words;
+    std::int32_t m_total = 0;
+
+private:
+    // Scratch buffers reused for every token, so counting a word that is
+    // already known allocates nothing.
+    std::string m_clean;
+    std::string m_variant;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/GridColumn.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class WordMap;
+
+// Colours as 0xRRGGBB.
+inline constexpr std::uint32_t kOddRowColour = 0xFBFBFF;       // RGB(251, 251, 255)
+inline constexpr std::uint32_t kEvenRowColour = 0xEBEBFF;      // RGB(235, 235, 255)
+inline constexpr std::uint32_t kHighlightColour = 0xCCFF66;    // RGB(204, 255, 102)
+inline constexpr std::uint32_t kFixedCellColour = 0x99CCFF;    // RGB(153, 204, 255)
+
+// The rows of the word list as the learner sees them: row 0 is the header,
+// rows 1..n hold one word each. The grid shows this table, and both exports
+// read their rows from it, so what is exported is what is on screen, in the
+// same order. It knows nothing of the screen.
+class WordRows {
+public:
+    static constexpr int kColumnCount = 6;
+
+    WordRows();
+
+    // Rows including the header row.
+    int GetRowCount() const { return static_cast<int>(m_rows.size()) + 1; }
+    // Adds default rows at the end or removes rows from the end.
+    void SetRowCount(int count);
+    // Keeps only the header row.
+    void ClearRows() { SetRowCount(1); }
+
+    // Row 0 gives the column titles; a cell that does not exist gives "".
+    const std::string& GetItemText(int row, int column) const;
+    void SetItemText(int row, int column, std::string text);
+
+    bool GetCheck(int row) const;
+    void SetCheck(int row, bool checked);
+
+    // Background of columns 1 to 5 of a word row; column 0 keeps the fixed
+    // cells' colour.
+    std::uint32_t GetRowColour(int row) const;
+    void SetRowColour(int row, std::uint32_t colour);
+    void ColourRows();
+
+    bool IsCellEditable(int row, int column) const;
+    void SetCellEditable(int row, int column, bool editable);
+    void ApplyEditStates(int row);
+
+    // Rebuilds the rows from the word map in its enumeration order, then sorts
+    // them again as they were last sorted and recolours them. Returns the
+    // number of word rows.
+    int Refill(const WordMap& words);
+
+    // Sorts rows 1..n by the column's compare function and records the sort.
+    void SortItems(int column, bool ascending);
+    int GetSortColumn() const { return m_sortColumn; }
+    bool GetSortAscending() const { return m_sortAscending; }
+    // A click on a header cell: sorts a sortable column, ascending-first on a
+    // new column and reversed on the current one. False when nothing sorted.
+    bool HeaderClick(int column);
+
+    // Byte-wise comparison as unsigned 8-bit values; shorter sorts first.
+    static int CompareText(std::string_view a, std::string_view b);
+    // Decimal comparison (leading blanks, optional sign, digits): -1, 0 or 1.
+    static int CompareNumeric(std::string_view a, std::string_view b);
+    // The decimal conversion the grid and the exports use for counts.
+    static std::int32_t ParseInt(std::string_view text);
+
+    // Row of the first word row whose word equals word exactly, or -1.
+    int FindWord(std::string_view word) const;
+
+private:
+    struct Row {
+        std::string text[kColumnCount];
+        bool checked = false;
+        std::uint32_t colour = kOddRowColour;
+        std::uint8_t readOnly = 0; // bit per column
+    };
+    Row* At(int row);
+    const Row* At(int row) const;
+
+    std::vector<Row> m_rows; // word rows 1..n at [0..n-1]
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "archive/ArchiveOutput.h"
+#include "core/WordDataList.h"
+#include "archive/AtomicFile.h"
+#include "archive/FileResult.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The .cool analysis file: exactly the archive of the word data list, with no
+// header of its own.
+namespace AnalysisFile {
+
+// "notes" -> "notes.cool"; the suffix is compared case-sensitively.
+std::string ApplyCoolSuffix(const std::string& path);
+
+// Reads path into list, which is cleared first. A 0-byte file is an empty
+// analysis. On any error the list is cleared again.
+FileResult Load(const std::string& path, WordDataList& list);
+// The same, from bytes already in memory (name is used in messages).
+FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& name, WordDataList& list);
+
+// Writes list to path with the suffix rule applied (the path written is
+// returned in savedPath). The old file is replaced only when everything was
+// written.
+FileResult Save(const std::string& path, WordDataList& list, std::string* savedPath = nullptr,
+                const OutputWrapper& wrapOutput = {});
+
+// Writes the archive of list to any output.
+void Write(ArchiveOutput& output, WordDataList& list);
+
+} // namespace AnalysisFile
