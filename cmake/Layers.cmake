@@ -50,6 +50,10 @@ function(lexivore_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The tree's folders are compiled in: tests find fixtures and built programs
+  # without depending on how ctest passes its environment.
+  target_compile_definitions(${name} PRIVATE
+    LEXIVORE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LEXIVORE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEXIVORE_SOURCE_DIR=${CMAKE_SOURCE_DIR};LEXIVORE_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

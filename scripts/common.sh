@@ -1,0 +1,41 @@
+# Shared by scripts/run and scripts/test: installing what the build needs and
+# building. Sourced, not run.
+
+LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the program and its tests need.
+LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev
+                         libgtest-dev libgmock-dev)
+LEXIVORE_TEST_PACKAGES=(chromium)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the named packages that are not installed yet.
+ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+jobs() {
+  nproc 2>/dev/null || echo 2
+}
+
+# build_tree DIR [cmake options...]: configures (once) and builds a tree.
+build_tree() {
+  local dir=$1
+  shift
+  cmake -S "$LEXIVORE_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$(jobs)"
+}
