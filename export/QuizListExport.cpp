@@ -1,0 +1,78 @@
+#include "export/QuizListExport.h"
+
+#include "archive/Archive.h"
+#include "core/CodePage.h"
+#include "core/WordRows.h"
+#include "export/WordList.h"
+
+namespace {
+
+// The program's name as the description shows it. The settings layer owns the
+// product identity but sits above this one, so the name is repeated here.
+constexpr char kProductName[] = "Lexivore";
+
+} // namespace
+
+std::string MakeQuizListDescription(std::time_t when)
+{
+    std::string description = std::string("This Q&A-list was created with ") + kProductName + " on ";
+    std::tm local {};
+    if (localtime_r(&when, &local) == nullptr)
+        return description;
+    // Long enough for any locale's long form; one that still does not fit
+    // leaves the date out rather than cut it.
+    char buffer[256];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, "%c", &local);
+    description.append(buffer, length);
+    return description;
+}
+
+QuizListResult WriteQuizList(const std::string& path, const WordRows& rows, const ExportOptions& options,
+                             const std::string& versionStamp, std::time_t when, const OutputWrapper& wrapOutput)
+{
+    WordList list([&versionStamp] { return versionStamp; });
+    list.FillFromGrid(rows, options);
+    list.m_description = MakeQuizListDescription(when);
+
+    QuizListResult result;
+    static_cast<FileResult&>(result) = WriteFileAtomically(
+        path,
+        [&list](ArchiveOutput& out) {
+            // With nothing to ask, no list is written at all: the file is
+            // left with 0 bytes rather than a list of no items.
+            if (list.m_items.empty())
+                return;
+            Archive ar(out);
+            list.Serialize(ar);
+            ar.Flush();
+        },
+        wrapOutput);
+    if (result.status == FileResult::Status::CannotOpen)
+        result.message = "Could not open file " + path;
+    if (result.ok())
+        result.itemCount = static_cast<int>(list.m_items.size());
+    return result;
+}
+
+FileResult ReadQuizList(std::span<const std::uint8_t> bytes, WordList& list)
+{
+    list.m_items.clear();
+    if (bytes.empty())
+        return FileResult::Success();
+    // A quiz list holds nothing but quiz items.
+    static const ClassRegistry registry{&Word::classInfo};
+    try {
+        Archive ar(bytes, registry, &CodePage::FromUtf16Text);
+        list.Serialize(ar);
+    } catch (const ArchiveException& e) {
+        list.m_items.clear();
+        list.m_otherItems.clear();
+        FileResult r;
+        r.status = FileResult::Status::Damaged;
+        r.archiveError = e.Kind();
+        r.message = std::string("Unexpected file format (") + ArchiveErrorKindName(e.Kind()) + ")";
+        r.detail = e.Message();
+        return r;
+    }
+    return FileResult::Success();
+}
