@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cli/CliContext.h"
+#include "cli/CliRequest.h"
+
+#include <string>
+
+#include <QStringList>
+
+class WordDataList;
+
+// The commands of lexivore-cli. Each returns the exit status.
+namespace CliCommands {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitFile = 2; // unreadable, damaged or unwritable file
+
+// Parses the arguments (program name first) and runs what they ask for.
+int Run(const QStringList& arguments, CliContext& context);
+int Run(const CliRequest& request, CliContext& context);
+
+int Analyze(const CliRequest& request, CliContext& context);
+int Stats(const CliRequest& request, CliContext& context);
+int Words(const CliRequest& request, CliContext& context);
+int Sentences(const CliRequest& request, CliContext& context);
+
+// The three statistics lines, as the view's Statistics group shows them.
+std::string FormatStatistics(const WordDataList& list);
+std::string HelpText();
+
+} // namespace CliCommands
