@@ -18,10 +18,13 @@ bool FileOutput::Write(const std::uint8_t* data, std::size_t size)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            m_error = errno;
             return false;
         }
-        if (n == 0)
+        if (n == 0) {
+            m_error = EIO;
             return false;
+        }
         data += n;
         size -= static_cast<std::size_t>(n);
     }
@@ -78,19 +81,23 @@ FileResult WriteFileAtomically(const std::string& path,
         if (error)
             result.detail = std::strerror(error);
     };
+    FileOutput file(fd);
     try {
-        FileOutput file(fd);
         ArchiveOutput& out = wrapOutput ? wrapOutput(file) : file;
         write(out);
         if (::fsync(fd) != 0)
             fail(FileResult::Status::WriteFailed, "Could not write file " + path, errno);
     } catch (const ArchiveException& e) {
         if (e.Kind() == ArchiveErrorKind::WriteFailed) {
-            fail(FileResult::Status::WriteFailed, "Could not write file " + path, errno ? errno : EIO);
+            fail(FileResult::Status::WriteFailed, "Could not write file " + path,
+                 file.LastError() ? file.LastError() : EIO);
         } else {
             fail(FileResult::Status::Damaged, "Could not write file " + path + ": " + e.Message());
             result.archiveError = e.Kind();
         }
+    } catch (...) {
+        // Out of memory or the like: the old file must survive it all the same.
+        fail(FileResult::Status::WriteFailed, "Could not write file " + path, ENOMEM);
     }
     if (::close(fd) != 0 && result.ok())
         fail(FileResult::Status::WriteFailed, "Could not write file " + path, errno);
@@ -112,13 +119,16 @@ FileResult WriteFileAtomically(const std::string& path,
 
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe given as a document cannot hang the
+    // program before it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
-        errno = EISDIR;
+        errno = folder ? EISDIR : EINVAL;
         return false;
     }
     bytes.clear();

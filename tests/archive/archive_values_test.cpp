@@ -1,0 +1,412 @@
+// Plain values, strings, counts and buffering of the archive: the byte forms
+// existing files and Recallio depend on, and how a reader copes with bytes that
+// promise more than the file holds.
+#include "archive/Archive.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// The largest single allocation made while tracking is on. A damaged length
+// must be refused before memory is reserved for it, so the reads below check
+// that nothing near the announced size is ever requested.
+namespace {
+std::atomic<bool> g_tracking{false};
+std::atomic<std::size_t> g_largest{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_tracking.load(std::memory_order_relaxed)) {
+        std::size_t seen = g_largest.load(std::memory_order_relaxed);
+        while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
+        }
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+// Both halves are replaced so that allocation and release stay a matching pair
+// (the sanitizer build checks that); the compiler cannot see that they match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Builds archive bytes by hand, little-endian.
+struct ByteWriter {
+    Bytes bytes;
+    ByteWriter& U8(std::uint8_t v) { bytes.push_back(v); return *this; }
+    ByteWriter& U16(std::uint16_t v) { U8(v & 0xFF); return U8(v >> 8); }
+    ByteWriter& U32(std::uint32_t v) { U16(v & 0xFFFF); return U16(v >> 16); }
+    ByteWriter& Raw(std::string_view s)
+    {
+        for (char c : s)
+            bytes.push_back(static_cast<std::uint8_t>(c));
+        return *this;
+    }
+    ByteWriter& Fill(std::size_t n, std::uint8_t v) { bytes.insert(bytes.end(), n, v); return *this; }
+};
+
+Bytes Store(const std::function<void(Archive&)>& write)
+{
+    MemoryOutput out;
+    Archive ar(out);
+    write(ar);
+    ar.Flush();
+    return out.Bytes();
+}
+
+const ClassRegistry kNoClasses;
+
+// Runs read on a loading archive; the error kind it threw, if any.
+std::optional<ArchiveErrorKind> LoadError(const Bytes& bytes, const std::function<void(Archive&)>& read,
+                                          Utf16ToCodePage convert = nullptr)
+{
+    try {
+        Archive ar(bytes, kNoClasses, convert);
+        read(ar);
+    } catch (const ArchiveException& e) {
+        return e.Kind();
+    }
+    return std::nullopt;
+}
+
+std::string Repeat(std::size_t n, char c = 'x') { return std::string(n, c); }
+
+} // namespace
+
+// ---------------------------------------------------------------- numbers
+
+TEST(ArchiveValues, NumbersAreLittleEndianAndReadBack)
+{
+    const Bytes bytes = Store([](Archive& ar) {
+        ar.WriteU8(0xAB);
+        ar.WriteU16(0x1234);
+        ar.WriteU32(0x89ABCDEFu);
+        ar.WriteI32(-2);
+        ar.WriteFloat(1.0f);
+        ar.WriteFloat(-0.5f);
+    });
+    const Bytes expected = {0xAB, 0x34, 0x12, 0xEF, 0xCD, 0xAB, 0x89, 0xFE, 0xFF, 0xFF, 0xFF,
+                            0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0xBF};
+    EXPECT_EQ(bytes, expected);
+
+    Archive ar(bytes, kNoClasses);
+    EXPECT_TRUE(ar.IsLoading());
+    EXPECT_EQ(ar.ReadU8(), 0xAB);
+    EXPECT_EQ(ar.ReadU16(), 0x1234);
+    EXPECT_EQ(ar.ReadU32(), 0x89ABCDEFu);
+    EXPECT_EQ(ar.ReadI32(), -2);
+    EXPECT_EQ(ar.ReadFloat(), 1.0f);
+    EXPECT_EQ(ar.ReadFloat(), -0.5f);
+    EXPECT_EQ(ar.Remaining(), 0u);
+}
+
+TEST(ArchiveValues, ReadingPastTheEndIsEndOfFile)
+{
+    const Bytes three = {1, 2, 3};
+    EXPECT_EQ(LoadError(three, [](Archive& ar) { ar.ReadU32(); }), ArchiveErrorKind::EndOfFile);
+    EXPECT_EQ(LoadError(three, [](Archive& ar) { ar.ReadFloat(); }), ArchiveErrorKind::EndOfFile);
+    EXPECT_EQ(LoadError(three, [](Archive& ar) { ar.ReadU16(); ar.ReadU16(); }), ArchiveErrorKind::EndOfFile);
+    EXPECT_EQ(LoadError({}, [](Archive& ar) { ar.ReadU8(); }), ArchiveErrorKind::EndOfFile);
+    EXPECT_EQ(LoadError(three, [](Archive& ar) { ar.ReadU16(); ar.ReadU8(); }), std::nullopt);
+}
+
+// ---------------------------------------------------------------- strings
+
+struct StringPrefixCase {
+    std::size_t length;
+    Bytes prefix;
+};
+
+class ArchiveStringPrefix : public testing::TestWithParam<StringPrefixCase> {};
+
+TEST_P(ArchiveStringPrefix, WritesTheShortestPrefixAndReadsBack)
+{
+    const StringPrefixCase& c = GetParam();
+    const std::string text = Repeat(c.length, 'q');
+    const Bytes bytes = Store([&](Archive& ar) { ar.WriteString(text); });
+    ASSERT_EQ(bytes.size(), c.prefix.size() + c.length);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.prefix.size())), c.prefix);
+
+    Archive ar(bytes, kNoClasses);
+    EXPECT_EQ(ar.ReadString(), text);
+    EXPECT_EQ(ar.Remaining(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ArchiveStringPrefix,
+                         testing::Values(StringPrefixCase{0, {0x00}}, StringPrefixCase{1, {0x01}},
+                                         StringPrefixCase{254, {0xFE}},
+                                         StringPrefixCase{255, {0xFF, 0xFF, 0x00}},
+                                         StringPrefixCase{256, {0xFF, 0x00, 0x01}},
+                                         StringPrefixCase{65533, {0xFF, 0xFD, 0xFF}},
+                                         StringPrefixCase{65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+                                         StringPrefixCase{65535, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
+                                         StringPrefixCase{100000, {0xFF, 0xFF, 0xFF, 0xA0, 0x86, 0x01, 0x00}}));
+
+TEST(ArchiveValues, StringBytesAreCopiedUnchanged)
+{
+    // Every byte value, NUL and the code page's upper half included, is text.
+    std::string all;
+    for (int c = 0; c < 256; ++c)
+        all.push_back(static_cast<char>(c));
+    const Bytes bytes = Store([&](Archive& ar) { ar.WriteString(all); ar.WriteString(""); });
+    ASSERT_EQ(bytes.size(), 3u + 256u + 1u);
+    Archive ar(bytes, kNoClasses);
+    EXPECT_EQ(ar.ReadString(), all);
+    EXPECT_EQ(ar.ReadString(), "");
+}
+
+// Other writers may use a longer prefix than needed; it reads the same.
+TEST(ArchiveValues, LongerPrefixesThanNeededAreRead)
+{
+    const Bytes sixteen = ByteWriter{}.U8(0xFF).U16(3).Raw("abc").bytes;
+    const Bytes thirtyTwo = ByteWriter{}.U8(0xFF).U16(0xFFFF).U32(3).Raw("abc").bytes;
+    for (const Bytes& bytes : {sixteen, thirtyTwo}) {
+        Archive ar(bytes, kNoClasses);
+        EXPECT_EQ(ar.ReadString(), "abc");
+        EXPECT_EQ(ar.Remaining(), 0u);
+    }
+}
+
+// ---------------------------------------------------------------- 16-bit strings
+
+namespace {
+std::u16string g_seen;
+std::string RecordWide(std::u16string_view text)
+{
+    g_seen = std::u16string(text);
+    return "converted";
+}
+} // namespace
+
+struct WideCase {
+    const char* name;
+    Bytes bytes;
+    std::u16string text;
+};
+
+class ArchiveWideString : public testing::TestWithParam<WideCase> {};
+
+TEST_P(ArchiveWideString, HandsTheCodeUnitsToTheConverter)
+{
+    const WideCase& c = GetParam();
+    g_seen = u"not called";
+    Archive ar(c.bytes, kNoClasses, &RecordWide);
+    EXPECT_EQ(ar.ReadString(), "converted");
+    EXPECT_EQ(g_seen, c.text);
+    EXPECT_EQ(ar.Remaining(), 0u);
+}
+
+namespace {
+Bytes Wide(std::u16string_view text, int prefixForm)
+{
+    ByteWriter w;
+    w.U8(0xFF).U16(0xFFFE);
+    if (prefixForm == 1)
+        w.U8(static_cast<std::uint8_t>(text.size()));
+    else if (prefixForm == 2)
+        w.U8(0xFF).U16(static_cast<std::uint16_t>(text.size()));
+    else
+        w.U8(0xFF).U16(0xFFFF).U32(static_cast<std::uint32_t>(text.size()));
+    for (char16_t c : text)
+        w.U16(c);
+    return w.bytes;
+}
+const std::u16string kLongWide(300, u'\u00E9');
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ArchiveWideString,
+    testing::Values(WideCase{"Empty", Wide(u"", 1), u""}, WideCase{"Ascii", Wide(u"hi", 1), u"hi"},
+                    WideCase{"SixteenBitLength", Wide(kLongWide, 2), kLongWide},
+                    WideCase{"ThirtyTwoBitLength", Wide(u"abc", 4), u"abc"},
+                    // Unpaired surrogates are passed on as they are; the
+                    // converter decides what they become.
+                    WideCase{"UnpairedSurrogates", Wide(u"a\xD800" u"b\xDC00", 1), u"a\xD800" u"b\xDC00"},
+                    WideCase{"Pair", Wide(u"\xD83D\xDE00", 1), u"\xD83D\xDE00"}),
+    [](const testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
+
+TEST(ArchiveValues, WideStringWithoutConverterKeepsAsciiOnly)
+{
+    const Bytes bytes = Wide(u"h\u00E9\xD800!", 1);
+    Archive ar(bytes, kNoClasses);
+    EXPECT_EQ(ar.ReadString(), "h\x1A\x1A!");
+}
+
+// ---------------------------------------------------------------- counts
+
+struct CountCase {
+    std::size_t count;
+    Bytes bytes;
+};
+
+class ArchiveCount : public testing::TestWithParam<CountCase> {};
+
+TEST_P(ArchiveCount, WritesItsFormAndReadsBack)
+{
+    const CountCase& c = GetParam();
+    const Bytes bytes = Store([&](Archive& ar) { ar.WriteCount(c.count); });
+    EXPECT_EQ(bytes, c.bytes);
+
+    // A count is only believed when the rest of the file can hold it.
+    Bytes withElements = bytes;
+    withElements.insert(withElements.end(), c.count, 0);
+    Archive ar(withElements, kNoClasses);
+    EXPECT_EQ(ar.ReadCount(1), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ArchiveCount,
+                         testing::Values(CountCase{0, {0x00, 0x00}}, CountCase{1, {0x01, 0x00}},
+                                         CountCase{65534, {0xFE, 0xFF}},
+                                         CountCase{65535, {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
+                                         CountCase{65536, {0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}}));
+
+TEST(ArchiveValues, CountIsCheckedAgainstTheSmallestElement)
+{
+    const Bytes twoFit = ByteWriter{}.U16(2).Fill(6, 0).bytes;
+    const Bytes threeDoNot = ByteWriter{}.U16(3).Fill(6, 0).bytes;
+    EXPECT_EQ(LoadError(twoFit, [](Archive& ar) { EXPECT_EQ(ar.ReadCount(3), 2u); }), std::nullopt);
+    EXPECT_EQ(LoadError(threeDoNot, [](Archive& ar) { ar.ReadCount(3); }), ArchiveErrorKind::EndOfFile);
+    // An element of zero bytes still takes one.
+    EXPECT_EQ(LoadError(ByteWriter{}.U16(1).bytes, [](Archive& ar) { ar.ReadCount(0); }),
+              ArchiveErrorKind::EndOfFile);
+}
+
+// ---------------------------------------------------------------- hostile lengths
+
+struct HostileCase {
+    const char* name;
+    Bytes bytes;
+    std::function<void(Archive&)> read;
+};
+
+class ArchiveHostile : public testing::TestWithParam<HostileCase> {};
+
+// A length or count of billions in a file of a few bytes fails at once, and
+// never asks for memory anywhere near the announced size.
+TEST_P(ArchiveHostile, FailsAsEndOfFileWithoutAllocating)
+{
+    const HostileCase& c = GetParam();
+    ASSERT_LE(c.bytes.size(), 20u);
+    std::optional<ArchiveErrorKind> error;
+    g_largest = 0;
+    g_tracking = true;
+    try {
+        Archive ar(c.bytes, kNoClasses);
+        c.read(ar);
+    } catch (const ArchiveException& e) {
+        error = e.Kind();
+    }
+    g_tracking = false;
+    EXPECT_EQ(error, ArchiveErrorKind::EndOfFile);
+    EXPECT_LT(g_largest.load(), 4096u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, ArchiveHostile,
+    testing::Values(
+        HostileCase{"StringOf4Billion", ByteWriter{}.U8(0xFF).U16(0xFFFF).U32(0xFFFFFFFFu).Raw("abcdefghijkl").bytes,
+                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"StringOf65533", ByteWriter{}.U8(0xFF).U16(0xFFFD).Raw("abcdefghijklmnop").bytes,
+                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"OneByteLengthTooLong", ByteWriter{}.U8(20).Raw("abc").bytes,
+                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"WideOf2Billion",
+                    ByteWriter{}.U8(0xFF).U16(0xFFFE).U8(0xFF).U16(0xFFFF).U32(0x7FFFFFFFu).Raw("abcdefgh").bytes,
+                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"WideOf4Billion",
+                    ByteWriter{}.U8(0xFF).U16(0xFFFE).U8(0xFF).U16(0xFFFF).U32(0xFFFFFFFFu).Raw("abcdefgh").bytes,
+                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"WideHalfCharacterShort", ByteWriter{}.U8(0xFF).U16(0xFFFE).U8(3).Raw(std::string_view("a\0b\0c", 5)).bytes,
+                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"WideMarkerCutOff", ByteWriter{}.U8(0xFF).U16(0xFFFE).bytes,
+                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"CountOf4Billion", ByteWriter{}.U16(0xFFFF).U32(0xFFFFFFFFu).Fill(14, 0).bytes,
+                    [](Archive& ar) { ar.ReadCount(1); }},
+        HostileCase{"CountOf65534", ByteWriter{}.U16(0xFFFE).Fill(18, 0).bytes,
+                    [](Archive& ar) { ar.ReadCount(1); }},
+        HostileCase{"CountCutOff", ByteWriter{}.U16(0xFFFF).U16(1).bytes, [](Archive& ar) { ar.ReadCount(1); }}),
+    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- buffering
+
+namespace {
+
+// Records the size of every chunk it receives and refuses the chunk numbered
+// failAt (1-based; 0 never fails).
+class ChunkOutput : public ArchiveOutput {
+public:
+    explicit ChunkOutput(int failAt = 0) : m_failAt(failAt) {}
+    bool Write(const std::uint8_t* data, std::size_t size) override
+    {
+        if (++m_calls == m_failAt)
+            return false;
+        m_sizes.push_back(size);
+        m_bytes.insert(m_bytes.end(), data, data + size);
+        return true;
+    }
+    std::vector<std::size_t> m_sizes;
+    Bytes m_bytes;
+
+private:
+    int m_failAt;
+    int m_calls = 0;
+};
+
+} // namespace
+
+TEST(ArchiveBuffer, SendsFullChunksThenTheRestOnFlush)
+{
+    ChunkOutput out;
+    Archive ar(out);
+    ASSERT_TRUE(ar.IsStoring());
+    ar.WriteString(Repeat(9997)); // 3 prefix bytes: 10000 bytes in all
+    EXPECT_EQ(out.m_sizes, (std::vector<std::size_t>{4096, 4096}));
+    ar.Flush();
+    EXPECT_EQ(out.m_sizes, (std::vector<std::size_t>{4096, 4096, 1808}));
+    ar.Flush(); // nothing left to send
+    EXPECT_EQ(out.m_sizes.size(), 3u);
+    EXPECT_EQ(out.m_bytes.size(), 10000u);
+    EXPECT_EQ(out.m_bytes[0], 0xFF);
+    EXPECT_EQ(out.m_bytes.back(), 'x');
+}
+
+TEST(ArchiveBuffer, NothingWrittenSendsNothing)
+{
+    ChunkOutput out;
+    Archive ar(out);
+    ar.Flush();
+    EXPECT_TRUE(out.m_sizes.empty());
+}
+
+TEST(ArchiveBuffer, RefusedChunkIsWriteFailed)
+{
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+        SCOPED_TRACE(failAt);
+        ChunkOutput out(failAt);
+        std::optional<ArchiveErrorKind> error;
+        try {
+            Archive ar(out);
+            ar.WriteString(Repeat(9997));
+            ar.Flush();
+        } catch (const ArchiveException& e) {
+            error = e.Kind();
+        }
+        EXPECT_EQ(error, ArchiveErrorKind::WriteFailed);
+        EXPECT_EQ(out.m_sizes.size(), static_cast<std::size_t>(failAt - 1));
+    }
+}

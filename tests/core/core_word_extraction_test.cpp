@@ -1,0 +1,355 @@
+// The word extraction: tokens, cleaning, the letter-case rule that keeps proper
+// nouns capitalised, the total-words counter, and progress with cancellation.
+#include "core/CodePage.h"
+#include "core/WordDataList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+Entries Contents(const WordDataList& list)
+{
+    Entries out;
+    for (const WordData& entry : list.m_words) {
+        EXPECT_EQ(list.m_words.Find(entry.m_word), &entry) << "key and word differ";
+        out.emplace_back(entry.m_word, entry.m_count);
+    }
+    return out;
+}
+
+// The tests are written in UTF-8; the program works in Windows-1252.
+std::string Cp(const std::string& utf8)
+{
+    const CodePage::Converted c = CodePage::FromUtf8(utf8);
+    EXPECT_EQ(c.replaced, 0u) << utf8;
+    return c.text;
+}
+
+Entries CpEntries(const Entries& utf8)
+{
+    Entries out;
+    for (const auto& [word, count] : utf8)
+        out.emplace_back(Cp(word), count);
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- cleaning
+
+TEST(WordExtraction, CleanWordKeepsExactlyTheLetters)
+{
+    std::string all, letters;
+    for (int c = 0; c < 256; ++c) {
+        all.push_back(static_cast<char>(c));
+        if (CodePage::IsLetter(static_cast<unsigned char>(c)))
+            letters.push_back(static_cast<char>(c));
+    }
+    EXPECT_EQ(WordDataList::CleanWord(all), letters);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"don't", "dont"},     {"well-known", "wellknown"}, {"x_y", "xy"},     {"A4", "A"},
+        {"3rd", "rd"},         {"1990", ""},                {"--", ""},        {"...", ""},
+        {"\"(quoted)\"", "quoted"}, {"a\tb", "ab"},         {"", ""},
+        {"l\x92homme", "lhomme"},   // ’
+        {"\x93hi\x94", "hi"},       // “ ”
+        {"a\x96" "b\x97" "c", "abc"}, // – —
+        {"a\xA0" "b", "ab"},        // no-break space
+        {"caf\x1A", "caf"},         // a character the code page lacks
+        {"na\xEFve", "na\xEFve"},   // ï
+        {"\xB5m \xAA\xBA", "\xB5m\xAA\xBA"},
+        {"\xBD\xD7\xF7\xA9", ""},   // ½ × ÷ ©
+    };
+    for (const auto& [token, word] : cases)
+        EXPECT_EQ(WordDataList::CleanWord(token), word) << token;
+}
+
+// ---------------------------------------------------------------- sentences
+
+struct ExtractionCase {
+    const char* name;
+    std::string sentence; // UTF-8
+    Entries entries;      // UTF-8, in map order
+    int words;            // what the sentence adds to the total
+};
+
+class WordExtractionSentence : public testing::TestWithParam<ExtractionCase> {};
+
+TEST_P(WordExtractionSentence, CountsTheWordsUnderTheRightForm)
+{
+    const ExtractionCase& c = GetParam();
+    WordDataList list;
+    EXPECT_EQ(list.ProcessSentence(Cp(c.sentence)), c.words);
+    EXPECT_EQ(Contents(list), CpEntries(c.entries));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, WordExtractionSentence,
+    testing::Values(
+        ExtractionCase{"Apostrophe", "don't", {{"dont", 1}}, 1},
+        ExtractionCase{"HyphenAndUnderscore", "well-known x_y", {{"wellknown", 1}, {"xy", 1}}, 2},
+        ExtractionCase{"DigitsDisappear", "A4 3rd 1990 -- ...", {{"A", 1}, {"rd", 1}}, 2},
+        ExtractionCase{"TabIsNoSeparator", "a\tb", {{"ab", 1}}, 1},
+        ExtractionCase{"TwoSpacesGiveAnEmptyToken", "a  b", {{"a", 1}, {"b", 1}}, 2},
+        ExtractionCase{"SeparatorsAtBothEnds", " a ", {{"a", 1}}, 1},
+        ExtractionCase{"LineBreaksSeparate", "one\r\ntwo\rthree\nfour",
+                       {{"one", 1}, {"two", 1}, {"three", 1}, {"four", 1}}, 4},
+        ExtractionCase{"NoBreakSpaceJoins", "a\u00A0b", {{"ab", 1}}, 1},
+        ExtractionCase{"TypographicPunctuation", "“l’homme” – c’est", {{"lhomme", 1}, {"cest", 1}}, 2},
+        ExtractionCase{"NothingLeft", "12 -- ... 3.5", {}, 0},
+        ExtractionCase{"Empty", "", {}, 0},
+        ExtractionCase{"MarksStick", "end. End!", {{"end", 2}}, 2}),
+    [](const testing::TestParamInfo<ExtractionCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    LetterCase, WordExtractionSentence,
+    testing::Values(
+        ExtractionCase{"CapitalisedThenLower", "Paris and PARIS and paris.",
+                       {{"paris", 2}, {"and", 2}, {"PARIS", 1}}, 5},
+        ExtractionCase{"SentenceStartMerges", "The cat the", {{"the", 2}, {"cat", 1}}, 3},
+        ExtractionCase{"LowerThenCapitalised", "the The", {{"the", 2}}, 2},
+        ExtractionCase{"OnlyCapitalised", "Anna met Anna", {{"Anna", 2}, {"met", 1}}, 3},
+        ExtractionCase{"AllCapitalsFirstStaysApart", "THE the The", {{"THE", 1}, {"the", 2}}, 3},
+        ExtractionCase{"AllCapitalsAfterLower", "the THE", {{"the", 2}}, 2},
+        ExtractionCase{"OneLetterCapitalMerges", "A a", {{"a", 2}}, 2},
+        ExtractionCase{"OneLetterLowerFirst", "a A", {{"a", 2}}, 2},
+        ExtractionCase{"InnerCapitalIsNoCapitalisedForm", "McDonald mcdonald", {{"McDonald", 1}, {"mcdonald", 1}},
+                       2},
+        ExtractionCase{"InnerCapitalAfterLower", "ebay eBay", {{"ebay", 2}}, 2},
+        ExtractionCase{"AccentedCapitalised", "Été été", {{"été", 2}}, 2},
+        ExtractionCase{"AccentedLowerFirst", "été Été", {{"été", 2}}, 2},
+        ExtractionCase{"AccentedAllCapitals", "ÉTÉ été", {{"ÉTÉ", 1}, {"été", 1}}, 2},
+        ExtractionCase{"AccentedAllCapitalsAfterLower", "été ÉTÉ", {{"été", 2}}, 2},
+        ExtractionCase{"AccentedAllThree", "Été ÉTÉ été", {{"été", 2}, {"ÉTÉ", 1}}, 3},
+        ExtractionCase{"UpperHalfPairs", "Škoda škoda Œuvre œuvre Ÿes ÿes Žena žena",
+                       {{"škoda", 2}, {"œuvre", 2}, {"ÿes", 2}, {"žena", 2}}, 8},
+        ExtractionCase{"SharpS", "Straße straße STRAßE", {{"straße", 3}}, 3},
+        ExtractionCase{"LetterWithoutCapital", "ßa ßa", {{"ßa", 2}}, 2},
+        ExtractionCase{"DigitsInsideAWord", "Zwei2 zwei", {{"zwei", 2}}, 2}),
+    [](const testing::TestParamInfo<ExtractionCase>& info) { return std::string(info.param.name); });
+
+TEST(WordExtraction, RekeyLowerCasesTheWholeWordInPlace)
+{
+    WordDataList list;
+    list.ProcessSentence("first PaRiS last");
+    list.RekeyAsLowerCase(*list.m_words.Find("PaRiS"));
+    EXPECT_EQ(Contents(list), (Entries{{"first", 1}, {"paris", 1}, {"last", 1}}));
+}
+
+TEST(WordExtraction, InsertingMarksTheDocumentModified)
+{
+    WordDataList list;
+    std::vector<bool> marks;
+    list.m_onModified = [&](bool modified) { marks.push_back(modified); };
+    list.ProcessSentence("12 ... --");
+    EXPECT_TRUE(marks.empty());
+    list.ProcessSentence("word");
+    ASSERT_FALSE(marks.empty());
+    EXPECT_TRUE(marks.back());
+}
+
+// The whole road: split, then extract. The text after the last capitalised
+// sentence start is a sentence too, so its words count.
+TEST(WordExtraction, ExtractsTheWholeSample)
+{
+    WordDataList list;
+    list.m_pTextSample->m_text = "The cat sat. The dog ran. the end";
+    list.m_pTextSample->SplitIntoSentences();
+    NullProgress progress;
+    EXPECT_EQ(list.ExtractWords(progress), 8);
+    EXPECT_EQ(list.GetTotal(), 8);
+    EXPECT_EQ(Contents(list),
+              (Entries{{"the", 3}, {"cat", 1}, {"sat", 1}, {"dog", 1}, {"ran", 1}, {"end", 1}}));
+    EXPECT_EQ(list.GetCount(), 6);
+}
+
+TEST(WordExtraction, TerminatorAloneGivesAnEmptyList)
+{
+    WordDataList list;
+    list.m_pTextSample->m_text = "1. 2. 3.";
+    list.m_pTextSample->SplitIntoSentences();
+    ASSERT_EQ(list.m_pTextSample->m_sentences.size(), 1u);
+    NullProgress progress;
+    EXPECT_EQ(list.ExtractWords(progress), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+// ---------------------------------------------------------------- progress
+
+namespace {
+
+// Records what the extraction asks of its display and cancels at the pump
+// numbered cancelAtPump (1-based; 0 never). At every pump it notes the total so
+// far, which tells after which sentence the check ran.
+class ScriptedProgress : public ProgressSink {
+public:
+    ScriptedProgress(const WordDataList& list, int cancelAtPump) : m_list(list), m_cancelAt(cancelAtPump) {}
+
+    void Begin(const std::string& caption, bool withCancelButton) override
+    {
+        m_calls.push_back("Begin " + caption + (withCancelButton ? " +cancel" : ""));
+    }
+    void SetStepSize(int step) override { m_calls.push_back("SetStepSize " + std::to_string(step)); }
+    void SetBounds(int lower, int upper, int step) override
+    {
+        m_calls.push_back("SetBounds " + std::to_string(lower) + " " + std::to_string(upper) + " " +
+                          std::to_string(step));
+    }
+    void SetMessage(const std::string& message) override { m_calls.push_back("SetMessage " + message); }
+    void SetPosition(int position) override { m_calls.push_back("SetPosition " + std::to_string(position)); }
+    void Advance() override { m_calls.push_back("Advance"); }
+    void PumpMessages() override
+    {
+        m_calls.push_back("Pump");
+        m_totalsAtPump.push_back(m_list.m_total);
+        if (++m_pumps == m_cancelAt)
+            m_cancelled = true;
+    }
+    bool WasCancelled() const override
+    {
+        m_calls.push_back("WasCancelled");
+        return m_cancelled;
+    }
+    void ReportCancelled() override { m_calls.push_back("ReportCancelled"); }
+    void End() override { m_calls.push_back("End"); }
+
+    mutable std::vector<std::string> m_calls;
+    std::vector<int> m_totalsAtPump;
+
+private:
+    const WordDataList& m_list;
+    int m_cancelAt;
+    int m_pumps = 0;
+    bool m_cancelled = false;
+};
+
+// A word of letters only for each number: xa, xb, ..., xz, xba, xbb, ...
+std::string SentenceWord(std::size_t i)
+{
+    std::string letters;
+    do {
+        letters.push_back(static_cast<char>('a' + i % 26));
+        i /= 26;
+    } while (i);
+    std::string word = "x";
+    word.append(letters.rbegin(), letters.rend());
+    return word;
+}
+
+// A split sample of entries sentence entries, the terminator included; each
+// sentence holds one word of its own.
+void FillSentences(WordDataList& list, std::size_t entries)
+{
+    std::vector<std::string>& s = list.m_pTextSample->m_sentences;
+    for (std::size_t i = 0; i + 1 < entries; ++i)
+        s.push_back(SentenceWord(i) + ".");
+    s.emplace_back();
+    list.m_pTextSample->m_bSplit = 1;
+}
+
+std::size_t Count(const std::vector<std::string>& calls, const std::string& call)
+{
+    return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+}
+
+} // namespace
+
+TEST(WordExtractionProgress, SetsUpTheDisplayThenChecksAndCloses)
+{
+    WordDataList list;
+    FillSentences(list, 3);
+    ScriptedProgress progress(list, 0);
+    EXPECT_EQ(list.ExtractWords(progress), 2);
+    const std::vector<std::string> expected = {
+        "Begin Extracting words...", "SetStepSize 1", "SetBounds 0 100 1", "SetMessage Processing...",
+        "Advance", "Pump", "WasCancelled", "Advance", "Pump", "WasCancelled", "Advance", "Pump", "WasCancelled",
+        "End"};
+    EXPECT_EQ(progress.m_calls, expected);
+}
+
+struct StepCase {
+    std::size_t entries; // sentence entries, terminator included
+    int step;
+};
+
+class WordExtractionSteps : public testing::TestWithParam<StepCase> {};
+
+// The display is updated after sentence 0 and then after every k-th sentence,
+// k = n / 100 + 1.
+TEST_P(WordExtractionSteps, ChecksEveryKthSentence)
+{
+    const StepCase& c = GetParam();
+    WordDataList list;
+    FillSentences(list, c.entries);
+    ScriptedProgress progress(list, 0);
+    list.ExtractWords(progress);
+
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < c.entries; i += static_cast<std::size_t>(c.step))
+        expected.push_back(static_cast<int>(std::min(i + 1, c.entries - 1))); // the terminator adds nothing
+    EXPECT_EQ(progress.m_totalsAtPump, expected);
+    EXPECT_EQ(Count(progress.m_calls, "SetStepSize " + std::to_string(c.step)), 1u);
+    EXPECT_EQ(Count(progress.m_calls, "Advance"), expected.size());
+    EXPECT_EQ(Count(progress.m_calls, "ReportCancelled"), 0u);
+    EXPECT_EQ(progress.m_calls.back(), "End");
+    EXPECT_EQ(list.GetTotal(), static_cast<int>(c.entries - 1));
+    EXPECT_EQ(list.GetCount(), static_cast<int>(c.entries - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WordExtractionSteps,
+                         testing::Values(StepCase{1, 1}, StepCase{2, 1}, StepCase{99, 1}, StepCase{100, 2},
+                                         StepCase{101, 2}, StepCase{199, 2}, StepCase{200, 3},
+                                         StepCase{250, 3}, StepCase{1000, 11}));
+
+TEST(WordExtractionProgress, CancelAtTheFirstCheckLeavesTheFirstSentence)
+{
+    WordDataList list;
+    std::vector<std::string>& s = list.m_pTextSample->m_sentences;
+    s = {"The cat sat.", "Dogs run far.", "Birds fly.", ""};
+    list.m_pTextSample->m_bSplit = 1;
+    ScriptedProgress progress(list, 1);
+    EXPECT_EQ(list.ExtractWords(progress), 3);
+    EXPECT_EQ(Contents(list), (Entries{{"The", 1}, {"cat", 1}, {"sat", 1}}));
+    EXPECT_EQ(list.GetTotal(), 3);
+    EXPECT_EQ(Count(progress.m_calls, "ReportCancelled"), 1u);
+    EXPECT_EQ(Count(progress.m_calls, "Pump"), 1u);
+    EXPECT_EQ(progress.m_calls.back(), "End");
+    // The sample stays split as it was.
+    EXPECT_EQ(list.m_pTextSample->m_sentences.size(), 4u);
+    EXPECT_EQ(list.m_pTextSample->m_bSplit, 1);
+}
+
+TEST(WordExtractionProgress, CancelLaterKeepsEverySentenceUpToTheCheck)
+{
+    struct Case {
+        std::size_t entries;
+        int cancelAtPump;
+        int sentencesDone;
+    };
+    const Case cases[] = {
+        {50, 3, 3},   // a check after every sentence
+        {150, 3, 5},  // after every second: sentences 0, 2 and 4
+        {150, 50, 99},
+        {250, 2, 4},  // every third: sentences 0 and 3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        WordDataList list;
+        FillSentences(list, c.entries);
+        ScriptedProgress progress(list, c.cancelAtPump);
+        EXPECT_EQ(list.ExtractWords(progress), c.sentencesDone);
+        EXPECT_EQ(list.GetCount(), c.sentencesDone);
+        EXPECT_NE(list.m_words.Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone - 1))), nullptr);
+        EXPECT_EQ(list.m_words.Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone))), nullptr);
+        EXPECT_EQ(Count(progress.m_calls, "ReportCancelled"), 1u);
+        EXPECT_EQ(Count(progress.m_calls, "Pump"), static_cast<std::size_t>(c.cancelAtPump));
+        EXPECT_EQ(progress.m_calls.back(), "End");
+    }
+}

@@ -1,0 +1,192 @@
+// The word map: keyed byte for byte, enumerated in first-insertion order, with
+// places kept across re-keying and after many removals.
+#include "core/WordMap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+Entries Contents(const WordMap& map)
+{
+    Entries out;
+    for (const WordData& entry : map)
+        out.emplace_back(entry.m_word, entry.m_count);
+    return out;
+}
+
+WordData& Add(WordMap& map, const std::string& word, int count = 1)
+{
+    return map.Insert(std::make_unique<WordData>(word, count));
+}
+
+} // namespace
+
+TEST(WordMap, EnumeratesInInsertionOrder)
+{
+    WordMap map;
+    EXPECT_TRUE(map.empty());
+    for (const char* w : {"zebra", "apple", "Mango", "banana"})
+        Add(map, w);
+    EXPECT_EQ(Contents(map), (Entries{{"zebra", 1}, {"apple", 1}, {"Mango", 1}, {"banana", 1}}));
+    EXPECT_EQ(map.size(), 4u);
+}
+
+TEST(WordMap, KeysCompareByteForByte)
+{
+    WordMap map;
+    Add(map, "the", 1);
+    Add(map, "The", 2);
+    Add(map, "THE", 3);
+    Add(map, "\xE9t\xE9", 4);
+    Add(map, "\xC9t\xE9", 5);
+    EXPECT_EQ(map.size(), 5u);
+    EXPECT_EQ(map.Find("The")->m_count, 2);
+    EXPECT_EQ(map.Find("\xC9t\xE9")->m_count, 5);
+    EXPECT_EQ(map.Find("tHe"), nullptr);
+    EXPECT_EQ(map.Find(""), nullptr);
+    EXPECT_EQ(map.Find("th"), nullptr);
+}
+
+TEST(WordMap, InsertingAnExistingKeyReplacesTheValueInItsPlace)
+{
+    WordMap map;
+    Add(map, "a", 1);
+    Add(map, "b", 2);
+    Add(map, "c", 3);
+    WordData& replaced = Add(map, "a", 9);
+    EXPECT_EQ(map.Find("a"), &replaced);
+    EXPECT_EQ(Contents(map), (Entries{{"a", 9}, {"b", 2}, {"c", 3}}));
+}
+
+TEST(WordMap, RemoveDestroysTheEntryAndKeepsTheOrderOfTheRest)
+{
+    WordMap map;
+    for (const char* w : {"a", "b", "c", "d"})
+        Add(map, w);
+    EXPECT_TRUE(map.Remove("b"));
+    EXPECT_FALSE(map.Remove("b"));
+    EXPECT_FALSE(map.Remove("B"));
+    EXPECT_EQ(map.Find("b"), nullptr);
+    EXPECT_EQ(Contents(map), (Entries{{"a", 1}, {"c", 1}, {"d", 1}}));
+    // A word added again goes to the end, like any new word.
+    Add(map, "b");
+    EXPECT_EQ(Contents(map), (Entries{{"a", 1}, {"c", 1}, {"d", 1}, {"b", 1}}));
+}
+
+TEST(WordMap, RekeyKeepsThePlace)
+{
+    WordMap map;
+    Add(map, "Paris", 1);
+    Add(map, "and", 2);
+    WordData& moved = map.Rekey(*map.Find("Paris"), "paris");
+    EXPECT_EQ(map.Find("Paris"), nullptr);
+    EXPECT_EQ(map.Find("paris"), &moved);
+    EXPECT_EQ(moved.m_word, "paris");
+    EXPECT_EQ(Contents(map), (Entries{{"paris", 1}, {"and", 2}}));
+
+    // To its own word: nothing changes.
+    EXPECT_EQ(&map.Rekey(moved, "paris"), &moved);
+    EXPECT_EQ(Contents(map), (Entries{{"paris", 1}, {"and", 2}}));
+}
+
+// When both spellings are already there, the two become one entry in the place
+// of whichever came first.
+TEST(WordMap, RekeyOntoATakenKeyMergesIntoTheEarlierPlace)
+{
+    {
+        WordMap map;
+        Add(map, "The", 2).m_translation = "il";
+        Add(map, "cat", 1);
+        Add(map, "the", 3);
+        WordData& kept = map.Rekey(*map.Find("The"), "the");
+        EXPECT_EQ(map.Find("the"), &kept);
+        EXPECT_EQ(kept.m_translation, "il");
+        EXPECT_EQ(Contents(map), (Entries{{"the", 5}, {"cat", 1}}));
+    }
+    {
+        WordMap map;
+        Add(map, "the", 3);
+        Add(map, "cat", 1);
+        Add(map, "The", 2).m_translation = "il";
+        WordData& kept = map.Rekey(*map.Find("The"), "the");
+        EXPECT_EQ(map.Find("the"), &kept);
+        EXPECT_EQ(map.Find("The"), nullptr);
+        EXPECT_EQ(kept.m_translation, "il");
+        EXPECT_EQ(Contents(map), (Entries{{"the", 5}, {"cat", 1}}));
+    }
+}
+
+TEST(WordMap, ClearReturnsHowManyWereThere)
+{
+    WordMap map;
+    for (const char* w : {"a", "b", "c"})
+        Add(map, w);
+    map.Remove("a");
+    EXPECT_EQ(map.Clear(), 2u);
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(map.begin(), map.end());
+    Add(map, "x");
+    EXPECT_EQ(Contents(map), (Entries{{"x", 1}}));
+}
+
+// Removing most entries makes the map close its gaps; the order and every
+// lookup must survive that, and so must re-keying afterwards.
+TEST(WordMap, ManyRemovalsKeepOrderAndLookups)
+{
+    WordMap map;
+    std::vector<std::string> words;
+    for (int i = 0; i < 5000; ++i) {
+        words.push_back(std::string("w").append(std::to_string(i)));
+        Add(map, words.back(), i);
+    }
+    Entries expected;
+    for (int i = 0; i < 5000; ++i) {
+        if (i % 10 == 3) {
+            expected.emplace_back(words[static_cast<std::size_t>(i)], i);
+        } else {
+            ASSERT_TRUE(map.Remove(words[static_cast<std::size_t>(i)]));
+        }
+    }
+    EXPECT_EQ(map.size(), expected.size());
+    EXPECT_EQ(Contents(map), expected);
+    for (int i = 0; i < 5000; ++i) {
+        const WordData* found = map.Find(words[static_cast<std::size_t>(i)]);
+        if (i % 10 == 3) {
+            ASSERT_NE(found, nullptr) << i;
+            EXPECT_EQ(found->m_count, i);
+        } else {
+            EXPECT_EQ(found, nullptr) << i;
+        }
+    }
+
+    // Re-key one in the middle, remove its neighbours, add a new word.
+    map.Rekey(*map.Find("w2503"), "W2503");
+    ASSERT_TRUE(map.Remove("w2493"));
+    ASSERT_TRUE(map.Remove("w2513"));
+    Add(map, "new", -1);
+    Entries after;
+    for (const auto& [word, count] : expected) {
+        if (word == "w2493" || word == "w2513")
+            continue;
+        after.emplace_back(word == "w2503" ? "W2503" : word, count);
+    }
+    after.emplace_back("new", -1);
+    EXPECT_EQ(Contents(map), after);
+    EXPECT_EQ(map.Find("W2503")->m_count, 2503);
+    EXPECT_EQ(map.Find("w2503"), nullptr);
+
+    // Down to nothing and up again.
+    for (const auto& [word, count] : after)
+        ASSERT_TRUE(map.Remove(word));
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(map.begin(), map.end());
+    Add(map, "again");
+    EXPECT_EQ(Contents(map), (Entries{{"again", 1}}));
+}

@@ -1,0 +1,683 @@
+// The .cool analysis file: its exact bytes, reading what other writers and
+// damaged disks produce, and saving without ever losing the previous file.
+#include "persist/AnalysisFile.h"
+
+#include "archive/Archive.h"
+#include "core/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// The largest single allocation while tracking is on: a damaged count or
+// length must be refused before anything is reserved for it.
+namespace {
+std::atomic<bool> g_tracking{false};
+std::atomic<std::size_t> g_largest{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_tracking.load(std::memory_order_relaxed)) {
+        std::size_t seen = g_largest.load(std::memory_order_relaxed);
+        while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
+        }
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+// Both halves are replaced so that allocation and release stay a matching pair
+// (the sanitizer build checks that); the compiler cannot see that they match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct ByteWriter {
+    Bytes bytes;
+    ByteWriter& U8(std::uint8_t v) { bytes.push_back(v); return *this; }
+    ByteWriter& U16(std::uint16_t v) { U8(v & 0xFF); return U8(v >> 8); }
+    ByteWriter& U32(std::uint32_t v) { U16(v & 0xFFFF); return U16(v >> 16); }
+    ByteWriter& Raw(std::string_view s)
+    {
+        for (char c : s)
+            bytes.push_back(static_cast<std::uint8_t>(c));
+        return *this;
+    }
+    ByteWriter& Append(const Bytes& b)
+    {
+        for (std::uint8_t c : b)
+            bytes.push_back(c);
+        return *this;
+    }
+    ByteWriter& Str(std::string_view s) { U8(static_cast<std::uint8_t>(s.size())); return Raw(s); }
+    ByteWriter& WordDataClass(std::uint16_t schema = 1, std::string_view name = "WordData")
+    {
+        U16(0xFFFF).U16(schema).U16(static_cast<std::uint16_t>(name.size()));
+        return Raw(name);
+    }
+    ByteWriter& Fields(std::string_view word, std::string_view translation, std::int32_t count)
+    {
+        Str(word).Str(translation);
+        return U32(static_cast<std::uint32_t>(count));
+    }
+};
+
+// The analysis of 'The cat. The end' split into 'The cat.' and the terminator,
+// with 'The' and 'cat' counted once each and a total of 1: 77 bytes. Parts can
+// be swapped for damaged ones.
+struct Example {
+    Bytes pairCount = ByteWriter{}.U16(2).bytes;
+    Bytes firstClass = ByteWriter{}.WordDataClass().bytes;
+    Bytes secondTag = ByteWriter{}.U16(0x8001).bytes;
+    Bytes firstKey = ByteWriter{}.Str("The").bytes;
+    Bytes sentenceCount = ByteWriter{}.U16(2).bytes;
+    Bytes text = ByteWriter{}.Str("The cat. The end").bytes;
+
+    Bytes Build() const
+    {
+        return ByteWriter{}
+            .Append(pairCount)
+            .Append(firstKey)
+            .Append(firstClass)
+            .Fields("The", "", 1)
+            .Str("cat")
+            .Append(secondTag)
+            .Fields("cat", "", 1)
+            .Append(sentenceCount)
+            .Str("The cat.")
+            .Str("")
+            .Append(text)
+            .U32(1)
+            .bytes;
+    }
+};
+
+void MakeExampleList(WordDataList& list)
+{
+    list.m_pTextSample->m_text = "The cat. The end";
+    list.m_pTextSample->m_sentences = {"The cat.", ""};
+    list.m_words.Insert(std::make_unique<WordData>("The", 1));
+    list.m_words.Insert(std::make_unique<WordData>("cat", 1));
+    list.m_total = 1;
+}
+
+// Something in the list, so that a failed load is seen to empty it.
+void Prefill(WordDataList& list)
+{
+    list.m_pTextSample->m_text = "Old text. Here";
+    list.m_pTextSample->SplitIntoSentences();
+    NullProgress progress;
+    list.ExtractWords(progress);
+}
+
+void ExpectEmpty(const WordDataList& list)
+{
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.GetTotal(), 0);
+    ASSERT_NE(list.m_pTextSample, nullptr);
+    EXPECT_EQ(list.m_pTextSample->m_text, "");
+    EXPECT_TRUE(list.m_pTextSample->m_sentences.empty());
+    EXPECT_EQ(list.m_pTextSample->m_bSplit, 0);
+}
+
+using Entries = std::vector<std::tuple<std::string, std::string, int>>;
+
+Entries Contents(const WordDataList& list)
+{
+    Entries out;
+    for (const WordData& e : list.m_words) {
+        EXPECT_EQ(list.m_words.Find(e.m_word), &e);
+        out.emplace_back(e.m_word, e.m_translation, e.m_count);
+    }
+    return out;
+}
+
+Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+FileResult LoadFrom(const Bytes& bytes, WordDataList& list)
+{
+    return AnalysisFile::LoadBytes(bytes, "test.cool", list);
+}
+
+Bytes Written(WordDataList& list)
+{
+    MemoryOutput out;
+    AnalysisFile::Write(out, list);
+    return out.Bytes();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the exact bytes
+
+TEST(AnalysisFileFormat, EmptyAnalysisIsNineBytes)
+{
+    WordDataList list;
+    EXPECT_EQ(Written(list), Bytes(9, 0x00));
+
+    WordDataList read;
+    Prefill(read);
+    ASSERT_TRUE(LoadFrom(Bytes(9, 0x00), read).ok());
+    ExpectEmpty(read);
+}
+
+TEST(AnalysisFileFormat, TwoWordDocumentIs77Bytes)
+{
+    const Bytes expected = Example{}.Build();
+    ASSERT_EQ(expected.size(), 77u);
+
+    WordDataList list;
+    MakeExampleList(list);
+    EXPECT_EQ(Written(list), expected);
+
+    WordDataList read;
+    Prefill(read);
+    const FileResult r = LoadFrom(expected, read);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(Contents(read), (Entries{{"The", "", 1}, {"cat", "", 1}}));
+    EXPECT_EQ(read.m_pTextSample->m_text, "The cat. The end");
+    EXPECT_EQ(read.m_pTextSample->m_sentences, (std::vector<std::string>{"The cat.", ""}));
+    EXPECT_EQ(read.m_pTextSample->m_bSplit, 1);
+    EXPECT_EQ(read.GetTotal(), 1);
+}
+
+TEST(AnalysisFileFormat, EmptyFileIsAnEmptyAnalysis)
+{
+    WordDataList list;
+    Prefill(list);
+    ASSERT_TRUE(LoadFrom({}, list).ok());
+    ExpectEmpty(list);
+}
+
+// ---------------------------------------------------------------- other writers
+
+TEST(AnalysisFileFormat, ReadsEntriesInTheFilesOrder)
+{
+    const Bytes bytes = ByteWriter{}
+                            .U16(3)
+                            .Str("zeta").WordDataClass().Fields("zeta", "z", 4)
+                            .Str("alpha").U16(0x8001).Fields("alpha", "\xE0", 2)
+                            .Str("Mid").U16(0x8001).Fields("Mid", "", 7)
+                            .U16(1).Str("")
+                            .Str("")
+                            .U32(13)
+                            .bytes;
+    WordDataList list;
+    ASSERT_TRUE(LoadFrom(bytes, list).ok());
+    EXPECT_EQ(Contents(list), (Entries{{"zeta", "z", 4}, {"alpha", "\xE0", 2}, {"Mid", "", 7}}));
+    EXPECT_EQ(list.GetTotal(), 13);
+    // A sample with only the terminator reads as not split.
+    EXPECT_EQ(list.m_pTextSample->m_bSplit, 0);
+    // Written again, it gives the same bytes.
+    EXPECT_EQ(Written(list), bytes);
+}
+
+TEST(AnalysisFileFormat, TheKeyWinsOverTheEntrysWord)
+{
+    const Bytes bytes = ByteWriter{}
+                            .U16(2)
+                            .Str("cat").WordDataClass().Fields("dog", "gatto", 3)
+                            .Str("sun").U16(0x8001).Fields("sun", "", 1)
+                            .U16(0).Str("").U32(0)
+                            .bytes;
+    WordDataList list;
+    ASSERT_TRUE(LoadFrom(bytes, list).ok());
+    EXPECT_EQ(Contents(list), (Entries{{"cat", "gatto", 3}, {"sun", "", 1}}));
+    EXPECT_EQ(list.m_words.Find("dog"), nullptr);
+}
+
+TEST(AnalysisFileFormat, RepeatedKeyReplacesTheValueInTheFirstPlace)
+{
+    const Bytes bytes = ByteWriter{}
+                            .U16(3)
+                            .Str("a").WordDataClass().Fields("a", "first", 1)
+                            .Str("b").U16(0x8001).Fields("b", "", 2)
+                            .Str("a").U16(0x8001).Fields("a", "second", 5)
+                            .U16(0).Str("").U32(8)
+                            .bytes;
+    WordDataList list;
+    ASSERT_TRUE(LoadFrom(bytes, list).ok());
+    EXPECT_EQ(Contents(list), (Entries{{"a", "second", 5}, {"b", "", 2}}));
+    EXPECT_EQ(list.GetCount(), 2);
+}
+
+// 16-bit strings are only read; they come into the code page with what it
+// cannot hold replaced.
+TEST(AnalysisFileFormat, SixteenBitStringsAreConverted)
+{
+    auto wide = [](std::u16string_view text) {
+        ByteWriter w;
+        w.U8(0xFF).U16(0xFFFE).U8(static_cast<std::uint8_t>(text.size()));
+        for (char16_t c : text)
+            w.U16(c);
+        return w.bytes;
+    };
+    const Bytes bytes = ByteWriter{}
+                            .U16(1)
+                            .Append(wide(u"\u00E9t\u00E9"))
+                            .WordDataClass()
+                            .Append(wide(u"\u00E9t\u00E9"))
+                            .Append(wide(u"\u20AC\xD800x"))
+                            .U32(2)
+                            .U16(1).Str("")
+                            .Append(wide(u"caf\u00E9 \u03A9"))
+                            .U32(2)
+                            .bytes;
+    WordDataList list;
+    ASSERT_TRUE(LoadFrom(bytes, list).ok());
+    EXPECT_EQ(Contents(list), (Entries{{"\xE9t\xE9", "\x80\x1Ax", 2}}));
+    EXPECT_EQ(list.m_pTextSample->m_text, "caf\xE9 \x1A");
+}
+
+// ---------------------------------------------------------------- damaged files
+
+TEST(AnalysisFileDamage, CutAtEveryByteIsEndOfFileAndLeavesNothing)
+{
+    const Bytes full = Example{}.Build();
+    for (std::size_t n = 1; n < full.size(); ++n) {
+        SCOPED_TRACE(n);
+        WordDataList list;
+        Prefill(list);
+        const FileResult r = LoadFrom(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)), list);
+        EXPECT_EQ(r.status, FileResult::Status::Damaged);
+        EXPECT_EQ(r.archiveError, ArchiveErrorKind::EndOfFile);
+        ExpectEmpty(list);
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    Bytes bytes;
+    ArchiveErrorKind error;
+};
+
+class AnalysisFileDamaged : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(AnalysisFileDamaged, IsRejectedWithItsKindAndLeavesNothing)
+{
+    const DamageCase& c = GetParam();
+    ASSERT_LT(c.bytes.size(), 200u);
+    WordDataList list;
+    Prefill(list);
+    g_largest = 0;
+    g_tracking = true;
+    const FileResult r = LoadFrom(c.bytes, list);
+    g_tracking = false;
+    EXPECT_EQ(r.status, FileResult::Status::Damaged);
+    EXPECT_EQ(r.archiveError, c.error);
+    EXPECT_NE(r.message.find("test.cool"), std::string::npos) << r.message;
+    ExpectEmpty(list);
+    EXPECT_LT(g_largest.load(), 4096u);
+}
+
+namespace {
+Example With(void (*change)(Example&))
+{
+    Example e;
+    change(e);
+    return e;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnalysisFileDamaged,
+    testing::Values(
+        DamageCase{"SecondTagNotHandedOut", With([](Example& e) { e.secondTag = ByteWriter{}.U16(5).bytes; }).Build(),
+                   ArchiveErrorKind::BadIndex},
+        DamageCase{"SecondIsTheFirstAgain", With([](Example& e) { e.secondTag = ByteWriter{}.U16(2).bytes; }).Build(),
+                   ArchiveErrorKind::BadIndex},
+        DamageCase{"SecondIsNull", With([](Example& e) { e.secondTag = ByteWriter{}.U16(0).bytes; }).Build(),
+                   ArchiveErrorKind::BadIndex},
+        DamageCase{"ClassIndexOfAnObject",
+                   With([](Example& e) { e.secondTag = ByteWriter{}.U16(0x8002).bytes; }).Build(),
+                   ArchiveErrorKind::BadIndex},
+        DamageCase{"ClassIndexZero", With([](Example& e) { e.secondTag = ByteWriter{}.U16(0x8000).bytes; }).Build(),
+                   ArchiveErrorKind::BadIndex},
+        DamageCase{"UnknownClass",
+                   With([](Example& e) { e.firstClass = ByteWriter{}.WordDataClass(1, "WordDatX").bytes; }).Build(),
+                   ArchiveErrorKind::BadClass},
+        // The quiz record is a class of the program, but never of an analysis.
+        DamageCase{"QuizRecordClass",
+                   With([](Example& e) { e.firstClass = ByteWriter{}.WordDataClass(8, "Word").bytes; }).Build(),
+                   ArchiveErrorKind::BadClass},
+        DamageCase{"TextSampleClass",
+                   With([](Example& e) { e.firstClass = ByteWriter{}.WordDataClass(1, "TextSample").bytes; }).Build(),
+                   ArchiveErrorKind::BadClass},
+        DamageCase{"ClassNameOf64Bytes",
+                   With([](Example& e) {
+                       e.firstClass = ByteWriter{}.WordDataClass(1, std::string(56, 'X') + "WordData").bytes;
+                   }).Build(),
+                   ArchiveErrorKind::BadClass},
+        DamageCase{"SchemaTwo", With([](Example& e) { e.firstClass = ByteWriter{}.WordDataClass(2).bytes; }).Build(),
+                   ArchiveErrorKind::BadSchema},
+        DamageCase{"SchemaZero", With([](Example& e) { e.firstClass = ByteWriter{}.WordDataClass(0).bytes; }).Build(),
+                   ArchiveErrorKind::BadSchema},
+        DamageCase{"PairCountOf4Billion",
+                   With([](Example& e) { e.pairCount = ByteWriter{}.U16(0xFFFF).U32(0xFFFFFFFFu).bytes; }).Build(),
+                   ArchiveErrorKind::EndOfFile},
+        DamageCase{"PairCountOf65534", With([](Example& e) { e.pairCount = ByteWriter{}.U16(0xFFFE).bytes; }).Build(),
+                   ArchiveErrorKind::EndOfFile},
+        // The sentences are then taken for a third pair, whose "tag" is text.
+        DamageCase{"PairCountOneTooMany", With([](Example& e) { e.pairCount = ByteWriter{}.U16(3).bytes; }).Build(),
+                   ArchiveErrorKind::BadIndex},
+        DamageCase{"SentenceCountOf4Billion",
+                   With([](Example& e) { e.sentenceCount = ByteWriter{}.U16(0xFFFF).U32(0xFFFFFFFFu).bytes; }).Build(),
+                   ArchiveErrorKind::EndOfFile},
+        DamageCase{"KeyOf4Billion",
+                   With([](Example& e) { e.firstKey = ByteWriter{}.U8(0xFF).U16(0xFFFF).U32(0xFFFFFFFFu).bytes; })
+                       .Build(),
+                   ArchiveErrorKind::EndOfFile},
+        DamageCase{"TextOf65533",
+                   With([](Example& e) { e.text = ByteWriter{}.U8(0xFF).U16(0xFFFD).Raw("The cat").bytes; }).Build(),
+                   ArchiveErrorKind::EndOfFile},
+        DamageCase{"WideTextOf2Billion",
+                   With([](Example& e) {
+                       e.text = ByteWriter{}.U8(0xFF).U16(0xFFFE).U8(0xFF).U16(0xFFFF).U32(0x7FFFFFFFu).bytes;
+                   }).Build(),
+                   ArchiveErrorKind::EndOfFile},
+        DamageCase{"SmallFileHugeCount", ByteWriter{}.U16(0xFFFF).U32(0xFFFFFFFFu).U32(0).U32(0).U32(0).U16(0).bytes,
+                   ArchiveErrorKind::EndOfFile}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- files on disk
+
+namespace {
+
+class AnalysisFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "lexivore-persist-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_dir))
+            names.insert(e.path().filename().string());
+        return names;
+    }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void WriteRaw(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    fs::path m_dir;
+};
+
+// An analysis large enough to need several 4096-byte chunks.
+void MakeBigList(WordDataList& list)
+{
+    std::string text;
+    for (int i = 0; i < 1500; ++i) {
+        std::string word = "Word";
+        for (int n = i; n; n /= 26)
+            word.push_back(static_cast<char>('a' + n % 26));
+        text += word;
+        text += " and more. ";
+    }
+    list.m_pTextSample->m_text = text;
+    list.m_pTextSample->SplitIntoSentences();
+    NullProgress progress;
+    list.ExtractWords(progress);
+}
+
+// Lets the first failAt - 1 chunks through to the file and refuses the next.
+class FailingOutput : public ArchiveOutput {
+public:
+    explicit FailingOutput(int failAt) : m_failAt(failAt) {}
+    bool Write(const std::uint8_t* data, std::size_t size) override
+    {
+        if (++m_calls >= m_failAt)
+            return false;
+        return m_file->Write(data, size);
+    }
+    ArchiveOutput& Wrap(ArchiveOutput& file)
+    {
+        m_file = &file;
+        return *this;
+    }
+    int m_calls = 0;
+
+private:
+    int m_failAt;
+    ArchiveOutput* m_file = nullptr;
+};
+
+} // namespace
+
+TEST_F(AnalysisFileOnDisk, SavesAndOpensTheExample)
+{
+    WordDataList list;
+    MakeExampleList(list);
+    std::string saved;
+    const FileResult r = AnalysisFile::Save(PathOf("example"), list, &saved);
+    ASSERT_TRUE(r.ok()) << r.message << " " << r.detail;
+    EXPECT_EQ(saved, PathOf("example.cool"));
+    EXPECT_EQ(ToBytes(Read(saved)), Example{}.Build());
+    EXPECT_EQ(Names(), (std::set<std::string>{"example.cool"}));
+
+    WordDataList read;
+    Prefill(read);
+    ASSERT_TRUE(AnalysisFile::Load(saved, read).ok());
+    EXPECT_EQ(Contents(read), (Entries{{"The", "", 1}, {"cat", "", 1}}));
+    EXPECT_EQ(read.m_pTextSample->m_text, "The cat. The end");
+}
+
+TEST_F(AnalysisFileOnDisk, NewDocumentSavesNineBytesAndEmptyFileOpens)
+{
+    WordDataList list;
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("new.cool"), list).ok());
+    EXPECT_EQ(Read(PathOf("new.cool")), std::string(9, '\0'));
+
+    WriteRaw(PathOf("zero.cool"), "");
+    WordDataList read;
+    Prefill(read);
+    EXPECT_TRUE(AnalysisFile::Load(PathOf("zero.cool"), read).ok());
+    ExpectEmpty(read);
+}
+
+TEST_F(AnalysisFileOnDisk, BigAnalysisRoundTrips)
+{
+    WordDataList list;
+    MakeBigList(list);
+    list.m_words.Find("and")->m_translation = "e";
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("big.cool"), list).ok());
+    EXPECT_GT(fs::file_size(PathOf("big.cool")), 3u * 4096u);
+
+    WordDataList read;
+    ASSERT_TRUE(AnalysisFile::Load(PathOf("big.cool"), read).ok());
+    EXPECT_EQ(Contents(read), Contents(list));
+    EXPECT_EQ(read.m_pTextSample->m_sentences, list.m_pTextSample->m_sentences);
+    EXPECT_EQ(read.m_pTextSample->m_text, list.m_pTextSample->m_text);
+    EXPECT_EQ(read.GetTotal(), list.GetTotal());
+}
+
+// Past 65534 entries the counts take their long form, and the object indices
+// of the entries pass 0x7FFF; both must read back.
+TEST_F(AnalysisFileOnDisk, VeryManyEntriesAndSentencesRoundTrip)
+{
+    constexpr std::uint32_t kEntries = 70000;
+    WordDataList list;
+    for (std::uint32_t i = 0; i < kEntries; ++i) {
+        std::string word;
+        for (std::uint32_t n = i;; n /= 26) {
+            word.push_back(static_cast<char>('a' + n % 26));
+            if (n < 26)
+                break;
+        }
+        list.m_words.Insert(std::make_unique<WordData>(word, static_cast<std::int32_t>(i)));
+        list.m_pTextSample->m_sentences.push_back(word);
+    }
+    list.m_pTextSample->m_sentences.emplace_back();
+    list.m_total = static_cast<std::int32_t>(kEntries);
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("many.cool"), list).ok());
+    const std::string bytes = Read(PathOf("many.cool"));
+    ASSERT_GE(bytes.size(), 6u);
+    EXPECT_EQ(ToBytes(bytes.substr(0, 6)), (Bytes{0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}));
+
+    WordDataList read;
+    ASSERT_TRUE(AnalysisFile::Load(PathOf("many.cool"), read).ok());
+    EXPECT_EQ(read.GetCount(), static_cast<int>(kEntries));
+    EXPECT_EQ(Contents(read), Contents(list));
+    EXPECT_EQ(read.m_pTextSample->m_sentences, list.m_pTextSample->m_sentences);
+    EXPECT_EQ(read.GetTotal(), static_cast<int>(kEntries));
+}
+
+TEST_F(AnalysisFileOnDisk, SuffixIsAddedUnlessThePathEndsInDotCool)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"notes", "notes.cool"},
+        {"notes.cool", "notes.cool"},
+        {"notes.COOL", "notes.COOL.cool"},
+        {"x.cool.txt", "x.cool.txt.cool"},
+        {"plain.coo", "plain.coo.cool"},
+    };
+    for (const auto& [given, written] : cases) {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(AnalysisFile::ApplyCoolSuffix(PathOf(given)), PathOf(written));
+        WordDataList list;
+        MakeExampleList(list);
+        std::string saved;
+        ASSERT_TRUE(AnalysisFile::Save(PathOf(given), list, &saved).ok());
+        EXPECT_EQ(saved, PathOf(written));
+        EXPECT_TRUE(fs::exists(PathOf(written)));
+        if (given != written) {
+            EXPECT_FALSE(fs::exists(PathOf(given)));
+        }
+    }
+}
+
+TEST_F(AnalysisFileOnDisk, SavingReplacesTheWholeOldFile)
+{
+    WriteRaw(PathOf("doc.cool"), std::string(100000, 'o'));
+    WordDataList list;
+    MakeExampleList(list);
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("doc.cool"), list).ok());
+    EXPECT_EQ(ToBytes(Read(PathOf("doc.cool"))), Example{}.Build());
+    EXPECT_EQ(Names(), (std::set<std::string>{"doc.cool"}));
+}
+
+TEST_F(AnalysisFileOnDisk, FileThatCannotBeCreatedIsReportedAndNothingWritten)
+{
+    WriteRaw(PathOf("regular"), "x");
+    fs::create_directory(PathOf("folder.cool"));
+    const std::string cases[] = {
+        PathOf("missing/notes"),   // a folder that does not exist
+        PathOf("regular/notes"),   // a "folder" that is a file
+        PathOf("folder"),          // the file would replace a folder
+    };
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        WordDataList list;
+        MakeExampleList(list);
+        std::string saved;
+        const FileResult r = AnalysisFile::Save(path, list, &saved);
+        EXPECT_EQ(r.status, FileResult::Status::CannotOpen);
+        EXPECT_EQ(r.message, "Sorry, file " + path + ".cool could not be opened ");
+        EXPECT_EQ(saved, path + ".cool");
+    }
+    EXPECT_EQ(Names(), (std::set<std::string>{"regular", "folder.cool"}));
+    EXPECT_TRUE(fs::is_empty(PathOf("folder.cool")));
+    EXPECT_EQ(Read(PathOf("regular")), "x");
+}
+
+// A medium that fails at any chunk (a full disk) leaves the previous file
+// exactly as it was and no temporary file behind.
+TEST_F(AnalysisFileOnDisk, FailedWriteKeepsTheOldFile)
+{
+    WordDataList old;
+    MakeExampleList(old);
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("doc.cool"), old).ok());
+    const std::string before = Read(PathOf("doc.cool"));
+
+    WordDataList big;
+    MakeBigList(big);
+    const std::size_t size = Written(big).size();
+    const int chunks = static_cast<int>((size + Archive::kBufferSize - 1) / Archive::kBufferSize);
+    ASSERT_GE(chunks, 3);
+    for (int failAt = 1; failAt <= chunks; ++failAt) {
+        SCOPED_TRACE(failAt);
+        FailingOutput device(failAt);
+        const FileResult r = AnalysisFile::Save(PathOf("doc"), big, nullptr,
+                                                [&](ArchiveOutput& file) -> ArchiveOutput& { return device.Wrap(file); });
+        EXPECT_EQ(r.status, FileResult::Status::WriteFailed);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(device.m_calls, failAt);
+        EXPECT_EQ(Read(PathOf("doc.cool")), before);
+        EXPECT_EQ(Names(), (std::set<std::string>{"doc.cool"}));
+    }
+
+    // The same save through a device that does not fail goes through.
+    FailingOutput never(chunks + 1);
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("doc"), big, nullptr,
+                                   [&](ArchiveOutput& file) -> ArchiveOutput& { return never.Wrap(file); })
+                    .ok());
+    EXPECT_EQ(ToBytes(Read(PathOf("doc.cool"))), Written(big));
+    EXPECT_EQ(Names(), (std::set<std::string>{"doc.cool"}));
+}
+
+TEST_F(AnalysisFileOnDisk, OpeningWhatCannotBeReadFailsAndLeavesNothing)
+{
+    fs::create_directory(PathOf("dir.cool"));
+    // A named pipe would block a plain open until someone writes to it.
+    ASSERT_EQ(::mkfifo(PathOf("pipe.cool").c_str(), 0600), 0);
+    for (const std::string& path : {PathOf("absent.cool"), PathOf("dir.cool"), PathOf("pipe.cool")}) {
+        SCOPED_TRACE(path);
+        WordDataList list;
+        Prefill(list);
+        const FileResult r = AnalysisFile::Load(path, list);
+        EXPECT_EQ(r.status, FileResult::Status::CannotOpen);
+        EXPECT_NE(r.message.find(path), std::string::npos) << r.message;
+        ExpectEmpty(list);
+    }
+}
+
+TEST_F(AnalysisFileOnDisk, DamagedFileOnDiskIsRejected)
+{
+    Bytes cut = Example{}.Build();
+    cut.resize(40); // in the middle of the second entry
+    WriteRaw(PathOf("cut.cool"), std::string(cut.begin(), cut.end()));
+    WordDataList list;
+    Prefill(list);
+    const FileResult r = AnalysisFile::Load(PathOf("cut.cool"), list);
+    EXPECT_EQ(r.status, FileResult::Status::Damaged);
+    EXPECT_EQ(r.archiveError, ArchiveErrorKind::EndOfFile);
+    ExpectEmpty(list);
+}
