@@ -44,8 +44,8 @@ public:
     // Enumeration in insertion order.
     class const_iterator {
     public:
-        const_iterator(const std::vector<std::unique_ptr<WordData>>* slots, std::size_t i)
-            : m_slots(slots), m_i(i) { Skip(); }
+        const_iterator(const std::vector<std::unique_ptr<WordData>>* slotList, std::size_t i)
+            : m_slots(slotList), m_i(i) { Skip(); }
         WordData& operator*() const { return *(*m_slots)[m_i]; }
         WordData* operator->() const { return (*m_slots)[m_i].get(); }
         const_iterator& operator++() { ++m_i; Skip(); return *this; }

@@ -1,0 +1,696 @@
+#include "core/CodePage.h"
+#include "core/GridColumn.h"
+#include "core/ProgressSink.h"
+#include "core/WordRows.h"
+#include "platform/PromptService.h"
+#include "settings/AppSettings.h"
+#include "settings/LanguageList.h"
+#include "settings/MemoryProfileStore.h"
+#include "ui/CLanguageCombo.h"
+#include "ui/CLexivoreDoc.h"
+#include "ui/CLexivoreView.h"
+#include "ui/CTextSampleDlg.h"
+#include "ui/CWordGridCtrl.h"
+#include "ui/WordGridModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <ostream>
+#include <vector>
+
+// Readable failure messages for Qt strings.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{' << list.join("\", \"").prepend('"').append('"').toStdString() << '}';
+}
+
+namespace {
+
+// Three sentences and well over a hundred characters.
+const char* const kSample =
+    "The quick brown fox jumps over the lazy dog near the river bank. "
+    "Then the dog sleeps under the old tree all afternoon long! "
+    "Does the fox come back to the river tomorrow";
+
+// Cancels at the first check, as a user pressing Escape at once would.
+class CancellingProgress : public NullProgress {
+public:
+    explicit CancellingProgress(int* reported) : m_reported(reported) {}
+    bool WasCancelled() const override { return true; }
+    void ReportCancelled() override { ++*m_reported; }
+
+private:
+    int* m_reported;
+};
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_view = std::make_unique<CLexivoreView>(m_document, m_settings, m_languages, &m_store);
+        m_view->m_progressFactory = [] { return std::make_unique<NullProgress>(); };
+        QObject::connect(&m_document, &CLexivoreDoc::documentNew, m_view.get(), &CLexivoreView::OnDocumentNew);
+        QObject::connect(&m_document, &CLexivoreDoc::documentOpened, m_view.get(),
+                         &CLexivoreView::OnDocumentOpened);
+        m_view->resize(1010, 600);
+        m_document.OnNewDocument();
+        m_view->OnInitialUpdate();
+    }
+
+    QPushButton* Button(const char* name) const { return m_view->findChild<QPushButton*>(name); }
+    QLineEdit* Edit(const char* name) const { return m_view->findChild<QLineEdit*>(name); }
+    CLanguageCombo* Combo(const char* name) const { return m_view->findChild<CLanguageCombo*>(name); }
+    QStringList Statistics() const
+    {
+        return {Edit("distinctWordsEdit")->text(), Edit("totalWordsEdit")->text(), Edit("sentencesEdit")->text()};
+    }
+    void ExpectAnalysed(bool analysed) const
+    {
+        EXPECT_EQ(Button("pasteButton")->isEnabled(), !analysed);
+        EXPECT_EQ(m_view->CanPaste(), !analysed);
+        for (const char* name : {"viewButton", "htmlButton", "recallioButton"})
+            EXPECT_EQ(Button(name)->isEnabled(), analysed) << name;
+        for (const char* name : {"newButton", "goButton", "selectAllButton", "invertSelectionButton",
+                                 "deselectAllButton", "selectBelowButton", "deleteSelectedButton", "optionsButton"})
+            EXPECT_TRUE(Button(name)->isEnabled()) << name;
+        EXPECT_TRUE(Edit("searchEdit")->isEnabled());
+        EXPECT_TRUE(Combo("fromList")->isEnabled());
+        EXPECT_TRUE(Combo("toList")->isEnabled());
+    }
+    // Pastes a text and lets the viewer close at once.
+    void Paste(const QString& text)
+    {
+        m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
+        m_view->PasteText(text);
+    }
+    void Search(const QString& word)
+    {
+        Edit("searchEdit")->setText(word);
+        QTest::mouseClick(Button("goButton"), Qt::LeftButton);
+    }
+    int RowOf(const std::string& word) const { return m_view->Grid()->Rows().FindWord(word); }
+    std::string Word(int row) const { return m_view->Grid()->Rows().GetItemText(row, COL_WORD); }
+
+    ScriptedPromptService m_prompts;
+    MemoryProfileStore m_store;
+    AppSettings m_settings;
+    LanguageList m_languages;
+    CLexivoreDoc m_document;
+    std::unique_ptr<CLexivoreView> m_view;
+};
+
+TEST_F(ViewTest, AFreshViewIsNotAnalysedAndShowsAnEmptyGrid)
+{
+    ASSERT_NE(m_view->Grid(), nullptr);
+    ExpectAnalysed(false);
+    EXPECT_EQ(m_view->Grid()->GetRowCount(), 1);
+    EXPECT_EQ(Statistics(), (QStringList{"0", "0", "0"}));
+    for (const char* name : {"distinctWordsEdit", "totalWordsEdit", "sentencesEdit"}) {
+        EXPECT_TRUE(Edit(name)->isReadOnly()) << name;
+        EXPECT_TRUE(Edit(name)->alignment() & Qt::AlignRight) << name;
+    }
+}
+
+TEST_F(ViewTest, TheGridIsCreatedOnceAcrossInitialUpdates)
+{
+    CWordGridCtrl* grid = m_view->Grid();
+    m_view->OnInitialUpdate();
+    EXPECT_EQ(m_view->Grid(), grid);
+    EXPECT_EQ(m_view->findChildren<CWordGridCtrl*>().size(), 1);
+}
+
+TEST_F(ViewTest, ARefreshBeforeTheFirstInitialUpdateReportsNoGrid)
+{
+    CLexivoreView view(m_document, m_settings, m_languages, &m_store);
+    EXPECT_EQ(view.Grid(), nullptr);
+    EXPECT_EQ(view.RefreshGrid(), -1);
+}
+
+TEST_F(ViewTest, TheControlsAreGroupedAndTabbedInTheFormsOrder)
+{
+    const QStringList groups = {"Text Sample", "Search", "Statistics", "Select", "Translation", "Export to ..."};
+    QStringList found;
+    for (QGroupBox* box : m_view->findChildren<QGroupBox*>())
+        found << box->title();
+    EXPECT_EQ(found, groups);
+    EXPECT_EQ(Button("pasteButton")->parentWidget()->property("title").toString(), "Text Sample");
+    EXPECT_EQ(Button("deleteSelectedButton")->text(), "Delete selected");
+
+    const QStringList order = {"pasteButton",       "viewButton",        "newButton",
+                               "searchEdit",        "goButton",          "distinctWordsEdit",
+                               "totalWordsEdit",    "sentencesEdit",     "selectAllButton",
+                               "invertSelectionButton", "deselectAllButton", "selectBelowButton",
+                               "deleteSelectedButton", "fromList",        "toList",
+                               "recallioButton",    "htmlButton",        "optionsButton",
+                               "CWordGridCtrl"};
+    QStringList chain;
+    QWidget* w = Button("pasteButton");
+    while (w && chain.size() < order.size()) {
+        // An editable combo box passes the focus to its own line edit.
+        if (!w->objectName().isEmpty())
+            chain << w->objectName();
+        do
+            w = w->nextInFocusChain();
+        while (w && (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus);
+    }
+    EXPECT_EQ(chain.join(' ').toStdString(), order.join(' ').toStdString());
+}
+
+// Larger fonts make the band grow instead of cutting captions off.
+class ViewFontTest : public ViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ViewFontTest, NoControlIsSmallerThanItNeeds)
+{
+    QFont font = m_view->font();
+    font.setPointSize(GetParam());
+    m_view->setFont(font);
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    QCoreApplication::processEvents();
+    for (QWidget* w : m_view->findChildren<QWidget*>()) {
+        if (!qobject_cast<QPushButton*>(w) && !qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) &&
+            !qobject_cast<QGroupBox*>(w))
+            continue;
+        if (!w->isVisible() || (w->parentWidget() != m_view.get() && !qobject_cast<QGroupBox*>(w->parentWidget())))
+            continue;
+        const QSize need = w->minimumSizeHint();
+        EXPECT_GE(w->width(), need.width()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        EXPECT_GE(w->height(), need.height()) << w->metaObject()->className() << " "
+                                              << w->objectName().toStdString();
+        // Inside the view, above the grid.
+        const QRect inView(w->mapTo(m_view.get(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(m_view->rect().contains(inView)) << w->objectName().toStdString();
+        EXPECT_LE(inView.bottom(), m_view->Grid()->geometry().top());
+    }
+    // The grid keeps its margins.
+    const QRect grid = m_view->Grid()->geometry();
+    EXPECT_EQ(grid.left(), 5);
+    EXPECT_EQ(m_view->width() - grid.right() - 1, 5);
+    EXPECT_EQ(m_view->height() - grid.bottom() - 1, 5);
+    // The columns fill the grid exactly: no horizontal scroll bar, no gap.
+    int columns = 0;
+    for (int c = 0; c < 6; ++c)
+        columns += m_view->Grid()->columnWidth(c);
+    EXPECT_EQ(columns, m_view->Grid()->viewport()->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(PointSizes, ViewFontTest, ::testing::Values(8, 14, 22));
+
+struct ShortSampleCase {
+    int length;
+    bool analysed;
+};
+
+class ViewSampleLengthTest : public ViewTest, public ::testing::WithParamInterface<ShortSampleCase> {};
+
+TEST_P(ViewSampleLengthTest, SamplesOfAHundredCharactersOrFewerAreRejected)
+{
+    const int length = GetParam().length;
+    // Words and spaces, so that an analysed sample yields words.
+    std::string text;
+    while (static_cast<int>(text.size()) < length)
+        text += "word ";
+    text.resize(static_cast<std::size_t>(length));
+    Paste(QString::fromStdString(text));
+
+    // The viewer comes first, in every case.
+    EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"CTextSampleDlg"});
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, text);
+    if (GetParam().analysed) {
+        EXPECT_TRUE(m_prompts.m_messages.isEmpty());
+        ExpectAnalysed(true);
+        EXPECT_GT(m_view->Grid()->GetRowCount(), 1);
+        return;
+    }
+    ASSERT_EQ(m_prompts.m_messages.size(), 1);
+    EXPECT_EQ(m_prompts.m_messages[0], QStringLiteral("There are only %1 characters in this text sample.  \n"
+                                                      "Sorry, text sample should contain more than 100 characters.")
+                                           .arg(length));
+    ExpectAnalysed(false);
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_bSplit, 0);
+    EXPECT_TRUE(m_document.m_list.m_pTextSample->m_sentences.empty());
+    EXPECT_EQ(m_view->Grid()->GetRowCount(), 1);
+    EXPECT_EQ(Statistics(), (QStringList{"0", "0", "0"}));
+    EXPECT_FALSE(m_document.IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ViewSampleLengthTest,
+                         ::testing::Values(ShortSampleCase{0, false}, ShortSampleCase{37, false},
+                                           ShortSampleCase{100, false}, ShortSampleCase{101, true}),
+                         [](const ::testing::TestParamInfo<ShortSampleCase>& info) {
+                             return "Length" + std::to_string(info.param.length);
+                         });
+
+TEST_F(ViewTest, PasteReadsTheClipboard)
+{
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kSample));
+    m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
+    QTest::mouseClick(Button("pasteButton"), Qt::LeftButton);
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, kSample);
+    ExpectAnalysed(true);
+
+    // An empty clipboard is an empty sample.
+    m_document.OnNewDocument();
+    QGuiApplication::clipboard()->clear();
+    m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
+    m_view->OnPaste();
+    ASSERT_EQ(m_prompts.m_messages.size(), 1);
+    EXPECT_TRUE(m_prompts.m_messages[0].startsWith("There are only 0 characters"));
+}
+
+TEST_F(ViewTest, ARealTextFillsTheGridAndTheStatistics)
+{
+    Paste(QString::fromLatin1(kSample));
+    const WordDataList& list = m_document.m_list;
+    ExpectAnalysed(true);
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty());
+    EXPECT_TRUE(m_document.IsModified());
+    // Three sentences and the empty terminator.
+    EXPECT_EQ(list.m_pTextSample->m_sentences.size(), 4u);
+    EXPECT_EQ(Statistics(), (QStringList{QString::number(list.GetCount()), QString::number(list.GetTotal()), "4"}));
+    EXPECT_GT(list.GetCount(), 20);
+
+    // The grid lists the map's words in its order, numbered from 1.
+    const WordRows& rows = m_view->Grid()->Rows();
+    ASSERT_EQ(rows.GetRowCount(), list.GetCount() + 1);
+    int row = 1;
+    for (const WordData& entry : list.m_words) {
+        EXPECT_EQ(rows.GetItemText(row, COL_WORD), entry.m_word);
+        EXPECT_EQ(rows.GetItemText(row, COL_COUNT), std::to_string(entry.m_count));
+        EXPECT_EQ(rows.GetItemText(row, COL_NUMBER), std::to_string(row));
+        EXPECT_EQ(rows.GetItemText(row, COL_INDEX), std::to_string(row));
+        ++row;
+    }
+    // "The" opened the text, and the later "the" took its entry over in place.
+    EXPECT_EQ(Word(1), "the");
+    EXPECT_EQ(rows.GetItemText(RowOf("the"), COL_COUNT), "7");
+
+    // A second paste is not possible until New.
+    m_view->PasteText(QString::fromLatin1(kSample) + " More words here.");
+    EXPECT_EQ(m_prompts.m_modalDialogs.size(), 1);
+    EXPECT_EQ(list.m_pTextSample->m_text, kSample);
+}
+
+TEST_F(ViewTest, ACancelledExtractionShowsTheWordsOfTheFirstSentence)
+{
+    int reported = 0;
+    m_view->m_progressFactory = [&reported] { return std::make_unique<CancellingProgress>(&reported); };
+    Paste(QString::fromLatin1(kSample));
+    EXPECT_EQ(reported, 1);
+    ExpectAnalysed(true);
+    // "The quick brown fox jumps over the lazy dog near the river bank."
+    const std::vector<std::string> first = {"the", "quick", "brown", "fox", "jumps", "over",
+                                            "lazy", "dog", "near", "river", "bank"};
+    ASSERT_EQ(m_view->Grid()->GetRowCount(), static_cast<int>(first.size()) + 1);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(Word(static_cast<int>(i) + 1), first[i]);
+    EXPECT_EQ(RowOf("sleeps"), -1);
+    EXPECT_EQ(Edit("distinctWordsEdit")->text(), QString::number(first.size()));
+    EXPECT_EQ(Edit("sentencesEdit")->text(), "4");
+}
+
+TEST_F(ViewTest, NewEmptiesTheGridAndStatisticsAndAllowsPastingAgain)
+{
+    Paste(QString::fromLatin1(kSample));
+    m_view->Grid()->HeaderClick(COL_COUNT);
+    m_document.OnNewDocument();
+    ExpectAnalysed(false);
+    EXPECT_EQ(m_view->Grid()->GetRowCount(), 1);
+    EXPECT_EQ(Statistics(), (QStringList{"0", "0", "0"}));
+    EXPECT_TRUE(m_document.m_list.m_pTextSample->m_text.empty());
+
+    // The next paste is shown in the last sort order.
+    Paste(QString::fromLatin1(kSample));
+    ExpectAnalysed(true);
+    EXPECT_EQ(Word(1), "the");
+}
+
+TEST_F(ViewTest, TheNewButtonAsksForANewDocument)
+{
+    QSignalSpy spy(m_view.get(), &CLexivoreView::newDocumentRequested);
+    QTest::mouseClick(Button("newButton"), Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(ViewTest, TheSelectionAndExportButtonsDoNothingYet)
+{
+    Paste(QString::fromLatin1(kSample));
+    const int rows = m_view->Grid()->GetRowCount();
+    for (const char* name : {"selectAllButton", "invertSelectionButton", "deselectAllButton", "selectBelowButton",
+                             "deleteSelectedButton", "recallioButton", "htmlButton", "optionsButton"})
+        QTest::mouseClick(Button(name), Qt::LeftButton);
+    EXPECT_EQ(m_view->Grid()->GetRowCount(), rows);
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty());
+    EXPECT_EQ(m_prompts.m_modalDialogs.size(), 1);
+}
+
+TEST_F(ViewTest, CanPasteChangedFollowsThePasteButton)
+{
+    QSignalSpy spy(m_view.get(), &CLexivoreView::canPasteChanged);
+    Paste(QString::fromLatin1(kSample));
+    m_document.OnNewDocument();
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_FALSE(spy.at(0).at(0).toBool());
+    EXPECT_TRUE(spy.at(1).at(0).toBool());
+}
+
+TEST_F(ViewTest, SearchHighlightsExactMatchesOnly)
+{
+    Paste(QString::fromLatin1(kSample) + " word");
+    CWordGridCtrl* grid = m_view->Grid();
+    grid->HeaderClick(COL_WORD);
+    const int fox = RowOf("fox");
+    const int dog = RowOf("dog");
+    ASSERT_GT(fox, 0);
+    ASSERT_GT(dog, 0);
+    const int selectedBefore = grid->GetSelectedRow();
+    std::vector<std::uint32_t> before;
+    for (int r = 1; r < grid->GetRowCount(); ++r)
+        before.push_back(grid->GetRowColour(r));
+
+    // No match, a different case, trailing blanks, or the header's own title:
+    // nothing changes.
+    for (const char* miss : {"wolf", "Fox", "fox ", "count", ""}) {
+        Search(miss);
+        for (int r = 1; r < grid->GetRowCount(); ++r)
+            EXPECT_EQ(grid->GetRowColour(r), before[static_cast<std::size_t>(r - 1)]) << miss;
+    }
+    // "word" is the header of column 3, but only the word row matches.
+    Search("word");
+    EXPECT_EQ(grid->GetRowColour(RowOf("word")), kHighlightColour);
+
+    Search("fox");
+    EXPECT_EQ(grid->GetRowColour(fox), kHighlightColour);
+    Search("dog");
+    EXPECT_EQ(grid->GetRowColour(dog), kHighlightColour);
+    EXPECT_EQ(grid->GetRowColour(fox), kHighlightColour);
+    EXPECT_EQ(grid->GetSelectedRow(), selectedBefore);
+    EXPECT_FALSE(grid->hasFocus());
+
+    // The next sort recolours.
+    grid->HeaderClick(COL_WORD);
+    EXPECT_NE(grid->GetRowColour(RowOf("fox")), kHighlightColour);
+}
+
+TEST_F(ViewTest, SearchFindsWordsOutsideAscii)
+{
+    Paste(QString::fromUtf8("Das Café ist schön und die Straße ist lang, aber das Café hat heute leider geschlossen "
+                            "und die Gäste gehen nach Hause."));
+    Search(QString::fromUtf8("Café"));
+    const int row = RowOf("Caf\xE9");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(m_view->Grid()->GetRowColour(row), kHighlightColour);
+}
+
+TEST_F(ViewTest, TheSearchScrollsTheRowIntoView)
+{
+    std::string text;
+    // 400 distinct words: "waa", "wba", ...
+    for (int i = 0; i < 400; ++i) {
+        text += 'w';
+        text += static_cast<char>('a' + i % 26);
+        text += static_cast<char>('a' + i / 26);
+        text += ' ';
+    }
+    Paste(QString::fromStdString(text));
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    CWordGridCtrl* grid = m_view->Grid();
+    const int row = RowOf("wzo");
+    ASSERT_GT(row, 300);
+    Search("wzo");
+    QCoreApplication::processEvents();
+    const QRect cell = grid->visualRect(grid->Model()->index(row - 1, COL_WORD));
+    EXPECT_TRUE(grid->viewport()->rect().intersects(cell));
+}
+
+TEST_F(ViewTest, TheLanguageListsHoldTheTableAndSelectFromTheSettings)
+{
+    m_settings.m_langFrom = 2;
+    m_settings.m_langTo = 0;
+    m_view->OnInitialUpdate();
+    for (const char* name : {"fromList", "toList"}) {
+        CLanguageCombo* list = Combo(name);
+        ASSERT_EQ(list->count(), 3) << name;
+        EXPECT_EQ(list->itemText(0), "English");
+        EXPECT_EQ(list->itemText(1), "Italian");
+        EXPECT_EQ(list->itemText(2), "Spanish");
+        EXPECT_TRUE(list->isEditable());
+    }
+    EXPECT_EQ(Combo("fromList")->currentIndex(), 2);
+    EXPECT_EQ(Combo("toList")->currentIndex(), 0);
+    // Filling and selecting from the settings did not write them back.
+    EXPECT_EQ(m_settings.m_langFrom, 2);
+    EXPECT_EQ(m_settings.m_langTo, 0);
+
+    // A second initial update fills nothing twice but selects again.
+    m_settings.m_langFrom = 1;
+    m_view->OnInitialUpdate();
+    EXPECT_EQ(Combo("fromList")->count(), 3);
+    EXPECT_EQ(Combo("fromList")->currentIndex(), 1);
+}
+
+TEST_F(ViewTest, ChoosingALanguageSetsTheSettingInMemoryOnly)
+{
+    Combo("fromList")->setCurrentIndex(1);
+    EXPECT_EQ(m_settings.m_langFrom, 1);
+    Combo("toList")->setCurrentIndex(2);
+    EXPECT_EQ(m_settings.m_langTo, 2);
+    EXPECT_EQ(m_settings.m_langFrom, 1);
+    EXPECT_TRUE(m_store.GetLog().empty());
+
+    // Typing into the field neither selects nor adds a language.
+    QTest::keyClicks(Combo("toList")->lineEdit(), "Klingon");
+    QTest::keyClick(Combo("toList")->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Combo("toList")->count(), 3);
+    EXPECT_EQ(m_settings.m_langTo, 2);
+}
+
+TEST_F(ViewTest, AStoredIndexOutsideTheTableSelectsNothing)
+{
+    // A fresh view, so that the first filling of its lists is watched too.
+    m_settings.m_langFrom = 7;
+    m_settings.m_langTo = -1;
+    CLexivoreView view(m_document, m_settings, m_languages, &m_store);
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.findChild<CLanguageCombo*>("fromList")->currentIndex(), -1);
+    EXPECT_EQ(view.findChild<CLanguageCombo*>("toList")->currentIndex(), -1);
+    EXPECT_EQ(m_settings.m_langFrom, 7);
+    EXPECT_EQ(m_settings.m_langTo, -1);
+}
+
+TEST_F(ViewTest, TheDroppedListShowsEveryLanguage)
+{
+    CLanguageCombo* list = Combo("fromList");
+    EXPECT_EQ(list->DropDownHeight(), 5 * list->ItemHeight());
+    CLanguageCombo empty;
+    EXPECT_EQ(empty.DropDownHeight(), 4 * empty.ItemHeight());
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    list->showPopup();
+    EXPECT_GE(list->maxVisibleItems(), 3);
+    list->hidePopup();
+}
+
+TEST_F(ViewTest, AddStringKeepsTheListSorted)
+{
+    CLanguageCombo list;
+    for (const char* name : {"Spanish", "english", "Italian", "French"})
+        list.AddString(name);
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    EXPECT_EQ(items, (QStringList{"english", "French", "Italian", "Spanish"}));
+}
+
+// The viewer after a paste shows long samples by their two ends.
+class ViewShorteningTest : public ViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ViewShorteningTest, TheViewerShowsLongSamplesShortened)
+{
+    const int length = GetParam();
+    std::string text(static_cast<std::size_t>(length), 'm');
+    for (std::size_t i = 0; i < text.size(); i += 10)
+        text[i] = ' ';
+    text.replace(0, 5, "Start");
+    text.replace(text.size() - 3, 3, "End");
+    QString shown;
+    m_prompts.QueueDialog([&shown](QDialog& dialog) {
+        shown = static_cast<CTextSampleDlg&>(dialog).Text();
+        return QDialog::Accepted;
+    });
+    m_view->PasteText(QString::fromStdString(text));
+
+    const QString separator = "\r\n\r\n .................     .................     .................\r\n\r\n";
+    if (length < 5000) {
+        EXPECT_EQ(shown.toStdString(), text);
+    } else {
+        EXPECT_EQ(shown, QString::fromStdString(text.substr(0, 2500)) + separator +
+                             QString::fromStdString(text.substr(text.size() - 2500)));
+    }
+    // What the viewer shows never changes the sample.
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ViewShorteningTest, ::testing::Values(4999, 5000, 12345));
+
+TEST_F(ViewTest, ShorteningCountsCodePageCharactersNotUtf8Bytes)
+{
+    // 4000 accented letters are 8000 bytes of UTF-8 but 4000 characters.
+    const std::string sample(4000, '\xE9');
+    EXPECT_EQ(CLexivoreView::MakeSampleDisplayText(sample), sample);
+    const std::string shortened = CLexivoreView::MakeSampleDisplayText(std::string(2600, 'a') + std::string(2600, 'b'));
+    EXPECT_EQ(shortened.substr(0, 2500), std::string(2500, 'a'));
+    EXPECT_EQ(shortened.substr(shortened.size() - 2500), std::string(2500, 'b'));
+}
+
+TEST_F(ViewTest, ViewShowsTheNumberedSentencesWhole)
+{
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "This is sentence number " + std::to_string(i) + ". ";
+    Paste(QString::fromStdString(text));
+    QString shown;
+    m_prompts.QueueDialog([&shown](QDialog& dialog) {
+        shown = static_cast<CTextSampleDlg&>(dialog).Text();
+        return QDialog::Accepted;
+    });
+    QTest::mouseClick(Button("viewButton"), Qt::LeftButton);
+    const std::string expected = m_document.m_list.m_pTextSample->GetNumberedSentences();
+    ASSERT_GT(expected.size(), 5000u);
+    EXPECT_EQ(shown.toStdString(), expected);
+}
+
+TEST_F(ViewTest, ReplacedCharactersAreReportedOnTheStatusBar)
+{
+    QSignalSpy status(m_view.get(), &CLexivoreView::statusMessage);
+    Paste(QString::fromLatin1(kSample) + QString::fromUtf8(" 日本"));
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_TRUE(status.at(0).at(0).toString().startsWith("2 characters could not be shown"));
+
+    m_document.OnNewDocument();
+    Paste(QString::fromLatin1(kSample));
+    EXPECT_EQ(status.count(), 1);
+}
+
+class ViewFileTest : public ViewTest {
+protected:
+    QString WriteFile(const char* name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ViewFileTest, ImportReadsAWindows1252File)
+{
+    const QByteArray bytes = "Der Caf\xE9 an der Stra\xDF" "e ist sch\xF6n. Die G\xE4ste kommen gern, "
+                             "denn der Caf\xE9 ist stark und billig. \x8Akoda f\xE4hrt man gern.";
+    const QString path = WriteFile("sample.txt", bytes);
+    m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
+    EXPECT_TRUE(m_view->ImportTextFile(path));
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, bytes.toStdString());
+    ExpectAnalysed(true);
+    const int row = RowOf("Caf\xE9");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(m_view->Grid()->Rows().GetItemText(row, COL_COUNT), "2");
+    EXPECT_GT(RowOf("\x8Akoda"), 0);
+    WordGridModel* model = m_view->Grid()->Model();
+    EXPECT_EQ(model->data(model->index(row - 1, COL_WORD)).toString(), QString::fromUtf8("Café"));
+
+    // Once analysed, a further import is refused without reading.
+    EXPECT_FALSE(m_view->ImportTextFile(path));
+    EXPECT_EQ(m_prompts.m_modalDialogs.size(), 1);
+}
+
+TEST_F(ViewFileTest, ImportReadsUtf8AndDropsTheByteOrderMark)
+{
+    const QByteArray text = QString::fromUtf8("Über den Wolken muss die Freiheit wohl grenzenlos sein, sagt "
+                                              "man. Alle Ängste und Sorgen bleiben darunter verborgen.")
+                                .toUtf8();
+    const QString path = WriteFile("utf8.txt", "\xEF\xBB\xBF" + text);
+    m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
+    EXPECT_TRUE(m_view->ImportTextFile(path));
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text.substr(0, 4), "\xDC" "ber");
+    EXPECT_GT(RowOf("\xDC" "ber"), 0);
+}
+
+TEST_F(ViewFileTest, AnUnreadableFileIsReportedAndChangesNothing)
+{
+    const QString path = m_dir.filePath("missing.txt");
+    EXPECT_FALSE(m_view->ImportTextFile(path));
+    EXPECT_EQ(m_prompts.m_messages, QStringList{"Could not open file " + path});
+    EXPECT_TRUE(m_prompts.m_modalDialogs.isEmpty());
+    ExpectAnalysed(false);
+}
+
+TEST_F(ViewFileTest, ADroppedFileIsImported)
+{
+    const QString path = WriteFile("drop.txt", kSample);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+
+    m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->CanPaste(), 2000);
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, kSample);
+
+    // Analysed: the next drag is refused.
+    QDragEnterEvent again(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.get(), &again);
+    EXPECT_FALSE(again.isAccepted());
+}
+
+TEST_F(ViewFileTest, OpeningADocumentRefillsTheGridAndTakesItsState)
+{
+    Paste(QString::fromLatin1(kSample));
+    const int words = m_document.m_list.GetCount();
+    const QString analysed = m_dir.filePath("analysed.cool");
+    ASSERT_TRUE(m_document.OnSaveDocument(analysed));
+
+    m_document.OnNewDocument();
+    const QString empty = m_dir.filePath("empty.cool");
+    ASSERT_TRUE(m_document.OnSaveDocument(empty));
+
+    ASSERT_TRUE(m_document.OnOpenDocument(analysed));
+    m_view->OnInitialUpdate();
+    ExpectAnalysed(true);
+    EXPECT_EQ(m_view->Grid()->GetRowCount(), words + 1);
+    EXPECT_EQ(Edit("sentencesEdit")->text(), "4");
+
+    // A document saved before any paste can still be pasted into.
+    ASSERT_TRUE(m_document.OnOpenDocument(empty));
+    ExpectAnalysed(false);
+    EXPECT_EQ(m_view->Grid()->GetRowCount(), 1);
+}
+
+} // namespace

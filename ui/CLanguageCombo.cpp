@@ -1,0 +1,50 @@
+#include "ui/CLanguageCombo.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+#include <algorithm>
+
+CLanguageCombo::CLanguageCombo(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    // The list holds the fixed language table; what the user types must never
+    // become a language of its own.
+    setInsertPolicy(QComboBox::NoInsert);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+int CLanguageCombo::AddString(const QString& text)
+{
+    int position = 0;
+    while (position < count() && QString::compare(itemText(position), text, Qt::CaseInsensitive) <= 0)
+        ++position;
+    insertItem(position, text);
+    return position;
+}
+
+int CLanguageCombo::ItemHeight() const
+{
+    const int fromView = count() > 0 ? view()->sizeHintForRow(0) : -1;
+    return fromView > 0 ? fromView : fontMetrics().height() + 2;
+}
+
+int CLanguageCombo::DropDownHeight() const
+{
+    const int n = std::max(count(), 2);
+    return (n + 2) * ItemHeight();
+}
+
+void CLanguageCombo::showPopup()
+{
+    // All items at once: the combo's own field takes the first of the two
+    // extra item heights, the frame the rest.
+    const int n = std::max(count(), 2);
+    setMaxVisibleItems(n);
+    QComboBox::showPopup();
+    if (QWidget* popup = view()->window(); popup && popup != window()) {
+        const int listHeight = DropDownHeight() - height();
+        if (popup->height() < listHeight)
+            popup->resize(popup->width(), listHeight);
+    }
+}

@@ -1,0 +1,505 @@
+#include "ui/CLexivoreView.h"
+
+#include "archive/AtomicFile.h"
+#include "core/CodePage.h"
+#include "core/GridColumn.h"
+#include "core/ProgressSink.h"
+#include "core/WordDataList.h"
+#include "platform/PromptService.h"
+#include "settings/AppSettings.h"
+#include "settings/LanguageList.h"
+#include "ui/CLanguageCombo.h"
+#include "ui/CLexivoreDoc.h"
+#include "ui/CProgressWindow.h"
+#include "ui/CTextSampleDlg.h"
+#include "ui/CWordGridCtrl.h"
+#include "ui/WordListPrinter.h"
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString ToScreen(const std::string& text)
+{
+    return QString::fromStdString(CodePage::ToUtf8(text));
+}
+
+QLineEdit* MakeStatisticsField(QWidget* parent, const char* name)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for a seven-digit figure at whatever font the desktop uses.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return field;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A local text file among the dragged items, or empty.
+QString DroppedFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages,
+                             ProfileStore* store, QWidget* parent)
+    : QWidget(parent), m_document(document), m_settings(settings), m_languages(languages), m_store(store)
+{
+    setObjectName("CLexivoreView");
+    m_progressFactory = [this]() -> std::unique_ptr<ProgressSink> {
+        return std::make_unique<CProgressWindow>(this, m_store);
+    };
+    CreateControls();
+    setAcceptDrops(true);
+}
+
+CLexivoreView::~CLexivoreView() = default;
+
+void CLexivoreView::CreateControls()
+{
+    // The controls are created in the order of the form so that Tab walks
+    // them the same way: text sample, search, statistics, select, languages,
+    // export.
+    auto* textGroup = new QGroupBox("Text Sample", this);
+    m_pasteButton = MakeButton(textGroup, "Paste", "pasteButton");
+    m_viewButton = MakeButton(textGroup, "View", "viewButton");
+    QPushButton* newButton = MakeButton(textGroup, "New", "newButton");
+    auto* textLayout = new QHBoxLayout(textGroup);
+    textLayout->addWidget(m_pasteButton);
+    textLayout->addWidget(m_viewButton);
+    textLayout->addWidget(newButton);
+
+    auto* searchGroup = new QGroupBox("Search", this);
+    m_searchEdit = new QLineEdit(searchGroup);
+    m_searchEdit->setObjectName("searchEdit");
+    QPushButton* goButton = MakeButton(searchGroup, "Go", "goButton");
+    auto* searchLayout = new QHBoxLayout(searchGroup);
+    searchLayout->addWidget(m_searchEdit, 1);
+    searchLayout->addWidget(goButton);
+
+    auto* statisticsGroup = new QGroupBox("Statistics", this);
+    auto* statisticsLayout = new QGridLayout(statisticsGroup);
+    statisticsLayout->addWidget(new QLabel("Distinct words:", statisticsGroup), 0, 0);
+    m_distinctWordsEdit = MakeStatisticsField(statisticsGroup, "distinctWordsEdit");
+    statisticsLayout->addWidget(m_distinctWordsEdit, 0, 1);
+    statisticsLayout->addWidget(new QLabel("Total words:", statisticsGroup), 1, 0);
+    m_totalWordsEdit = MakeStatisticsField(statisticsGroup, "totalWordsEdit");
+    statisticsLayout->addWidget(m_totalWordsEdit, 1, 1);
+    statisticsLayout->addWidget(new QLabel("Sentences:", statisticsGroup), 2, 0);
+    m_sentencesEdit = MakeStatisticsField(statisticsGroup, "sentencesEdit");
+    statisticsLayout->addWidget(m_sentencesEdit, 2, 1);
+
+    auto* selectGroup = new QGroupBox("Select", this);
+    QPushButton* selectAll = MakeButton(selectGroup, "Select All", "selectAllButton");
+    QPushButton* invert = MakeButton(selectGroup, "Invert selection", "invertSelectionButton");
+    QPushButton* deselectAll = MakeButton(selectGroup, "Deselect All", "deselectAllButton");
+    QPushButton* selectBelow = MakeButton(selectGroup, "Select below", "selectBelowButton");
+    QPushButton* deleteSelected = MakeButton(selectGroup, "Delete selected", "deleteSelectedButton");
+    auto* selectLayout = new QGridLayout(selectGroup);
+    selectLayout->addWidget(selectAll, 0, 0);
+    selectLayout->addWidget(invert, 0, 1);
+    selectLayout->addWidget(deselectAll, 1, 0);
+    selectLayout->addWidget(selectBelow, 1, 1);
+    selectLayout->addWidget(deleteSelected, 2, 0, 1, 2);
+
+    auto* translationGroup = new QGroupBox("Translation", this);
+    auto* translationLayout = new QGridLayout(translationGroup);
+    auto* fromLabel = new QLabel("From", translationGroup);
+    m_fromList = new CLanguageCombo(translationGroup);
+    m_fromList->setObjectName("fromList");
+    fromLabel->setBuddy(m_fromList);
+    auto* toLabel = new QLabel("To", translationGroup);
+    m_toList = new CLanguageCombo(translationGroup);
+    m_toList->setObjectName("toList");
+    toLabel->setBuddy(m_toList);
+    translationLayout->addWidget(fromLabel, 0, 0);
+    translationLayout->addWidget(m_fromList, 0, 1);
+    translationLayout->addWidget(toLabel, 1, 0);
+    translationLayout->addWidget(m_toList, 1, 1);
+    translationLayout->setRowStretch(2, 1);
+
+    auto* exportGroup = new QGroupBox("Export to ...", this);
+    m_recallioButton = MakeButton(exportGroup, "Recallio", "recallioButton");
+    m_htmlButton = MakeButton(exportGroup, "HTML", "htmlButton");
+    QPushButton* options = MakeButton(exportGroup, "Options", "optionsButton");
+    options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* exportLayout = new QGridLayout(exportGroup);
+    exportLayout->addWidget(m_recallioButton, 0, 0);
+    exportLayout->addWidget(m_htmlButton, 1, 0);
+    exportLayout->addWidget(options, 0, 1, 2, 1);
+    exportLayout->setRowStretch(2, 1);
+
+    auto* firstColumn = new QVBoxLayout;
+    firstColumn->addWidget(textGroup);
+    firstColumn->addWidget(searchGroup);
+    firstColumn->addStretch(1);
+
+    auto* band = new QHBoxLayout;
+    band->setContentsMargins(7, 7, 7, 7);
+    band->addLayout(firstColumn);
+    // The four boxes right of the first column share one height, as on the
+    // form.
+    band->addWidget(statisticsGroup);
+    band->addWidget(selectGroup);
+    band->addWidget(translationGroup);
+    band->addWidget(exportGroup);
+    band->addStretch(1);
+
+    m_gridLayout = new QVBoxLayout;
+    m_gridLayout->setContentsMargins(kGridMarginLeft, 0, kGridMarginRight, kGridMarginBottom);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addLayout(band);
+    main->addLayout(m_gridLayout, 1);
+
+    const QList<QWidget*> tabOrder = {m_pasteButton,     m_viewButton,     newButton,       m_searchEdit,
+                                      goButton,          m_distinctWordsEdit, m_totalWordsEdit, m_sentencesEdit,
+                                      selectAll,         invert,           deselectAll,     selectBelow,
+                                      deleteSelected,    m_fromList,       m_toList,        m_recallioButton,
+                                      m_htmlButton,      options};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(m_pasteButton, &QPushButton::clicked, this, &CLexivoreView::OnPaste);
+    connect(m_viewButton, &QPushButton::clicked, this, &CLexivoreView::OnView);
+    connect(newButton, &QPushButton::clicked, this, &CLexivoreView::newDocumentRequested);
+    connect(goButton, &QPushButton::clicked, this, &CLexivoreView::OnGo);
+    connect(m_searchEdit, &QLineEdit::returnPressed, this, &CLexivoreView::OnGo);
+    connect(selectAll, &QPushButton::clicked, this, &CLexivoreView::OnSelectAll);
+    connect(invert, &QPushButton::clicked, this, &CLexivoreView::OnInvertSelection);
+    connect(deselectAll, &QPushButton::clicked, this, &CLexivoreView::OnDeselectAll);
+    connect(selectBelow, &QPushButton::clicked, this, &CLexivoreView::OnSelectBelow);
+    connect(deleteSelected, &QPushButton::clicked, this, &CLexivoreView::OnDeleteSelected);
+    connect(m_recallioButton, &QPushButton::clicked, this, &CLexivoreView::OnExportRecallio);
+    connect(m_htmlButton, &QPushButton::clicked, this, &CLexivoreView::OnExportHtml);
+    connect(options, &QPushButton::clicked, this, &CLexivoreView::OnExportOptions);
+
+    // Only the user's choice reaches the settings: FillLanguageCombos blocks
+    // these while it fills and selects. The settings are written at exit.
+    connect(m_fromList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            m_settings.m_langFrom = index;
+    });
+    connect(m_toList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            m_settings.m_langTo = index;
+    });
+}
+
+void CLexivoreView::CreateGrid()
+{
+    m_grid = new CWordGridCtrl(this);
+    for (const GridColumn& column : WordColumns())
+        m_grid->AddColumn(column);
+    m_grid->InitColumns();
+    m_gridLayout->addWidget(m_grid);
+    // Tab reaches the grid after the last button of the band.
+    setTabOrder(findChild<QPushButton*>("optionsButton"), m_grid);
+}
+
+void CLexivoreView::OnInitialUpdate()
+{
+    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_bSplit != 0);
+    UpdateStatistics();
+    FillLanguageCombos();
+    if (m_grid)
+        return;
+    CreateGrid();
+    FitGridColumns();
+}
+
+void CLexivoreView::EnableAnalysisControls(bool analysed)
+{
+    m_viewButton->setEnabled(analysed);
+    m_htmlButton->setEnabled(analysed);
+    m_recallioButton->setEnabled(analysed);
+    const bool couldPaste = m_pasteButton->isEnabled();
+    m_pasteButton->setEnabled(!analysed);
+    if (couldPaste != !analysed)
+        emit canPasteChanged(!analysed);
+}
+
+void CLexivoreView::UpdateStatistics()
+{
+    const WordDataList& list = m_document.m_list;
+    m_sentences = QString::number(list.m_pTextSample->m_sentences.size());
+    m_distinctWords = QString::number(list.GetCount());
+    m_totalWords = list.GetTotal();
+    m_distinctWordsEdit->setText(m_distinctWords);
+    m_totalWordsEdit->setText(QString::number(m_totalWords));
+    m_sentencesEdit->setText(m_sentences);
+    // The search field is left as the user typed it: writing the last search
+    // back into it would throw away a word typed but not yet searched for.
+}
+
+void CLexivoreView::FillLanguageCombos()
+{
+    const QSignalBlocker blockFrom(m_fromList);
+    const QSignalBlocker blockTo(m_toList);
+    if (!m_listsFilled) {
+        for (int i = 0; i < m_languages.GetCount(); ++i) {
+            const QString name = ToScreen(m_languages.GetLanguage(i).m_displayName);
+            m_fromList->AddString(name);
+            m_toList->AddString(name);
+        }
+        m_listsFilled = true;
+    }
+    // A stored index outside the list selects nothing rather than a wrong
+    // language.
+    auto select = [](CLanguageCombo* list, int index) {
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    };
+    select(m_fromList, m_settings.m_langFrom);
+    select(m_toList, m_settings.m_langTo);
+}
+
+int CLexivoreView::RefreshGrid()
+{
+    if (!m_grid)
+        return -1;
+    // The grid re-applies its last sort and recolours as part of the refill;
+    // the columns are fitted afterwards because the row count decides
+    // whether a vertical scroll bar takes some of the width.
+    const int filled = m_grid->Refill(m_document.m_list.m_words);
+    FitGridColumns();
+    UpdateStatistics();
+    return filled;
+}
+
+int CLexivoreView::GridRectWidth() const
+{
+    return std::max(0, width() - kGridMarginLeft - kGridMarginRight);
+}
+
+void CLexivoreView::FitGridColumns()
+{
+    if (m_grid)
+        m_grid->SizeColumns(GridRectWidth());
+}
+
+std::string CLexivoreView::MakeSampleDisplayText(const std::string& sample)
+{
+    if (sample.size() < kShortenFrom)
+        return sample;
+    static const std::string separator =
+        "\r\n\r\n .................     .................     .................\r\n\r\n";
+    std::string shown;
+    shown.reserve(2 * kShownEnd + separator.size());
+    shown.append(sample, 0, kShownEnd);
+    shown += separator;
+    shown.append(sample, sample.size() - kShownEnd, kShownEnd);
+    return shown;
+}
+
+bool CLexivoreView::CanPaste() const
+{
+    return m_pasteButton->isEnabled();
+}
+
+void CLexivoreView::OnPaste()
+{
+    // A clipboard without text gives an empty string, which the length test
+    // then rejects like any other short sample.
+    PasteText(QGuiApplication::clipboard()->text());
+}
+
+void CLexivoreView::PasteText(const QString& text, std::size_t replacedCharacters)
+{
+    if (!CanPaste())
+        return;
+    CodePage::Converted converted = CodePage::FromUtf8(text.toStdString());
+    PasteSample(std::move(converted.text), replacedCharacters + converted.replaced);
+}
+
+void CLexivoreView::PasteSample(std::string sample, std::size_t replacedCharacters)
+{
+    TextSample& textSample = *m_document.m_list.m_pTextSample;
+    textSample.m_text = std::move(sample);
+
+    {
+        CTextSampleDlg viewer(window());
+        viewer.SetText(ToScreen(MakeSampleDisplayText(textSample.m_text)));
+        PromptService::Current().RunModal(viewer);
+    }
+
+    if (replacedCharacters > 0) {
+        emit statusMessage(replacedCharacters == 1
+                               ? QStringLiteral("1 character could not be shown in the program's code page and was "
+                                                "replaced")
+                               : QStringLiteral("%1 characters could not be shown in the program's code page and "
+                                                "were replaced")
+                                     .arg(replacedCharacters));
+    }
+
+    const std::size_t length = textSample.m_text.size();
+    if (length <= static_cast<std::size_t>(kMinSampleLength)) {
+        PromptService::Current().Message(
+            this, QStringLiteral("There are only %1 characters in this text sample.  \nSorry, text sample should "
+                                 "contain more than %2 characters.")
+                      .arg(length)
+                      .arg(kMinSampleLength),
+            PromptService::Buttons::Ok);
+    } else {
+        // The sentence list must describe this text alone, even when a file
+        // brought an unsplit sample with a stale list.
+        textSample.m_sentences.clear();
+        textSample.SplitIntoSentences();
+        {
+            std::unique_ptr<ProgressSink> progress = m_progressFactory();
+            m_document.m_list.ExtractWords(*progress);
+        }
+        RefreshGrid();
+        UpdateStatistics();
+    }
+    // The document may have been replaced while the progress window pumped
+    // events; read the split flag afresh.
+    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_bSplit != 0);
+}
+
+bool CLexivoreView::ImportTextFile(const QString& path)
+{
+    if (!CanPaste())
+        return false;
+    std::string bytes;
+    if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes)) {
+        PromptService::Current().Message(this, QStringLiteral("Could not open file %1").arg(path),
+                                         PromptService::Buttons::Ok);
+        return false;
+    }
+    CodePage::Converted converted = CodePage::DecodeTextFile(bytes);
+    PasteSample(std::move(converted.text), converted.replaced);
+    return true;
+}
+
+void CLexivoreView::OnView()
+{
+    CTextSampleDlg viewer(window());
+    viewer.SetText(ToScreen(m_document.m_list.m_pTextSample->GetNumberedSentences()));
+    PromptService::Current().RunModal(viewer);
+}
+
+void CLexivoreView::OnGo()
+{
+    m_search = m_searchEdit->text();
+    if (!m_grid)
+        return;
+    // Typed characters outside the code page become the replacement byte,
+    // which no word holds, so such a search finds nothing, as it should.
+    const std::string word = CodePage::FromUtf8(m_search.toStdString()).text;
+    const int row = m_grid->Rows().FindWord(word);
+    if (row < 1)
+        return;
+    m_grid->EnsureVisible(row, 0);
+    m_grid->SetRowColour(row, kHighlightColour);
+    m_grid->viewport()->update();
+}
+
+void CLexivoreView::PrintWordList(QPrinter& printer)
+{
+    const WordRows empty;
+    const WordRows& rows = m_grid ? m_grid->Rows() : empty;
+    if (PrintWordRows(printer, rows, m_document.GetTitle()) < 0)
+        PromptService::Current().Message(this, QStringLiteral("The word list could not be printed."),
+                                         PromptService::Buttons::Ok);
+}
+
+CWordGridCtrl* CLexivoreView::Grid() const
+{
+    return m_grid;
+}
+
+void CLexivoreView::OnDocumentNew()
+{
+    if (m_grid) {
+        m_grid->ClearRows();
+        FitGridColumns();
+    }
+    EnableAnalysisControls(false);
+    UpdateStatistics();
+}
+
+void CLexivoreView::OnDocumentOpened()
+{
+    RefreshGrid();
+    // A file may hold a sample that was never split (a document saved before
+    // any paste): such a document must still be pasteable into.
+    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_bSplit != 0);
+    UpdateStatistics();
+}
+
+void CLexivoreView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitGridColumns();
+}
+
+void CLexivoreView::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    if (CanPaste() && (!DroppedFile(mime).isEmpty() || (mime && mime->hasText())))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CLexivoreView::dropEvent(QDropEvent* event)
+{
+    if (!CanPaste()) {
+        event->ignore();
+        return;
+    }
+    const QMimeData* mime = event->mimeData();
+    const QString file = DroppedFile(mime);
+    const QString text = file.isEmpty() && mime && mime->hasText() ? mime->text() : QString();
+    event->acceptProposedAction();
+    // The flow shows modal windows; it runs once the drop is over, so the
+    // program the text was dragged from is not kept waiting for them.
+    QTimer::singleShot(0, this, [this, file, text]() {
+        if (!file.isEmpty())
+            ImportTextFile(file);
+        else if (!text.isEmpty())
+            PasteText(text);
+    });
+}
+
+void CLexivoreView::OnSelectAll() {}
+void CLexivoreView::OnInvertSelection() {}
+void CLexivoreView::OnDeselectAll() {}
+void CLexivoreView::OnSelectBelow() {}
+void CLexivoreView::OnDeleteSelected() {}
+void CLexivoreView::OnExportRecallio() {}
+void CLexivoreView::OnExportHtml() {}
+void CLexivoreView::OnExportOptions() {}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+class WordRows;
+
+// Shows the rows table to a QTableView. Table row 0 is the header, so model
+// row r is table row r + 1. Cells are converted to UTF-8 only when the view
+// asks for them, which keeps a refill of a whole book's vocabulary cheap: the
+// view asks for the few dozen visible rows, never for all of them.
+//
+// The only cells the user can change are the "select" check boxes.
+class WordGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit WordGridModel(WordRows& rows, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The rows table is about to be rebuilt or reordered as a whole.
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+    // Backgrounds or check marks of table rows first..last changed.
+    void RowsChanged(int firstRow, int lastRow, const QList<int>& roles);
+
+    static int TableRow(const QModelIndex& index) { return index.row() + 1; }
+
+private:
+    WordRows& m_rows;
+};
