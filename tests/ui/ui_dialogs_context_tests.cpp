@@ -1,0 +1,182 @@
+#include "core/WordDataList.h"
+#include "platform/DesktopShell.h"
+#include "platform/PromptService.h"
+#include "settings/AppSettings.h"
+#include "settings/LanguageList.h"
+#include "ui/CTipDlg.h"
+#include "ui/CWordContextDlg.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QString ReadPage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+class WordContextDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_list.m_pTextSample->m_text =
+            "The house is red. My House is big. Nothing here. A household item. Caf\xE9 au lait at the house.";
+        m_list.m_pTextSample->SplitIntoSentences();
+        m_settings.m_translationHost = "https://translate.example";
+        // The notice has its own tests; here it is already turned off.
+        m_settings.SetTipEnabled(AppSettings::kTipInternetLinks, false);
+    }
+    void TearDown() override { SetOpenInDesktopHandler({}); }
+
+    // Runs the dialog for word; returns what the browser showed.
+    QString ShowPage(const std::string& word)
+    {
+        QString shown;
+        m_prompts.QueueDialog([&shown](QDialog& d) {
+            shown = static_cast<CWordContextDlg&>(d).m_browser->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        CWordContextDlg::RunForWord(m_settings, m_languages, m_list, word);
+        return shown;
+    }
+
+    QString PagePath() const { return CWordContextDlg(const_cast<AppSettings&>(m_settings), m_languages).PagePath(); }
+
+    ScriptedPromptService m_prompts;
+    AppSettings m_settings;
+    LanguageList m_languages;
+    WordDataList m_list;
+};
+
+TEST_F(WordContextDialog, WritesThePageOfTheWordAndShowsIt)
+{
+    const QString shown = ShowPage("house");
+
+    EXPECT_TRUE(shown.contains("The house is red."));
+    EXPECT_TRUE(shown.contains("My House is big."));
+    EXPECT_FALSE(shown.contains("household")) << "only whole words";
+    EXPECT_TRUE(shown.contains("Translate word"));
+
+    const QString page = ReadPage(PagePath());
+    ASSERT_FALSE(page.isEmpty()) << PagePath().toStdString();
+    EXPECT_TRUE(page.contains("charset=\"utf-8\""));
+    // The links come from the settings and the languages chosen now.
+    EXPECT_TRUE(page.contains("https://translate.example/translate_t?text=house&amp;langpair=en%7Cit"));
+    EXPECT_FALSE(page.contains("Explain word")) << "English has no dictionary";
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty());
+    EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"Word Context"});
+}
+
+TEST_F(WordContextDialog, FollowsTheLanguagesOfTheMoment)
+{
+    m_settings.m_langFrom = 2; // Spanish: has a dictionary
+    m_settings.m_langTo = 2;   // the same language: no translation links
+    ShowPage("house");
+    const QString page = ReadPage(PagePath());
+    EXPECT_TRUE(page.contains("Explain word"));
+    EXPECT_TRUE(page.contains("/draeI/SrvltGUIBusUsual?LEMA=house"));
+    EXPECT_FALSE(page.contains("Translate word"));
+}
+
+TEST_F(WordContextDialog, ASecondWordOverwritesThePage)
+{
+    ShowPage("house");
+    const QString shown = ShowPage("caf\xE9");
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Café au lait")));
+    const QString page = ReadPage(PagePath());
+    EXPECT_TRUE(page.contains("translate_t?text=caf%C3%A9&amp;"));
+    EXPECT_FALSE(page.contains("The house is red."));
+}
+
+TEST_F(WordContextDialog, AWordInNoSentenceShowsAnEmptyPage)
+{
+    EXPECT_TRUE(ShowPage("zebra").trimmed().isEmpty());
+    EXPECT_TRUE(ReadPage(PagePath()).contains("<body>"));
+}
+
+TEST_F(WordContextDialog, TheNoticeComesFirstUntilTurnedOff)
+{
+    m_settings.SetTipEnabled(AppSettings::kTipInternetLinks, true);
+    bool pageWrittenBeforeNotice = true;
+    QFile::remove(PagePath());
+    m_prompts.QueueDialog([&](QDialog& d) {
+        auto& tip = static_cast<CTipDlg&>(d);
+        pageWrittenBeforeNotice = QFile::exists(PagePath());
+        tip.m_dontShowCheck->setChecked(true);
+        tip.m_okButton->click();
+        return tip.result();
+    });
+    ShowPage("house");
+    ShowPage("house");
+    EXPECT_FALSE(pageWrittenBeforeNotice);
+    EXPECT_EQ(m_prompts.m_modalDialogs, (QStringList{"RC - Lexivore Tips", "Word Context", "Word Context"}));
+}
+
+TEST_F(WordContextDialog, APageThatCannotBeWrittenIsReportedAndStillShown)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A file where the folder should be: nothing can be written under it.
+    const QString blocked = dir.filePath("blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const QString& folder : {blocked, QString()}) {
+        m_prompts.m_messages.clear();
+        CWordContextDlg dlg(m_settings, m_languages);
+        dlg.m_word = "house";
+        dlg.m_pWordDataList = &m_list;
+        dlg.m_pageFolder = folder;
+        dlg.OnInitDialog();
+        ASSERT_EQ(m_prompts.m_messages.size(), 1) << folder.toStdString();
+        EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Could not open file ")) << m_prompts.m_messages[0].toStdString();
+        EXPECT_TRUE(m_prompts.m_messages[0].contains("word_context.html"));
+        EXPECT_TRUE(dlg.m_browser->toPlainText().contains("The house is red."));
+    }
+}
+
+TEST_F(WordContextDialog, LinksGoToTheDesktopAndTheDialogStays)
+{
+    std::vector<QUrl> opened;
+    bool openSucceeds = true;
+    SetOpenInDesktopHandler([&](const QUrl& url) {
+        opened.push_back(url);
+        return openSucceeds;
+    });
+    CWordContextDlg dlg(m_settings, m_languages);
+    dlg.m_word = "house";
+    dlg.m_pWordDataList = &m_list;
+    dlg.OnInitDialog();
+    dlg.show();
+
+    const QUrl link("https://translate.example/translate_t?text=house&langpair=en%7Cit");
+    emit dlg.m_browser->anchorClicked(link);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], link);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.m_browser->toPlainText().contains("The house is red."), true) << "the page stays";
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty());
+
+    openSucceeds = false;
+    emit dlg.m_browser->anchorClicked(link);
+    ASSERT_EQ(m_prompts.m_messages.size(), 1);
+    EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Unable to open hyperlink:\n\n"));
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+} // namespace

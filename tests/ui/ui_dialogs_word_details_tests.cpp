@@ -1,0 +1,222 @@
+#include "platform/DesktopShell.h"
+#include "platform/PromptService.h"
+#include "ui/CWordDetailsDlg.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CWordDetailsDlg::Action;
+
+TEST(WordDetailsFrequency, IsPerTenThousandDistinctWordsWithoutOverflow)
+{
+    struct Case {
+        std::int64_t count, distinct, frequency;
+    };
+    const Case cases[] = {
+        {5, 200, 250},
+        {1, 3, 3333},  // truncated
+        {0, 10, 0},
+        {7, 0, 0},     // no words: nothing to divide by
+        // From 214749 on the product no longer fits 32 bits.
+        {214748, 1, 2147480000},
+        {214749, 1, 2147490000},
+        {214749, 7, 306784285},
+        {2147483647, 1, 21474836470000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CWordDetailsDlg::Frequency(c.count, c.distinct), c.frequency) << c.count << " / " << c.distinct;
+}
+
+TEST(WordDetailsDialog, ShowsTheEntryWithOnlyTheTranslationEditable)
+{
+    ScriptedPromptService prompts;
+    QString word, translation, count, frequency;
+    bool wordReadOnly = false, countReadOnly = false, frequencyReadOnly = false, translationReadOnly = true;
+    bool deleteTicked = true;
+    prompts.QueueDialog([&](QDialog& d) {
+        auto& dlg = static_cast<CWordDetailsDlg&>(d);
+        word = dlg.m_wordEdit->text();
+        translation = dlg.m_translationEdit->text();
+        count = dlg.m_countEdit->text();
+        frequency = dlg.m_frequencyEdit->text();
+        wordReadOnly = dlg.m_wordEdit->isReadOnly();
+        countReadOnly = dlg.m_countEdit->isReadOnly();
+        frequencyReadOnly = dlg.m_frequencyEdit->isReadOnly();
+        translationReadOnly = dlg.m_translationEdit->isReadOnly();
+        deleteTicked = dlg.m_deleteCheck->isChecked();
+        return int(QDialog::Rejected);
+    });
+    // Code-page text in, screen text out.
+    CWordDetailsDlg::EditWordDetails({"\xDC" "ber", "caf\xE9", 214749, 3}, {});
+
+    EXPECT_EQ(prompts.m_modalDialogs, QStringList{"Word Details"});
+    EXPECT_EQ(word, QString::fromUtf8("Über"));
+    EXPECT_EQ(translation, QString::fromUtf8("café"));
+    EXPECT_EQ(count, "214749");
+    EXPECT_EQ(frequency, "715830000");
+    EXPECT_TRUE(wordReadOnly);
+    EXPECT_TRUE(countReadOnly);
+    EXPECT_TRUE(frequencyReadOnly);
+    EXPECT_FALSE(translationReadOnly);
+    EXPECT_FALSE(deleteTicked);
+}
+
+struct FlowCase {
+    const char* name;
+    std::string translation;                    // passed in (code page)
+    std::optional<QString> typed;               // typed into the field
+    bool tickDelete;
+    bool ok;                                    // OK, else Cancel
+    std::optional<PromptService::Answer> reply; // to "Delete this word?"
+    Action action;
+    std::string newTranslation;
+    bool asked;
+};
+
+class WordDetailsFlow : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(WordDetailsFlow, HandsBackWhatTheUserDecided)
+{
+    const FlowCase& c = GetParam();
+    ScriptedPromptService prompts;
+    prompts.QueueDialog([&c](QDialog& d) {
+        auto& dlg = static_cast<CWordDetailsDlg&>(d);
+        if (c.typed)
+            dlg.m_translationEdit->setText(*c.typed);
+        dlg.m_deleteCheck->setChecked(c.tickDelete);
+        (c.ok ? dlg.m_okButton : dlg.m_cancelButton)->click();
+        return dlg.result();
+    });
+    if (c.reply)
+        prompts.QueueAnswer(*c.reply);
+
+    const CWordDetailsDlg::Result result = CWordDetailsDlg::EditWordDetails({"house", c.translation, 5, 200}, {});
+
+    EXPECT_EQ(result.action, c.action);
+    if (c.action == Action::ChangeTranslation) {
+        EXPECT_EQ(result.translation, c.newTranslation);
+    }
+    EXPECT_EQ(prompts.m_messages, c.asked ? QStringList{"Delete this word?"} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordDetailsFlow,
+    ::testing::Values(
+        FlowCase{"OkWithoutChange", "casa", std::nullopt, false, true, std::nullopt, Action::Unchanged, "", false},
+        FlowCase{"OkWithTheSameTextRetyped", "casa", QString("casa"), false, true, std::nullopt, Action::Unchanged, "",
+                 false},
+        FlowCase{"CancelDropsAnEdit", "casa", QString("dimora"), false, false, std::nullopt, Action::Unchanged, "",
+                 false},
+        FlowCase{"CancelIgnoresTheDeleteMark", "casa", std::nullopt, true, false, std::nullopt, Action::Unchanged, "",
+                 false},
+        FlowCase{"NewTranslation", "", QString("casa"), false, true, std::nullopt, Action::ChangeTranslation, "casa",
+                 false},
+        FlowCase{"LetterCaseOnlyIsAChange", "casa", QString("Casa"), false, true, std::nullopt,
+                 Action::ChangeTranslation, "Casa", false},
+        FlowCase{"ClearedTranslation", "casa", QString(""), false, true, std::nullopt, Action::ChangeTranslation, "",
+                 false},
+        FlowCase{"AccentedTextGoesBackToTheCodePage", "cafe", QString::fromUtf8("café"), false, true, std::nullopt,
+                 Action::ChangeTranslation, "caf\xE9", false},
+        // A byte the screen cannot show stays as it is when left alone.
+        FlowCase{"UnshowableByteLeftAlone", "a\x81" "b", std::nullopt, false, true, std::nullopt, Action::Unchanged,
+                 "", false},
+        FlowCase{"DeleteYesWinsOverAnEdit", "casa", QString("dimora"), true, true, PromptService::Answer::Yes,
+                 Action::Delete, "", true},
+        FlowCase{"DeleteNoDropsTheEditToo", "casa", QString("dimora"), true, true, PromptService::Answer::No,
+                 Action::Unchanged, "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class WordDetailsClipboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dlg.m_word = "house";
+        m_dlg.m_translation = "casa";
+        m_dlg.OnInitDialog();
+    }
+    CWordDetailsDlg m_dlg;
+};
+
+TEST_F(WordDetailsClipboard, CopyPutsTheWordOnTheClipboard)
+{
+    SetClipboardText("something else");
+    m_dlg.m_copyButton->click();
+    EXPECT_EQ(ClipboardText(), "house");
+    EXPECT_EQ(m_dlg.m_wordEdit->selectedText(), "house");
+}
+
+TEST_F(WordDetailsClipboard, PasteReplacesTheTranslation)
+{
+    struct Case {
+        QString clipboard;
+        QString translation;
+    };
+    const Case cases[] = {
+        {"dimora", "dimora"},
+        {"", ""}, // an empty clipboard empties the field
+        {"prima riga\r\nseconda", "prima riga"},
+        {"solo\nuna", "solo"},
+    };
+    for (const Case& c : cases) {
+        m_dlg.m_translationEdit->setText("casa");
+        m_dlg.m_translationEdit->setCursorPosition(2);
+        SetClipboardText(c.clipboard);
+        m_dlg.m_pasteButton->click();
+        EXPECT_EQ(m_dlg.m_translationEdit->text(), c.translation) << c.clipboard.toStdString();
+    }
+}
+
+TEST(WordDetailsDialog, ViewContextOpensTheWordsPageAndKeepsTheDialog)
+{
+    ScriptedPromptService prompts;
+    std::vector<std::string> opened;
+    bool stillOpen = false;
+    QString translationAfter;
+    prompts.QueueDialog([&](QDialog& d) {
+        auto& dlg = static_cast<CWordDetailsDlg&>(d);
+        dlg.show();
+        dlg.m_translationEdit->setText("dimora");
+        dlg.m_viewContextButton->click();
+        stillOpen = dlg.isVisible();
+        translationAfter = dlg.m_translationEdit->text();
+        dlg.m_cancelButton->click();
+        return dlg.result();
+    });
+    const auto result = CWordDetailsDlg::EditWordDetails(
+        {"caf\xE9", "casa", 5, 200}, [&opened](const std::string& word) { opened.push_back(word); });
+
+    EXPECT_EQ(opened, std::vector<std::string>{"caf\xE9"});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(translationAfter, "dimora");
+    EXPECT_EQ(result.action, Action::Unchanged);
+}
+
+TEST(WordDetailsDialog, TabOrderStartsAtOk)
+{
+    CWordDetailsDlg dlg;
+    const std::vector<QWidget*> expected = {dlg.m_okButton,   dlg.m_cancelButton,    dlg.m_wordEdit,
+                                            dlg.m_deleteCheck, dlg.m_viewContextButton, dlg.m_copyButton,
+                                            dlg.m_translationEdit, dlg.m_pasteButton,  dlg.m_countEdit,
+                                            dlg.m_frequencyEdit};
+    std::vector<QWidget*> order;
+    QWidget* w = dlg.m_okButton;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != dlg.m_okButton);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(dlg.focusWidget(), dlg.m_okButton);
+}
+
+} // namespace

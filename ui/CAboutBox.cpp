@@ -1,0 +1,129 @@
+#include "ui/CAboutBox.h"
+
+#include "platform/PromptService.h"
+#include "settings/AppSettings.h"
+#include "settings/ProductIdentity.h"
+#include "ui/CCreditsScroller.h"
+#include "ui/CLinkLabel.h"
+#include "ui/DialogTexts.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
+int DluY(const QWidget& w, int units) { return units * w.fontMetrics().height() / 8; }
+
+const QString kCopyright = QStringLiteral("Copyright \u00A9 Nimbo Deck. All rights reserved.");
+const QString kContactAddress = QStringLiteral("mailto:info@nimbodeck.com");
+
+QLineEdit* MakeTextField(QWidget* parent)
+{
+    // Read-only and borderless: reads as a label, but the user can still
+    // select and copy the version.
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    edit->setPalette(palette);
+    return edit;
+}
+
+} // namespace
+
+CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CAboutBox"));
+    m_nameVersion = QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName), QString::fromUtf8(kVersionString));
+
+    auto* topGroup = new QGroupBox(this);
+    auto* icon = new QLabel(topGroup);
+    QIcon appIcon = QApplication::windowIcon();
+    if (appIcon.isNull())
+        appIcon = style()->standardIcon(QStyle::SP_FileDialogInfoView);
+    const int iconSize = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    icon->setPixmap(appIcon.pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignCenter);
+    m_nameVersionEdit = MakeTextField(topGroup);
+    m_copyrightEdit = MakeTextField(topGroup);
+    m_webLink = new CLinkLabel(QStringLiteral("Visit us on the Web"), topGroup);
+    m_contactLink = new CLinkLabel(QStringLiteral("Contact us"), topGroup);
+
+    auto* linkRow = new QHBoxLayout;
+    linkRow->addWidget(m_webLink);
+    linkRow->addStretch(1);
+    linkRow->addWidget(m_contactLink);
+    auto* topLayout = new QVBoxLayout(topGroup);
+    topLayout->addWidget(icon);
+    topLayout->addWidget(m_nameVersionEdit);
+    topLayout->addWidget(m_copyrightEdit);
+    topLayout->addLayout(linkRow);
+
+    auto* creditsGroup = new QGroupBox(this);
+    m_scroller = new CCreditsScroller(creditsGroup);
+    auto* creditsLayout = new QVBoxLayout(creditsGroup);
+    // Inside the frame, clear of its line on every side.
+    creditsLayout->setContentsMargins(3, 8, 3, 8);
+    creditsLayout->addWidget(m_scroller);
+    m_scroller->setMinimumSize(DluX(*this, 225) - 6, DluY(*this, 55) - 16);
+
+    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
+    m_okButton->setDefault(true);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_okButton);
+    buttonRow->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(topGroup);
+    layout->addWidget(creditsGroup, 1);
+    layout->addLayout(buttonRow);
+
+    QWidget::setTabOrder(m_webLink, m_contactLink);
+    QWidget::setTabOrder(m_contactLink, m_okButton);
+    m_okButton->setFocus();
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    setMinimumWidth(DluX(*this, 253));
+}
+
+void CAboutBox::OnInitDialog()
+{
+    m_nameVersionEdit->setText(m_nameVersion);
+    m_nameVersionEdit->setCursorPosition(0);
+    m_copyrightEdit->setText(m_copyright);
+    m_copyrightEdit->setCursorPosition(0);
+
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSize(8);
+    font.setWeight(QFont::Normal);
+    m_scroller->SetTextFont(font);
+    m_scroller->SetTextColour(QColor(55, 55, 200));
+    m_scroller->SetText(QString::fromUtf8(kCreditsText));
+    m_scroller->SetPause(1000);
+    m_scroller->SetScrollInterval(100);
+    m_scroller->SetWrap(true);
+    m_scroller->SetBackgroundColour(palette().color(QPalette::Button));
+
+    setWindowTitle(QString::fromUtf8(kProductName));
+    adjustSize();
+}
+
+void CAboutBox::ShowAbout(const AppSettings& settings, QWidget* parent)
+{
+    CAboutBox box(parent);
+    box.m_copyright = kCopyright;
+    box.m_webLink->SetLinkAddress(QStringLiteral("http://") + QString::fromStdString(settings.m_webSiteHost));
+    box.m_contactLink->SetLinkAddress(kContactAddress);
+    box.OnInitDialog();
+    PromptService::Current().RunModal(box);
+}

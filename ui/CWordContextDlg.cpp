@@ -1,0 +1,125 @@
+#include "ui/CWordContextDlg.h"
+
+#include "core/ContextPageLinks.h"
+#include "core/WordDataList.h"
+#include "export/ContextPageDocument.h"
+#include "export/TextFile.h"
+#include "platform/AppPaths.h"
+#include "platform/DesktopShell.h"
+#include "platform/PromptService.h"
+#include "settings/AppSettings.h"
+#include "settings/LanguageList.h"
+#include "ui/CLinkLabel.h"
+#include "ui/CTipDlg.h"
+#include "ui/DialogTexts.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
+int DluY(const QWidget& w, int units) { return units * w.fontMetrics().height() / 8; }
+
+const QString kPageFileName = QStringLiteral("word_context.html");
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    PromptService::Current().Message(parent, text, PromptService::Buttons::Ok, PromptService::Icon::Warning);
+}
+
+} // namespace
+
+CWordContextDlg::CWordContextDlg(AppSettings& settings, const LanguageList& languages, QWidget* parent)
+    : QDialog(parent), m_pageFolder(UserBrowserFolder()), m_settings(settings), m_languages(languages)
+{
+    setObjectName(QStringLiteral("CWordContextDlg"));
+    setWindowTitle(QStringLiteral("Word Context"));
+
+    m_browser = new QTextBrowser(this);
+    // Links leave the dialog for the desktop's browser; the page stays.
+    m_browser->setOpenLinks(false);
+    m_browser->setOpenExternalLinks(false);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_okButton);
+    buttonRow->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_browser, 1);
+    layout->addLayout(buttonRow);
+
+    QWidget::setTabOrder(m_okButton, m_browser);
+    m_okButton->setFocus();
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &CWordContextDlg::OnAnchorClicked);
+
+    resize(DluX(*this, 505), DluY(*this, 337));
+}
+
+QString CWordContextDlg::PagePath() const
+{
+    return m_pageFolder + QLatin1Char('/') + kPageFileName;
+}
+
+void CWordContextDlg::OnInitDialog()
+{
+    // The notice comes first and is answered before the page appears.
+    ShowTip(m_settings, AppSettings::kTipInternetLinks, QString::fromUtf8(kInternetLinksNotice));
+
+    // The links follow the languages chosen at this moment.
+    ContextPageLinks links;
+    links.languagePair = m_languages.GetLanguagePair(m_settings.m_langFrom, m_settings.m_langTo);
+    links.dictionaryTemplate = m_languages.GetDictionaryUrl(m_settings.m_langFrom);
+    links.translationTemplate = m_settings.m_translationHost + "/translate_t?text=%s&langpair=%s";
+
+    std::string body;
+    if (m_pWordDataList && m_pWordDataList->m_pTextSample)
+        body = m_pWordDataList->m_pTextSample->BuildContextPage(m_word, links);
+    const std::string document = WrapContextPage(body);
+
+    bool written = false;
+    if (m_pageFolder.isEmpty()) {
+        ShowMessage(this, QStringLiteral("Could not open file %1\n\nThe folder for the program's pages "
+                                         "could not be created.")
+                              .arg(kPageFileName));
+    } else {
+        const QString path = PagePath();
+        written = WriteUtf8TextFile(QFile::encodeName(path).toStdString(), document,
+                                    [this](const std::string& message) {
+                                        ShowMessage(this, QString::fromLocal8Bit(message));
+                                    }) == 1;
+    }
+    // A page that could not be saved is still shown, from memory: an older
+    // file would show the sentences of another word.
+    if (written)
+        m_browser->setSource(QUrl::fromLocalFile(PagePath()));
+    else
+        m_browser->setHtml(QString::fromUtf8(document));
+}
+
+void CWordContextDlg::OnAnchorClicked(const QUrl& url)
+{
+    if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
+        m_browser->scrollToAnchor(url.fragment());
+        return;
+    }
+    if (!OpenInDesktop(url))
+        CLinkLabel::ReportOpenFailure(this);
+}
+
+int CWordContextDlg::RunForWord(AppSettings& settings, const LanguageList& languages, const WordDataList& list,
+                                const std::string& word, QWidget* parent)
+{
+    CWordContextDlg dialog(settings, languages, parent);
+    dialog.m_word = word;
+    dialog.m_pWordDataList = &list;
+    dialog.OnInitDialog();
+    return PromptService::Current().RunModal(dialog);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <string>
+
+class AppSettings;
+class LanguageList;
+class QPushButton;
+class QTextBrowser;
+class QUrl;
+class WordDataList;
+
+// Shows every sentence in which one word is used, with links that send the
+// word or the sentence to the translation service and the word to a
+// dictionary. The page goes through a file in the program's page folder, so
+// the user can also open it in a browser of their own.
+class CWordContextDlg : public QDialog {
+    Q_OBJECT
+public:
+    // settings is not const: the notice shown first may be turned off there.
+    CWordContextDlg(AppSettings& settings, const LanguageList& languages, QWidget* parent = nullptr);
+
+    // Runs the dialog for word (code-page text) of list.
+    static int RunForWord(AppSettings& settings, const LanguageList& languages, const WordDataList& list,
+                          const std::string& word, QWidget* parent = nullptr);
+
+    // Shows the notice about links (until the user turns it off), then builds
+    // the page, writes it and loads it. Called before the dialog is run.
+    void OnInitDialog();
+
+    // The file the page is written to.
+    QString PagePath() const;
+
+    std::string m_word;
+    const WordDataList* m_pWordDataList = nullptr;
+    // Where the page file goes; the user's page folder unless a caller (a
+    // test) points it elsewhere. Empty when that folder could not be made.
+    QString m_pageFolder;
+
+    QTextBrowser* m_browser = nullptr;
+    QPushButton* m_okButton = nullptr;
+
+private:
+    void OnAnchorClicked(const QUrl& url);
+
+    AppSettings& m_settings;
+    const LanguageList& m_languages;
+};

@@ -1,0 +1,217 @@
+#include "ui/CWordDetailsDlg.h"
+
+#include "core/CodePage.h"
+#include "platform/DesktopShell.h"
+#include "platform/PromptService.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace {
+
+int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
+
+QLineEdit* MakeReadOnlyField(QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QPushButton* MakeButton(const QString& text, QWidget* parent)
+{
+    return new QPushButton(text, parent);
+}
+
+} // namespace
+
+CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CWordDetailsDlg"));
+    setWindowTitle(QStringLiteral("Word Details"));
+
+    auto* wordGroup = new QGroupBox(QStringLiteral("word"), this);
+    m_wordEdit = MakeReadOnlyField(wordGroup);
+    m_copyButton = MakeButton(QStringLiteral("Copy"), wordGroup);
+    auto* countLabel = new QLabel(QStringLiteral("Count"), wordGroup);
+    m_countEdit = MakeReadOnlyField(wordGroup);
+    auto* frequencyLabel = new QLabel(QStringLiteral("Frequency, 1/10000"), wordGroup);
+    m_frequencyEdit = MakeReadOnlyField(wordGroup);
+    m_viewContextButton = MakeButton(QStringLiteral("View Context"), this);
+    auto* translationGroup = new QGroupBox(QStringLiteral("translation"), this);
+    m_translationEdit = new QLineEdit(translationGroup);
+    m_pasteButton = MakeButton(QStringLiteral("Paste"), translationGroup);
+    m_deleteCheck = new QCheckBox(QStringLiteral("Delete from this list"), this);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = MakeButton(QStringLiteral("Cancel"), this);
+
+    m_wordEdit->setMinimumWidth(DluX(*this, 146));
+    m_translationEdit->setMinimumWidth(DluX(*this, 146));
+    m_countEdit->setMinimumWidth(DluX(*this, 34));
+    m_frequencyEdit->setMinimumWidth(DluX(*this, 34));
+
+    auto* wordLayout = new QGridLayout(wordGroup);
+    wordLayout->addWidget(m_wordEdit, 0, 0, 1, 4);
+    wordLayout->addWidget(m_copyButton, 0, 4);
+    wordLayout->addWidget(countLabel, 1, 0);
+    wordLayout->addWidget(m_countEdit, 1, 1);
+    wordLayout->addWidget(frequencyLabel, 1, 2, Qt::AlignRight);
+    wordLayout->addWidget(m_frequencyEdit, 1, 3);
+    wordLayout->setColumnStretch(1, 1);
+    wordLayout->setColumnStretch(3, 1);
+
+    auto* contextRow = new QHBoxLayout;
+    contextRow->addStretch(1);
+    contextRow->addWidget(m_viewContextButton);
+    contextRow->addStretch(1);
+
+    auto* translationLayout = new QHBoxLayout(translationGroup);
+    translationLayout->addWidget(m_translationEdit, 1);
+    translationLayout->addWidget(m_pasteButton);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_okButton);
+    buttonRow->addWidget(m_cancelButton);
+    buttonRow->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(wordGroup);
+    layout->addLayout(contextRow);
+    layout->addWidget(translationGroup);
+    layout->addWidget(m_deleteCheck);
+    layout->addStretch(1);
+    layout->addLayout(buttonRow);
+
+    QWidget* order[] = {m_okButton,   m_cancelButton,    m_wordEdit,    m_deleteCheck, m_viewContextButton,
+                        m_copyButton, m_translationEdit, m_pasteButton, m_countEdit,   m_frequencyEdit};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    m_okButton->setFocus();
+
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_copyButton, &QPushButton::clicked, this, &CWordDetailsDlg::OnCopy);
+    connect(m_pasteButton, &QPushButton::clicked, this, &CWordDetailsDlg::OnPaste);
+    connect(m_viewContextButton, &QPushButton::clicked, this, &CWordDetailsDlg::OnViewContext);
+
+    // As wide as it was designed, as tall as its rows need.
+    setMinimumWidth(DluX(*this, 208));
+    resize(sizeHint().expandedTo(minimumSize()));
+}
+
+std::int64_t CWordDetailsDlg::Frequency(std::int64_t count, std::int64_t distinctWords)
+{
+    if (distinctWords <= 0)
+        return 0;
+    return count * 10000 / distinctWords;
+}
+
+void CWordDetailsDlg::OnInitDialog()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    UpdateData(false);
+}
+
+void CWordDetailsDlg::showEvent(QShowEvent* event)
+{
+    OnInitDialog();
+    QDialog::showEvent(event);
+}
+
+void CWordDetailsDlg::UpdateData(bool saveAndValidate)
+{
+    if (saveAndValidate) {
+        // The count and the frequency are read-only and stay as they were.
+        m_translation = m_translationEdit->text();
+        m_deleteFromList = m_deleteCheck->isChecked();
+        return;
+    }
+    m_wordEdit->setText(m_word);
+    m_wordEdit->setCursorPosition(0);
+    m_deleteCheck->setChecked(m_deleteFromList);
+    m_translationEdit->setText(m_translation);
+    m_translationEdit->setCursorPosition(0);
+    m_countEdit->setText(QString::number(m_count));
+    m_frequencyEdit->setText(QString::number(m_frequency));
+}
+
+void CWordDetailsDlg::accept()
+{
+    UpdateData(true);
+    QDialog::accept();
+}
+
+void CWordDetailsDlg::OnCopy()
+{
+    m_wordEdit->selectAll();
+    SetClipboardText(m_wordEdit->text());
+}
+
+void CWordDetailsDlg::OnPaste()
+{
+    // A one-line field takes the clipboard's first line, as a one-line edit
+    // control always has: a translation never holds a line break.
+    QString text = ClipboardText();
+    const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (lineEnd >= 0)
+        text.truncate(lineEnd);
+    m_translationEdit->selectAll();
+    m_translationEdit->del();
+    m_translationEdit->insert(text);
+}
+
+void CWordDetailsDlg::OnViewContext()
+{
+    if (m_viewContext)
+        m_viewContext();
+}
+
+CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
+    const Input& input, const std::function<void(const std::string& word)>& viewContext, QWidget* parent)
+{
+    CWordDetailsDlg dialog(parent);
+    dialog.m_word = QString::fromStdString(CodePage::ToUtf8(input.word));
+    dialog.m_translation = QString::fromStdString(CodePage::ToUtf8(input.translation));
+    dialog.m_count = input.count;
+    dialog.m_frequency = Frequency(input.count, input.distinctWords);
+    if (viewContext)
+        dialog.m_viewContext = [&viewContext, &input] { viewContext(input.word); };
+    const QString shownTranslation = dialog.m_translation;
+    dialog.OnInitDialog();
+
+    Result result;
+    if (PromptService::Current().RunModal(dialog) != QDialog::Accepted)
+        return result;
+    // A ticked deletion wins over an edited translation; No drops both.
+    if (dialog.m_deleteFromList) {
+        if (PromptService::Current().Message(parent, QStringLiteral("Delete this word?"),
+                                             PromptService::Buttons::YesNo,
+                                             PromptService::Icon::Question) == PromptService::Answer::Yes)
+            result.action = Action::Delete;
+        return result;
+    }
+    // Compared as shown, so that a translation the screen cannot show
+    // exactly does not count as edited when the user did not touch it. Any
+    // difference counts, letter case included.
+    if (dialog.m_translation == shownTranslation)
+        return result;
+    std::string translation = CodePage::FromUtf8(dialog.m_translation.toStdString()).text;
+    if (translation == input.translation)
+        return result;
+    result.action = Action::ChangeTranslation;
+    result.translation = std::move(translation);
+    return result;
+}
