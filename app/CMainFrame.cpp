@@ -1,0 +1,375 @@
+#include "app/CMainFrame.h"
+
+#include "platform/PromptService.h"
+#include "settings/ProductIdentity.h"
+#include "settings/ProfileStore.h"
+#include "ui/CLexivoreDoc.h"
+#include "ui/CLexivoreView.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+const std::string kPlacementSection = kVersionString;
+const std::array<const char*, 6> kPlacementNames = {"pos_flags", "pos_showCmd", "pos_x1",
+                                                     "pos_y1",    "pos_x2",      "pos_y2"};
+
+QRect PrimaryScreenArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A local file among the dropped items, or empty.
+QString DroppedTextFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+QAction* AddAction(QMenu* menu, const QString& name, const QString& text, const QString& tip,
+                   const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setStatusTip(tip);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages,
+                       ProfileStore& store, QWidget* parent)
+    : QMainWindow(parent), m_document(document), m_store(store),
+      m_controller(document,
+                   CSingleDocController::FileType{QString::fromLatin1(kFileFilter),
+                                                  QString::fromLatin1(kFileExtension)},
+                   this)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    m_view = new CLexivoreView(document, settings, languages, &store, this);
+    setCentralWidget(m_view);
+    CreateMenus();
+    CreateStatusBar();
+    setAcceptDrops(true);
+
+    connect(&document, &CLexivoreDoc::documentNew, m_view, &CLexivoreView::OnDocumentNew);
+    connect(&document, &CLexivoreDoc::documentOpened, m_view, &CLexivoreView::OnDocumentOpened);
+    connect(&m_controller, &CSingleDocController::documentShown, this, [this] {
+        m_view->OnInitialUpdate();
+        UpdateCommandUI();
+    });
+    connect(&document, &CDocument::titleChanged, this, &CMainFrame::UpdateCaption);
+    connect(&document, &CDocument::modifiedChanged, this, &CMainFrame::UpdateCaption);
+    connect(&m_controller, &CSingleDocController::recentFilesChanged, this, &CMainFrame::UpdateRecentFileMenu);
+    // The view's "New" button posts the command, as File > New would arrive:
+    // the button's own click handling is over before the document goes.
+    connect(m_view, &CLexivoreView::newDocumentRequested, this, [this] { m_controller.FileNew(); },
+            Qt::QueuedConnection);
+    connect(m_view, &CLexivoreView::statusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    connect(m_view, &CLexivoreView::canPasteChanged, this, &CMainFrame::UpdateCommandUI);
+
+    UpdateCaption();
+    UpdateRecentFileMenu(m_controller.RecentFiles());
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(AddAction(file, "actionNew", "&New", "Create a new document", QKeySequence::New),
+            &QAction::triggered, this, [this] { m_controller.FileNew(); });
+    connect(AddAction(file, "actionOpen", "&Open...", "Open an existing document", QKeySequence::Open),
+            &QAction::triggered, this, [this] { m_controller.FileOpen(); });
+    m_importAction = AddAction(file, "actionImport", "Import Text File...",
+                               "Analyse the text of a file as if it had been pasted");
+    connect(m_importAction, &QAction::triggered, this, &CMainFrame::OnFileImport);
+    connect(AddAction(file, "actionSave", "&Save", "Save the active document", QKeySequence::Save),
+            &QAction::triggered, this, [this] { m_controller.FileSave(); });
+    connect(AddAction(file, "actionSaveAs", "Save &As...", "Save the active document with a new name"),
+            &QAction::triggered, this, [this] { m_controller.FileSaveAs(); });
+    file->addSeparator();
+    for (int i = 0; i < CSingleDocController::kMaxRecentFiles; ++i) {
+        QAction* action =
+            AddAction(file, QStringLiteral("actionRecentFile%1").arg(i + 1), QString(), "Open this document");
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, i] { m_controller.OpenRecentFile(i); });
+        m_recentActions.append(action);
+    }
+    m_recentSeparator = file->addSeparator();
+    connect(AddAction(file, "actionPrint", "&Print...", "Print the active document", QKeySequence::Print),
+            &QAction::triggered, this, &CMainFrame::OnFilePrint);
+    connect(AddAction(file, "actionPrintPreview", "Print Pre&view...", "Display full pages"),
+            &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
+    file->addSeparator();
+    connect(AddAction(file, "actionExit", "E&xit", "Quit the application; prompts to save documents"),
+            &QAction::triggered, this, &QWidget::close);
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* statusBarAction = AddAction(view, "actionStatusBar", "&Status Bar", "Show or hide the status bar");
+    statusBarAction->setCheckable(true);
+    statusBarAction->setChecked(true);
+    connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(AddAction(help, "actionHelpTopics", "&Help Topics", "List Help topics"), &QAction::triggered,
+            this, &CMainFrame::OnHelpFinder);
+    connect(AddAction(help, "actionAbout", "&About Lexivore...",
+                      "Display program information, version number and copyright"),
+            &QAction::triggered, this, &CMainFrame::OnAppAbout);
+
+    // The edit and pane keys of the original accelerator table had no
+    // handler. They are left out here, where a window-wide shortcut would
+    // take Ctrl+C and Ctrl+V away from the text fields and the grid.
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    // A normal widget: menu prompts cover it while they show and it comes
+    // back when they go, which gives "Ready" whenever nothing else is said.
+    m_messagePane = new QLabel(QStringLiteral("Ready"), bar);
+    m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    bar->addWidget(m_messagePane, 1);
+    // The key-state panes stay blank: Qt offers no portable way to read the
+    // state of Caps Lock, Num Lock and Scroll Lock. They keep their room so
+    // the bar looks as it always did.
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* pane = new QLabel(bar);
+        pane->setObjectName(QStringLiteral("indicator") + QString::fromLatin1(indicator));
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromLatin1(indicator)) + 8);
+        bar->addPermanentWidget(pane);
+    }
+}
+
+void CMainFrame::UpdateCaption()
+{
+    // "[*]" shows the modified mark the desktop's way.
+    setWindowTitle(m_document.GetTitle() + QStringLiteral("[*] - ") + QString::fromLatin1(kWindowTitle));
+    setWindowModified(m_document.IsModified());
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    if (m_importAction)
+        m_importAction->setEnabled(m_view && m_view->CanPaste());
+}
+
+void CMainFrame::UpdateRecentFileMenu(const QStringList& files)
+{
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        QAction* action = m_recentActions.at(i);
+        if (i < files.size()) {
+            QString shown = QDir::toNativeSeparators(files.at(i));
+            shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+    m_recentSeparator->setVisible(!files.isEmpty());
+}
+
+void CMainFrame::OnAppAbout() {}
+
+void CMainFrame::OnHelpFinder() {}
+
+void CMainFrame::OnHelp() {}
+
+void CMainFrame::OnFileImport()
+{
+    if (!m_view->CanPaste())
+        return;
+    const QString path = PromptService::Current().OpenFileName(
+        this, QStringLiteral("Import Text File"), QString(), QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (!path.isEmpty())
+        m_view->ImportTextFile(path);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (PromptService::Current().RunModal(dialog) == QDialog::Accepted)
+        m_view->PrintWordList(printer);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { m_view->PrintWordList(*target); });
+    PromptService::Current().RunModal(preview);
+}
+
+QRect CMainFrame::DefaultPlacement(const QRect& screen)
+{
+    const int w = screen.width();
+    const int h = screen.height();
+    return QRect(screen.x() + w / 6, screen.y() + h / 6, w / 2, h / 2);
+}
+
+void CMainFrame::SavePlacement()
+{
+    const Qt::WindowStates state = windowState();
+    int showCmd = kShowNormal;
+    if (state & Qt::WindowMinimized)
+        showCmd = kShowMinimized;
+    else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        showCmd = kShowMaximized;
+    const int flags = (state & Qt::WindowMinimized) && (state & Qt::WindowMaximized) ? kRestoreToMaximized : 0;
+    // The rectangle the window has when it is neither minimised nor
+    // maximised, so that a maximised window restores to its own size.
+    QRect normal = geometry();
+    if (showCmd != kShowNormal) {
+        // Qt knows the normal rectangle only once the window has been shown
+        // normal; a window that started maximised has only the one it was
+        // given.
+        normal = normalGeometry().isValid() ? normalGeometry() : m_normalGeometry;
+        if (!normal.isValid())
+            normal = geometry();
+    }
+
+    const int values[] = {flags,      showCmd,   normal.x(), normal.y(), normal.x() + normal.width(),
+                          normal.y() + normal.height()};
+    for (std::size_t i = 0; i < kPlacementNames.size(); ++i)
+        m_store.WriteInt(kPlacementSection, kPlacementNames[i], values[i]);
+}
+
+bool CMainFrame::RestorePlacement()
+{
+    const QRect screen = PrimaryScreenArea();
+    int values[6] = {-1, -1, -1, -1, -1, -1};
+    bool complete = true;
+    for (std::size_t i = 0; i < kPlacementNames.size(); ++i) {
+        values[i] = m_store.GetInt(kPlacementSection, kPlacementNames[i], -1);
+        if (values[i] == -1) {
+            complete = false;
+            break;
+        }
+    }
+
+    int showCmd = kShowNormal;
+    QRect normal = DefaultPlacement(screen);
+    if (complete) {
+        showCmd = values[1];
+        // Only the top-left corner is pulled back, and only from beyond the
+        // right and bottom edges: a window that stood partly left of or above
+        // the screen returns there.
+        const int rightLimit = screen.x() + screen.width() - kIconSize;
+        const int bottomLimit = screen.y() + screen.height() - kIconSize;
+        const int left = values[2] < rightLimit ? values[2] : rightLimit;
+        const int top = values[3] < bottomLimit ? values[3] : bottomLimit;
+        const QRect stored(left, top, values[4] - left, values[5] - top);
+        // A rectangle without area (a hand edit, or a right edge that the
+        // pulled-back corner overtook) would give a window nobody can see.
+        if (stored.width() > 0 && stored.height() > 0)
+            normal = stored;
+        else
+            showCmd = kShowNormal;
+    }
+
+    setGeometry(normal);
+    m_normalGeometry = normal;
+    // A window closed while minimised comes back normal, and so does any show
+    // command other than maximised: hiding the window is never what the user
+    // left it in.
+    if (showCmd == kShowMaximized)
+        showMaximized();
+    else
+        showNormal();
+    return true;
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    RememberNormalGeometry();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    RememberNormalGeometry();
+}
+
+void CMainFrame::RememberNormalGeometry()
+{
+    if (isVisible() && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_normalGeometry = geometry();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // A long operation has the window disabled and is still working on the
+    // document: a close from the window manager must wait for it to finish.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    // Written first, so even a close the user then cancels keeps it.
+    SavePlacement();
+    if (!m_controller.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_view->CanPaste() && !DroppedTextFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedTextFile(event->mimeData());
+    if (path.isEmpty() || !m_view->CanPaste()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The import shows modal windows; it runs once the drop itself is over,
+    // so the source program is not left waiting for it.
+    QTimer::singleShot(0, this, [this, path] {
+        if (m_view->CanPaste())
+            m_view->ImportTextFile(path);
+    });
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/CSingleDocController.h"
+
+#include <QMainWindow>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
+class AppSettings;
+class CLexivoreDoc;
+class CLexivoreView;
+class LanguageList;
+class ProfileStore;
+class QAction;
+class QLabel;
+class QMenu;
+
+// The program's one top-level window: the File, View and Help menus, the
+// status bar, the analysis view as its central widget, and the window's
+// placement kept between runs.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages,
+               ProfileStore& store, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CLexivoreView* GetActiveView() const { return m_view; }
+    CSingleDocController& Controller() { return m_controller; }
+
+    // The window's placement in section "Version 1.1", values "pos_flags",
+    // "pos_showCmd" and "pos_x1".."pos_y2" (the normal rectangle, right and
+    // bottom exclusive).
+    void SavePlacement();
+    // Applies the stored placement, or the default one, and so shows the
+    // window. Always true.
+    bool RestorePlacement();
+    // The rectangle RestorePlacement gives a window without a stored
+    // placement: half the screen, its corner at a sixth of the screen.
+    static QRect DefaultPlacement(const QRect& screen);
+
+    void UpdateCaption();
+    // Enables the commands that depend on the view's state.
+    void UpdateCommandUI();
+
+    static constexpr const char* kWindowTitle = "RC - Lexivore";
+    static constexpr const char* kFileFilter = "RC - Lexivore Files (*.cool)";
+    static constexpr const char* kFileExtension = "cool";
+    // The standard icon size: a window is kept at least this far inside the
+    // right and bottom edges of the screen.
+    static constexpr int kIconSize = 32;
+
+    // Show commands as stored.
+    static constexpr int kShowNormal = 1;
+    static constexpr int kShowMinimized = 2;
+    static constexpr int kShowMaximized = 3;
+    // pos_flags: a minimised window returns maximised.
+    static constexpr int kRestoreToMaximized = 2;
+
+public slots:
+    // Filled in by the About box and the help pages.
+    virtual void OnAppAbout();
+    virtual void OnHelpFinder();
+    virtual void OnHelp();
+
+    void OnFileImport();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateStatusBar();
+    void UpdateRecentFileMenu(const QStringList& files);
+    void RememberNormalGeometry();
+
+    CLexivoreDoc& m_document;
+    ProfileStore& m_store;
+    CSingleDocController m_controller;
+    CLexivoreView* m_view = nullptr;
+
+    QAction* m_importAction = nullptr;
+    QList<QAction*> m_recentActions;
+    QAction* m_recentSeparator = nullptr;
+    QLabel* m_messagePane = nullptr;
+    // The last rectangle the window had while neither minimised nor
+    // maximised.
+    QRect m_normalGeometry;
+};

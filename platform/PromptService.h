@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+// Every message box and file dialog of the program goes through the current
+// prompt service. The desktop uses the real dialogs; tests install a scripted
+// service that answers from a queue and records what the user would have seen,
+// so no test ever races a modal dialog with a timer.
+class PromptService {
+public:
+    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Icon { Information, Warning, Question };
+
+    virtual ~PromptService() = default;
+
+    // A message box with the caption "Lexivore".
+    virtual Answer Message(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok,
+                           Icon icon = Icon::Warning) = 0;
+    // A file name chosen in an open dialog, or empty when cancelled.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    // A file name chosen in a save dialog, or empty when cancelled.
+    // defaultSuffix (without dot) is added when the user types none; with
+    // confirmOverwrite the dialog asks before an existing file is replaced.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& startPath,
+                                 const QString& filter, const QString& defaultSuffix,
+                                 bool confirmOverwrite) = 0;
+    // Runs a modal dialog and returns its result (QDialog::Accepted or
+    // Rejected).
+    virtual int RunModal(QDialog& dialog) = 0;
+
+    // The service in use; never null.
+    static PromptService& Current();
+    // Installs a service (tests); nullptr goes back to the real dialogs.
+    static void Install(PromptService* service);
+};
+
+// The real dialogs.
+class DialogPromptService : public PromptService {
+public:
+    Answer Message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override;
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& startPath,
+                         const QString& filter, const QString& defaultSuffix,
+                         bool confirmOverwrite) override;
+    int RunModal(QDialog& dialog) override;
+
+    // The dialogs as they are shown, built but not yet run.
+    static std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, Buttons buttons,
+                                                       Icon icon);
+    static std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, const QString& caption,
+                                                       const QString& folder, const QString& filter);
+    static std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& caption,
+                                                       const QString& startPath, const QString& filter,
+                                                       const QString& defaultSuffix, bool confirmOverwrite);
+};
+
+// Answers from queues, records every prompt. When a queue is empty it answers
+// Cancel (or an empty file name), so a test that forgot an answer fails
+// visibly instead of hanging.
+class ScriptedPromptService : public PromptService {
+public:
+    ScriptedPromptService() { Install(this); }
+    ~ScriptedPromptService() override { Install(nullptr); }
+
+    void QueueAnswer(Answer answer) { m_answers.append(answer); }
+    void QueueFileName(const QString& path) { m_fileNames.append(path); }
+    // The next modal dialog is handed to handler instead of being shown; the
+    // handler may fill it in and returns the result. Without a queued handler
+    // a dialog is rejected.
+    void QueueDialog(std::function<int(QDialog&)> handler) { m_dialogHandlers.append(std::move(handler)); }
+
+    Answer Message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override;
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& startPath,
+                         const QString& filter, const QString& defaultSuffix,
+                         bool confirmOverwrite) override;
+    int RunModal(QDialog& dialog) override;
+
+    QStringList m_messages;      // texts of the message boxes shown
+    QStringList m_dialogs;       // "open: <filter>" / "save: <filter> <startPath>"
+    QList<Answer> m_answers;
+    QStringList m_fileNames;
+    QList<std::function<int(QDialog&)>> m_dialogHandlers;
+    QStringList m_modalDialogs; // window titles (or object names) of the dialogs run
+};
