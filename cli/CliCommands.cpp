@@ -9,9 +9,22 @@
 #include "core/ProgressSink.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
+#include "export/ContextPageDocument.h"
+#include "export/HtmlReport.h"
+#include "export/QuizListExport.h"
+#include "export/TextFile.h"
 #include "persist/AnalysisFile.h"
+#include "platform/AppPaths.h"
+#include "settings/AppSettings.h"
+#include "settings/LanguageList.h"
+#include "settings/SettingsDefaults.h"
+#include "settings/SettingsExportOptions.h"
+#include "settings/SettingsStorage.h"
+#include "settings/VersionStamp.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,10 +34,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace CliCommands {
 
@@ -171,6 +186,44 @@ QString JsonText(std::string_view text)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The user's settings as the desktop program would start with them. The
+// store is only read; nothing here is ever saved.
+AppSettings LoadUserSettings(CliContext& context)
+{
+    AppSettings settings;
+    if (context.settings)
+        LoadSettings(*context.settings, settings, SettingsDefaults{});
+    // The same rule as the desktop's: an installation that names its folder
+    // wins, otherwise the data next to the executable.
+    if (settings.m_installFolder.empty())
+        settings.m_installFolder = QFile::encodeName(FindInstallFolder()).toStdString();
+    return settings;
+}
+
+// Collects what an export would show in a message box, for standard error.
+class Messages {
+public:
+    ShowMessageFn Sink()
+    {
+        return [this](const std::string& message) { m_messages.push_back(message); };
+    }
+    bool Empty() const { return m_messages.empty(); }
+    void Report(CliContext& context) const
+    {
+        for (const std::string& message : m_messages)
+            context.err.Write(std::string(kProgram) + ": " + message + "\n");
+    }
+
+private:
+    std::vector<std::string> m_messages;
+};
+
+// Settings and the store hold UTF-8; the exports work in the code page.
+std::string ProgramText(const std::string& utf8)
+{
+    return CodePage::FromUtf8(utf8).text;
+}
+
 } // namespace
 
 std::string FormatStatistics(const WordDataList& list)
@@ -190,8 +243,24 @@ std::string HelpText()
            "  words FILE [--sort COLUMN[:asc|:desc]] [--json]\n"
            "                             list the words of a saved analysis: word, translation, count\n"
            "  sentences FILE             list the sentences of a saved analysis, numbered\n"
+           "  export-html FILE -o REPORT [--template T] [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]\n"
+           "                             write the HTML report of a saved analysis from the report template\n"
+           "                             (default: the installed browser/lv_template.html)\n"
+           "  export-fly FILE -o QUIZ [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]\n"
+           "                             write the words of a saved analysis as a Recallio quiz list (.fly)\n"
+           "  context FILE WORD [-o PAGE] [--from LANG] [--to LANG]\n"
+           "                             write the page of every sentence that uses WORD (to standard output\n"
+           "                             without -o), with dictionary and translation links\n"
            "\n"
-           "COLUMN is index, word, translation or count.\n"
+           "COLUMN is index, word, translation or count. LANG is en, it or es.\n"
+           "\n"
+           "Export options (the saved settings apply unless these change them for this run):\n"
+           "  --min N                    leave out words counted fewer than N times (N <= 0: no minimum)\n"
+           "  --max N                    leave out words counted more than N times (N <= 0: no maximum)\n"
+           "  --max-entries N            write at most N words (N <= 0: no limit)\n"
+           "  --no-max-entries           write every word that passes the counts\n"
+           "  --translations, --no-translations\n"
+           "                             include or leave out each word's translation\n"
            "\n"
            "Options:\n"
            "  -h, --help                 show this help\n"
@@ -298,6 +367,104 @@ int Sentences(const CliRequest& request, CliContext& context)
     return kExitOk;
 }
 
+int ExportReport(const CliRequest& request, CliContext& context)
+{
+    WordDataList list;
+    if (!LoadAnalysis(request.path, list, context))
+        return kExitFile;
+    const AppSettings settings = LoadUserSettings(context);
+    const WordRows rows = RowsFromOptions(list, request.rows);
+    const ExportOptions options = request.exportOverrides.ApplyTo(ExportOptionsFromSettings(settings));
+
+    Messages messages;
+    HtmlReportInputs in;
+    in.templatePath = request.templatePath.value_or(settings.m_installFolder + "/browser/lv_template.html");
+    in.outputPath = *request.outputPath;
+    // The desktop's document title is the file name of the open analysis.
+    in.documentTitle = ProgramText(QFileInfo(QFile::decodeName(QByteArray::fromStdString(request.path)))
+                                       .fileName()
+                                       .toUtf8()
+                                       .toStdString());
+    in.mainSiteHost = ProgramText(settings.m_webSiteHost);
+    in.showMessage = messages.Sink();
+
+    std::string result;
+    if (context.progressTerminal) {
+        TerminalProgress progress(context.progressTerminal);
+        result = ExportHtml(rows, options, in, progress);
+    } else {
+        NullProgress progress;
+        result = ExportHtml(rows, options, in, progress);
+    }
+    if (result != "-1")
+        return kExitOk;
+    messages.Report(context);
+    // An empty template is the one refusal that comes without a message.
+    if (messages.Empty())
+        ReportError(context, in.templatePath, "the report template is empty");
+    return kExitFile;
+}
+
+int ExportFly(const CliRequest& request, CliContext& context)
+{
+    WordDataList list;
+    if (!LoadAnalysis(request.path, list, context))
+        return kExitFile;
+    const AppSettings settings = LoadUserSettings(context);
+    const WordRows rows = RowsFromOptions(list, request.rows);
+    const ExportOptions options = request.exportOverrides.ApplyTo(ExportOptionsFromSettings(settings));
+
+    // One moment for the stamp and the description, so they cannot disagree
+    // across a second's tick.
+    const std::time_t now = std::time(nullptr);
+    // When nothing passes the limits the file is still written, with 0 bytes,
+    // as the desktop's export leaves it: a script sees the same result.
+    const QuizListResult result = WriteQuizList(*request.outputPath, rows, options, MakeVersionStamp(now), now);
+    if (!result.ok()) {
+        ReportError(context, *request.outputPath, DescribeFailure(result, true));
+        return kExitFile;
+    }
+    return kExitOk;
+}
+
+int Context(const CliRequest& request, CliContext& context)
+{
+    WordDataList list;
+    if (!LoadAnalysis(request.path, list, context))
+        return kExitFile;
+    const AppSettings settings = LoadUserSettings(context);
+    const LanguageList languages(settings.m_dictionaryHost);
+    const int from = request.fromLanguage.value_or(settings.m_langFrom);
+    const int to = request.toLanguage.value_or(settings.m_langTo);
+
+    const CodePage::Converted word = CodePage::FromUtf8(request.word);
+    // Such a word can only match the replacement characters of other foreign
+    // text in the sample; the page is built all the same, but not silently.
+    if (word.replaced == 1)
+        context.err.Write("1 character of the word could not be represented in Windows-1252 and was replaced\n");
+    else if (word.replaced > 1)
+        context.err.Write(std::to_string(word.replaced) +
+                          " characters of the word could not be represented in Windows-1252 and were replaced\n");
+
+    // The links the word context dialog gives, from the same settings.
+    ContextPageLinks links;
+    links.languagePair = languages.GetLanguagePair(from, to);
+    links.dictionaryTemplate = languages.GetDictionaryUrl(from);
+    links.translationTemplate = settings.m_translationHost + "/translate_t?text=%s&langpair=%s";
+    const std::string page = WrapContextPage(list.m_pTextSample->BuildContextPage(word.text, links));
+
+    if (!request.outputPath) {
+        context.out.Write(page);
+        return kExitOk;
+    }
+    Messages messages;
+    if (WriteUtf8TextFile(*request.outputPath, page, messages.Sink()) != 1) {
+        messages.Report(context);
+        return kExitFile;
+    }
+    return kExitOk;
+}
+
 int Run(const CliRequest& request, CliContext& context)
 {
     int status = kExitUsage;
@@ -322,6 +489,12 @@ int Run(const CliRequest& request, CliContext& context)
             status = Words(request, context);
         else if (request.command == "sentences")
             status = Sentences(request, context);
+        else if (request.command == "export-html")
+            status = ExportReport(request, context);
+        else if (request.command == "export-fly")
+            status = ExportFly(request, context);
+        else if (request.command == "context")
+            status = Context(request, context);
         break;
     }
     // A full disk behind a redirection must not pass for success.

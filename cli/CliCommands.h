@@ -24,6 +24,9 @@ int Analyze(const CliRequest& request, CliContext& context);
 int Stats(const CliRequest& request, CliContext& context);
 int Words(const CliRequest& request, CliContext& context);
 int Sentences(const CliRequest& request, CliContext& context);
+int ExportReport(const CliRequest& request, CliContext& context); // export-html
+int ExportFly(const CliRequest& request, CliContext& context);    // export-fly
+int Context(const CliRequest& request, CliContext& context);
 
 // The three statistics lines, as the view's Statistics group shows them.
 std::string FormatStatistics(const WordDataList& list);

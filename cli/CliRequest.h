@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/ExportOverrides.h"
 #include "cli/RowOptions.h"
 
 #include <optional>
@@ -15,12 +16,19 @@ struct CliRequest {
     enum class Action { Run, Help, Version, UsageError };
 
     Action action = Action::UsageError;
-    std::string command; // "analyze", "stats", "words", "sentences"
+    // "analyze", "stats", "words", "sentences", "export-html", "export-fly",
+    // "context"
+    std::string command;
     std::string path;    // INPUT ("-": standard input) or FILE
-    std::optional<std::string> outputPath; // analyze -o
-    RowOptions rows;                       // words --sort
-    bool json = false;                     // words --json
-    std::string error;                     // for UsageError
+    std::optional<std::string> outputPath;   // -o: analyze, context; required by the exports
+    std::optional<std::string> templatePath; // export-html --template
+    std::string word;                        // context WORD, as UTF-8
+    std::optional<int> fromLanguage;         // context --from, an index into the language table
+    std::optional<int> toLanguage;           // context --to
+    RowOptions rows;                         // --sort: words and the exports
+    ExportOverrides exportOverrides;         // the exports' --min, --max, ...
+    bool json = false;                       // words --json
+    std::string error;                       // for UsageError
 };
 
 // arguments as main received them, the program's name first.

@@ -1,5 +1,6 @@
 // End to end: the built lexivore-cli, its exit status and what it prints.
 
+#include "CliProcess.h"
 #include "core/WordData.h"
 #include "core/WordDataList.h"
 #include "persist/AnalysisFile.h"
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,30 +23,6 @@
 #include <vector>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const QStringList& arguments, const QByteArray& input = {}, const QString& stdoutFile = {})
-{
-    QProcess process;
-    if (!stdoutFile.isEmpty())
-        process.setStandardOutputFile(stdoutFile);
-    process.start(QStringLiteral(LEXIVORE_CLI_PATH), arguments);
-    if (!process.waitForStarted(10000))
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    CliRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
 
 // Long enough to pass the sample length rule (126 bytes). Its first
 // occurrences, in order: the cat sat on mat dog saw Where is Paris and PARIS
@@ -442,7 +418,25 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{"analyze", "a", "-o"}, QStringList{"analyze", "a", "--bogus"},
                       QStringList{"words", "a", "--sort"}, QStringList{"words", "a", "--sort", "size"},
                       QStringList{"words", "a", "--sort", "count:up"}, QStringList{"words", "a", "--sort", "select"},
-                      QStringList{"words", ""}));
+                      QStringList{"words", ""},
+                      // The exports and the context page.
+                      QStringList{"export-html", "a"}, QStringList{"export-fly", "a"},
+                      QStringList{"export-html", "a", "-o", ""}, QStringList{"export-fly", "a", "b", "-o", "q"},
+                      QStringList{"export-fly", "a", "-o", "q", "--min", "abc"},
+                      QStringList{"export-fly", "a", "-o", "q", "--max", "1.5"},
+                      QStringList{"export-html", "a", "-o", "r", "--max-entries", "99999999999"},
+                      QStringList{"export-html", "a", "-o", "r", "--min"},
+                      QStringList{"export-fly", "a", "-o", "q", "--max-entries", "3", "--no-max-entries"},
+                      QStringList{"export-fly", "a", "-o", "q", "--translations", "--no-translations"},
+                      QStringList{"export-fly", "a", "-o", "q", "--sort", "size"},
+                      QStringList{"export-fly", "a", "-o", "q", "--template", "t.html"},
+                      QStringList{"export-html", "a", "-o", "r", "--template", ""},
+                      QStringList{"export-html", "a", "-o", "r", "--from", "en"},
+                      QStringList{"export-html", "a", "-o", "r", "--json"},
+                      QStringList{"words", "a", "--min", "2"}, QStringList{"context", "a"},
+                      QStringList{"context", "a", ""}, QStringList{"context", "a", "w", "x"},
+                      QStringList{"context", "a", "w", "--from", "de"}, QStringList{"context", "a", "w", "--to", ""},
+                      QStringList{"context", "a", "w", "--min", "2"}, QStringList{"context", "a", "w", "--sort", "word"}));
 
 TEST_F(CliBinaryTest, HelpListsEveryCommandOnStandardOutput)
 {
@@ -451,7 +445,9 @@ TEST_F(CliBinaryTest, HelpListsEveryCommandOnStandardOutput)
         const CliRun run = RunCli({option});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, "");
-        for (const char* command : {"\n  analyze INPUT", "\n  stats FILE", "\n  words FILE", "\n  sentences FILE"})
+        for (const char* command : {"\n  analyze INPUT", "\n  stats FILE", "\n  words FILE", "\n  sentences FILE",
+                                    "\n  export-html FILE -o REPORT", "\n  export-fly FILE -o QUIZ",
+                                    "\n  context FILE WORD", "\n  --no-max-entries"})
             EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
 }
