@@ -1,6 +1,10 @@
 #include "app/CMainFrame.h"
 
+#include "platform/AppPaths.h"
+#include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
+#include "settings/AppSettings.h"
+#include "ui/CAboutBox.h"
 #include "settings/ProductIdentity.h"
 #include "settings/ProfileStore.h"
 #include "ui/CLexivoreDoc.h"
@@ -73,6 +77,7 @@ CMainFrame::CMainFrame(CLexivoreDoc& document, AppSettings& settings, const Lang
                    this)
 {
     setObjectName(QStringLiteral("CMainFrame"));
+    m_settings = &settings;
     m_view = new CLexivoreView(document, settings, languages, &store, this);
     setCentralWidget(m_view);
     CreateMenus();
@@ -203,11 +208,25 @@ void CMainFrame::UpdateRecentFileMenu(const QStringList& files)
     m_recentSeparator->setVisible(!files.isEmpty());
 }
 
-void CMainFrame::OnAppAbout() {}
+void CMainFrame::OnAppAbout() { CAboutBox::ShowAbout(*m_settings, this); }
 
-void CMainFrame::OnHelpFinder() {}
+void CMainFrame::OnHelpFinder() { OpenHelpPage(QStringLiteral("index.html")); }
 
-void CMainFrame::OnHelp() {}
+// The view's own page explains every button of the analysis view.
+void CMainFrame::OnHelp() { OpenHelpPage(QStringLiteral("topic4.html")); }
+
+void CMainFrame::OpenHelpPage(const QString& page)
+{
+    const QString folder = m_settings->m_installFolder.empty()
+                               ? FindInstallFolder()
+                               : QString::fromStdString(m_settings->m_installFolder);
+    const QString path = folder + QStringLiteral("/help/") + page;
+    if (!QFileInfo::exists(path)) {
+        PromptService::Current().Message(this, QStringLiteral("The help page %1 could not be found.").arg(path));
+        return;
+    }
+    OpenInDesktop(QUrl::fromLocalFile(path));
+}
 
 void CMainFrame::OnFileImport()
 {

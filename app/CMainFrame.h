@@ -76,6 +76,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Opens one of the help pages installed with the program.
+    void OpenHelpPage(const QString& page);
     void CreateMenus();
     void CreateStatusBar();
     void UpdateRecentFileMenu(const QStringList& files);
@@ -85,6 +87,7 @@ private:
     ProfileStore& m_store;
     CSingleDocController m_controller;
     CLexivoreView* m_view = nullptr;
+    AppSettings* m_settings = nullptr;
 
     QAction* m_importAction = nullptr;
     QList<QAction*> m_recentActions;

@@ -4,6 +4,7 @@
 #include "app/CLexivoreApp.h"
 #include "app/CMainFrame.h"
 #include "persist/AnalysisFile.h"
+#include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
@@ -488,3 +489,30 @@ TEST_F(PlacementTest, MinimizedWindowIsStoredMinimizedAndReturnsNormal)
 }
 
 } // namespace
+
+// --- help ------------------------------------------------------------------------
+
+TEST_F(AppTest, HelpCommandsOpenTheInstalledPagesAndAMissingOneIsReported)
+{
+    ASSERT_TRUE(m_app->InitInstance(QStringList{}));
+    QList<QUrl> opened;
+    SetOpenInDesktopHandler([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    // The build tree holds the installed data, help pages included.
+    m_app->m_settings.m_installFolder = LEXIVORE_BINARY_DIR "/share/lexivore";
+    Frame().OnHelpFinder();
+    Frame().OnHelp();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/help/index.html"));
+    EXPECT_TRUE(opened[1].toLocalFile().endsWith("/help/topic4.html"));
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty());
+
+    m_app->m_settings.m_installFolder = Path("nowhere").toStdString();
+    Frame().OnHelp();
+    EXPECT_EQ(opened.size(), 2);
+    ASSERT_EQ(m_prompts.m_messages.size(), 1);
+    EXPECT_TRUE(m_prompts.m_messages[0].contains("topic4.html"));
+    SetOpenInDesktopHandler({});
+}

@@ -1,7 +1,10 @@
 // The dialogs' tests need one QApplication for the whole run. The page folder
-// and the settings go to Qt's test locations, never the user's own.
+// and the settings go to Qt's test locations, never the user's own, under a
+// home folder of this process alone: ctest runs tests side by side, and two
+// processes writing the same page file would read each other's words.
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (home.isValid())
+        qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
