@@ -100,6 +100,10 @@ CMainFrame::CMainFrame(CLexivoreDoc& document, AppSettings& settings, const Lang
     connect(m_view, &CLexivoreView::statusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(m_view, &CLexivoreView::canPasteChanged, this, &CMainFrame::UpdateCommandUI);
+    // The view's context menu ends in the frame's help and About commands.
+    connect(m_view, &CLexivoreView::helpRequested, this, &CMainFrame::OnHelp);
+    connect(m_view, &CLexivoreView::helpTopicsRequested, this, &CMainFrame::OnHelpFinder);
+    connect(m_view, &CLexivoreView::aboutRequested, this, &CMainFrame::OnAppAbout);
 
     UpdateCaption();
     UpdateRecentFileMenu(m_controller.RecentFiles());

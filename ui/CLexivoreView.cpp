@@ -5,17 +5,30 @@
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
 #include "core/WordDataList.h"
+#include "export/FolderOfPath.h"
+#include "export/HtmlReport.h"
+#include "export/QuizListExport.h"
+#include "platform/AppPaths.h"
+#include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
+#include "settings/SettingsExportOptions.h"
+#include "settings/VersionStamp.h"
+#include "ui/CExportOptionsDlg.h"
 #include "ui/CLanguageCombo.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CProgressWindow.h"
 #include "ui/CTextSampleDlg.h"
+#include "ui/CWordContextDlg.h"
+#include "ui/CWordDetailsDlg.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/WordListPrinter.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -31,6 +44,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <ctime>
 
 namespace {
 
@@ -226,6 +241,10 @@ void CLexivoreView::CreateGrid()
         m_grid->AddColumn(column);
     m_grid->InitColumns();
     m_gridLayout->addWidget(m_grid);
+    connect(m_grid, &CWordGridCtrl::cellDoubleClicked, this, &CLexivoreView::OnGridDoubleClicked);
+    // The grid has no menu of its own: its requests, header included, go on
+    // to the view like those of every other control in it.
+    m_grid->setContextMenuPolicy(Qt::DefaultContextMenu);
     // Tab reaches the grid after the last button of the band.
     setTabOrder(findChild<QPushButton*>("optionsButton"), m_grid);
 }
@@ -495,11 +514,294 @@ void CLexivoreView::dropEvent(QDropEvent* event)
     });
 }
 
-void CLexivoreView::OnSelectAll() {}
-void CLexivoreView::OnInvertSelection() {}
-void CLexivoreView::OnDeselectAll() {}
-void CLexivoreView::OnSelectBelow() {}
-void CLexivoreView::OnDeleteSelected() {}
-void CLexivoreView::OnExportRecallio() {}
-void CLexivoreView::OnExportHtml() {}
-void CLexivoreView::OnExportOptions() {}
+void CLexivoreView::SetChecks(int startRow, const std::function<bool(int row)>& mark)
+{
+    if (!m_grid)
+        return;
+    for (int row = startRow; row < m_grid->GetRowCount(); ++row)
+        m_grid->SetCheck(row, mark(row));
+}
+
+void CLexivoreView::OnSelectAll()
+{
+    SetChecks(1, [](int) { return true; });
+}
+
+void CLexivoreView::OnInvertSelection()
+{
+    SetChecks(1, [this](int row) { return !m_grid->GetCheck(row); });
+}
+
+void CLexivoreView::OnDeselectAll()
+{
+    SetChecks(1, [](int) { return false; });
+}
+
+void CLexivoreView::OnSelectBelow()
+{
+    const int selected = SelectedWordRow();
+    if (selected > 0)
+        SetChecks(selected, [](int) { return true; });
+}
+
+void CLexivoreView::OnDeleteSelected()
+{
+    DeleteMarkedWords();
+}
+
+int CLexivoreView::SelectedWordRow() const
+{
+    if (!m_grid)
+        return 0;
+    const int row = m_grid->GetSelectedRow();
+    return row > 0 && row < m_grid->GetRowCount() ? row : 0;
+}
+
+bool CLexivoreView::RemoveWords(const std::vector<std::string>& words)
+{
+    bool removed = false;
+    for (const std::string& word : words)
+        removed = m_document.m_list.RemoveWord(word) || removed;
+    return removed;
+}
+
+void CLexivoreView::DeleteMarkedWords()
+{
+    if (!m_grid)
+        return;
+    const WordRows& rows = m_grid->Rows();
+    std::vector<std::string> words;
+    for (int row = 1; row < rows.GetRowCount(); ++row)
+        if (rows.GetCheck(row))
+            words.push_back(rows.GetItemText(row, COL_WORD));
+    if (words.empty())
+        return;
+
+    // A long list would make the box taller than the screen: the first 100
+    // words stand for all of them, and the dots say that there are more.
+    constexpr std::size_t kListedWords = 100;
+    QStringList listed;
+    for (std::size_t i = 0; i < words.size() && i < kListedWords; ++i)
+        listed.append(ToScreen(words[i]));
+    QString list = listed.join(QStringLiteral(", "));
+    if (words.size() >= kListedWords)
+        list += QStringLiteral(" ...");
+    const QString heading = words.size() == 1
+                                ? QStringLiteral("Delete the following word?\n")
+                                : QStringLiteral("Delete the following %1 words?\n").arg(words.size());
+    if (PromptService::Current().Message(this, heading + list, PromptService::Buttons::YesNo,
+                                         PromptService::Icon::Question) != PromptService::Answer::Yes)
+        return;
+
+    if (RemoveWords(words)) {
+        m_document.SetModifiedFlag(true);
+        RefreshGrid();
+    }
+}
+
+void CLexivoreView::DeleteSelectedWord()
+{
+    const int row = SelectedWordRow();
+    if (row == 0)
+        return;
+    // Read before the question: nothing may change the rows meanwhile, but
+    // the word asked about is the one deleted even if something did.
+    const std::string word = m_grid->Rows().GetItemText(row, COL_WORD);
+    if (PromptService::Current().Message(this, QStringLiteral("Delete this word?"), PromptService::Buttons::YesNo,
+                                         PromptService::Icon::Question) != PromptService::Answer::Yes)
+        return;
+    m_document.m_list.RemoveWord(word);
+    m_document.SetModifiedFlag(true);
+    RefreshGrid();
+}
+
+void CLexivoreView::OnGridDoubleClicked(int row, int /*column*/)
+{
+    if (row != 0)
+        EditWordDetails(row);
+}
+
+void CLexivoreView::EditWordDetails(int row)
+{
+    if (!m_grid || row < 1 || row >= m_grid->GetRowCount())
+        return;
+    const WordRows& rows = m_grid->Rows();
+    CWordDetailsDlg::Input input;
+    input.word = rows.GetItemText(row, COL_WORD);
+    input.translation = rows.GetItemText(row, COL_TRANSLATION);
+    input.count = WordRows::ParseInt(rows.GetItemText(row, COL_COUNT));
+    input.distinctWords = m_document.m_list.GetCount();
+
+    const CWordDetailsDlg::Result result = CWordDetailsDlg::EditWordDetails(
+        input,
+        [this](const std::string& word) {
+            CWordContextDlg::RunForWord(m_settings, m_languages, m_document.m_list, word, window());
+        },
+        window());
+
+    bool changed = false;
+    switch (result.action) {
+    case CWordDetailsDlg::Action::Unchanged:
+        break;
+    case CWordDetailsDlg::Action::Delete:
+        // The user asked for the word to go: even when it has gone already,
+        // the list is not the one the user last saw.
+        m_document.m_list.RemoveWord(input.word);
+        changed = true;
+        break;
+    case CWordDetailsDlg::Action::ChangeTranslation:
+        if (WordData* entry = m_document.m_list.m_words.Find(input.word)) {
+            entry->m_translation = result.translation;
+            changed = true;
+        }
+        break;
+    }
+    if (changed) {
+        m_document.SetModifiedFlag(true);
+        RefreshGrid();
+    }
+}
+
+void CLexivoreView::ShowWordContext()
+{
+    const int row = SelectedWordRow();
+    if (row == 0)
+        return;
+    const std::string word = m_grid->Rows().GetItemText(row, COL_WORD);
+    CWordContextDlg::RunForWord(m_settings, m_languages, m_document.m_list, word, window());
+}
+
+std::unique_ptr<QMenu> CLexivoreView::MakeContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(QStringLiteral("Main View"), this);
+    menu->setObjectName("mainViewMenu");
+    connect(menu->addAction(QStringLiteral("Show word context")), &QAction::triggered, this,
+            &CLexivoreView::ShowWordContext);
+    connect(menu->addAction(QStringLiteral("Show word details")), &QAction::triggered, this, [this] {
+        if (const int row = SelectedWordRow())
+            EditWordDetails(row);
+    });
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("Delete")), &QAction::triggered, this,
+            &CLexivoreView::DeleteSelectedWord);
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("&Help")), &QAction::triggered, this, &CLexivoreView::helpRequested);
+    connect(menu->addAction(QStringLiteral("Help &Topics")), &QAction::triggered, this,
+            &CLexivoreView::helpTopicsRequested);
+    connect(menu->addAction(QStringLiteral("&About Lexivore")), &QAction::triggered, this,
+            &CLexivoreView::aboutRequested);
+    return menu;
+}
+
+std::unique_ptr<QMenu> CLexivoreView::PrepareContextMenu(const QPoint& globalPos, bool fromKeyboard,
+                                                         QPoint* position)
+{
+    if (!m_grid || m_grid->GetRowCount() < 2)
+        return nullptr;
+
+    // The row under the pointer becomes the target of the commands. A request
+    // from the keyboard has no pointer over any row, so it selects nothing.
+    int row = -1;
+    if (!fromKeyboard) {
+        QHeaderView* header = m_grid->horizontalHeader();
+        const QPoint inHeader = header->mapFromGlobal(globalPos);
+        const QPoint inRows = m_grid->viewport()->mapFromGlobal(globalPos);
+        if (header->isVisible() && header->rect().contains(inHeader)) {
+            if (header->logicalIndexAt(inHeader) >= 0)
+                row = 0;
+        } else if (m_grid->viewport()->rect().contains(inRows) && m_grid->columnAt(inRows.x()) >= 0) {
+            const int modelRow = m_grid->rowAt(inRows.y());
+            if (modelRow >= 0)
+                row = modelRow + 1;
+        }
+    }
+    m_grid->SelectRow(row);
+
+    QPoint at = globalPos;
+    if (fromKeyboard) {
+        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+        at = QPoint((2 * topLeft.x() + width()) / 2, (2 * topLeft.y() + height()) / 2);
+    }
+    if (position)
+        *position = at;
+    return MakeContextMenu();
+}
+
+void CLexivoreView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint at;
+    std::unique_ptr<QMenu> menu =
+        PrepareContextMenu(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard, &at);
+    event->accept();
+    if (menu)
+        menu->exec(at);
+}
+
+void CLexivoreView::OnExportOptions()
+{
+    CExportOptionsDlg::RunExportOptions(this, m_settings);
+}
+
+void CLexivoreView::OnExportHtml()
+{
+    if (CExportOptionsDlg::RunExportOptions(this, m_settings))
+        return;
+    const QString installFolder = m_settings.m_installFolder.empty()
+                                      ? FindInstallFolder()
+                                      : QString::fromStdString(m_settings.m_installFolder);
+    const QString templatePath = installFolder + QStringLiteral("/browser/lv_template.html");
+    // The installed data folder is often read-only; the report goes to the
+    // user's own page folder, and next to the template only when that folder
+    // cannot be made.
+    const QString userFolder = UserBrowserFolder();
+    const QString outputPath = (userFolder.isEmpty() ? installFolder + QStringLiteral("/browser") : userFolder) +
+                               QStringLiteral("/lv_report.html");
+
+    HtmlReportInputs in;
+    in.templatePath = QFile::encodeName(templatePath).toStdString();
+    in.outputPath = QFile::encodeName(outputPath).toStdString();
+    in.documentTitle = CodePage::FromUtf8(m_document.GetTitle().toStdString()).text;
+    in.mainSiteHost = m_settings.m_webSiteHost;
+    in.showMessage = [this](const std::string& message) {
+        PromptService::Current().Message(this, QString::fromLocal8Bit(message), PromptService::Buttons::Ok);
+    };
+
+    const WordRows empty;
+    const WordRows& rows = m_grid ? m_grid->Rows() : empty;
+    std::string result;
+    {
+        std::unique_ptr<ProgressSink> progress = m_progressFactory();
+        result = ExportHtml(rows, ExportOptionsFromSettings(m_settings), in, *progress);
+    }
+    if (result != "-1")
+        OpenInDesktop(QUrl::fromLocalFile(outputPath));
+}
+
+void CLexivoreView::OnExportRecallio()
+{
+    if (CExportOptionsDlg::RunExportOptions(this, m_settings))
+        return;
+    const QString folder = m_settings.m_lastExportDir.empty() ? DocumentsFolder()
+                                                              : QString::fromStdString(m_settings.m_lastExportDir);
+    // Replacing a list the user keeps in Recallio loses it, so the dialog asks
+    // before an existing file is overwritten.
+    const QString path = PromptService::Current().SaveFileName(
+        this, QStringLiteral("Save As"), folder, QStringLiteral("Recallio files (*.fly)"), QStringLiteral("fly"),
+        true);
+    if (path.isEmpty())
+        return;
+
+    const WordRows empty;
+    const WordRows& rows = m_grid ? m_grid->Rows() : empty;
+    const std::time_t now = std::time(nullptr);
+    const QuizListResult result = WriteQuizList(QFile::encodeName(path).toStdString(), rows,
+                                                ExportOptionsFromSettings(m_settings), MakeVersionStamp(now), now);
+    if (!result.ok()) {
+        QString text = QString::fromLocal8Bit(result.message);
+        if (!result.detail.empty())
+            text += QStringLiteral("\n") + QString::fromLocal8Bit(result.detail);
+        PromptService::Current().Message(this, text, PromptService::Buttons::Ok);
+        return;
+    }
+    m_settings.m_lastExportDir = GetFolderOfPath(path.toStdString());
+}

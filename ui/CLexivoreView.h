@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AppSettings;
 class CLanguageCombo;
@@ -17,7 +18,10 @@ class ProfileStore;
 class ProgressSink;
 class QDragEnterEvent;
 class QDropEvent;
+class QContextMenuEvent;
 class QLineEdit;
+class QMenu;
+class QPoint;
 class QPrinter;
 class QPushButton;
 class QVBoxLayout;
@@ -55,6 +59,28 @@ public:
 
     CWordGridCtrl* Grid() const;
 
+    // The word commands. They read the words from the grid's rows, change the
+    // document's word map directly and rebuild the grid afterwards.
+    // Runs the details dialog for a word row and applies what it returns.
+    void EditWordDetails(int row);
+    // The context page of the selected row's word.
+    void ShowWordContext();
+    // Asks once for every word with a check mark and deletes them all.
+    void DeleteMarkedWords();
+    // Asks, then deletes the selected row's word.
+    void DeleteSelectedWord();
+    // The word row selected in the grid, or 0 when there is none.
+    int SelectedWordRow() const;
+
+    // The context menu for a request at globalPos: selects the row under the
+    // pointer (the header row stands for row 1, outside all rows nothing is
+    // selected) and returns the menu with *position set to where it opens,
+    // or null when the list has no words. A keyboard request opens it at the
+    // centre of the view. Only the event handler runs it.
+    std::unique_ptr<QMenu> PrepareContextMenu(const QPoint& globalPos, bool fromKeyboard, QPoint* position);
+    // The "Main View" popup with its actions wired to the view.
+    std::unique_ptr<QMenu> MakeContextMenu();
+
     // What the viewer shows of a freshly pasted sample: all of it below 5000
     // characters, else both ends around a dotted separator.
     static std::string MakeSampleDisplayText(const std::string& sample);
@@ -80,6 +106,10 @@ signals:
     void statusMessage(const QString& text);
     // Paste (and with it Import and drops) became possible or impossible.
     void canPasteChanged(bool canPaste);
+    // The context menu's help and about entries, handled by the main frame.
+    void helpRequested();
+    void helpTopicsRequested();
+    void aboutRequested();
 
 public slots:
     void OnDocumentNew();
@@ -89,10 +119,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private slots:
-    // The selection and export commands arrive with the word commands; the
-    // buttons are wired to these until then.
+    // The four selection buttons change only check marks: no refresh, and the
+    // document stays as it was.
     void OnSelectAll();
     void OnInvertSelection();
     void OnDeselectAll();
@@ -108,6 +139,11 @@ private:
     // The paste flow from step 1 on, for a sample already in the code page.
     void PasteSample(std::string sample, std::size_t replacedCharacters);
     int GridRectWidth() const;
+    // Sets the check mark of every word row from startRow on to mark(row).
+    void SetChecks(int startRow, const std::function<bool(int row)>& mark);
+    // Removes the words from the map; true when at least one was there.
+    bool RemoveWords(const std::vector<std::string>& words);
+    void OnGridDoubleClicked(int row, int column);
 
     CLexivoreDoc& m_document;
     AppSettings& m_settings;

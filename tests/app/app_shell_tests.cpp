@@ -516,3 +516,20 @@ TEST_F(AppTest, HelpCommandsOpenTheInstalledPagesAndAMissingOneIsReported)
     EXPECT_TRUE(m_prompts.m_messages[0].contains("topic4.html"));
     SetOpenInDesktopHandler({});
 }
+
+TEST_F(AppTest, TheViewsContextMenuReachesTheFramesHelp)
+{
+    ASSERT_TRUE(m_app->InitInstance(QStringList{}));
+    QList<QUrl> opened;
+    SetOpenInDesktopHandler([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    m_app->m_settings.m_installFolder = LEXIVORE_BINARY_DIR "/share/lexivore";
+    emit View().helpRequested();
+    emit View().helpTopicsRequested();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/help/topic4.html"));
+    EXPECT_TRUE(opened[1].toLocalFile().endsWith("/help/index.html"));
+    SetOpenInDesktopHandler({});
+}

@@ -352,18 +352,6 @@ TEST_F(ViewTest, TheNewButtonAsksForANewDocument)
     EXPECT_EQ(spy.count(), 1);
 }
 
-TEST_F(ViewTest, TheSelectionAndExportButtonsDoNothingYet)
-{
-    Paste(QString::fromLatin1(kSample));
-    const int rows = m_view->Grid()->GetRowCount();
-    for (const char* name : {"selectAllButton", "invertSelectionButton", "deselectAllButton", "selectBelowButton",
-                             "deleteSelectedButton", "recallioButton", "htmlButton", "optionsButton"})
-        QTest::mouseClick(Button(name), Qt::LeftButton);
-    EXPECT_EQ(m_view->Grid()->GetRowCount(), rows);
-    EXPECT_TRUE(m_prompts.m_messages.isEmpty());
-    EXPECT_EQ(m_prompts.m_modalDialogs.size(), 1);
-}
-
 TEST_F(ViewTest, CanPasteChangedFollowsThePasteButton)
 {
     QSignalSpy spy(m_view.get(), &CLexivoreView::canPasteChanged);
