@@ -1,6 +1,7 @@
 // Object references: the tags that give classes and objects their indices, the
 // class descriptions, schemas, and every way a stored reference can be wrong.
 #include "archive/Archive.h"
+#include "tests/support/ByteWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +13,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 
-struct ByteWriter {
-    Bytes bytes;
-    ByteWriter& U8(std::uint8_t v) { bytes.push_back(v); return *this; }
-    ByteWriter& U16(std::uint16_t v) { U8(v & 0xFF); return U8(v >> 8); }
-    ByteWriter& U32(std::uint32_t v) { U16(v & 0xFFFF); return U16(v >> 16); }
-    ByteWriter& Raw(std::string_view s)
-    {
-        for (char c : s)
-            bytes.push_back(static_cast<std::uint8_t>(c));
-        return *this;
-    }
-    ByteWriter& Append(const Bytes& b) { bytes.insert(bytes.end(), b.begin(), b.end()); return *this; }
-    // A new-class tag with its description.
-    ByteWriter& NewClass(std::uint16_t schema, std::string_view name)
-    {
-        U16(0xFFFF).U16(schema).U16(static_cast<std::uint16_t>(name.size()));
-        return Raw(name);
-    }
-};
 
 // A class of fixed schema 3 with one integer field; it notes what the archive
 // told it about its schema. Live instances are counted so that objects the

@@ -2,6 +2,8 @@
 // existing files and Recallio depend on, and how a reader copes with bytes that
 // promise more than the file holds.
 #include "archive/Archive.h"
+#include "tests/support/ByteWriter.h"
+#include "tests/support/LargestAllocation.h"
 
 #include <gtest/gtest.h>
 
@@ -17,48 +19,11 @@
 // The largest single allocation made while tracking is on. A damaged length
 // must be refused before memory is reserved for it, so the reads below check
 // that nothing near the announced size is ever requested.
-namespace {
-std::atomic<bool> g_tracking{false};
-std::atomic<std::size_t> g_largest{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (g_tracking.load(std::memory_order_relaxed)) {
-        std::size_t seen = g_largest.load(std::memory_order_relaxed);
-        while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
-        }
-    }
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-// Both halves are replaced so that allocation and release stay a matching pair
-// (the sanitizer build checks that); the compiler cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 
 // Builds archive bytes by hand, little-endian.
-struct ByteWriter {
-    Bytes bytes;
-    ByteWriter& U8(std::uint8_t v) { bytes.push_back(v); return *this; }
-    ByteWriter& U16(std::uint16_t v) { U8(v & 0xFF); return U8(v >> 8); }
-    ByteWriter& U32(std::uint32_t v) { U16(v & 0xFFFF); return U16(v >> 16); }
-    ByteWriter& Raw(std::string_view s)
-    {
-        for (char c : s)
-            bytes.push_back(static_cast<std::uint8_t>(c));
-        return *this;
-    }
-    ByteWriter& Fill(std::size_t n, std::uint8_t v) { bytes.insert(bytes.end(), n, v); return *this; }
-};
 
 Bytes Store(const std::function<void(Archive&)>& write)
 {
@@ -303,17 +268,19 @@ TEST_P(ArchiveHostile, FailsAsEndOfFileWithoutAllocating)
     const HostileCase& c = GetParam();
     ASSERT_LE(c.bytes.size(), 20u);
     std::optional<ArchiveErrorKind> error;
-    g_largest = 0;
-    g_tracking = true;
-    try {
-        Archive ar(c.bytes, kNoClasses);
-        c.read(ar);
-    } catch (const ArchiveException& e) {
-        error = e.Kind();
+    std::size_t largest = 0;
+    {
+        LargestAllocation tracker;
+        try {
+            Archive ar(c.bytes, kNoClasses);
+            c.read(ar);
+        } catch (const ArchiveException& e) {
+            error = e.Kind();
+        }
+        largest = tracker.Largest();
     }
-    g_tracking = false;
     EXPECT_EQ(error, ArchiveErrorKind::EndOfFile);
-    EXPECT_LT(g_largest.load(), 4096u);
+    EXPECT_LT(largest, 4096u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -409,4 +376,12 @@ TEST(ArchiveBuffer, RefusedChunkIsWriteFailed)
         EXPECT_EQ(error, ArchiveErrorKind::WriteFailed);
         EXPECT_EQ(out.m_sizes.size(), static_cast<std::size_t>(failAt - 1));
     }
+}
+
+// The allocation bound above would hold vacuously if the tracker saw nothing.
+TEST(LargestAllocationTracker, SeesAnAllocation)
+{
+    LargestAllocation tracker;
+    auto block = std::make_unique<std::vector<char>>(100000);
+    EXPECT_GE(tracker.Largest(), 100000u);
 }

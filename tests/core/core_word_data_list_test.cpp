@@ -3,6 +3,7 @@
 #include "core/WordDataList.h"
 
 #include "archive/Archive.h"
+#include "tests/support/ByteWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 
-struct ByteWriter {
-    Bytes bytes;
-    ByteWriter& U8(std::uint8_t v) { bytes.push_back(v); return *this; }
-    ByteWriter& U16(std::uint16_t v) { U8(v & 0xFF); return U8(v >> 8); }
-    ByteWriter& U32(std::uint32_t v) { U16(v & 0xFFFF); return U16(v >> 16); }
-    ByteWriter& Raw(std::string_view s)
-    {
-        for (char c : s)
-            bytes.push_back(static_cast<std::uint8_t>(c));
-        return *this;
-    }
-    ByteWriter& Str(std::string_view s) { U8(static_cast<std::uint8_t>(s.size())); return Raw(s); }
-};
 
 const ClassRegistry kWordDataOnly{&WordData::classInfo};
 

@@ -4,6 +4,8 @@
 
 #include "archive/Archive.h"
 #include "core/CodePage.h"
+#include "tests/support/ByteWriter.h"
+#include "tests/support/LargestAllocation.h"
 
 #include <gtest/gtest.h>
 
@@ -22,65 +24,12 @@
 // ---------------------------------------------------------------------------
 // The largest single allocation while tracking is on: a damaged count or
 // length must be refused before anything is reserved for it.
-namespace {
-std::atomic<bool> g_tracking{false};
-std::atomic<std::size_t> g_largest{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (g_tracking.load(std::memory_order_relaxed)) {
-        std::size_t seen = g_largest.load(std::memory_order_relaxed);
-        while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
-        }
-    }
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-// Both halves are replaced so that allocation and release stay a matching pair
-// (the sanitizer build checks that); the compiler cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 
-struct ByteWriter {
-    Bytes bytes;
-    ByteWriter& U8(std::uint8_t v) { bytes.push_back(v); return *this; }
-    ByteWriter& U16(std::uint16_t v) { U8(v & 0xFF); return U8(v >> 8); }
-    ByteWriter& U32(std::uint32_t v) { U16(v & 0xFFFF); return U16(v >> 16); }
-    ByteWriter& Raw(std::string_view s)
-    {
-        for (char c : s)
-            bytes.push_back(static_cast<std::uint8_t>(c));
-        return *this;
-    }
-    ByteWriter& Append(const Bytes& b)
-    {
-        for (std::uint8_t c : b)
-            bytes.push_back(c);
-        return *this;
-    }
-    ByteWriter& Str(std::string_view s) { U8(static_cast<std::uint8_t>(s.size())); return Raw(s); }
-    ByteWriter& WordDataClass(std::uint16_t schema = 1, std::string_view name = "WordData")
-    {
-        U16(0xFFFF).U16(schema).U16(static_cast<std::uint16_t>(name.size()));
-        return Raw(name);
-    }
-    ByteWriter& Fields(std::string_view word, std::string_view translation, std::int32_t count)
-    {
-        Str(word).Str(translation);
-        return U32(static_cast<std::uint32_t>(count));
-    }
-};
 
 // The analysis of 'The cat. The end' split into 'The cat.' and the terminator,
 // with 'The' and 'cat' counted once each and a total of 1: 77 bytes. Parts can
@@ -319,15 +268,18 @@ TEST_P(AnalysisFileDamaged, IsRejectedWithItsKindAndLeavesNothing)
     ASSERT_LT(c.bytes.size(), 200u);
     WordDataList list;
     Prefill(list);
-    g_largest = 0;
-    g_tracking = true;
-    const FileResult r = LoadFrom(c.bytes, list);
-    g_tracking = false;
+    std::size_t largest = 0;
+    FileResult r;
+    {
+        LargestAllocation tracker;
+        r = LoadFrom(c.bytes, list);
+        largest = tracker.Largest();
+    }
     EXPECT_EQ(r.status, FileResult::Status::Damaged);
     EXPECT_EQ(r.archiveError, c.error);
     EXPECT_NE(r.message.find("test.cool"), std::string::npos) << r.message;
     ExpectEmpty(list);
-    EXPECT_LT(g_largest.load(), 4096u);
+    EXPECT_LT(largest, 4096u);
 }
 
 namespace {
