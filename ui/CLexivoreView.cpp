@@ -350,16 +350,27 @@ bool CLexivoreView::CanPaste() const
 
 void CLexivoreView::OnPaste()
 {
+    if (!CanPaste())
+        return;
     // A clipboard without text gives an empty string, which the length test
-    // then rejects like any other short sample.
-    PasteText(QGuiApplication::clipboard()->text());
+    // then rejects like any other short sample. The clipboard's 16-bit copy
+    // is let go at once: a whole book in it is twice the book's size.
+    PasteUtf8(QGuiApplication::clipboard()->text().toStdString(), 0);
 }
 
 void CLexivoreView::PasteText(const QString& text, std::size_t replacedCharacters)
 {
     if (!CanPaste())
         return;
-    CodePage::Converted converted = CodePage::FromUtf8(text.toStdString());
+    PasteUtf8(text.toStdString(), replacedCharacters);
+}
+
+void CLexivoreView::PasteUtf8(std::string utf8, std::size_t replacedCharacters)
+{
+    CodePage::Converted converted = CodePage::FromUtf8(utf8);
+    // Only the converted text goes on; holding both copies through the
+    // extraction would cost another book's worth of memory.
+    std::string().swap(utf8);
     PasteSample(std::move(converted.text), replacedCharacters + converted.replaced);
 }
 
@@ -419,6 +430,7 @@ bool CLexivoreView::ImportTextFile(const QString& path)
         return false;
     }
     CodePage::Converted converted = CodePage::DecodeTextFile(bytes);
+    std::string().swap(bytes); // the raw bytes are not needed past this point
     PasteSample(std::move(converted.text), converted.replaced);
     return true;
 }

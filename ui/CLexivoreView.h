@@ -136,6 +136,8 @@ private slots:
 private:
     void CreateControls();
     void CreateGrid();
+    // The paste flow for UTF-8 text.
+    void PasteUtf8(std::string utf8, std::size_t replacedCharacters);
     // The paste flow from step 1 on, for a sample already in the code page.
     void PasteSample(std::string sample, std::size_t replacedCharacters);
     int GridRectWidth() const;
