@@ -1,0 +1,274 @@
+#include "tests/fuzz/FuzzSeeds.h"
+
+#include "tests/fuzz/FuzzCheck.h"
+
+#include "archive/Archive.h"
+#include "archive/ArchiveOutput.h"
+#include "core/ProgressSink.h"
+#include "core/Word.h"
+#include "core/WordData.h"
+#include "core/WordDataList.h"
+#include "export/WordList.h"
+#include "persist/AnalysisFile.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::vector<std::uint8_t> FromText(std::string_view text) { return {text.begin(), text.end()}; }
+
+// Archive bytes by hand, for the forms our writers never produce (16-bit
+// strings, old schemas and list versions, a key twice).
+struct Bytes {
+    std::vector<std::uint8_t> out;
+
+    Bytes& U8(std::uint8_t v)
+    {
+        out.push_back(v);
+        return *this;
+    }
+    Bytes& U16(std::uint16_t v) { return U8(v & 0xFF).U8(v >> 8); }
+    Bytes& U32(std::uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
+    Bytes& F32(float v)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return U32(bits);
+    }
+    Bytes& Raw(std::string_view s)
+    {
+        out.insert(out.end(), s.begin(), s.end());
+        return *this;
+    }
+    Bytes& Str(std::string_view s) { return U8(static_cast<std::uint8_t>(s.size())).Raw(s); }
+    // The 16-bit form: FF FE FF, the length, then UTF-16LE.
+    Bytes& Str16(std::u16string_view s)
+    {
+        U8(0xFF).U16(0xFFFE).U8(static_cast<std::uint8_t>(s.size()));
+        for (char16_t c : s)
+            U16(c);
+        return *this;
+    }
+    Bytes& NewClass(std::string_view name, std::uint16_t schema)
+    {
+        return U16(0xFFFF).U16(schema).U16(static_cast<std::uint16_t>(name.size())).Raw(name);
+    }
+    // A schema 1 quiz item: question, answer, number, real.
+    Bytes& WordV1(std::string_view question, std::string_view answer, float real)
+    {
+        return Str(question).Str(answer).U32(7).F32(real);
+    }
+};
+
+std::vector<std::uint8_t> SaveAnalysis(WordDataList& list)
+{
+    MemoryOutput out;
+    AnalysisFile::Write(out, list);
+    return out.Bytes();
+}
+
+std::vector<FuzzSeed> CoolSeeds()
+{
+    std::vector<FuzzSeed> seeds;
+    {
+        WordDataList list;
+        seeds.push_back({"empty_analysis.cool", SaveAnalysis(list)});
+        FuzzCheck(seeds.back().bytes.size() == 9, "an empty analysis is 9 bytes");
+    }
+    {
+        WordDataList list;
+        list.m_pTextSample->m_text = "The cat. The end";
+        list.m_pTextSample->m_sentences = {"The cat.", ""};
+        list.m_words.Insert(std::make_unique<WordData>("The", 1));
+        list.m_words.Insert(std::make_unique<WordData>("cat", 1));
+        list.m_total = 1;
+        seeds.push_back({"two_words.cool", SaveAnalysis(list)});
+        FuzzCheck(seeds.back().bytes.size() == 77, "the two-word analysis is 77 bytes");
+    }
+    {
+        // A real analysis, with a translation and a word long enough for the
+        // 3-byte length prefix.
+        WordDataList list;
+        list.m_pTextSample->m_text = "Paris and PARIS and paris. The cat saw the " + std::string(300, 'w') +
+                                     ". Caf\xE9 \xFC" "ber alles! Done";
+        list.m_pTextSample->SplitIntoSentences();
+        NullProgress progress;
+        list.ExtractWords(progress);
+        if (WordData* cat = list.m_words.Find("cat"))
+            cat->m_translation = "gatto";
+        seeds.push_back({"extracted.cool", SaveAnalysis(list)});
+    }
+    // A key in the 16-bit form that differs from the entry's word.
+    seeds.push_back({"utf16_key.cool", Bytes()
+                                           .U16(1)
+                                           .Str16(u"\u00E9t\u00E9")
+                                           .NewClass("WordData", 1)
+                                           .Str("x")
+                                           .Str("")
+                                           .U32(1)
+                                           .U16(2)
+                                           .Str("Ete.")
+                                           .Str("")
+                                           .Str16(u"\u00C9t\u00E9. Ete.")
+                                           .U32(1)
+                                           .out});
+    // The same key twice: the later entry wins.
+    seeds.push_back({"duplicate_key.cool", Bytes()
+                                               .U16(2)
+                                               .Str("a")
+                                               .NewClass("WordData", 1)
+                                               .Str("a")
+                                               .Str("one")
+                                               .U32(1)
+                                               .Str("a")
+                                               .U16(0x8001)
+                                               .Str("a")
+                                               .Str("two")
+                                               .U32(2)
+                                               .U16(0)
+                                               .Str("")
+                                               .U32(3)
+                                               .out});
+    return seeds;
+}
+
+std::vector<std::uint8_t> WriteQuiz(WordList& list)
+{
+    MemoryOutput out;
+    Archive ar(out);
+    list.Serialize(ar);
+    ar.Flush();
+    return out.Bytes();
+}
+
+std::unique_ptr<Word> MakeItem(std::string question, std::string answer)
+{
+    auto item = std::make_unique<Word>(std::move(question), std::move(answer));
+    item->SetCountSum(-1);
+    return item;
+}
+
+std::vector<FuzzSeed> QuizSeeds()
+{
+    std::vector<FuzzSeed> seeds;
+    constexpr char kDescription[] = "This Q&A-list was created with Lexivore on Fri Dec 18 09:30:00 2026";
+    {
+        WordList list([] { return std::string("Version 1.1###Fri Dec 18 09:30:00 2026"); });
+        list.m_items.push_back(MakeItem("house", "casa"));
+        list.m_description = kDescription;
+        seeds.push_back({"one_word.fly", WriteQuiz(list)});
+    }
+    {
+        WordList list([] { return std::string("Version 1.1###Fri Dec 18 09:30:00 2026"); });
+        list.m_items.push_back(MakeItem("house", "casa"));
+        list.m_items.push_back(MakeItem("dog", "answer needed here"));
+        list.m_description = kDescription;
+        seeds.push_back({"two_words.fly", WriteQuiz(list)});
+    }
+    {
+        // Everything Recallio keeps filled in, and an item in the second array.
+        WordList list;
+        auto item = MakeItem("albero", "tree");
+        item->SetCount1(3);
+        item->SetCount2(4);
+        item->SetReal(2.5f);
+        item->SetText4("four");
+        item->SetExtraText("one", 1);
+        item->SetExtraText("two", 2);
+        item->m_text3 = "three";
+        item->m_number1 = 11;
+        item->m_number2 = 12;
+        item->SetCountSum(-1);
+        list.m_items.push_back(std::move(item));
+        list.m_otherItems.push_back(MakeItem("other", "item"));
+        list.m_otherItems.push_back(nullptr);
+        list.m_firstStamp = "Version 1.0###first";
+        list.m_extraText = "extra";
+        list.m_description = "full";
+        seeds.push_back({"all_fields.fly", WriteQuiz(list)});
+    }
+    // The first lists: schema 1 items and no list version at all.
+    seeds.push_back({"version1.fly", Bytes()
+                                         .U16(2)
+                                         .NewClass("Word", 1)
+                                         .WordV1("house", "casa", 2000000.0f)
+                                         .U16(0x8001)
+                                         .WordV1("dog", "cane", 0.5f)
+                                         .out});
+    seeds.push_back({"version5.fly",
+                     Bytes().U16(1).NewClass("Word", 1).WordV1("a", "b", 1.0f).U32(5).Str("old list").out});
+    seeds.push_back({"version7.fly", Bytes()
+                                         .U16(1)
+                                         .NewClass("Word", 1)
+                                         .WordV1("a", "b", 1.0f)
+                                         .U32(7)
+                                         .Str("with others")
+                                         .U16(2)
+                                         .U16(0x8001)
+                                         .WordV1("c", "d", 0.0f)
+                                         .U16(0)
+                                         .out});
+    seeds.push_back({"utf16_text.fly",
+                     Bytes().U16(1).NewClass("Word", 1).Str16(u"\u00E8 \u65E5").Str("x").U32(7).F32(0.0f).U32(1).out});
+    return seeds;
+}
+
+std::vector<FuzzSeed> TextSeeds()
+{
+    std::vector<FuzzSeed> seeds;
+    const std::pair<const char*, std::string> texts[] = {
+        {"sentences.txt", "Hello there. This is it. One. Two. three. Four"},
+        {"marks.txt", "Wait... Then go. Total 5. 100 People came. End? Yes! A.B"},
+        {"leading_mark.txt", ". Hello. World"},
+        {"case_rule.txt", "Paris and PARIS and paris. The cat the The. USA usa Usa. A a."},
+        {"cleaning.txt", "don't well-known x_y A4 3rd 1990 -- ... a\tb  two  spaces\r\nline\nend."},
+        {"code_page.txt", "Caf\xE9 \xE9lan. \xDC" "ber stra\xDF" "e! \xFF\xFF \x9F\x9F \x8A\x9A. \x81\x8D\x1A done."},
+        {"utf8_bom.txt", "\xEF\xBB\xBF" "Caf\xC3\xA9 \xC3\xA9lan. \xE6\x97\xA5\xE6\x9C\xAC Text. \xE2\x82\xAC 5."},
+        {"invalid_utf8.txt", "Caf\xC3 ok. \xF0\x9F\x98 Then."},
+        {"no_end.txt", "a text without any mark at all"},
+    };
+    for (const auto& [name, text] : texts)
+        seeds.push_back({name, FromText(text)});
+    // More than 100 sentences, so progress is shown only every few of them.
+    std::string many;
+    for (int i = 0; i < 250; ++i)
+        many += "Word number " + std::to_string(i) + " is here. ";
+    seeds.push_back({"many_sentences.txt", FromText(many)});
+    return seeds;
+}
+
+std::vector<FuzzSeed> ContextSeeds()
+{
+    std::vector<FuzzSeed> seeds;
+    const std::pair<const char*, const char*> inputs[] = {
+        {"house.txt", "house\nThe cat sat. A dog ran. The house, she said. House prices rose. A house and a House. Ok"},
+        {"usa.txt", "USA\nThe USA is big. Usa is. The usa is. USA again. End"},
+        {"inside_word.txt", "art\nThe party art show. Art is. Fine"},
+        {"markup.txt", "b\n<b>b</b> tags. A <META HTTP-EQUIV=\"refresh\" content=0> b. <meta http-equiv=\"Refresh\"> b. "
+                       "<script>b</script>. Done"},
+        {"accents.txt", "caf\xE9\nUn caf\xE9, s'il vous pla\xEEt. Caf\xE9 noir. Caf\xE9s. Fin"},
+        {"no_case.txt", "\xDF" "a\nDie \xDF" "a ist. Ok"},
+        {"empty_word.txt", "\nEmpty word line. Here. There"},
+        {"ampersand.txt", "amp\nA & amp; B &amp C. Done &amp. Yes"},
+        {"quote.txt", "it\nIt's 'it' \"it\". It%s it%d. End"},
+    };
+    for (const auto& [name, text] : inputs)
+        seeds.push_back({name, FromText(text)});
+    return seeds;
+}
+
+} // namespace
+
+std::vector<FuzzSeed> MakeFuzzSeeds(std::string_view target)
+{
+    if (target == "cool_file")
+        return CoolSeeds();
+    if (target == "quiz_list")
+        return QuizSeeds();
+    if (target == "text_analysis")
+        return TextSeeds();
+    if (target == "context_page")
+        return ContextSeeds();
+    return {};
+}

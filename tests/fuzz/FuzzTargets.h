@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The fuzzed operations, each with libFuzzer's signature. Every one returns 0
+// and aborts when an invariant of the operation is broken. The same functions
+// run under libFuzzer (each as its executable's LLVMFuzzerTestOneInput) and in
+// the regression test over the kept inputs.
+using FuzzFunction = int (*)(const std::uint8_t* data, std::size_t size);
+
+// Reading a .cool analysis file.
+int FuzzCoolFile(const std::uint8_t* data, std::size_t size);
+// Reading a .fly quiz list.
+int FuzzQuizList(const std::uint8_t* data, std::size_t size);
+// Decoding a text, splitting it into sentences and extracting its words.
+int FuzzTextAnalysis(const std::uint8_t* data, std::size_t size);
+// The word context page: the first line is the word, the rest the text.
+int FuzzContextPage(const std::uint8_t* data, std::size_t size);
+
+// One target by the name its corpus and regression folders carry.
+struct FuzzTarget {
+    const char* name;
+    FuzzFunction run;
+};
+
+inline constexpr FuzzTarget kFuzzTargets[] = {
+    {"cool_file", &FuzzCoolFile},
+    {"quiz_list", &FuzzQuizList},
+    {"text_analysis", &FuzzTextAnalysis},
+    {"context_page", &FuzzContextPage},
+};

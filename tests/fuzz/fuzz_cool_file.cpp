@@ -1,0 +1,83 @@
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzTargets.h"
+
+#include "archive/ArchiveOutput.h"
+#include "core/WordDataList.h"
+#include "persist/AnalysisFile.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> SaveToBytes(WordDataList& list)
+{
+    MemoryOutput out;
+    AnalysisFile::Write(out, list);
+    return out.Bytes();
+}
+
+// What every list that came out of a successful read must satisfy before the
+// grid, the exports and a later save rely on it.
+void CheckLoadedList(const WordDataList& list)
+{
+    std::size_t entries = 0;
+    for (const WordData& entry : list.m_words) {
+        ++entries;
+        // The grid deletes and edits by key: an entry that its own word does
+        // not find could never be reached again.
+        FuzzCheck(list.m_words.Find(entry.m_word) == &entry, "every entry is found under its own word");
+    }
+    FuzzCheck(entries == list.m_words.size(), "enumeration visits every entry once");
+    FuzzCheck(list.GetCount() == static_cast<int>(entries), "the count matches the entries");
+    const TextSample& sample = *list.m_pTextSample;
+    FuzzCheck(sample.m_bSplit == (sample.m_sentences.size() > 1 ? 1 : 0),
+              "a read sample is split exactly when it holds more than the terminator");
+}
+
+bool SameContent(const WordDataList& a, const WordDataList& b)
+{
+    if (a.GetCount() != b.GetCount() || a.GetTotal() != b.GetTotal())
+        return false;
+    if (a.m_pTextSample->m_text != b.m_pTextSample->m_text ||
+        a.m_pTextSample->m_sentences != b.m_pTextSample->m_sentences)
+        return false;
+    for (const WordData& entry : a.m_words) {
+        const WordData* other = b.m_words.Find(entry.m_word);
+        if (!other || other->m_count != entry.m_count || other->m_translation != entry.m_translation)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int FuzzCoolFile(const std::uint8_t* data, std::size_t size)
+{
+    const std::span<const std::uint8_t> bytes(data, size);
+    WordDataList list;
+    const FileResult result = AnalysisFile::LoadBytes(bytes, "fuzz.cool", list);
+    if (!result.ok()) {
+        FuzzCheck(result.status == FileResult::Status::Damaged && result.archiveError.has_value(),
+                  "a failed read reports a damaged archive");
+        FuzzCheck(list.GetCount() == 0 && list.GetTotal() == 0 && list.m_pTextSample &&
+                      list.m_pTextSample->m_text.empty() && list.m_pTextSample->m_sentences.empty(),
+                  "a failed read leaves an empty analysis");
+        return 0;
+    }
+    FuzzCheck(size > 0 || list.GetCount() == 0, "a 0-byte file is an empty analysis");
+    CheckLoadedList(list);
+
+    // A file may say things in more than one way (long length prefixes,
+    // 16-bit strings, a key twice), so its own bytes need not come back; but
+    // what we write must read back to the same analysis and the same bytes.
+    const std::vector<std::uint8_t> saved = SaveToBytes(list);
+    WordDataList reread;
+    const FileResult again = AnalysisFile::LoadBytes(saved, "saved.cool", reread);
+    FuzzCheck(again.ok(), "what we save reads back");
+    CheckLoadedList(reread);
+    FuzzCheck(SameContent(list, reread), "what we save reads back to the same analysis");
+    FuzzCheck(SaveToBytes(reread) == saved, "saving the reread analysis gives the same bytes");
+    return 0;
+}
