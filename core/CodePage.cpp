@@ -1,6 +1,8 @@
 #include "core/CodePage.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -108,6 +110,62 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp)
     return n;
 }
 
+// The length of the run of ASCII bytes at text[i], eight bytes at a time:
+// most text is ASCII, and this is what makes decoding a book cheap.
+std::size_t AsciiRun(std::string_view text, std::size_t i)
+{
+    const std::size_t start = i;
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    while (i + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+        i += 8;
+    }
+    while (i < size && static_cast<unsigned char>(data[i]) < 0x80)
+        ++i;
+    return i - start;
+}
+
+// UTF-8 to the code page in one pass. With stopAtInvalid, false as soon as a
+// sequence is invalid (the caller then takes the bytes as they are); otherwise
+// every invalid byte becomes one replaced character.
+bool ConvertUtf8(std::string_view utf8, bool stopAtInvalid, CodePage::Converted& out)
+{
+    out.text.clear();
+    out.text.reserve(utf8.size());
+    out.replaced = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (const std::size_t run = AsciiRun(utf8, i); run > 0) {
+            out.text.append(utf8.data() + i, run);
+            i += run;
+            continue;
+        }
+        char32_t cp;
+        const std::size_t n = DecodeUtf8(utf8, i, cp);
+        if (n == 0) {
+            if (stopAtInvalid)
+                return false;
+            out.text.push_back(CodePage::kReplacement);
+            ++out.replaced;
+            ++i;
+            continue;
+        }
+        const int b = FromCodePoint(cp);
+        if (b < 0) {
+            out.text.push_back(CodePage::kReplacement);
+            ++out.replaced;
+        } else {
+            out.text.push_back(static_cast<char>(b));
+        }
+        i += n;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace CodePage {
@@ -136,35 +194,7 @@ char32_t ToUnicode(unsigned char c)
 Converted FromUtf8(std::string_view utf8)
 {
     Converted out;
-    out.text.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        // Most text is ASCII: copy runs of it without decoding.
-        std::size_t run = i;
-        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80)
-            ++run;
-        if (run > i) {
-            out.text.append(utf8.data() + i, run - i);
-            i = run;
-            continue;
-        }
-        char32_t cp;
-        const std::size_t n = DecodeUtf8(utf8, i, cp);
-        if (n == 0) {
-            out.text.push_back(kReplacement);
-            ++out.replaced;
-            ++i;
-            continue;
-        }
-        const int b = FromCodePoint(cp);
-        if (b < 0) {
-            out.text.push_back(kReplacement);
-            ++out.replaced;
-        } else {
-            out.text.push_back(static_cast<char>(b));
-        }
-        i += n;
-    }
+    ConvertUtf8(utf8, false, out);
     return out;
 }
 
@@ -212,8 +242,8 @@ bool IsValidUtf8(std::string_view bytes)
 {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
+        if (const std::size_t run = AsciiRun(bytes, i); run > 0) {
+            i += run;
             continue;
         }
         char32_t cp;
@@ -229,8 +259,11 @@ Converted DecodeTextFile(std::string_view bytes)
 {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         return FromUtf8(bytes.substr(3));
-    if (IsValidUtf8(bytes))
-        return FromUtf8(bytes);
+    // Validating and converting in the same pass: a file that turns out not to
+    // be UTF-8 is taken as it is, and the work on it so far is dropped.
+    Converted out;
+    if (ConvertUtf8(bytes, true, out))
+        return out;
     return Converted{std::string(bytes), 0};
 }
 

@@ -2,14 +2,16 @@
 
 #include "archive/Archive.h"
 #include "core/CodePage.h"
+#include "core/SentenceCut.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 const ClassInfo TextSample::classInfo = {"TextSample", 1 | VERSIONABLE_SCHEMA, nullptr};
 
 namespace {
 
-bool IsMark(char c) { return c == '.' || c == '?' || c == '!'; }
 // Sentence splitting looks at ASCII letters only.
 bool IsAsciiLetterOrUnderscore(char c)
 {
@@ -27,9 +29,11 @@ std::ptrdiff_t TextSample::FindSentenceEnd(std::ptrdiff_t start, std::ptrdiff_t&
     // before it, so it is searched once per run of marks: the whole split stays
     // linear even for a text of nothing but full stops.
     std::ptrdiff_t letter = -1;
-    for (std::ptrdiff_t i = start < 0 ? 0 : start; i < length; ++i) {
-        if (!IsMark(text[i]))
-            continue;
+    auto findMark = [&](std::ptrdiff_t from) {
+        return static_cast<std::ptrdiff_t>(
+            FindSentenceMark(text, static_cast<std::size_t>(from), static_cast<std::size_t>(length)));
+    };
+    for (std::ptrdiff_t i = findMark(start < 0 ? 0 : start); i < length; i = findMark(i + 1)) {
         if (letter < i) {
             letter = i;
             while (letter < length && !IsAsciiLetterOrUnderscore(text[letter]))
@@ -64,13 +68,42 @@ std::string TextSample::GetNextSentence(std::ptrdiff_t& position) const
 
 int TextSample::SplitIntoSentences()
 {
-    std::ptrdiff_t position = 0;
-    for (;;) {
-        std::string sentence = GetNextSentence(position);
-        if (sentence.empty())
-            break;
-        m_sentences.push_back(std::move(sentence));
+    // The same sentences as taking GetNextSentence from the start until it
+    // gives none, found in one search (on several threads for a book).
+    std::vector<SentenceCut> cuts = FindSentenceCuts(m_text);
+    // A text that starts with a sentence end has no first sentence, and
+    // GetNextSentence stops there.
+    if (!cuts.empty() && cuts.front().end == 0)
+        cuts.clear();
+    const std::size_t first = m_sentences.size();
+    m_sentences.reserve(first + cuts.size() + 2); // the rest and the terminator
+    m_sentences.resize(first + cuts.size());
+    auto copy = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t start = k == 0 ? 0 : cuts[k - 1].next;
+            m_sentences[first + k].assign(m_text, start, cuts[k].end - start + 1);
+        }
+    };
+    // Copying the sentences out is as much work as finding them; a book's
+    // worth is shared out.
+    constexpr std::size_t kSentencesPerThread = 16384;
+    const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(
+        {cuts.size() / kSentencesPerThread + 1, std::max(1u, std::thread::hardware_concurrency()), 8}));
+    if (threads <= 1) {
+        copy(0, cuts.size());
+    } else {
+        std::vector<std::thread> workers;
+        const std::size_t share = cuts.size() / threads + 1;
+        for (unsigned t = 1; t < threads; ++t)
+            workers.emplace_back(copy, std::min(cuts.size(), share * t), std::min(cuts.size(), share * (t + 1)));
+        copy(0, std::min(cuts.size(), share));
+        for (std::thread& w : workers)
+            w.join();
     }
+    std::ptrdiff_t position = cuts.empty() ? 0 : static_cast<std::ptrdiff_t>(cuts.back().next);
+    cuts.clear();
+    cuts.shrink_to_fit();
+
     // The text after the last sentence end still belongs to the learner's
     // text: a final sentence ending in a full stop, or a text without any
     // sentence end at all, must not lose its words.

@@ -2,6 +2,7 @@
 
 #include "archive/Archive.h"
 #include "core/CodePage.h"
+#include "core/WordExtraction.h"
 
 const ClassInfo WordDataList::classInfo = {"WordDataList", 1 | VERSIONABLE_SCHEMA, nullptr};
 
@@ -120,28 +121,7 @@ void WordDataList::RekeyAsLowerCase(WordData& entry)
 
 int WordDataList::ExtractWords(ProgressSink& progress)
 {
-    const std::vector<std::string>& sentences = m_pTextSample->m_sentences;
-    const std::size_t n = sentences.size();
-    // Progress is shown once every k sentences: at most about 100 updates, so
-    // the display never slows a large text down.
-    const std::size_t k = n / 100 + 1;
-    progress.Begin("Extracting words...", false);
-    progress.SetStepSize(static_cast<int>(k));
-    progress.SetBounds(0, 100, 1);
-    progress.SetMessage("Processing...");
-    for (std::size_t i = 0; i < n; ++i) {
-        m_total += ProcessSentence(sentences[i]);
-        if (i % k == 0) {
-            progress.Advance();
-            progress.PumpMessages();
-            if (progress.WasCancelled()) {
-                progress.ReportCancelled();
-                break;
-            }
-        }
-    }
-    progress.End();
-    return m_total;
+    return WordExtraction::Run(*this, progress);
 }
 
 void WordDataList::Serialize(Archive& ar)

@@ -3,8 +3,57 @@
 #include "archive/Archive.h"
 #include "core/CodePage.h"
 
+#include "archive/ArchiveError.h"
+
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Gathers the archive's small chunks into large writes: a saved book is tens
+// of megabytes, and one system call per few kilobytes costs more than the
+// archiving itself. Sits next to the file, beneath any device a caller puts in
+// between, so such a device still sees the archive's own chunks.
+class BatchingOutput : public ArchiveOutput {
+public:
+    static constexpr std::size_t kBatchSize = std::size_t{1} << 20;
+
+    explicit BatchingOutput(ArchiveOutput& file) : m_file(file) { m_batch.reserve(kBatchSize); }
+
+    bool Write(const std::uint8_t* data, std::size_t size) override
+    {
+        if (m_batch.size() + size > kBatchSize && !Drain())
+            return false;
+        if (size >= kBatchSize)
+            return m_file.Write(data, size);
+        m_batch.insert(m_batch.end(), data, data + size);
+        return true;
+    }
+
+    // Sends what is still gathered; a refusal fails the save like any other.
+    void Finish()
+    {
+        if (!Drain())
+            throw ArchiveException(ArchiveErrorKind::WriteFailed, "the file could not be written");
+    }
+
+private:
+    bool Drain()
+    {
+        if (m_batch.empty())
+            return true;
+        const bool written = m_file.Write(m_batch.data(), m_batch.size());
+        m_batch.clear();
+        return written;
+    }
+
+    ArchiveOutput& m_file;
+    std::vector<std::uint8_t> m_batch;
+};
+
+} // namespace
 
 namespace AnalysisFile {
 
@@ -65,8 +114,17 @@ FileResult Save(const std::string& path, WordDataList& list, std::string* savedP
     const std::string target = ApplyCoolSuffix(path);
     if (savedPath)
         *savedPath = target;
+    std::unique_ptr<BatchingOutput> batching;
     return WriteFileAtomically(
-        target, [&list](ArchiveOutput& out) { Write(out, list); }, wrapOutput);
+        target,
+        [&](ArchiveOutput& out) {
+            Write(out, list);
+            batching->Finish();
+        },
+        [&](ArchiveOutput& file) -> ArchiveOutput& {
+            batching = std::make_unique<BatchingOutput>(file);
+            return wrapOutput ? wrapOutput(*batching) : *batching;
+        });
 }
 
 } // namespace AnalysisFile

@@ -7,6 +7,10 @@ LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev
                          libgtest-dev libgmock-dev)
 LEXIVORE_TEST_PACKAGES=(chromium)
+# What bench/compare needs besides the build: the benchmark library, the timer,
+# the corpus (the King James Bible), GNU time for the peak memory and Python for
+# the baseline counter and the figures.
+LEXIVORE_BENCH_PACKAGES=(libbenchmark-dev hyperfine bible-kjv time python3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,208 @@
+// Micro-benchmarks of the analysis steps on one book (see bench/README.md).
+#include "archive/ArchiveOutput.h"
+#include "archive/AtomicFile.h"
+#include "bench/BenchCorpus.h"
+#include "core/CodePage.h"
+#include "core/ContextPageLinks.h"
+#include "core/GridColumn.h"
+#include "core/ProgressSink.h"
+#include "core/WordDataList.h"
+#include "core/WordExtraction.h"
+#include "core/WordRows.h"
+#include "persist/AnalysisFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string& Corpus()
+{
+    static const std::string text = LoadBenchCorpus(std::size_t{4} << 20);
+    return text;
+}
+
+// The book as UTF-8 bytes, as a text file would bring it.
+const std::string& CorpusUtf8()
+{
+    static const std::string bytes = CodePage::ToUtf8(Corpus());
+    return bytes;
+}
+
+std::unique_ptr<WordDataList> SplitList()
+{
+    auto list = std::make_unique<WordDataList>();
+    list->m_pTextSample->m_text = Corpus();
+    list->m_pTextSample->SplitIntoSentences();
+    return list;
+}
+
+// One analysed book, shared by the benchmarks that only read it.
+WordDataList& Analysed()
+{
+    static const std::unique_ptr<WordDataList> list = [] {
+        std::unique_ptr<WordDataList> l = SplitList();
+        NullProgress progress;
+        l->ExtractWords(progress);
+        return l;
+    }();
+    return *list;
+}
+
+void SetBytes(benchmark::State& state, std::size_t bytes)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+}
+
+void BM_DecodeTextFile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CodePage::Converted text = CodePage::DecodeTextFile(CorpusUtf8());
+        benchmark::DoNotOptimize(text.text.data());
+    }
+    SetBytes(state, CorpusUtf8().size());
+}
+BENCHMARK(BM_DecodeTextFile)->Unit(benchmark::kMillisecond);
+
+void BM_SplitIntoSentences(benchmark::State& state)
+{
+    TextSample sample;
+    for (auto _ : state) {
+        // The previous round's sentences are freed outside the timing.
+        state.PauseTiming();
+        std::vector<std::string>().swap(sample.m_sentences);
+        sample.m_text = Corpus();
+        state.ResumeTiming();
+        sample.SplitIntoSentences();
+        benchmark::DoNotOptimize(sample.m_sentences.data());
+    }
+    SetBytes(state, Corpus().size());
+}
+BENCHMARK(BM_SplitIntoSentences)->Unit(benchmark::kMillisecond);
+
+// Range 0: the way the words are counted (automatic choice, one thread).
+void BM_ExtractWords(benchmark::State& state)
+{
+    const auto mode = state.range(0) == 0 ? WordExtraction::Mode::Automatic : WordExtraction::Mode::Sequential;
+    const std::unique_ptr<WordDataList> split = SplitList();
+    auto list = std::make_unique<WordDataList>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list = std::make_unique<WordDataList>();
+        list->m_pTextSample->m_sentences = split->m_pTextSample->m_sentences;
+        NullProgress progress;
+        state.ResumeTiming();
+        WordExtraction::Run(*list, progress, mode);
+        benchmark::DoNotOptimize(list->m_total);
+    }
+    state.SetLabel(state.range(0) == 0 ? "automatic" : "sequential");
+    SetBytes(state, Corpus().size());
+}
+BENCHMARK(BM_ExtractWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+std::string TempPath()
+{
+    return "/tmp/lexivore-bench-" + std::to_string(::getpid()) + ".cool";
+}
+
+void BM_SaveAnalysisFile(benchmark::State& state)
+{
+    WordDataList& list = Analysed();
+    const std::string path = TempPath();
+    for (auto _ : state) {
+        const FileResult result = AnalysisFile::Save(path, list);
+        if (!result.ok())
+            state.SkipWithError("save failed");
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_SaveAnalysisFile)->Unit(benchmark::kMillisecond);
+
+// Writing without the file system: the archive's own cost.
+void BM_WriteAnalysisToMemory(benchmark::State& state)
+{
+    WordDataList& list = Analysed();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        MemoryOutput out;
+        AnalysisFile::Write(out, list);
+        size = out.Bytes().size();
+    }
+    SetBytes(state, size);
+}
+BENCHMARK(BM_WriteAnalysisToMemory)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAnalysisFile(benchmark::State& state)
+{
+    const std::string path = TempPath();
+    if (!AnalysisFile::Save(path, Analysed()).ok()) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    for (auto _ : state) {
+        WordDataList list;
+        const FileResult result = AnalysisFile::Load(path, list);
+        if (!result.ok())
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(list.m_total);
+        state.PauseTiming();
+        list.Clear();
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_LoadAnalysisFile)->Unit(benchmark::kMillisecond);
+
+// The page for the most frequent word of the book.
+void BM_ContextPageOfFrequentWord(benchmark::State& state)
+{
+    WordDataList& list = Analysed();
+    const WordData* frequent = nullptr;
+    for (const WordData& entry : list.m_words)
+        if (!frequent || entry.m_count > frequent->m_count)
+            frequent = &entry;
+    if (!frequent) {
+        state.SkipWithError("no words");
+        return;
+    }
+    const ContextPageLinks links{"en|it", "https://dictionary.example/%s",
+                                 "https://translate.example/translate_t?text=%s&langpair=%s"};
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string page = list.m_pTextSample->BuildContextPage(frequent->m_word, links);
+        size = page.size();
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.SetLabel(frequent->m_word + " x" + std::to_string(frequent->m_count) + ", " +
+                   std::to_string(size >> 10) + " KiB");
+}
+BENCHMARK(BM_ContextPageOfFrequentWord)->Unit(benchmark::kMillisecond);
+
+// Range 0: the column; range 1: ascending.
+void BM_SortRows(benchmark::State& state)
+{
+    WordRows rows;
+    rows.Refill(Analysed().m_words);
+    const int column = static_cast<int>(state.range(0));
+    const bool ascending = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rows.SortItems(COL_INDEX, !ascending || column != COL_INDEX); // start from another order
+        state.ResumeTiming();
+        rows.SortItems(column, ascending);
+    }
+    state.SetLabel(WordColumns()[static_cast<std::size_t>(column)].title + (ascending ? " asc" : " desc") +
+                   ", " + std::to_string(rows.GetRowCount() - 1) + " rows");
+}
+BENCHMARK(BM_SortRows)
+    ->ArgsProduct({{COL_INDEX, COL_WORD, COL_TRANSLATION, COL_COUNT}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,107 @@
+// Times the desktop program's paste of a large text to the filled grid, and
+// the header-click sorts of that grid, on whatever Qt platform is set
+// (bench/compare uses offscreen). Usage: gui_paste_bench TEXTFILE [REPEATS]
+// Prints one line per figure: "<name> <milliseconds>" with the median.
+#include "archive/AtomicFile.h"
+#include "core/GridColumn.h"
+#include "platform/PromptService.h"
+#include "settings/AppSettings.h"
+#include "settings/LanguageList.h"
+#include "settings/MemoryProfileStore.h"
+#include "ui/CLexivoreDoc.h"
+#include "ui/CLexivoreView.h"
+#include "ui/CWordGridCtrl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Milliseconds(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gui_paste_bench TEXTFILE [REPEATS]\n");
+        return 2;
+    }
+    const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    std::string bytes;
+    if (!ReadWholeFile(argv[1], bytes)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    // The clipboard holds what a user copied from a browser or an editor.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    bytes.clear();
+    bytes.shrink_to_fit();
+
+    ScriptedPromptService prompts;
+    MemoryProfileStore store;
+    AppSettings settings;
+    LanguageList languages;
+    std::vector<double> pastes;
+    std::vector<std::vector<double>> sorts(WordColumns().size());
+    int rows = 0;
+    for (int r = 0; r < repeats; ++r) {
+        CLexivoreDoc document;
+        CLexivoreView view(document, settings, languages, &store);
+        QObject::connect(&document, &CLexivoreDoc::documentNew, &view, &CLexivoreView::OnDocumentNew);
+        view.resize(1010, 600);
+        view.show();
+        document.OnNewDocument();
+        view.OnInitialUpdate();
+        QApplication::processEvents();
+
+        // The text viewer that the paste opens is closed at once, as a user
+        // glancing at it would; the progress window is the real one.
+        prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
+        pastes.push_back(Milliseconds([&] {
+            view.OnPaste();
+            QApplication::processEvents();
+        }));
+        rows = view.Grid()->GetRowCount() - 1;
+
+        for (std::size_t c = 0; c < WordColumns().size(); ++c) {
+            if (WordColumns()[c].sortKind == SORT_NONE)
+                continue;
+            sorts[c].push_back(Milliseconds([&] {
+                view.Grid()->HeaderClick(static_cast<int>(c));
+                QApplication::processEvents();
+            }));
+        }
+    }
+    std::printf("rows %d\n", rows);
+    std::printf("paste %.1f\n", Median(pastes));
+    for (std::size_t c = 0; c < sorts.size(); ++c)
+        if (!sorts[c].empty())
+            std::printf("sort-%s %.1f\n", WordColumns()[c].title.c_str(), Median(sorts[c]));
+    return rows > 0 ? 0 : 1;
+}

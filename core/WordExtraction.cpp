@@ -1,0 +1,492 @@
+#include "core/WordExtraction.h"
+
+#include "core/CodePage.h"
+#include "core/WordDataList.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// Why the groups can be counted apart and merged afterwards.
+//
+// Call the tokens with the same lower-case form L a family. Whether a token
+// lands on an entry of another family never depends on anything but its own
+// family, so each family can be followed alone. Starting from an empty store,
+// the sequential rules give, for one family:
+//  - L only ever enters the store through a lower-case token (a mixed-case
+//    token is never lower-case, so it inserts only itself). At the first
+//    lower-case token, the capitalised form C (if C differs from L) is re-keyed
+//    to L when present, keeping its place; otherwise L is inserted at the end.
+//  - Once L is in the store, C can never be inserted again: a mixed-case token
+//    finds L first and counts there. So every later token of the family, of any
+//    form, counts on L with one lookup, and no re-key can ever merge two
+//    entries. Other mixed forms (GOD, gOD) keep the counts they had gathered
+//    before the first lower-case token.
+//  - Before the first lower-case token, every mixed form counts on its own
+//    entry, created at its first occurrence.
+// Hence a family's outcome follows from, per group of sentences: each mixed
+// form's count and first position before the group's first lower-case token,
+// the position of that token, and how many tokens come from it on. Entries
+// never disappear during the extraction, so the store's order is the order of
+// the positions at which entries were created; merging the groups in sentence
+// order and inserting each group's new entries sorted by position reproduces
+// it, and the progress checks between groups see the same totals.
+
+namespace {
+
+enum ByteKind : unsigned char { kOther = 0, kSeparator = 1, kLetter = 2 };
+
+struct Tables {
+    unsigned char kind[256];
+    unsigned char lower[256];
+};
+
+const Tables& GetTables()
+{
+    static const Tables tables = [] {
+        Tables t{};
+        for (int c = 0; c < 256; ++c) {
+            // Tokens end at a space, carriage return or line feed; a tab is
+            // part of its token.
+            t.kind[c] = c == ' ' || c == '\r' || c == '\n' ? kSeparator
+                        : CodePage::IsLetter(static_cast<unsigned char>(c)) ? kLetter
+                                                                             : kOther;
+            t.lower[c] = CodePage::ToLower(static_cast<unsigned char>(c));
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// A mixed-case form seen before its family's first lower-case token. The forms
+// of one family are chained through next, so a group's forms share one vector.
+struct FormTally {
+    std::string form;
+    std::uint32_t count = 0;
+    std::int32_t next = -1;
+    std::uint32_t first = 0; // token position in the group
+};
+
+struct FamilyTally {
+    std::int32_t firstLower = -1; // token position of the first lower-case token
+    std::uint32_t lowerTokens = 0;
+    std::uint32_t fromFirstLower = 0; // tokens from the first lower-case one on
+    std::uint32_t tokens = 0;
+    std::int32_t firstForm = -1;
+    std::int32_t lastForm = -1;
+};
+
+// What one group of sentences contributes, per family. The families sit in a
+// small open-addressing table of their own: counting looks a family up for
+// every token, and the hash is built while the token is lower-cased, so a
+// lookup costs one probe and one compare in the usual case.
+struct GroupTally {
+    std::vector<std::string> keys; // each family's lower-case form
+    std::vector<FamilyTally> families;
+    std::vector<std::uint64_t> hashes;
+    std::vector<FormTally> forms;
+    std::uint64_t tokens = 0;
+
+    void Clear()
+    {
+        keys.clear();
+        families.clear();
+        hashes.clear();
+        forms.clear();
+        std::fill(m_slots.begin(), m_slots.end(), Slot{});
+        tokens = 0;
+    }
+
+    // The family of lower (whose hash is given), added when new.
+    FamilyTally& Family(std::string_view lower, std::uint64_t hash)
+    {
+        if (2 * (families.size() + 1) > m_slots.size())
+            Grow();
+        const std::size_t mask = m_slots.size() - 1;
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.family == 0) {
+                keys.emplace_back(lower);
+                families.emplace_back();
+                hashes.push_back(hash);
+                slot = {tag, static_cast<std::uint32_t>(families.size())};
+                return families.back();
+            }
+            if (slot.tag == tag && keys[slot.family - 1] == lower)
+                return families[slot.family - 1];
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t family = 0; // index + 1; 0 is free
+    };
+
+    void Grow()
+    {
+        m_slots.assign(std::max<std::size_t>(4096, 2 * m_slots.size()), Slot{});
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t f = 0; f < families.size(); ++f) {
+            std::size_t i = hashes[f] & mask;
+            while (m_slots[i].family != 0)
+                i = (i + 1) & mask;
+            m_slots[i] = {static_cast<std::uint32_t>(hashes[f] >> 32), static_cast<std::uint32_t>(f + 1)};
+        }
+    }
+
+    std::vector<Slot> m_slots;
+};
+
+// A run of sentences [first, last] after which progress may be checked.
+struct Group {
+    std::size_t first;
+    std::size_t last;
+};
+
+std::vector<Group> PlanGroups(std::size_t n, std::size_t k)
+{
+    // Checks follow sentence i when i % k == 0: after 0, k, 2k, ...
+    std::vector<Group> groups;
+    if (n == 0)
+        return groups;
+    groups.push_back({0, 0});
+    for (std::size_t first = 1; first < n;) {
+        const std::size_t last = std::min(first + k - 1, n - 1);
+        groups.push_back({first, last});
+        first = last + 1;
+    }
+    return groups;
+}
+
+void CountGroup(const std::vector<std::string>& sentences, const Group& group, GroupTally& tally)
+{
+    const Tables& t = GetTables();
+    // A token's letters as written and lower-cased. Words fit the buffers;
+    // a longer run of letters takes the strings.
+    constexpr std::size_t kShort = 64;
+    char cleanBuffer[kShort];
+    char lowerBuffer[kShort];
+    std::string cleanLong;
+    std::string lowerLong;
+    std::uint32_t position = 0;
+    for (std::size_t s = group.first; s <= group.last; ++s) {
+        const std::string& sentence = sentences[s];
+        const auto* text = reinterpret_cast<const unsigned char*>(sentence.data());
+        const std::size_t size = sentence.size();
+        std::size_t i = 0;
+        while (i < size) {
+            while (i < size && t.kind[text[i]] == kSeparator)
+                ++i;
+            std::size_t n = 0;
+            bool isLower = true;
+            std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a of the lower-case form
+            const std::size_t begin = i;
+            for (; i < size; ++i) {
+                const unsigned char c = text[i];
+                const unsigned char kind = t.kind[c];
+                if (kind == kSeparator)
+                    break;
+                if (kind != kLetter)
+                    continue;
+                const unsigned char l = t.lower[c];
+                if (n < kShort) {
+                    cleanBuffer[n] = static_cast<char>(c);
+                    lowerBuffer[n] = static_cast<char>(l);
+                }
+                ++n;
+                isLower &= l == c;
+                hash = (hash ^ l) * 0x100000001b3ull;
+            }
+            if (n == 0)
+                continue;
+            std::string_view clean(cleanBuffer, n);
+            std::string_view lower(lowerBuffer, n);
+            if (n > kShort) {
+                cleanLong.clear();
+                lowerLong.clear();
+                for (std::size_t k = begin; k < i; ++k) {
+                    if (t.kind[text[k]] == kLetter) {
+                        cleanLong.push_back(static_cast<char>(text[k]));
+                        lowerLong.push_back(static_cast<char>(t.lower[text[k]]));
+                    }
+                }
+                clean = cleanLong;
+                lower = lowerLong;
+            }
+            // Spread FNV's weak low bits, which pick the table slot.
+            hash ^= hash >> 31;
+            hash *= 0xbf58476d1ce4e5b9ull;
+            hash ^= hash >> 29;
+            FamilyTally& family = tally.Family(lower, hash);
+            ++family.tokens;
+            if (isLower) {
+                ++family.lowerTokens;
+                if (family.firstLower < 0)
+                    family.firstLower = static_cast<std::int32_t>(position);
+                ++family.fromFirstLower;
+            } else if (family.firstLower >= 0) {
+                ++family.fromFirstLower;
+            } else {
+                std::int32_t form = family.firstForm;
+                while (form >= 0 && tally.forms[static_cast<std::size_t>(form)].form != clean)
+                    form = tally.forms[static_cast<std::size_t>(form)].next;
+                if (form >= 0) {
+                    ++tally.forms[static_cast<std::size_t>(form)].count;
+                } else {
+                    const auto added = static_cast<std::int32_t>(tally.forms.size());
+                    tally.forms.push_back({std::string(clean), 1, -1, position});
+                    if (family.lastForm >= 0)
+                        tally.forms[static_cast<std::size_t>(family.lastForm)].next = added;
+                    else
+                        family.firstForm = added;
+                    family.lastForm = added;
+                }
+            }
+            ++position;
+        }
+    }
+    tally.tokens = position;
+}
+
+struct NewEntry {
+    std::uint64_t position;
+    std::unique_ptr<WordData> entry;
+};
+
+// Applies one group to the store as the sequential rules would; returns
+// whether a token went the way that inserts (the document is modified then).
+bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words)
+{
+    bool inserted = false;
+    std::vector<NewEntry> created;
+    for (std::size_t f = 0; f < tally.families.size(); ++f) {
+        const std::string& lower = tally.keys[f];
+        FamilyTally& family = tally.families[f];
+        if (WordData* entry = words.Find(lower)) {
+            entry->m_count += static_cast<std::int32_t>(family.tokens);
+            inserted |= family.lowerTokens > 0;
+            continue;
+        }
+        const std::string capitalised = Capitalize(lower);
+        WordData* capital = nullptr;
+        for (std::int32_t next = family.firstForm; next >= 0;) {
+            FormTally& form = tally.forms[static_cast<std::size_t>(next)];
+            next = form.next;
+            inserted = true;
+            WordData* entry = words.Find(form.form);
+            if (entry) {
+                entry->m_count += static_cast<std::int32_t>(form.count);
+            } else {
+                created.push_back({base + form.first,
+                                   std::make_unique<WordData>(std::move(form.form),
+                                                              static_cast<std::int32_t>(form.count))});
+                entry = created.back().entry.get();
+            }
+            if (entry->m_word == capitalised && capitalised != lower)
+                capital = entry;
+        }
+        if (family.firstLower < 0)
+            continue;
+        if (!capital && capitalised != lower)
+            capital = words.Find(capitalised);
+        if (capital) {
+            // Re-keyed in its place; an entry created in this group is not in
+            // the store yet, so renaming it is enough.
+            if (words.Find(capital->m_word) == capital)
+                words.Rekey(*capital, lower);
+            else
+                capital->m_word = lower;
+            capital->m_count += static_cast<std::int32_t>(family.fromFirstLower);
+            inserted |= family.lowerTokens > 1;
+        } else {
+            created.push_back({base + static_cast<std::uint64_t>(family.firstLower),
+                               std::make_unique<WordData>(lower, static_cast<std::int32_t>(family.fromFirstLower))});
+            inserted = true;
+        }
+    }
+    std::sort(created.begin(), created.end(),
+              [](const NewEntry& a, const NewEntry& b) { return a.position < b.position; });
+    for (NewEntry& n : created)
+        words.Insert(std::move(n.entry));
+    return inserted;
+}
+
+// Counts groups on worker threads, handing them out in order so that the
+// merging thread rarely waits.
+class GroupCounter {
+public:
+    GroupCounter(const std::vector<std::string>& sentences, const std::vector<Group>& groups, unsigned threads)
+        : m_sentences(sentences), m_groups(groups), m_tallies(groups.size()), m_window(threads + 2)
+    {
+        for (unsigned i = 0; i < threads; ++i)
+            m_workers.emplace_back([this] { Work(); });
+    }
+    GroupCounter(const GroupCounter&) = delete;
+    GroupCounter& operator=(const GroupCounter&) = delete;
+    ~GroupCounter()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop.store(true);
+        }
+        m_room.notify_all();
+        for (std::thread& w : m_workers)
+            w.join();
+    }
+
+    // Hands a merged tally back for reuse, so that its memory is released
+    // (or recycled) on a worker rather than on the merging thread.
+    void Recycle(std::unique_ptr<GroupTally> tally)
+    {
+        std::lock_guard lock(m_mutex);
+        m_spare.push_back(std::move(tally));
+    }
+
+    // Waits for group g and takes its tally.
+    std::unique_ptr<GroupTally> Take(std::size_t g)
+    {
+        std::unique_ptr<GroupTally> tally;
+        {
+            std::unique_lock lock(m_mutex);
+            m_ready.wait(lock, [&] { return m_tallies[g] != nullptr; });
+            tally = std::move(m_tallies[g]);
+            m_taken = g + 1;
+        }
+        m_room.notify_all();
+        return tally;
+    }
+
+private:
+    void Work()
+    {
+        for (;;) {
+            const std::size_t g = m_next.fetch_add(1);
+            if (g >= m_groups.size() || m_stop.load())
+                return;
+            std::unique_ptr<GroupTally> tally;
+            {
+                // Counting runs at most a few groups ahead of the merge, so
+                // that finished tallies do not pile up in memory.
+                std::unique_lock lock(m_mutex);
+                m_room.wait(lock, [&] { return g < m_taken + m_window || m_stop.load(); });
+                if (m_stop.load())
+                    return;
+                if (!m_spare.empty()) {
+                    tally = std::move(m_spare.back());
+                    m_spare.pop_back();
+                }
+            }
+            if (tally)
+                tally->Clear();
+            else
+                tally = std::make_unique<GroupTally>();
+            CountGroup(m_sentences, m_groups[g], *tally);
+            {
+                std::lock_guard lock(m_mutex);
+                m_tallies[g] = std::move(tally);
+            }
+            m_ready.notify_all();
+        }
+    }
+
+    const std::vector<std::string>& m_sentences;
+    const std::vector<Group>& m_groups;
+    std::vector<std::unique_ptr<GroupTally>> m_tallies;
+    std::vector<std::unique_ptr<GroupTally>> m_spare;
+    const std::size_t m_window;
+    std::size_t m_taken = 0; // groups handed to the merge so far
+    std::atomic<std::size_t> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_room;
+    std::vector<std::thread> m_workers;
+};
+
+// Below this much text, starting threads costs more than it saves.
+constexpr std::size_t kParallelMinimumBytes = std::size_t{1} << 20;
+// The merge runs on one thread and takes about an eighth of the counting's
+// work, so more counting threads than this only cost memory for their tallies.
+constexpr unsigned kMaximumThreads = 8;
+
+unsigned ChooseThreads(unsigned requested)
+{
+    if (requested > 0)
+        return std::min(requested, kMaximumThreads);
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return std::clamp(hardware, 1u, kMaximumThreads);
+}
+
+} // namespace
+
+int WordExtraction::Run(WordDataList& list, ProgressSink& progress, Mode mode, unsigned threads)
+{
+    const std::vector<std::string>& sentences = list.m_pTextSample->m_sentences;
+    const std::size_t n = sentences.size();
+    // Progress is shown once every k sentences: at most about 100 updates, so
+    // the display never slows a large text down.
+    const std::size_t k = n / 100 + 1;
+    progress.Begin("Extracting words...", false);
+    progress.SetStepSize(static_cast<int>(k));
+    progress.SetBounds(0, 100, 1);
+    progress.SetMessage("Processing...");
+    // Stops the extraction when the user has cancelled at this check.
+    auto checkCancelled = [&progress] {
+        progress.Advance();
+        progress.PumpMessages();
+        if (!progress.WasCancelled())
+            return false;
+        progress.ReportCancelled();
+        return true;
+    };
+
+    threads = ChooseThreads(threads);
+    // The groups' reasoning holds for a store that this extraction fills from
+    // empty; words already stored (and their spellings) take the careful way.
+    bool parallel = mode == Mode::Parallel && list.m_words.empty();
+    if (mode == Mode::Automatic && list.m_words.empty() && threads > 1) {
+        std::size_t bytes = 0;
+        for (const std::string& s : sentences)
+            bytes += s.size();
+        parallel = bytes >= kParallelMinimumBytes;
+    }
+
+    if (!parallel) {
+        for (std::size_t i = 0; i < n; ++i) {
+            list.m_total += list.ProcessSentence(sentences[i]);
+            if (i % k == 0 && checkCancelled())
+                break;
+        }
+        progress.End();
+        return list.m_total;
+    }
+
+    const std::vector<Group> groups = PlanGroups(n, k);
+    {
+        GroupCounter counter(sentences, groups,
+                             static_cast<unsigned>(std::min<std::size_t>(threads, groups.size())));
+        std::uint64_t position = 0;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            std::unique_ptr<GroupTally> tally = counter.Take(g);
+            if (MergeGroup(*tally, position, list.m_words))
+                list.MarkDocumentModified(1);
+            position += tally->tokens;
+            list.m_total += static_cast<std::int32_t>(tally->tokens);
+            counter.Recycle(std::move(tally));
+            if (groups[g].last % k == 0 && checkCancelled())
+                break;
+        }
+    }
+    progress.End();
+    return list.m_total;
+}
