@@ -793,8 +793,13 @@ void CLexivoreView::OnExportRecallio()
 {
     if (CExportOptionsDlg::RunExportOptions(this, m_settings))
         return;
-    const QString folder = m_settings.m_lastExportDir.empty() ? DocumentsFolder()
-                                                              : QString::fromStdString(m_settings.m_lastExportDir);
+    QString folder = m_settings.m_lastExportDir.empty() ? DocumentsFolder()
+                                                        : QString::fromStdString(m_settings.m_lastExportDir);
+    // The setting names a folder without a closing separator; the dialog
+    // reads the last part of what it is given as the file name, so without
+    // one it would open in the parent folder offering the folder's name.
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
     // Replacing a list the user keeps in Recallio loses it, so the dialog asks
     // before an existing file is overwritten.
     const QString path = PromptService::Current().SaveFileName(

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,6 +33,9 @@ CTextSampleDlg::CTextSampleDlg(QWidget* parent)
     m_edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_edit->setReadOnly(false);
     m_edit->setTabChangesFocus(true);
+    // Enter is the key that closes the viewer, even while the text has the
+    // focus; Ctrl+Enter still breaks a line.
+    m_edit->installEventFilter(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -52,6 +56,21 @@ void CTextSampleDlg::SetText(const QString& text)
 {
     m_text = text;
     m_edit->setPlainText(ToEditorLines(text));
+}
+
+bool CTextSampleDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & Qt::ControlModifier)
+                m_edit->textCursor().insertBlock();
+            else
+                accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CTextSampleDlg::accept()

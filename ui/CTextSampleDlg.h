@@ -21,6 +21,9 @@ public:
 
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString m_text;
     QPlainTextEdit* m_edit = nullptr;

@@ -4,10 +4,14 @@
 #include "ui/CTextSampleDlg.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
@@ -72,6 +76,29 @@ TEST(TextSampleDlgTest, IsAResizableWindowWithADefaultOk)
     EXPECT_GE(dialog.height(), 200);
 }
 
+TEST(TextSampleDlgTest, EnterInTheTextClosesTheViewerAndCtrlEnterBreaksTheLine)
+{
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    };
+    const KeyCase cases[] = {{"Return", Qt::Key_Return, Qt::NoModifier, true},
+                             {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                             {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false}};
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTextSampleDlg dialog;
+        dialog.SetText("one line");
+        dialog.show();
+        QTest::keyClick(dialog.Editor(), c.key, c.modifiers);
+        EXPECT_EQ(dialog.result(), c.closes ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(dialog.isVisible(), !c.closes);
+        EXPECT_EQ(dialog.Editor()->document()->blockCount(), c.closes ? 1 : 2);
+    }
+}
+
 TEST(TextSampleDlgTest, TypingChangesNothingUnlessClosedWithOk)
 {
     ScriptedPromptService prompts;
@@ -132,6 +159,18 @@ TEST(FileDialogTest, SaveDialogAddsTheSuffixAndAsksBeforeReplacingWhenTold)
         EXPECT_EQ(dialog->nameFilters(), QStringList{"RC - Lexivore Files (*.cool)"});
         EXPECT_EQ(dialog->directory().absolutePath(), "/tmp");
     }
+}
+
+TEST(FileDialogTest, SaveDialogGivenAFolderOpensInItWithNoNameFilledIn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto dialog = DialogPromptService::MakeSaveDialog(nullptr, "Save As", folder.path() + "/",
+                                                            "Recallio files (*.fly)", "fly", true);
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString());
 }
 
 TEST(FileDialogTest, OpenDialogWantsAnExistingFile)

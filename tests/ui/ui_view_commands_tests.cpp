@@ -642,7 +642,9 @@ TEST_F(ViewCommandsTest, TheRecallioButtonWritesTheQuizListAndRemembersItsFolder
     Click("recallioButton");
 
     ASSERT_EQ(m_prompts.m_dialogs.size(), 1);
-    EXPECT_EQ(m_prompts.m_dialogs[0].toStdString(), "save: Recallio files (*.fly) " + out.path().toStdString());
+    // Opened inside the folder, with no file name filled in.
+    EXPECT_EQ(m_prompts.m_dialogs[0].toStdString(),
+              "save: Recallio files (*.fly) " + out.path().toStdString() + "/");
     EXPECT_EQ(m_prompts.m_confirmOverwrite, std::vector<bool>{true});
     EXPECT_EQ(m_prompts.m_suffixes, QStringList{"fly"});
     QFile file(out.path() + "/verbs.fly");
