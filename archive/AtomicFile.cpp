@@ -4,9 +4,11 @@
 #include "archive/FileOutput.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,15 +48,40 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The temporary file's name: the target's with a random suffix. A target name
+// near the file system's limit leaves no room for the suffix, and the save
+// would fail although the target itself can be created, so such a name is cut
+// short first; the temporary file only lives until the rename.
+std::string TemporaryPathFor(const std::string& path)
+{
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string temp = path;
+    if (temp.size() - nameStart + kSuffix.size() > NAME_MAX)
+        temp.resize(nameStart + NAME_MAX - kSuffix.size());
+    temp += kSuffix;
+    return temp;
+}
+
 } // namespace
 
 FileResult WriteFileAtomically(const std::string& path,
                                const std::function<void(ArchiveOutput&)>& write,
                                const OutputWrapper& wrapOutput)
 {
+    // The rename would replace a file that the user has write-protected; such
+    // a file is refused exactly as one that cannot be opened for writing.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        FileResult r;
+        r.status = FileResult::Status::CannotOpen;
+        r.detail = std::strerror(errno);
+        r.message = CannotCreateMessage(path);
+        return r;
+    }
     // A file in the same folder, so that the final rename never crosses file
     // systems and is atomic.
-    std::string temp = path + ".XXXXXX";
+    std::string temp = TemporaryPathFor(path);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         FileResult r;

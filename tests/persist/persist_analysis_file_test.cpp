@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -534,6 +536,62 @@ TEST_F(AnalysisFileOnDisk, SuffixIsAddedUnlessThePathEndsInDotCool)
             EXPECT_FALSE(fs::exists(PathOf(given)));
         }
     }
+}
+
+// The temporary file beside the target must not need a longer name than the
+// target itself: a name at the file system's limit is still saved.
+TEST_F(AnalysisFileOnDisk, NameAtTheLengthLimitIsSaved)
+{
+    const std::string name = std::string(NAME_MAX - 5, 'n') + ".cool";
+    WriteRaw(PathOf(name), "old");
+    WordDataList list;
+    MakeExampleList(list);
+    const FileResult r = AnalysisFile::Save(PathOf(name), list);
+    ASSERT_TRUE(r.ok()) << r.message << " " << r.detail;
+    EXPECT_EQ(ToBytes(Read(PathOf(name))), Example{}.Build());
+    EXPECT_EQ(Names(), (std::set<std::string>{name}));
+}
+
+namespace {
+
+// Saves onto a write-protected file in a folder of its own and returns 0 when
+// the save was refused and the file kept, else a code saying what went wrong.
+// Root may write to any file, so as root it first becomes an ordinary user;
+// it runs in a child process for that reason.
+int SaveOntoWriteProtectedFile()
+{
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return 10;
+    char folder[] = "/tmp/lexivore-protected-XXXXXX";
+    if (!::mkdtemp(folder))
+        return 11;
+    const std::string path = std::string(folder) + "/doc.cool";
+    {
+        std::ofstream(path, std::ios::binary) << "old";
+    }
+    if (::chmod(path.c_str(), 0444) != 0)
+        return 12;
+    WordDataList list;
+    MakeExampleList(list);
+    const FileResult r = AnalysisFile::Save(path, list);
+    std::string after;
+    ReadWholeFile(path, after);
+    const auto entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    fs::remove_all(folder);
+    if (r.status != FileResult::Status::CannotOpen)
+        return 1;
+    if (r.message != "Sorry, file " + path + " could not be opened ")
+        return 2;
+    if (after != "old")
+        return 3;
+    return entries == 1 ? 0 : 4;
+}
+
+} // namespace
+
+TEST(AnalysisFileProtection, WriteProtectedFileIsRefusedAndKept)
+{
+    EXPECT_EXIT(std::exit(SaveOntoWriteProtectedFile()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AnalysisFileOnDisk, SavingReplacesTheWholeOldFile)
