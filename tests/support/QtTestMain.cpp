@@ -1,7 +1,7 @@
-// The dialogs' tests need one QApplication for the whole run. The page folder
-// and the settings go to Qt's test locations, never the user's own, under a
-// home folder of this process alone: ctest runs tests side by side, and two
-// processes writing the same page file would read each other's words.
+// The main of every test executable that needs a QApplication. Each process
+// gets a home folder of its own, so Qt's test locations (settings, the pages
+// the program writes) are never the user's and never shared by tests that
+// ctest runs side by side.
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // Test discovery runs the executable outside ctest's environment; these
+    // tests never need a real screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
