@@ -1,6 +1,7 @@
 // Object references: the tags that give classes and objects their indices, the
 // class descriptions, schemas, and every way a stored reference can be wrong.
 #include "archive/Archive.h"
+#include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteWriter.h"
 
 #include <gtest/gtest.h>
@@ -95,14 +96,6 @@ const ClassInfo kAbstractClass = {"Abstract", 1, nullptr};
 
 const ClassRegistry kRegistry{&Probe::classInfo, &Versioned::classInfo, &Holder::classInfo, &kAbstractClass};
 
-Bytes Store(const std::function<void(Archive&)>& write)
-{
-    MemoryOutput out;
-    Archive ar(out);
-    write(ar);
-    ar.Flush();
-    return out.Bytes();
-}
 
 std::optional<ArchiveErrorKind> LoadError(const Bytes& bytes, const std::function<void(Archive&)>& read)
 {

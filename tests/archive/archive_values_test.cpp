@@ -2,6 +2,7 @@
 // existing files and Recallio depend on, and how a reader copes with bytes that
 // promise more than the file holds.
 #include "archive/Archive.h"
+#include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/LargestAllocation.h"
 
@@ -23,16 +24,6 @@
 namespace {
 
 
-// Builds archive bytes by hand, little-endian.
-
-Bytes Store(const std::function<void(Archive&)>& write)
-{
-    MemoryOutput out;
-    Archive ar(out);
-    write(ar);
-    ar.Flush();
-    return out.Bytes();
-}
 
 const ClassRegistry kNoClasses;
 

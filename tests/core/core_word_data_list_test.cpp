@@ -3,6 +3,7 @@
 #include "core/WordDataList.h"
 
 #include "archive/Archive.h"
+#include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteWriter.h"
 
 #include <gtest/gtest.h>
@@ -73,14 +74,6 @@ TEST(WordDataList, DeletingAWordKeepsTheTotal)
 
 namespace {
 
-Bytes Store(const std::function<void(Archive&)>& write)
-{
-    MemoryOutput out;
-    Archive ar(out);
-    write(ar);
-    ar.Flush();
-    return out.Bytes();
-}
 
 } // namespace
 
