@@ -6,6 +6,7 @@
 #include "ui/CCreditsScroller.h"
 #include "ui/CLinkLabel.h"
 #include "ui/DialogTexts.h"
+#include "ui/DialogLayout.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -78,10 +79,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
 
     m_okButton = new QPushButton(QStringLiteral("&OK"), this);
     m_okButton->setDefault(true);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_okButton);
-    buttonRow->addStretch(1);
+    QHBoxLayout* buttonRow = CentredRow({m_okButton});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(topGroup);

@@ -4,6 +4,7 @@
 #include "settings/AppSettings.h"
 #include "settings/SignedLimit.h"
 #include "ui/DialogTexts.h"
+#include "ui/DialogLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -73,11 +74,7 @@ void CExportOptionsDlg::CreateControls()
     groupRow->addWidget(group, 3);
     groupRow->addStretch(1);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_okButton);
-    buttonRow->addWidget(m_cancelButton);
-    buttonRow->addStretch(1);
+    QHBoxLayout* buttonRow = CentredRow({m_okButton, m_cancelButton});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entriesRow);

@@ -2,6 +2,7 @@
 
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
+#include "ui/DialogLayout.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -36,10 +37,7 @@ CTipDlg::CTipDlg(AppSettings& settings, std::int32_t bit, std::int32_t param, QW
     m_messageLabel->setMinimumWidth(DluX(*this, 198));
     m_dontShowCheck = new QCheckBox(QStringLiteral("&Don't show this message again"), this);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_okButton);
-    buttonRow->addStretch(1);
+    QHBoxLayout* buttonRow = CentredRow({m_okButton});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_messageLabel, 1);
     layout->addWidget(m_dontShowCheck);

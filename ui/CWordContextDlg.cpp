@@ -12,6 +12,7 @@
 #include "ui/CLinkLabel.h"
 #include "ui/CTipDlg.h"
 #include "ui/DialogTexts.h"
+#include "ui/DialogLayout.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -47,10 +48,7 @@ CWordContextDlg::CWordContextDlg(AppSettings& settings, const LanguageList& lang
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setDefault(true);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_okButton);
-    buttonRow->addStretch(1);
+    QHBoxLayout* buttonRow = CentredRow({m_okButton});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser, 1);
     layout->addLayout(buttonRow);

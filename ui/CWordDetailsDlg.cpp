@@ -3,6 +3,7 @@
 #include "core/CodePage.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
+#include "ui/DialogLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -70,20 +71,13 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
     wordLayout->setColumnStretch(1, 1);
     wordLayout->setColumnStretch(3, 1);
 
-    auto* contextRow = new QHBoxLayout;
-    contextRow->addStretch(1);
-    contextRow->addWidget(m_viewContextButton);
-    contextRow->addStretch(1);
+    QHBoxLayout* contextRow = CentredRow({m_viewContextButton});
 
     auto* translationLayout = new QHBoxLayout(translationGroup);
     translationLayout->addWidget(m_translationEdit, 1);
     translationLayout->addWidget(m_pasteButton);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_okButton);
-    buttonRow->addWidget(m_cancelButton);
-    buttonRow->addStretch(1);
+    QHBoxLayout* buttonRow = CentredRow({m_okButton, m_cancelButton});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(wordGroup);

@@ -17,13 +17,7 @@
 #include <vector>
 
 // ---------------------------------------------------------------------------
-// The largest single allocation made while tracking is on. A damaged length
-// must be refused before memory is reserved for it, so the reads below check
-// that nothing near the announced size is ever requested.
-
 namespace {
-
-
 
 const ClassRegistry kNoClasses;
 
