@@ -1,6 +1,7 @@
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "ui/CWordDetailsDlg.h"
+#include "tests/ui/WordDetailsAnswer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -89,16 +90,7 @@ TEST_P(WordDetailsFlow, HandsBackWhatTheUserDecided)
 {
     const FlowCase& c = GetParam();
     ScriptedPromptService prompts;
-    prompts.QueueDialog([&c](QDialog& d) {
-        auto& dlg = static_cast<CWordDetailsDlg&>(d);
-        if (c.typed)
-            dlg.m_translationEdit->setText(*c.typed);
-        dlg.m_deleteCheck->setChecked(c.tickDelete);
-        (c.ok ? dlg.m_okButton : dlg.m_cancelButton)->click();
-        return dlg.result();
-    });
-    if (c.reply)
-        prompts.QueueAnswer(*c.reply);
+    QueueWordDetailsAnswer(prompts, c.typed, c.tickDelete, c.ok, c.reply);
 
     const CWordDetailsDlg::Result result = CWordDetailsDlg::EditWordDetails({"house", c.translation, 5, 200}, {});
 

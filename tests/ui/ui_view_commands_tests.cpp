@@ -16,6 +16,7 @@
 #include "ui/CLexivoreView.h"
 #include "ui/CWordDetailsDlg.h"
 #include "ui/CWordGridCtrl.h"
+#include "tests/ui/WordDetailsAnswer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -457,16 +458,7 @@ TEST_P(DetailsTest, DoubleClickAppliesTheDialogsAnswer)
     m_document.m_list.m_words.Find("house")->m_translation = "casa";
     m_view->RefreshGrid();
     SetMarks({1, 0, 1});
-    m_prompts.QueueDialog([&c](QDialog& d) {
-        auto& dlg = static_cast<CWordDetailsDlg&>(d);
-        if (c.typed)
-            dlg.m_translationEdit->setText(*c.typed);
-        dlg.m_deleteCheck->setChecked(c.tickDelete);
-        (c.ok ? dlg.m_okButton : dlg.m_cancelButton)->click();
-        return dlg.result();
-    });
-    if (c.reply)
-        m_prompts.QueueAnswer(*c.reply);
+    QueueWordDetailsAnswer(m_prompts, c.typed, c.tickDelete, c.ok, c.reply);
 
     emit Grid().cellDoubleClicked(2, COL_COUNT);
 
