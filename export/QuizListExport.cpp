@@ -27,16 +27,15 @@ std::string MakeQuizListDescription(std::time_t when)
     return description;
 }
 
-QuizListResult WriteQuizList(const std::string& path, const WordRows& rows, const ExportOptions& options,
-                             const std::string& versionStamp, std::time_t when, const OutputWrapper& wrapOutput)
+ExportResult WriteQuizList(const Destination& destination, const WordRows& rows, const ExportOptions& options,
+                           const std::string& versionStamp, std::time_t when, const OutputWrapper& wrapOutput)
 {
     WordList list([&versionStamp] { return versionStamp; });
     list.FillFromGrid(rows, options);
     list.m_description = MakeQuizListDescription(when);
 
-    QuizListResult result;
-    static_cast<FileResult&>(result) = WriteFileAtomically(
-        path,
+    FileResult written = WriteDestination(
+        destination,
         [&list](ArchiveOutput& out) {
             // With nothing to ask, no list is written at all: the file is
             // left with 0 bytes rather than a list of no items.
@@ -47,10 +46,10 @@ QuizListResult WriteQuizList(const std::string& path, const WordRows& rows, cons
             ar.Flush();
         },
         wrapOutput);
-    if (result.status == FileResult::Status::CannotOpen)
-        result.message = "Could not open file " + path;
-    if (result.ok())
-        result.itemCount = static_cast<int>(list.m_items.size());
+    if (!written.ok())
+        return ExportResult::Failed(ExportResult::Status::CannotWrite, std::move(written));
+    ExportResult result;
+    result.itemCount = static_cast<int>(list.m_items.size());
     return result;
 }
 
@@ -64,15 +63,21 @@ FileResult ReadQuizList(std::span<const std::uint8_t> bytes, WordList& list)
     try {
         Archive ar(bytes, registry, &CodePage::FromUtf16Text);
         list.Serialize(ar);
+        if (ar.Remaining() > 0)
+            throw ArchiveException(ArchiveErrorKind::TrailingBytes,
+                                   std::to_string(ar.Remaining()) + " bytes after the end of the list");
     } catch (const ArchiveException& e) {
         list.m_items.clear();
         list.m_otherItems.clear();
-        FileResult r;
-        r.status = FileResult::Status::Damaged;
+        FileResult r = FileResult::Failure(FileResult::Status::Damaged, {});
         r.archiveError = e.Kind();
-        r.message = std::string("Unexpected file format (") + ArchiveErrorKindName(e.Kind()) + ")";
         r.detail = e.Message();
         return r;
     }
     return FileResult::Success();
+}
+
+bool LooksLikeQuizList(std::span<const std::uint8_t> bytes)
+{
+    return Archive::LeadingClassName(bytes, false) == Word::classInfo.name;
 }

@@ -1,6 +1,6 @@
 #include "ui/CLexivoreView.h"
 
-#include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "core/CodePage.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
@@ -23,6 +23,7 @@
 #include "ui/CWordContextDlg.h"
 #include "ui/CWordDetailsDlg.h"
 #include "ui/CWordGridCtrl.h"
+#include "ui/FileMessages.h"
 #include "ui/WordListPrinter.h"
 
 #include <QClipboard>
@@ -45,6 +46,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -54,14 +56,26 @@ QString ToScreen(const std::string& text)
     return QString::fromStdString(CodePage::ToUtf8(text));
 }
 
+// A read-only figure with room for seven digits at whatever font it has now,
+// also after the user changes the font size.
+class StatisticsField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLineEdit::minimumSizeHint();
+        size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12));
+        return size;
+    }
+    QSize sizeHint() const override { return minimumSizeHint().expandedTo(QLineEdit::sizeHint()); }
+};
+
 QLineEdit* MakeStatisticsField(QWidget* parent, const char* name)
 {
-    auto* field = new QLineEdit(parent);
+    auto* field = new StatisticsField(parent);
     field->setObjectName(name);
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Room for a seven-digit figure at whatever font the desktop uses.
-    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return field;
 }
@@ -424,8 +438,8 @@ bool CLexivoreView::ImportTextFile(const QString& path)
     if (!CanPaste())
         return false;
     std::string bytes;
-    if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes)) {
-        PromptService::Current().Message(this, QStringLiteral("Could not open file %1").arg(path),
+    if (const FileResult read = FileInput::ReadFile(QFile::encodeName(path).toStdString(), bytes); !read.ok()) {
+        PromptService::Current().Message(this, FileFailureMessage(read, FileTask::ImportText),
                                          PromptService::Buttons::Ok);
         return false;
     }
@@ -771,22 +785,24 @@ void CLexivoreView::OnExportHtml()
 
     HtmlReportInputs in;
     in.templatePath = QFile::encodeName(templatePath).toStdString();
-    in.outputPath = QFile::encodeName(outputPath).toStdString();
+    in.output = QFile::encodeName(outputPath).toStdString();
     in.documentTitle = CodePage::FromUtf8(m_document.GetTitle().toStdString()).text;
     in.mainSiteHost = m_settings.m_webSiteHost;
-    in.showMessage = [this](const std::string& message) {
-        PromptService::Current().Message(this, QString::fromLocal8Bit(message), PromptService::Buttons::Ok);
-    };
 
     const WordRows empty;
     const WordRows& rows = m_grid ? m_grid->Rows() : empty;
-    std::string result;
+    ExportResult result;
     {
         std::unique_ptr<ProgressSink> progress = m_progressFactory();
         result = ExportHtml(rows, ExportOptionsFromSettings(m_settings), in, *progress);
     }
-    if (result != "-1")
+    // A report that could not be written is not opened: the path would show
+    // an older report, or nothing, as if it were this one.
+    if (result.ok()) {
         OpenInDesktop(QUrl::fromLocalFile(outputPath));
+    } else if (const QString message = ExportFailureMessage(result); !message.isEmpty()) {
+        PromptService::Current().Message(this, message, PromptService::Buttons::Ok);
+    }
 }
 
 void CLexivoreView::OnExportRecallio()
@@ -811,13 +827,10 @@ void CLexivoreView::OnExportRecallio()
     const WordRows empty;
     const WordRows& rows = m_grid ? m_grid->Rows() : empty;
     const std::time_t now = std::time(nullptr);
-    const QuizListResult result = WriteQuizList(QFile::encodeName(path).toStdString(), rows,
-                                                ExportOptionsFromSettings(m_settings), MakeVersionStamp(now), now);
+    const ExportResult result = WriteQuizList(QFile::encodeName(path).toStdString(), rows,
+                                              ExportOptionsFromSettings(m_settings), MakeVersionStamp(now), now);
     if (!result.ok()) {
-        QString text = QString::fromLocal8Bit(result.message);
-        if (!result.detail.empty())
-            text += QStringLiteral("\n") + QString::fromLocal8Bit(result.detail);
-        PromptService::Current().Message(this, text, PromptService::Buttons::Ok);
+        PromptService::Current().Message(this, ExportFailureMessage(result), PromptService::Buttons::Ok);
         return;
     }
     m_settings.m_lastExportDir = GetFolderOfPath(path.toStdString());

@@ -82,14 +82,13 @@ TEST(HtmlReportInBrowser, TableRowsShowAsWritten)
 
     HtmlReportInputs in;
     in.templatePath = templatePath.string();
-    in.outputPath = (folder / "lv_report.html").string();
+    const std::string reportPath = (folder / "lv_report.html").string();
+    in.output = reportPath;
     in.documentTitle = "Sample.cool";
     in.mainSiteHost = "www.example.com";
     in.timeStamp = "09:05:03 - March 07, 2024";
-    std::string message;
-    in.showMessage = [&message](const std::string& m) { message = m; };
     NullProgress progress;
-    ASSERT_EQ(ExportHtml(rows, options, in, progress), "") << message;
+    ASSERT_TRUE(ExportHtml(rows, options, in, progress).ok());
 
     const fs::path profile = folder / "profile";
     const fs::path dom = folder / "dom.html";
@@ -100,7 +99,7 @@ TEST(HtmlReportInBrowser, TableRowsShowAsWritten)
                           Quoted(profile.string());
     if (::geteuid() == 0)
         command += " --no-sandbox"; // Chromium refuses to run as root inside its sandbox
-    command += " --dump-dom " + Quoted("file://" + in.outputPath) + " > " + Quoted(dom.string()) + " 2> " +
+    command += " --dump-dom " + Quoted("file://" + reportPath) + " > " + Quoted(dom.string()) + " 2> " +
                Quoted((folder / "chromium.log").string());
     const int status = std::system(command.c_str());
     const std::string tree = ReadBytes(dom);

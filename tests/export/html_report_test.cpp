@@ -7,6 +7,9 @@
 #include "export/FontTags.h"
 #include "export/TextFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,11 +176,11 @@ protected:
         ASSERT_NE(::mkdtemp(dir.data()), nullptr);
         m_dir = dir;
         m_in.templatePath = (m_dir / "lv_template.html").string();
-        m_in.outputPath = (m_dir / "lv_report.html").string();
+        m_outputPath = (m_dir / "lv_report.html").string();
+        m_in.output = m_outputPath;
         m_in.documentTitle = "Sample.cool";
         m_in.mainSiteHost = "www.example.com";
         m_in.timeStamp = kStamp;
-        m_in.showMessage = [this](const std::string& message) { m_messages.push_back(message); };
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
@@ -188,9 +191,9 @@ protected:
     {
         WriteBytes(m_in.templatePath, templateText);
         m_result = ExportHtml(rows, options, m_in, progress);
-        if (m_result == "-1")
+        if (!m_result.ok())
             return "<none>";
-        return ReadBytes(m_in.outputPath);
+        return ReadBytes(m_outputPath);
     }
     std::string Export(const WordRows& rows, const ExportOptions& options,
                        const std::string& templateText = kMiniTemplate)
@@ -201,17 +204,16 @@ protected:
 
     fs::path m_dir;
     HtmlReportInputs m_in;
-    std::vector<std::string> m_messages;
-    std::string m_result;
+    std::string m_outputPath;
+    ExportResult m_result;
 };
 
 TEST_F(HtmlReportTest, EmptyAnalysisFillsEveryPlaceholder)
 {
     const std::string report = Export(WordRows(), AllOff());
-    EXPECT_EQ(m_result, "");
+    EXPECT_TRUE(m_result.ok());
     EXPECT_EQ(report, "Lexivore Report > Sample.cool|" + kStamp + "|" + HeaderCells(true) +
                           "||www.example.com|www.example.com/online_help.html");
-    EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(HtmlReportTest, RowsFollowTheRowFormatWithCrLfAndUtf8)
@@ -298,7 +300,7 @@ TEST_F(HtmlReportTest, ProgressAdvancesEveryStepRows)
 {
     ScriptedProgress progress;
     Export(NumberedRows(250), AllOff(), "[rows]", progress);
-    EXPECT_EQ(m_result, "");
+    EXPECT_TRUE(m_result.ok());
     // 250 / 100 + 1 = 3: rows 3, 6, ..., 249.
     EXPECT_EQ(progress.Count("Step 3"), 1);
     EXPECT_EQ(progress.Count("Advance"), 83);
@@ -310,15 +312,14 @@ TEST_F(HtmlReportTest, ProgressAdvancesEveryStepRows)
 TEST_F(HtmlReportTest, CancelLeavesTheEarlierReportUntouched)
 {
     const std::string old = "<html>old report \xC3\xA9</html>\r\n";
-    WriteBytes(m_in.outputPath, old);
+    WriteBytes(m_outputPath, old);
     ScriptedProgress progress(3); // the third look, at row 9
     Export(NumberedRows(250), AllOff(), "[rows]", progress);
-    EXPECT_EQ(m_result, "-1");
-    EXPECT_EQ(ReadBytes(m_in.outputPath), old);
+    EXPECT_EQ(m_result.status, ExportResult::Status::Cancelled);
+    EXPECT_EQ(ReadBytes(m_outputPath), old);
     EXPECT_EQ(progress.Count("Advance"), 3);
     EXPECT_EQ(progress.Count("Cancelled"), 1);
     EXPECT_EQ(progress.Events().back(), "End");
-    EXPECT_TRUE(m_messages.empty()) << "cancel is reported through the progress display only";
     // No half-written file beside the report either.
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_dir))
@@ -332,29 +333,33 @@ TEST_F(HtmlReportTest, MissingTemplateIsReportedAndNothingWritten)
     m_in.templatePath = (m_dir / "no such folder" / "lv_template.html").string();
     ScriptedProgress progress;
     m_result = ExportHtml(NumberedRows(3), AllOff(), m_in, progress);
-    EXPECT_EQ(m_result, "-1");
-    EXPECT_EQ(m_messages, (std::vector<std::string>{"Could not open file " + m_in.templatePath}));
-    EXPECT_FALSE(fs::exists(m_in.outputPath));
+    EXPECT_EQ(m_result.status, ExportResult::Status::TemplateUnreadable);
+    EXPECT_EQ(m_result.file.path, m_in.templatePath);
+    EXPECT_EQ(m_result.file.systemError, ENOENT);
+    EXPECT_FALSE(fs::exists(m_outputPath));
     EXPECT_TRUE(progress.Events().empty());
 }
 
-TEST_F(HtmlReportTest, EmptyTemplateGivesNoReportAndNoMessage)
+TEST_F(HtmlReportTest, EmptyTemplateGivesNoReport)
 {
     for (const std::string& empty : {std::string(), std::string("\n"), std::string("\r\n\r\n")}) {
         ScriptedProgress progress;
         EXPECT_EQ(Export(NumberedRows(3), AllOff(), empty, progress), "<none>");
+        EXPECT_EQ(m_result.status, ExportResult::Status::TemplateEmpty);
         EXPECT_TRUE(progress.Events().empty());
     }
-    EXPECT_TRUE(m_messages.empty());
-    EXPECT_FALSE(fs::exists(m_in.outputPath));
+    EXPECT_FALSE(fs::exists(m_outputPath));
 }
 
 TEST_F(HtmlReportTest, ReportThatCannotBeWrittenIsNotOffered)
 {
-    m_in.outputPath = (m_dir / "missing" / "lv_report.html").string();
+    const std::string missing = (m_dir / "missing" / "lv_report.html").string();
+    m_in.output = missing;
     ScriptedProgress progress;
     EXPECT_EQ(Export(NumberedRows(3), AllOff(), kMiniTemplate, progress), "<none>");
-    EXPECT_EQ(m_messages, (std::vector<std::string>{"Could not open file " + m_in.outputPath}));
+    EXPECT_EQ(m_result.status, ExportResult::Status::CannotWrite);
+    EXPECT_EQ(m_result.file.path, missing);
+    EXPECT_EQ(m_result.file.systemError, ENOENT);
     EXPECT_EQ(progress.Events().back(), "End");
 }
 
@@ -455,15 +460,16 @@ TEST_F(HtmlReportTest, WriteTextFileWritesUtf8WithCrLf)
 {
     const std::string path = (m_dir / "out.html").string();
     WriteBytes(path, "an older and much longer text than the new one");
-    EXPECT_EQ(WriteTextFile(path, "a\nb\r\nc\xE9\n", m_in.showMessage), 1);
+    EXPECT_TRUE(WriteTextFile(path, "a\nb\r\nc\xE9\n").ok());
     EXPECT_EQ(ReadBytes(path), "a\r\nb\r\nc\xC3\xA9\r\n");
-    EXPECT_EQ(WriteUtf8TextFile(path, "\xC3\xA9\n", m_in.showMessage), 1);
+    EXPECT_TRUE(WriteUtf8TextFile(path, "\xC3\xA9\n").ok());
     EXPECT_EQ(ReadBytes(path), "\xC3\xA9\r\n");
-    EXPECT_TRUE(m_messages.empty());
 
     const std::string bad = (m_dir / "missing" / "out.html").string();
-    EXPECT_EQ(WriteTextFile(bad, "x", m_in.showMessage), 0);
-    EXPECT_EQ(m_messages, (std::vector<std::string>{"Could not open file " + bad}));
+    const FileResult failed = WriteTextFile(bad, "x");
+    EXPECT_EQ(failed.status, FileResult::Status::CannotOpen);
+    EXPECT_EQ(failed.path, bad);
+    EXPECT_EQ(failed.SystemReason(), std::strerror(ENOENT));
 }
 
 TEST(ReplaceFontTags, ReplacesEveryTagEveryTime)
@@ -499,7 +505,7 @@ protected:
 TEST_F(InstalledTemplate, EveryPlaceholderIsFilled)
 {
     const std::string report = Export(MakeRows({{"cat", "chat", "2"}}), AllOff(), m_template);
-    ASSERT_EQ(m_result, "");
+    ASSERT_TRUE(m_result.ok());
     for (const char* left : {"[header]", "[time_stamp]", "[table_header]", "[rows]", "[main_url]", "[faq_url]",
                              "[font", "[/font"})
         EXPECT_EQ(report.find(left), std::string::npos) << left;

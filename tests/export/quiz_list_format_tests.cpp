@@ -182,7 +182,7 @@ TEST_P(WordListVersion, FieldsFollowTheVersionTable)
     list.m_lastStamp = "old last";
     list.m_extraText = "old extra";
     const FileResult r = ReadQuizList(data.Span(), list);
-    ASSERT_TRUE(r.ok()) << r.message << " " << r.detail;
+    ASSERT_TRUE(r.ok()) << r.detail;
     ASSERT_EQ(list.m_items.size(), 1u);
     EXPECT_EQ(list.m_items[0]->m_question, "house");
     EXPECT_EQ(list.m_description, c.description);

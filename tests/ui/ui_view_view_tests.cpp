@@ -13,6 +13,8 @@
 #include "ui/CWordGridCtrl.h"
 #include "ui/WordGridModel.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -631,7 +633,8 @@ TEST_F(ViewFileTest, AnUnreadableFileIsReportedAndChangesNothing)
 {
     const QString path = m_dir.filePath("missing.txt");
     EXPECT_FALSE(m_view->ImportTextFile(path));
-    EXPECT_EQ(m_prompts.m_messages, QStringList{"Could not open file " + path});
+    EXPECT_EQ(m_prompts.m_messages,
+              QStringList{"Could not open file " + path + "\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
     EXPECT_TRUE(m_prompts.m_modalDialogs.isEmpty());
     ExpectAnalysed(false);
 }
