@@ -116,7 +116,7 @@ std::uint64_t DefaultLimit()
         limit = std::min(limit, static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 3);
     struct rlimit address {};
     if (::getrlimit(RLIMIT_AS, &address) == 0 && address.rlim_cur != RLIM_INFINITY)
-        limit = std::min(limit, static_cast<std::uint64_t>(address.rlim_cur) / 3);
+        limit = std::min(limit, static_cast<std::uint64_t>(address.rlim_cur) / 4);
     return limit;
 }
 

@@ -11,8 +11,9 @@
 namespace FileInput {
 
 // The most a file may hold: 4 GiB, or less where the machine has less than
-// three times that in memory (or the process is limited to less), as the
-// analysis of a text needs about three times its size.
+// three times that in memory, as the analysis of a text needs about three
+// times its size; under an address-space limit (ulimit -v), a quarter of it,
+// which leaves room for the program itself beside the text and its copy.
 std::uint64_t DefaultLimit();
 
 enum class Accept {

@@ -258,7 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"Version8WithoutExtraText", OneItem().I32(8).Str("d").U16(0).Str("f").Str("l"),
                    ArchiveErrorKind::EndOfFile},
         DamageCase{"OtherItemStoredTwice", OneItem().I32(8).Str("d").U16(1).U16(2).Zeros(3),
-                   ArchiveErrorKind::BadIndex}),
+                   ArchiveErrorKind::BadIndex},
+        // Two lists run together, or junk after one, are no list.
+        DamageCase{"ByteAfterTheEnd",
+                   OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e").Raw("x"),
+                   ArchiveErrorKind::TrailingBytes},
+        DamageCase{"SecondListAfterTheFirst",
+                   OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e").Append(
+                       OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e")),
+                   ArchiveErrorKind::TrailingBytes},
+        DamageCase{"Version6WithBytesOver", OneItem().I32(6).Str("d").U16(0).Zeros(2),
+                   ArchiveErrorKind::TrailingBytes}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 } // namespace
