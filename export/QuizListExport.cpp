@@ -3,7 +3,7 @@
 #include "archive/Archive.h"
 #include "core/CodePage.h"
 #include "core/WordRows.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string MakeQuizListDescription(std::time_t when)
 ExportResult WriteQuizList(const Destination& destination, const WordRows& rows, const ExportOptions& options,
                            const std::string& versionStamp, std::time_t when, const OutputWrapper& wrapOutput)
 {
-    WordList list([&versionStamp] { return versionStamp; });
+    QuizList list([&versionStamp] { return versionStamp; });
     list.FillFromGrid(rows, options);
     list.m_description = MakeQuizListDescription(when);
 
@@ -53,13 +53,13 @@ ExportResult WriteQuizList(const Destination& destination, const WordRows& rows,
     return result;
 }
 
-FileResult ReadQuizList(std::span<const std::uint8_t> bytes, WordList& list)
+FileResult ReadQuizList(std::span<const std::uint8_t> bytes, QuizList& list)
 {
     list.m_items.clear();
     if (bytes.empty())
         return FileResult::Success();
     // A quiz list holds nothing but quiz items.
-    static const ClassRegistry registry{&Word::classInfo};
+    static const ClassRegistry registry{&QuizItem::classInfo};
     try {
         Archive ar(bytes, registry, &CodePage::FromUtf16Text);
         list.Serialize(ar);
@@ -79,5 +79,5 @@ FileResult ReadQuizList(std::span<const std::uint8_t> bytes, WordList& list)
 
 bool LooksLikeQuizList(std::span<const std::uint8_t> bytes)
 {
-    return Archive::LeadingClassName(bytes, false) == Word::classInfo.name;
+    return Archive::LeadingClassName(bytes, false) == QuizItem::classInfo.name;
 }

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-class WordList;
+class QuizList;
 class WordRows;
 
 // "This Q&A-list was created with Lexivore on " and the local date and time
@@ -30,6 +30,6 @@ ExportResult WriteQuizList(const Destination& destination, const WordRows& rows,
 // Reads the bytes of a .fly file into list by the rules Recallio applies. A
 // 0-byte file, as the export leaves when nothing passed, is an empty list. On
 // any error the list holds no items. Every byte must belong to the list.
-FileResult ReadQuizList(std::span<const std::uint8_t> bytes, WordList& list);
+FileResult ReadQuizList(std::span<const std::uint8_t> bytes, QuizList& list);
 // True when bytes begin the way every non-empty quiz list begins.
 bool LooksLikeQuizList(std::span<const std::uint8_t> bytes);

@@ -265,7 +265,7 @@ void CLexivoreView::CreateGrid()
 
 void CLexivoreView::OnInitialUpdate()
 {
-    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_bSplit != 0);
+    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_split);
     UpdateStatistics();
     FillLanguageCombos();
     if (m_grid)
@@ -430,7 +430,7 @@ void CLexivoreView::PasteSample(std::string sample, std::size_t replacedCharacte
     }
     // The document may have been replaced while the progress window pumped
     // events; read the split flag afresh.
-    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_bSplit != 0);
+    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_split);
 }
 
 bool CLexivoreView::ImportTextFile(const QString& path)
@@ -501,7 +501,7 @@ void CLexivoreView::OnDocumentOpened()
     RefreshGrid();
     // A file may hold a sample that was never split (a document saved before
     // any paste): such a document must still be pasteable into.
-    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_bSplit != 0);
+    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_split);
     UpdateStatistics();
 }
 

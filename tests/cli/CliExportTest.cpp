@@ -2,12 +2,12 @@
 // with saved settings of the test's own making.
 
 #include "CliProcess.h"
-#include "core/Word.h"
+#include "export/QuizItem.h"
 #include "core/WordData.h"
 #include "core/WordDataList.h"
 #include "export/ContextPageDocument.h"
 #include "export/QuizListExport.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 #include "persist/AnalysisFile.h"
 
 #include <QByteArray>
@@ -85,7 +85,7 @@ struct QuizItem {
 std::optional<std::vector<QuizItem>> ReadQuiz(const QString& path)
 {
     const QByteArray bytes = ReadBytes(path);
-    WordList list;
+    QuizList list;
     if (!ReadQuizList(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size())),
                       list)

@@ -7,7 +7,7 @@
 #include "export/FolderOfPath.h"
 #include "archive/FileInput.h"
 #include "export/QuizListExport.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST_F(QuizListFile, WrittenFileReadsBack)
     EXPECT_EQ(r.itemCount, 300);
 
     const std::vector<std::uint8_t> bytes = ToBytes(Contents(path));
-    WordList list;
+    QuizList list;
     ASSERT_TRUE(ReadQuizList(bytes, list).ok());
     ASSERT_EQ(list.m_items.size(), 300u);
     EXPECT_EQ(list.m_items[299]->m_question, "word300");

@@ -1,6 +1,6 @@
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs Fill(const WordRows& rows, const ExportOptions& options)
 {
-    WordList list;
+    QuizList list;
     list.FillFromGrid(rows, options);
     Pairs pairs;
     for (const auto& item : list.m_items) {
@@ -193,8 +193,8 @@ TEST(QuizListRows, ItemsFollowTheGridsSortOrder)
 
 TEST(QuizListRows, FillingAppendsToTheItemsAlreadyThere)
 {
-    WordList list;
-    list.m_items.push_back(std::make_unique<Word>("first", "primero"));
+    QuizList list;
+    list.m_items.push_back(std::make_unique<QuizItem>("first", "primero"));
     list.FillFromGrid(MakeRows({{"house", "casa"}}), NoLimits());
     ASSERT_EQ(list.m_items.size(), 2u);
     EXPECT_EQ(list.m_items[0]->m_question, "first");

@@ -89,7 +89,7 @@ void ExpectEmpty(const WordDataList& list)
     ASSERT_NE(list.m_pTextSample, nullptr);
     EXPECT_EQ(list.m_pTextSample->m_text, "");
     EXPECT_TRUE(list.m_pTextSample->m_sentences.empty());
-    EXPECT_EQ(list.m_pTextSample->m_bSplit, 0);
+    EXPECT_FALSE(list.m_pTextSample->m_split);
 }
 
 using Entries = std::vector<std::tuple<std::string, std::string, int>>;
@@ -149,7 +149,7 @@ TEST(AnalysisFileFormat, TwoWordDocumentIs77Bytes)
     EXPECT_EQ(Contents(read), (Entries{{"The", "", 1}, {"cat", "", 1}}));
     EXPECT_EQ(read.m_pTextSample->m_text, "The cat. The end");
     EXPECT_EQ(read.m_pTextSample->m_sentences, (std::vector<std::string>{"The cat.", ""}));
-    EXPECT_EQ(read.m_pTextSample->m_bSplit, 1);
+    EXPECT_TRUE(read.m_pTextSample->m_split);
     EXPECT_EQ(read.GetTotal(), 1);
 }
 
@@ -179,7 +179,7 @@ TEST(AnalysisFileFormat, ReadsEntriesInTheFilesOrder)
     EXPECT_EQ(Contents(list), (Entries{{"zeta", "z", 4}, {"alpha", "\xE0", 2}, {"Mid", "", 7}}));
     EXPECT_EQ(list.GetTotal(), 13);
     // A sample with only the terminator reads as not split.
-    EXPECT_EQ(list.m_pTextSample->m_bSplit, 0);
+    EXPECT_FALSE(list.m_pTextSample->m_split);
     // Written again, it gives the same bytes.
     EXPECT_EQ(Written(list), bytes);
 }

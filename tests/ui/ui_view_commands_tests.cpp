@@ -93,7 +93,7 @@ protected:
             m_document.m_list.m_words.Insert(std::make_unique<WordData>(word, ++count));
             m_document.m_list.m_total += count;
         }
-        m_document.m_list.m_pTextSample->m_bSplit = 1;
+        m_document.m_list.m_pTextSample->m_split = true;
         m_document.SetModifiedFlag(false);
         m_view->RefreshGrid();
         m_view->EnableAnalysisControls(true);

@@ -249,7 +249,7 @@ TEST_P(ViewSampleLengthTest, SamplesOfAHundredCharactersOrFewerAreRejected)
                                                       "Sorry, text sample should contain more than 100 characters.")
                                            .arg(length));
     ExpectAnalysed(false);
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_bSplit, 0);
+    EXPECT_FALSE(m_document.m_list.m_pTextSample->m_split);
     EXPECT_TRUE(m_document.m_list.m_pTextSample->m_sentences.empty());
     EXPECT_EQ(m_view->Grid()->GetRowCount(), 1);
     EXPECT_EQ(Statistics(), (QStringList{"0", "0", "0"}));
