@@ -375,11 +375,11 @@ int Words(const CliRequest& request, CliContext& context)
         context.out.Write("[");
         for (int row = 1; row < rowCount; ++row) {
             line.assign(row == 1 ? "\n    {\n        \"count\": " : ",\n    {\n        \"count\": ");
-            line += std::to_string(WordRows::ParseInt(rows.GetItemText(row, COL_COUNT)));
+            line += std::to_string(rows.GetCount(row));
             line += ",\n        \"translation\": ";
-            AppendJsonString(line, rows.GetItemText(row, COL_TRANSLATION));
+            AppendJsonString(line, rows.GetTranslation(row));
             line += ",\n        \"word\": ";
-            AppendJsonString(line, rows.GetItemText(row, COL_WORD));
+            AppendJsonString(line, rows.GetWord(row));
             line += "\n    }";
             context.out.Write(line);
         }
@@ -389,11 +389,11 @@ int Words(const CliRequest& request, CliContext& context)
 
     for (int row = 1; row < rowCount; ++row) {
         line.clear();
-        AppendField(line, rows.GetItemText(row, COL_WORD));
+        AppendField(line, rows.GetWord(row));
         line += '\t';
-        AppendField(line, rows.GetItemText(row, COL_TRANSLATION));
+        AppendField(line, rows.GetTranslation(row));
         line += '\t';
-        line += rows.GetItemText(row, COL_COUNT);
+        line += std::to_string(rows.GetCount(row));
         line += '\n';
         context.out.Write(line);
     }

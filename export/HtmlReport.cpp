@@ -143,8 +143,8 @@ ExportResult ExportHtml(const WordRows& rows, const ExportOptions& options, cons
                 return ExportResult::Failed(ExportResult::Status::Cancelled);
             }
         }
-        WordData entry(rows.GetItemText(j, COL_WORD), WordRows::ParseInt(rows.GetItemText(j, COL_COUNT)));
-        entry.m_translation = rows.GetItemText(j, COL_TRANSLATION);
+        WordData entry(rows.GetWord(j), rows.GetCount(j));
+        entry.m_translation = rows.GetTranslation(j);
         if (!PassesCountLimits(entry, options))
             continue;
         const std::string translation =

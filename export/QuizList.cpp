@@ -39,8 +39,8 @@ void QuizList::FillFromGrid(const WordRows& rows, const ExportOptions& options)
     // the order the learner sorted the list.
     int passed = 0;
     for (int row = 1; row < rowCount; ++row) {
-        WordData entry(rows.GetItemText(row, COL_WORD), WordRows::ParseInt(rows.GetItemText(row, COL_COUNT)));
-        entry.m_translation = rows.GetItemText(row, COL_TRANSLATION);
+        WordData entry(rows.GetWord(row), rows.GetCount(row));
+        entry.m_translation = rows.GetTranslation(row);
         if (!PassesCountLimits(entry, options))
             continue;
 

@@ -251,8 +251,6 @@ void CLexivoreView::CreateControls()
 void CLexivoreView::CreateGrid()
 {
     m_grid = new CWordGridCtrl(this);
-    for (const GridColumn& column : WordColumns())
-        m_grid->AddColumn(column);
     m_grid->InitColumns();
     m_gridLayout->addWidget(m_grid);
     connect(m_grid, &CWordGridCtrl::cellDoubleClicked, this, &CLexivoreView::OnGridDoubleClicked);
@@ -653,9 +651,9 @@ void CLexivoreView::EditWordDetails(int row)
         return;
     const WordRows& rows = m_grid->Rows();
     CWordDetailsDlg::Input input;
-    input.word = rows.GetItemText(row, COL_WORD);
-    input.translation = rows.GetItemText(row, COL_TRANSLATION);
-    input.count = WordRows::ParseInt(rows.GetItemText(row, COL_COUNT));
+    input.word = rows.GetWord(row);
+    input.translation = rows.GetTranslation(row);
+    input.count = rows.GetCount(row);
     input.distinctWords = m_document.m_list.GetCount();
 
     const CWordDetailsDlg::Result result = CWordDetailsDlg::EditWordDetails(

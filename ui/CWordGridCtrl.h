@@ -26,10 +26,8 @@ public:
     explicit CWordGridCtrl(QWidget* parent = nullptr);
     ~CWordGridCtrl() override;
 
-    // Appends a column descriptor; InitColumns then sets up the header.
-    void AddColumn(const GridColumn& column);
+    // Sets up the header for the word list's columns (WordColumns()).
     void InitColumns();
-    const std::vector<GridColumn>& Columns() const { return m_columns; }
 
     // Column widths for a grid of the given width: each column's weighted
     // share, then the difference to the client width spread over all columns
@@ -91,5 +89,4 @@ private:
 
     WordRows m_rows;
     WordGridModel* m_model = nullptr;
-    std::vector<GridColumn> m_columns;
 };

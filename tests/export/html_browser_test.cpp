@@ -67,13 +67,9 @@ TEST(HtmlReportInBrowser, TableRowsShowAsWritten)
     const fs::path folder = dir;
 
     WordRows rows;
-    rows.SetRowCount(4);
-    const char* cells[3][3] = {{"caf\xE9", "<b>", "2"}, {"dog", "chien", "5"}, {"zebra", "", "1"}};
-    for (int r = 0; r < 3; ++r) {
-        rows.SetItemText(r + 1, COL_WORD, cells[r][0]);
-        rows.SetItemText(r + 1, COL_TRANSLATION, cells[r][1]);
-        rows.SetItemText(r + 1, COL_COUNT, cells[r][2]);
-    }
+    rows.AppendRow({.word = "caf\xE9", .translation = "<b>", .count = 2, .index = 1});
+    rows.AppendRow({.word = "dog", .translation = "chien", .count = 5, .index = 2});
+    rows.AppendRow({.word = "zebra", .translation = "", .count = 1, .index = 3});
     ExportOptions options;
     options.minCount = -1;
     options.maxCount = -100;

@@ -76,19 +76,15 @@ private:
 struct RowText {
     std::string word;
     std::string translation;
-    std::string count;
+    std::int32_t count;
 };
 
 WordRows MakeRows(const std::vector<RowText>& texts)
 {
     WordRows rows;
-    rows.SetRowCount(static_cast<int>(texts.size()) + 1);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        rows.SetItemText(row, COL_WORD, texts[i].word);
-        rows.SetItemText(row, COL_TRANSLATION, texts[i].translation);
-        rows.SetItemText(row, COL_COUNT, texts[i].count);
-    }
+    std::int32_t index = 0;
+    for (const RowText& text : texts)
+        rows.AppendRow({.word = text.word, .translation = text.translation, .count = text.count, .index = ++index});
     return rows;
 }
 
@@ -97,7 +93,7 @@ WordRows NumberedRows(int n)
     std::vector<RowText> texts;
     for (int i = 1; i <= n; ++i) {
         const std::string number = std::to_string(i);
-        texts.push_back({std::string("w").append(number), std::string("t").append(number), "1"});
+        texts.push_back({std::string("w").append(number), std::string("t").append(number), 1});
     }
     return MakeRows(texts);
 }
@@ -218,7 +214,7 @@ TEST_F(HtmlReportTest, EmptyAnalysisFillsEveryPlaceholder)
 
 TEST_F(HtmlReportTest, RowsFollowTheRowFormatWithCrLfAndUtf8)
 {
-    const WordRows rows = MakeRows({{"caf\xE9", "", "2"}, {"dog", "chien", "1"}});
+    const WordRows rows = MakeRows({{"caf\xE9", "", 2}, {"dog", "chien", 1}});
     const std::string report = Export(rows, AllOff(), "<table>[rows]</table>");
     EXPECT_EQ(report, "<table>\r\n" + kRowOpen + Cell("1") + Cell("caf\xC3\xA9") + Cell("&nbsp;") + Cell("2") +
                           "</tr>\r\n" + kRowOpen + Cell("2") + Cell("dog") + Cell("chien") + Cell("1") +
@@ -227,7 +223,7 @@ TEST_F(HtmlReportTest, RowsFollowTheRowFormatWithCrLfAndUtf8)
 
 TEST_F(HtmlReportTest, TranslationColumnFollowsTheOption)
 {
-    const WordRows rows = MakeRows({{"cat", "", "1"}, {"dog", "chien", "1"}});
+    const WordRows rows = MakeRows({{"cat", "", 1}, {"dog", "chien", 1}});
     for (const bool include : {true, false}) {
         SCOPED_TRACE(include ? "included" : "excluded");
         const std::string report = Export(rows, AllOff(include), "[table_header]|[rows]");
@@ -260,8 +256,8 @@ TEST_P(HtmlReportLimits, WritesThePassingRowsUnderTheirGridNumbers)
 {
     const LimitCase& c = GetParam();
     // counts by row:        1    2    3    4    5    6    7
-    const WordRows rows = MakeRows({{"a", "", "5"}, {"b", "", "1"}, {"c", "", "3"}, {"d", "", "2"},
-                                    {"e", "", "8"}, {"f", "", "1"}, {"g", "", " 4"}});
+    const WordRows rows = MakeRows({{"a", "", 5}, {"b", "", 1}, {"c", "", 3}, {"d", "", 2},
+                                    {"e", "", 8}, {"f", "", 1}, {"g", "", 4}});
     ExportOptions options = AllOff();
     options.minCount = c.minCount;
     options.maxCount = c.maxCount;
@@ -367,7 +363,7 @@ TEST_F(HtmlReportTest, ReportThatCannotBeWrittenIsNotOffered)
 // placeholder or font tag that the later steps would fill in.
 TEST_F(HtmlReportTest, LearnerTextIsShownAsTyped)
 {
-    const WordRows rows = MakeRows({{"50%s%d", "100% <b>sure</b> & [font1]x[/font1] [main_url]", "3"}});
+    const WordRows rows = MakeRows({{"50%s%d", "100% <b>sure</b> & [font1]x[/font1] [main_url]", 3}});
     m_in.documentTitle = "<i>Notes</i> [rows].cool";
     const std::string report = Export(rows, AllOff(), "[header]|[rows]");
     const auto cells = ReportCells(report);
@@ -504,7 +500,7 @@ protected:
 
 TEST_F(InstalledTemplate, EveryPlaceholderIsFilled)
 {
-    const std::string report = Export(MakeRows({{"cat", "chat", "2"}}), AllOff(), m_template);
+    const std::string report = Export(MakeRows({{"cat", "chat", 2}}), AllOff(), m_template);
     ASSERT_TRUE(m_result.ok());
     for (const char* left : {"[header]", "[time_stamp]", "[table_header]", "[rows]", "[main_url]", "[faq_url]",
                              "[font", "[/font"})

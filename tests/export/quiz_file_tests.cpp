@@ -23,22 +23,16 @@ namespace {
 WordRows MakeRows(int count)
 {
     WordRows rows;
-    rows.SetRowCount(count + 1);
-    for (int r = 1; r <= count; ++r) {
-        rows.SetItemText(r, COL_WORD, "word" + std::to_string(r));
-        rows.SetItemText(r, COL_TRANSLATION, "translation" + std::to_string(r));
-        rows.SetItemText(r, COL_COUNT, "1");
-    }
+    for (int r = 1; r <= count; ++r)
+        rows.AppendRow({.word = "word" + std::to_string(r), .translation = "translation" + std::to_string(r),
+                        .count = 1, .index = r});
     return rows;
 }
 
 WordRows HouseCasa()
 {
     WordRows rows;
-    rows.SetRowCount(2);
-    rows.SetItemText(1, COL_WORD, "house");
-    rows.SetItemText(1, COL_TRANSLATION, "casa");
-    rows.SetItemText(1, COL_COUNT, "2");
+    rows.AppendRow({.word = "house", .translation = "casa", .count = 2, .index = 1});
     return rows;
 }
 
