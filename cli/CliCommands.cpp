@@ -9,6 +9,7 @@
 #include "core/CodePage.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
+#include "core/SampleAnalysis.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "export/ContextPageDocument.h"
@@ -42,9 +43,6 @@ namespace CliCommands {
 namespace {
 
 constexpr char kProgram[] = "lexivore-cli";
-// The shortest sample the analysis accepts is one character longer than this,
-// the same rule as for a pasted text.
-constexpr int kMinimumSampleLength = 100;
 
 void ReportError(CliContext& context, const std::string& name, const std::string& what)
 {
@@ -318,24 +316,30 @@ int Analyze(const CliRequest& request, CliContext& context)
         context.err.Write(std::to_string(replaced) +
                           " characters could not be represented in Windows-1252 and were replaced\n");
 
-    TextSample& sample = *list.m_pTextSample;
-    if (sample.m_text.size() <= static_cast<std::size_t>(kMinimumSampleLength)) {
+    SampleAnalysis::Result analysed;
+    if (context.progressTerminal) {
+        TerminalProgress progress(context.progressTerminal);
+        analysed = SampleAnalysis::Analyse(list, progress);
+    } else {
+        NullProgress progress;
+        analysed = SampleAnalysis::Analyse(list, progress);
+    }
+    switch (analysed.outcome) {
+    case SampleAnalysis::Outcome::TooShort: {
         char message[160];
         std::snprintf(message, sizeof message,
-                      "There are only %d characters in this text sample.  \n"
-                      "Sorry, text sample should contain more than %d characters.\n",
-                      static_cast<int>(sample.m_text.size()), kMinimumSampleLength);
+                      "There are only %zu characters in this text sample.  \n"
+                      "Sorry, text sample should contain more than %zu characters.\n",
+                      analysed.characters, SampleAnalysis::kMinimumLength);
         context.err.Write(message);
         return kExitTooShort;
     }
-
-    sample.SplitIntoSentences();
-    if (context.progressTerminal) {
-        TerminalProgress progress(context.progressTerminal);
-        list.ExtractWords(progress);
-    } else {
-        NullProgress progress;
-        list.ExtractWords(progress);
+    case SampleAnalysis::Outcome::OutOfMemory:
+        ReportError(context, InputName(request.path), "not enough memory to analyse this text");
+        return kExitFile;
+    case SampleAnalysis::Outcome::Analysed:
+    case SampleAnalysis::Outcome::Cancelled:
+        break;
     }
 
     // Saved before anything is printed: statistics on standard output mean the

@@ -24,8 +24,6 @@
 
 namespace {
 
-int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
-int DluY(const QWidget& w, int units) { return units * w.fontMetrics().height() / 8; }
 
 const QString kPageFileName = QStringLiteral("word_context.html");
 

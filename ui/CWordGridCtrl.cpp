@@ -211,6 +211,19 @@ int CWordGridCtrl::GetSelectedRow() const
     return smallest;
 }
 
+int CWordGridCtrl::TableRowAt(const QPoint& globalPos) const
+{
+    QHeaderView* header = horizontalHeader();
+    const QPoint inHeader = header->mapFromGlobal(globalPos);
+    if (header->isVisible() && header->rect().contains(inHeader))
+        return header->logicalIndexAt(inHeader) >= 0 ? 0 : -1;
+    const QPoint inRows = viewport()->mapFromGlobal(globalPos);
+    if (!viewport()->rect().contains(inRows) || columnAt(inRows.x()) < 0)
+        return -1;
+    const int modelRow = rowAt(inRows.y());
+    return modelRow >= 0 ? modelRow + 1 : -1;
+}
+
 void CWordGridCtrl::EnsureVisible(int row, int column)
 {
     if (row < 1 || row >= m_rows.GetRowCount())

@@ -59,6 +59,10 @@ public:
     // The first selected word row, or the row count when none is selected.
     int GetSelectedRow() const;
 
+    // The table row under a point of the screen: 0 on a header cell, a word
+    // row's number over one of its cells, -1 anywhere else.
+    int TableRowAt(const QPoint& globalPos) const;
+
     // Scrolls until the cell is visible; the focus stays where it was.
     void EnsureVisible(int row, int column);
 

@@ -9,6 +9,7 @@
 #include "ui/CLanguageCombo.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
+#include "ui/SampleCommands.h"
 #include "ui/CTextSampleDlg.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/WordGridModel.h"
@@ -548,8 +549,8 @@ TEST_F(ViewTest, ShorteningCountsCodePageCharactersNotUtf8Bytes)
 {
     // 4000 accented letters are 8000 bytes of UTF-8 but 4000 characters.
     const std::string sample(4000, '\xE9');
-    EXPECT_EQ(CLexivoreView::MakeSampleDisplayText(sample), sample);
-    const std::string shortened = CLexivoreView::MakeSampleDisplayText(std::string(2600, 'a') + std::string(2600, 'b'));
+    EXPECT_EQ(SampleCommands::MakeSampleDisplayText(sample), sample);
+    const std::string shortened = SampleCommands::MakeSampleDisplayText(std::string(2600, 'a') + std::string(2600, 'b'));
     EXPECT_EQ(shortened.substr(0, 2500), std::string(2500, 'a'));
     EXPECT_EQ(shortened.substr(shortened.size() - 2500), std::string(2500, 'b'));
 }
