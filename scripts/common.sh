@@ -4,9 +4,20 @@
 LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the program and its tests need.
+# qt6-l10n-tools and qt6-tools-dev build the translations, help2man writes the
+# manual pages from the programs' --help, and qt6-translations-l10n holds Qt's
+# own catalogues that the program loads for the user's language.
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev
-                         libgtest-dev libgmock-dev)
-LEXIVORE_TEST_PACKAGES=(chromium)
+                         libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+                         help2man)
+# The desktop integration tests check the installed files with the validators
+# of each format and load the completion into bash.
+LEXIVORE_TEST_PACKAGES=(chromium desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
+                        libglib2.0-bin groff-base man-db bash-completion)
+# What scripts/package needs to build and check the Debian package.
+LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev fakeroot file lintian)
+# The sizes of the hicolor theme that scripts/render-icons makes from the SVG.
+LEXIVORE_ICON_SIZES=(16 22 24 32 48 64 128 256 512)
 # What bench/compare needs besides the build: the benchmark library, the timer,
 # the corpus (the King James Bible), GNU time for the peak memory and Python for
 # the baseline counter and the figures.
