@@ -15,7 +15,7 @@ add_custom_command(OUTPUT ${LEXIVORE_PACKAGE_DOC}/changelog.gz
   VERBATIM)
 add_custom_target(lexivore_package_doc ALL DEPENDS ${LEXIVORE_PACKAGE_DOC}/changelog.gz)
 install(FILES ${LEXIVORE_PACKAGE_DOC}/copyright ${LEXIVORE_PACKAGE_DOC}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lexivore)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lexivore)
@@ -35,10 +35,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.nimbodeck.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own translations of its standard buttons and dialogs, loaded for the
-# user's language when present.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "vocabulary builder for language learners
-Lexivore splits a text, an article or a whole book into sentences, counts
+# user's language when present, and Qt's native Wayland plugin (without it the
+# window is shown through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# The summary above is the synopsis line; this is the long description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lexivore splits a text, an article or a whole book into sentences, counts
 every word and lists the vocabulary in a sortable grid. There the learner
 types translations, deletes known words, reads every sentence a word is used
 in, and exports the list as an HTML report or as a question-and-answer list

@@ -87,16 +87,18 @@ bool SingleInstance::Listen()
 {
     if (m_server)
         return m_server->isListening();
+    // Asked first: with its access option Qt makes the socket aside and
+    // renames it into place, which would silently take the name from a live
+    // instance. A socket file nobody answers is one a program left behind
+    // when it ended without closing it.
+    if (SomeoneListens())
+        return false;
+    QLocalServer::removeServer(m_serverName);
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(m_serverName)) {
-        // The name is taken: by a live instance, or by the socket file of one
-        // that ended without removing it, which nobody answers any more.
-        if (server->serverError() != QAbstractSocket::AddressInUseError || SomeoneListens() ||
-            !QLocalServer::removeServer(m_serverName) || !server->listen(m_serverName)) {
-            delete server;
-            return false;
-        }
+        delete server;
+        return false;
     }
     m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);

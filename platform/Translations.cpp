@@ -39,9 +39,15 @@ QString InstallCatalogue(QCoreApplication& app, const QLocale& locale, const QSt
             if (!QFileInfo(path).isFile())
                 continue;
             auto* translator = new QTranslator(&app);
-            if (translator->load(path) && QCoreApplication::installTranslator(translator))
-                return path;
-            delete translator;
+            if (!translator->load(path)) {
+                delete translator;
+                continue;
+            }
+            // installTranslator says false for a catalogue without a single
+            // translation, yet installs it; it is the one for this language
+            // all the same.
+            QCoreApplication::installTranslator(translator);
+            return path;
         }
     }
     return {};

@@ -43,8 +43,27 @@ ensure_packages() {
   fi
 }
 
+# Parallel jobs: every core, or $LEXIVORE_JOBS on a machine shared with others.
 jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${LEXIVORE_JOBS:-}" ]; then echo "$LEXIVORE_JOBS"; else nproc 2>/dev/null || echo 2; fi
+}
+
+# True when the desktop program can have a display: DISPLAY or WAYLAND_DISPLAY
+# is set, or QT_QPA_PLATFORM names a platform that draws without one. Otherwise
+# says so in the program's own words and returns 1.
+require_display() {
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    return 0
+  fi
+  local platform
+  for platform in ${QT_QPA_PLATFORM//;/ }; do
+    case ${platform%%:*} in
+      offscreen | minimal | minimalegl | vnc | linuxfb | eglfs | vkkhrdisplay | directfb | bsdfb) return 0 ;;
+    esac
+  done
+  echo "Lexivore needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are not set)." \
+       "On a server or over SSH, use lexivore-cli; see lexivore-cli --help." >&2
+  return 1
 }
 
 # build_tree DIR [cmake options...]: configures (once) and builds a tree.
