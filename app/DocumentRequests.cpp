@@ -1,10 +1,12 @@
 #include "app/DocumentRequests.h"
 
 #include "app/CMainFrame.h"
+#include "platform/CDocument.h"
 #include "platform/PromptService.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -13,7 +15,8 @@ constexpr int kRetryMs = 250;
 
 } // namespace
 
-DocumentRequests::DocumentRequests(CMainFrame& frame, QObject* parent) : QObject(parent), m_frame(frame)
+DocumentRequests::DocumentRequests(CMainFrame& frame, const CDocument& document, QObject* parent)
+    : QObject(parent), m_frame(frame), m_document(document)
 {
     m_retry.setInterval(kRetryMs);
     connect(&m_retry, &QTimer::timeout, this, &DocumentRequests::OpenPending);
@@ -24,8 +27,8 @@ QString DocumentRequests::NotOpenedMessage(const QStringList& files)
     QStringList shown;
     for (const QString& file : files)
         shown.append(QDir::toNativeSeparators(file));
-    return QStringLiteral("A Lexivore window holds one document at a time, so these files were not opened:\n\n") +
-           shown.join(QLatin1Char('\n'));
+    return tr("A Lexivore window holds one document at a time, so these files were not opened:") +
+           QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));
 }
 
 void DocumentRequests::ReportNotOpened(const QStringList& files)
@@ -63,7 +66,9 @@ void DocumentRequests::OpenPending()
     m_retry.stop();
     const QStringList paths = m_pending.takeFirst();
     BringToFront();
-    m_frame.Controller().OpenDocumentFile(paths.first());
+    const QString shown = QFileInfo(m_document.GetPathName()).canonicalFilePath();
+    if (shown.isEmpty() || QFileInfo(paths.first()).canonicalFilePath() != shown)
+        m_frame.Controller().OpenDocumentFile(paths.first());
     ReportNotOpened(paths.mid(1));
     if (!m_pending.isEmpty())
         QTimer::singleShot(0, this, &DocumentRequests::OpenPending);

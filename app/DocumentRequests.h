@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class CDocument;
 class CMainFrame;
 
 // Files that come to the running window from outside it: the extra files of
@@ -14,7 +15,7 @@ class CMainFrame;
 class DocumentRequests : public QObject {
     Q_OBJECT
 public:
-    explicit DocumentRequests(CMainFrame& frame, QObject* parent = nullptr);
+    DocumentRequests(CMainFrame& frame, const CDocument& document, QObject* parent = nullptr);
 
     // Tells the user that these files of the command line were not opened
     // (the first one was, by CLexivoreApp::InitInstance).
@@ -22,8 +23,10 @@ public:
 
     // Files from a later start: the window comes to the front and opens the
     // first the way File > Open does, asking first whether to save a modified
-    // document; the others are named in a message. While a dialog is open or
-    // a long operation holds the window, the request waits for it to end.
+    // document; the others are named in a message. The document the window
+    // already shows is not read again (the user's changes stay). While a
+    // dialog is open or a long operation holds the window, the request waits
+    // for it to end.
     void OpenHandedOver(const QStringList& paths);
 
     // "A Lexivore window holds one document at a time, so these files were
@@ -36,6 +39,7 @@ private:
     void BringToFront();
 
     CMainFrame& m_frame;
+    const CDocument& m_document;
     QList<QStringList> m_pending;
     QTimer m_retry;
 };

@@ -56,8 +56,9 @@ int main(int argc, char* argv[])
     // Ties the windows to the installed menu entry (its icon, its name in the
     // task bar of Wayland desktops).
     QGuiApplication::setDesktopFileName(QStringLiteral("lexivore"));
-    // Every window, the About box included, shows the program's own icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lexivore.png")));
+    // Every window, the About box included, shows the program's own icon:
+    // the installed theme's, in every size, or the one built in.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lexivore"), QIcon(QStringLiteral(":/lexivore.png"))));
     InstallTranslations(application, TranslationsFolder(FindInstallFolder()));
 
     QString optionError;
@@ -79,7 +80,7 @@ int main(int argc, char* argv[])
     if (!lexivore.InitInstance(files.mid(0, 1)))
         return 1;
     CMainFrame& frame = *lexivore.GetMainFrame();
-    DocumentRequests requests(frame);
+    DocumentRequests requests(frame, *lexivore.GetActiveDocument());
     QObject::connect(&instance, &SingleInstance::filesReceived, &requests, &DocumentRequests::OpenHandedOver);
     if (files.size() > 1)
         QTimer::singleShot(0, &requests, [&requests, rest = files.mid(1)] { requests.ReportNotOpened(rest); });

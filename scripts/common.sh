@@ -12,10 +12,12 @@ LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
                          help2man)
 # The desktop integration tests check the installed files with the validators
 # of each format and load the completion into bash.
+# The package test needs dpkg-shlibdeps (dpkg-dev) and file.
 LEXIVORE_TEST_PACKAGES=(chromium desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
-                        libglib2.0-bin groff-base man-db bash-completion)
-# What scripts/package needs to build and check the Debian package.
-LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev fakeroot file lintian)
+                        libglib2.0-bin groff-base man-db bash-completion dpkg-dev file)
+# What scripts/package needs to build and check the Debian package (CPack
+# writes the archive with root as owner itself, so no fakeroot).
+LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # The sizes of the hicolor theme that scripts/render-icons makes from the SVG.
 LEXIVORE_ICON_SIZES=(16 22 24 32 48 64 128 256 512)
 # What bench/compare needs besides the build: the benchmark library, the timer,

@@ -255,9 +255,16 @@ TEST(DesktopProcess, ASocketLeftByACrashDoesNotBlockTheNextStart)
 struct LanguageCase {
     const char* label;
     std::vector<std::pair<const char*, const char*>> variables;
-    const char* cancel;
+    const char* cancel;           // Qt's Cancel button
     const char* programCatalogue; // file name, or "" for none
+    const char* message;          // the program's message about files not opened
 };
+
+const char kNotOpenedEn[] = "A Lexivore window holds one document at a time, so these files were not opened:";
+const char kNotOpenedEs[] =
+    "Una ventana de Lexivore muestra un solo documento a la vez, así que estos archivos no se abrieron:";
+const char kNotOpenedIt[] =
+    "Una finestra di Lexivore mostra un solo documento alla volta, quindi questi file non sono stati aperti:";
 
 std::ostream& operator<<(std::ostream& os, const LanguageCase& c)
 {
@@ -276,6 +283,8 @@ TEST_P(DesktopLanguageTest, LoadsQtsCatalogueAndOursForTheLocale)
     ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
     EXPECT_TRUE(probe.out.contains(QStringLiteral("cancel=%1\n").arg(QString::fromUtf8(GetParam().cancel))))
         << probe.out.toStdString();
+    EXPECT_TRUE(probe.out.contains(QStringLiteral("message=%1\n").arg(QString::fromUtf8(GetParam().message))))
+        << probe.out.toStdString();
     const QString program = probe.out.section(QStringLiteral("program="), 1).trimmed();
     EXPECT_EQ(QFileInfo(program).fileName(), QString::fromLatin1(GetParam().programCatalogue)) << program.toStdString();
     if (!program.isEmpty()) {
@@ -286,19 +295,20 @@ TEST_P(DesktopLanguageTest, LoadsQtsCatalogueAndOursForTheLocale)
 INSTANTIATE_TEST_SUITE_P(
     Locales, DesktopLanguageTest,
     ::testing::Values(
-        LanguageCase{"Spanish", {{"LANG", "es_ES.UTF-8"}}, "Cancelar", "lexivore_es.qm"},
-        LanguageCase{"Italian", {{"LANG", "it_IT.UTF-8"}}, "Annulla", "lexivore_it.qm"},
-        LanguageCase{"English", {{"LANG", "en_GB.UTF-8"}}, "Cancel", ""},
-        LanguageCase{"C", {{"LANG", "C.UTF-8"}}, "Cancel", ""},
+        LanguageCase{"Spanish", {{"LANG", "es_ES.UTF-8"}}, "Cancelar", "lexivore_es.qm", kNotOpenedEs},
+        LanguageCase{"Italian", {{"LANG", "it_IT.UTF-8"}}, "Annulla", "lexivore_it.qm", kNotOpenedIt},
+        LanguageCase{"English", {{"LANG", "en_GB.UTF-8"}}, "Cancel", "", kNotOpenedEn},
+        LanguageCase{"C", {{"LANG", "C.UTF-8"}}, "Cancel", "", kNotOpenedEn},
         // Qt has French, the program does not: Qt's buttons in French, the
         // rest in English.
-        LanguageCase{"French", {{"LANG", "fr_FR.UTF-8"}}, "Annuler", ""},
+        LanguageCase{"French", {{"LANG", "fr_FR.UTF-8"}}, "Annuler", "", kNotOpenedEn},
         LanguageCase{"LC_MESSAGES over LANG", {{"LANG", "es_ES.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}}, "Annulla",
-                     "lexivore_it.qm"},
+                     "lexivore_it.qm", kNotOpenedIt},
         // Neither Qt nor the program has Esperanto: both take the next language.
-        LanguageCase{"LANGUAGE list", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "eo:es"}}, "Cancelar", "lexivore_es.qm"},
+        LanguageCase{"LANGUAGE list", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "eo:es"}}, "Cancelar", "lexivore_es.qm",
+                     kNotOpenedEs},
         // English first means English, even with a catalogue for the second.
-        LanguageCase{"English preferred", {{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "en:es"}}, "Cancel", ""}),
+        LanguageCase{"English preferred", {{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "en:es"}}, "Cancel", "", kNotOpenedEn}),
     CaseName());
 
 } // namespace

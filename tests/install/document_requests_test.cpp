@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_app = std::make_unique<CLexivoreApp>(std::make_unique<MemoryProfileStore>());
         ASSERT_TRUE(m_app->InitInstance(QStringList{}));
-        m_requests = std::make_unique<DocumentRequests>(Frame());
+        m_requests = std::make_unique<DocumentRequests>(Frame(), Doc());
     }
 
     QString SavedAnalysis(const QString& name)
@@ -110,6 +110,24 @@ TEST_F(DocumentRequestsTest, AsksToSaveAModifiedDocumentFirst)
     m_requests->OpenHandedOver({path});
     ASSERT_TRUE(Opened(path));
     EXPECT_FALSE(Doc().IsModified());
+}
+
+// Opening the file the window already shows brings the window up and keeps
+// the user's unsaved changes: no question, no reading it again.
+TEST_F(DocumentRequestsTest, TheDocumentAlreadyShownIsNotReadAgain)
+{
+    const QString path = SavedAnalysis(QStringLiteral("book.cool"));
+    m_requests->OpenHandedOver({path});
+    ASSERT_TRUE(Opened(path));
+    Doc().m_list.AddToken("zebra");
+    ASSERT_TRUE(Doc().IsModified());
+    Frame().showMinimized();
+
+    m_requests->OpenHandedOver({m_dir.path() + QStringLiteral("/./book.cool")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Frame().isMinimized(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_TRUE(Doc().IsModified()) << "the change was lost";
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DocumentRequestsTest, WaitsWhileALongOperationHoldsTheWindow)

@@ -213,7 +213,7 @@ completion)
 package)
   need dpkg-deb dpkg
   need dpkg-shlibdeps dpkg-dev
-  need fakeroot fakeroot
+  need file file
   rm -rf "$dest"
   (cd "$build" && cpack -G DEB -B "$dest" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; fail "cpack"; }
   deb=$(ls "$dest"/lexivore_*.deb)
