@@ -70,15 +70,19 @@ layout)
   done
   [ -x "$root/bin/lexivore" ] && [ -x "$root/bin/lexivore-cli" ] || fail "the programs are not executable"
   # Every PNG size of the theme, each exactly the size its folder names.
-  for size in 16 22 24 32 48 64 128 256 512; do
-    png="$root/share/icons/hicolor/${size}x${size}/apps/lexivore.png"
-    [ -f "$png" ] || fail "no ${size}x${size} icon"
-    read -r width height < <(python3 -c 'import struct,sys
-d=open(sys.argv[1],"rb").read(24)
-assert d[:8]==b"\x89PNG\r\n\x1a\n", "not a PNG"
-print(*struct.unpack(">II", d[16:24]))' "$png")
-    [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
-  done
+  python3 - "$root/share/icons/hicolor" 16 22 24 32 48 64 128 256 512 <<'PY' || fail "the theme's PNG icons"
+import struct, sys
+folder, sizes = sys.argv[1], sys.argv[2:]
+for size in sizes:
+    path = f"{folder}/{size}x{size}/apps/lexivore.png"
+    with open(path, "rb") as png:
+        head = png.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"{path} is not a PNG")
+    width, height = struct.unpack(">II", head[16:24])
+    if (width, height) != (int(size), int(size)):
+        sys.exit(f"{path} is {width}x{height}")
+PY
   # Nothing lands outside the prefix.
   outside=$(find "$dest" -mindepth 1 -maxdepth 1 ! -name usr)
   [ -z "$outside" ] || fail "installed outside /usr: $outside"
