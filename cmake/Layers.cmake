@@ -57,3 +57,14 @@ function(lexivore_add_gtest name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# The include folder of every layer target: the top of the tree.
+function(lexivore_layer_include_directories)
+  foreach(layer IN ITEMS lexivore_archive lexivore_core lexivore_persist lexivore_export lexivore_settings
+                         lexivore_platform_core lexivore_platform lexivore_ui lexivore_app lexivore_cli_lib
+                         lexivore_import lexivore_vocab)
+    if(TARGET ${layer})
+      target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR})
+    endif()
+  endforeach()
+endfunction()

@@ -7,7 +7,8 @@
 #include "core/ProgressSink.h"
 #include "persist/AnalysisFile.h"
 #include "platform/PromptService.h"
-#include "settings/MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
+#include "MemoryProfileStore.h"
 #include "ui/CLexivoreDoc.h"
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PromptService.h"
+#include "ScriptedPromptService.h"
 #include "ui/CWordDetailsDlg.h"
 
 #include <QCheckBox>

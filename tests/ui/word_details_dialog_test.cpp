@@ -1,5 +1,6 @@
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
+#include "ScriptedPromptService.h"
 #include "ui/CWordDetailsDlg.h"
 #include "tests/ui/WordDetailsAnswer.h"
 

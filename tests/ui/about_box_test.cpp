@@ -1,5 +1,6 @@
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
+#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "ui/CAboutBox.h"
 #include "ui/CCreditsScroller.h"

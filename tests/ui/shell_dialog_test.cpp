@@ -1,6 +1,7 @@
 // The text sample viewer and the prompt service's dialogs, built but never
 // shown.
 #include "platform/PromptService.h"
+#include "ScriptedPromptService.h"
 #include "ui/CTextSampleDlg.h"
 
 #include <QDialogButtonBox>

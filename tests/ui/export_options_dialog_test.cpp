@@ -1,4 +1,5 @@
 #include "platform/PromptService.h"
+#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "ui/CExportOptionsDlg.h"
 

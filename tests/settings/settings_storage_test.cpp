@@ -1,6 +1,6 @@
 #include "settings/SettingsStorage.h"
 
-#include "settings/MemoryProfileStore.h"
+#include "MemoryProfileStore.h"
 #include "settings/SignedLimit.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // that cannot be written. Each time the user gets a clear message or a sound
 // result, the document keeps what it had or is a clean empty one, and nothing
 // crashes.
+#include "ScriptedPromptService.h"
 #include "ReliabilitySupport.h"
 
 #include "core/CodePage.h"

@@ -2,7 +2,8 @@
 // button at the next pump, the disabled owner, and the position it keeps.
 #include "core/WordDataList.h"
 #include "platform/PromptService.h"
-#include "settings/MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
+#include "MemoryProfileStore.h"
 #include "ui/CProgressWindow.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "settings/MemoryProfileStore.h"
+#include "MemoryProfileStore.h"
 
 #include <charconv>
 

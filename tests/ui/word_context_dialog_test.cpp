@@ -1,6 +1,7 @@
 #include "core/WordDataList.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
+#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
 #include "ui/CTipDlg.h"

@@ -5,6 +5,7 @@
 #include "ui/CWordGridCtrl.h"
 #include "ui/WordGridModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -378,6 +379,25 @@ TEST_F(GridTest, EnsureVisibleScrollsWithoutTakingTheFocus)
     const QRect cell = m_grid.visualRect(m_grid.Model()->index(449, 0));
     EXPECT_TRUE(m_grid.viewport()->rect().contains(cell));
     EXPECT_EQ(m_grid.currentIndex(), before);
+}
+
+// Qt's own checker of the model contract watches every signal and answer of
+// the grid's model through refills, sorts, ticks, highlights and clearing.
+TEST_F(GridTest, TheModelKeepsQtsContractThroughEveryChange)
+{
+    QAbstractItemModelTester tester(m_grid.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    Fill({{"pear", 3}, {"apple", 7}, {"fig", 1}});
+    ClickHeader(COL_WORD);
+    ClickHeader(COL_COUNT);
+    m_grid.SetCheck(2, true);
+    QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, {},
+                      m_grid.visualRect(m_grid.Model()->index(0, COL_SELECT)).center());
+    m_grid.SetRowColour(1, kHighlightColour);
+    m_grid.ColourRows();
+    Fill({});
+    Fill({{"one", 1}});
+    m_grid.ClearRows();
+    EXPECT_EQ(m_grid.Model()->rowCount(), 0);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 #include "persist/AnalysisFile.h"
 #include "platform/CSingleDocController.h"
 #include "platform/PromptService.h"
-#include "settings/MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
+#include "MemoryProfileStore.h"
 #include "ui/CLexivoreDoc.h"
 
 #include <cerrno>

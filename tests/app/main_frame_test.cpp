@@ -1,14 +1,16 @@
 // Start-up, exit and the main frame: the command line, the settings written
 // only by a run that started, closing with a modified document, the File
 // menu over the view, and the window placement kept between runs.
+#include "AppFixture.h"
 #include "app/CLexivoreApp.h"
 #include "app/CMainFrame.h"
 #include "persist/AnalysisFile.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
+#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
-#include "settings/MemoryProfileStore.h"
+#include "MemoryProfileStore.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
 #include "ui/CWordGridCtrl.h"
@@ -57,18 +59,8 @@ bool HasWrites(const MemoryProfileStore& store)
     return false;
 }
 
-class AppTest : public ::testing::Test {
+class AppTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        auto store = std::make_unique<MemoryProfileStore>();
-        m_store = store.get();
-        m_app = std::make_unique<CLexivoreApp>(std::move(store));
-    }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-
     // A .cool file with the words of text; returns its path.
     QString AnalysisFileWith(const QString& name, const std::string& text = kSample)
     {
@@ -83,9 +75,6 @@ protected:
         return path;
     }
 
-    CMainFrame& Frame() { return *m_app->GetMainFrame(); }
-    CLexivoreView& View() { return *m_app->GetActiveView(); }
-    CLexivoreDoc& Doc() { return *m_app->GetActiveDocument(); }
     QAction* Action(const char* name) { return Frame().findChild<QAction*>(name); }
 
     void ChangeDocument()
@@ -94,10 +83,6 @@ protected:
         ASSERT_TRUE(Doc().IsModified());
     }
 
-    QTemporaryDir m_dir;
-    ScriptedPromptService m_prompts;
-    MemoryProfileStore* m_store = nullptr;
-    std::unique_ptr<CLexivoreApp> m_app;
     int m_words = 0;
 };
 
