@@ -102,52 +102,49 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::CreateMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(AddAction(file, "actionNew", "&New", "Create a new document", QKeySequence::New),
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    connect(AddAction(file, "actionNew", tr("&New"), tr("Create a new document"), QKeySequence::New),
             &QAction::triggered, this, [this] { m_controller.FileNew(); });
-    connect(AddAction(file, "actionOpen", "&Open...", "Open an existing document", QKeySequence::Open),
+    connect(AddAction(file, "actionOpen", tr("&Open..."), tr("Open an existing document"), QKeySequence::Open),
             &QAction::triggered, this, [this] { m_controller.FileOpen(); });
-    m_importAction = AddAction(file, "actionImport", "Import Text File...",
-                               "Analyse the text of a file as if it had been pasted");
+    m_importAction = AddAction(file, "actionImport", tr("Import Text File..."), tr("Analyse the text of a file as if it had been pasted"));
     connect(m_importAction, &QAction::triggered, this, &CMainFrame::OnFileImport);
-    connect(AddAction(file, "actionSave", "&Save", "Save the active document", QKeySequence::Save),
+    connect(AddAction(file, "actionSave", tr("&Save"), tr("Save the active document"), QKeySequence::Save),
             &QAction::triggered, this, [this] { m_controller.FileSave(); });
-    connect(AddAction(file, "actionSaveAs", "Save &As...", "Save the active document with a new name"),
+    connect(AddAction(file, "actionSaveAs", tr("Save &As..."), tr("Save the active document with a new name")),
             &QAction::triggered, this, [this] { m_controller.FileSaveAs(); });
     file->addSeparator();
     for (int i = 0; i < CSingleDocController::kMaxRecentFiles; ++i) {
         QAction* action =
-            AddAction(file, QStringLiteral("actionRecentFile%1").arg(i + 1), QString(), "Open this document");
+            AddAction(file, QStringLiteral("actionRecentFile%1").arg(i + 1), QString(), tr("Open this document"));
         action->setVisible(false);
         connect(action, &QAction::triggered, this, [this, i] { m_controller.OpenRecentFile(i); });
         m_recentActions.append(action);
     }
     m_recentSeparator = file->addSeparator();
-    connect(AddAction(file, "actionPrint", "&Print...", "Print the active document", QKeySequence::Print),
+    connect(AddAction(file, "actionPrint", tr("&Print..."), tr("Print the active document"), QKeySequence::Print),
             &QAction::triggered, this, &CMainFrame::OnFilePrint);
-    connect(AddAction(file, "actionPrintPreview", "Print Pre&view...", "Display full pages"),
+    connect(AddAction(file, "actionPrintPreview", tr("Print Pre&view..."), tr("Display full pages")),
             &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
     file->addSeparator();
-    connect(AddAction(file, "actionExit", "E&xit", "Quit the application; prompts to save documents"),
+    connect(AddAction(file, "actionExit", tr("E&xit"), tr("Quit the application; prompts to save documents")),
             &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    QAction* statusBarAction = AddAction(view, "actionStatusBar", "&Status Bar", "Show or hide the status bar");
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* statusBarAction = AddAction(view, "actionStatusBar", tr("&Status Bar"), tr("Show or hide the status bar"));
     statusBarAction->setCheckable(true);
     statusBarAction->setChecked(true);
     connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(AddAction(help, "actionHelpTopics", "&Help Topics", "List Help topics"), &QAction::triggered,
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    connect(AddAction(help, "actionHelpTopics", tr("&Help Topics"), tr("List Help topics")), &QAction::triggered,
             this, &CMainFrame::OnHelpFinder);
-    connect(AddAction(help, "actionAbout", "&About Lexivore...",
-                      "Display program information, version number and copyright"),
+    connect(AddAction(help, "actionAbout", tr("&About Lexivore..."), tr("Display program information, version number and copyright")),
             &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    // The edit and pane keys of the original accelerator table had no
-    // handler. They are left out here, where a window-wide shortcut would
-    // take Ctrl+C and Ctrl+V away from the text fields and the grid.
+    // No window-wide Ctrl+C or Ctrl+V: such a shortcut would take copy and
+    // paste away from the text fields and the grid.
 }
 
 void CMainFrame::CreateStatusBar()
@@ -156,12 +153,12 @@ void CMainFrame::CreateStatusBar()
     bar->setObjectName(QStringLiteral("statusBar"));
     // A normal widget: menu prompts cover it while they show and it comes
     // back when they go, which gives "Ready" whenever nothing else is said.
-    m_messagePane = new QLabel(QStringLiteral("Ready"), bar);
+    m_messagePane = new QLabel(tr("Ready"), bar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     bar->addWidget(m_messagePane, 1);
     // The key-state panes stay blank: Qt offers no portable way to read the
     // state of Caps Lock, Num Lock and Scroll Lock. They keep their room so
-    // the bar looks as it always did.
+    // the bar keeps its familiar layout.
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
         auto* pane = new QLabel(bar);
         pane->setObjectName(QStringLiteral("indicator") + QString::fromLatin1(indicator));
@@ -214,7 +211,7 @@ void CMainFrame::OpenHelpPage(const QString& page)
                                : QString::fromStdString(m_settings->m_installFolder);
     const QString path = folder + QStringLiteral("/help/") + page;
     if (!QFileInfo::exists(path)) {
-        PromptService::Current().Message(this, QStringLiteral("The help page %1 could not be found.").arg(path));
+        PromptService::Current().Message(this, tr("The help page %1 could not be found.").arg(path));
         return;
     }
     OpenInDesktop(QUrl::fromLocalFile(path));
@@ -225,7 +222,7 @@ void CMainFrame::OnFileImport()
     if (!m_view->CanPaste())
         return;
     const QString path = PromptService::Current().OpenFileName(
-        this, QStringLiteral("Import Text File"), QString(), QStringLiteral("Text files (*.txt);;All files (*)"));
+        this, tr("Import Text File"), QString(), tr("Text files (*.txt);;All files (*)"));
     if (!path.isEmpty())
         m_view->ImportTextFile(path);
 }

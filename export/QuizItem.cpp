@@ -79,7 +79,7 @@ void QuizItem::Serialize(Archive& ar)
     m_number2 = schema >= 5 ? ar.ReadI32() : 0;
     m_text4 = schema >= 7 ? ar.ReadString() : std::string();
 
-    // NaN fails the comparison and so stays, as it always has.
+    // NaN fails the comparison and so stays: Recallio reads it as it is.
     if (m_real > kLargestReal)
         m_real = 0.0f;
     SetCountSum(-1);

@@ -29,6 +29,6 @@ void CDocument::SetPathName(const QString& path)
 QString CDocument::GetTitle() const
 {
     if (m_pathName.isEmpty())
-        return QStringLiteral("Untitled");
+        return tr("Untitled");
     return QFileInfo(m_pathName).fileName();
 }

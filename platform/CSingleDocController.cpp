@@ -47,9 +47,9 @@ QString CSingleDocController::DialogFolder() const
 
 bool CSingleDocController::FileOpen()
 {
-    const QString filter = m_type.filter + QStringLiteral(";;All files (*)");
+    const QString filter = m_type.filter + tr(";;All files (*)");
     const QString path =
-        PromptService::Current().OpenFileName(m_window, QStringLiteral("Open"), DialogFolder(), filter);
+        PromptService::Current().OpenFileName(m_window, tr("Open"), DialogFolder(), filter);
     if (path.isEmpty())
         return false;
     return OpenDocumentFile(path);
@@ -90,7 +90,7 @@ bool CSingleDocController::FileSaveAs()
 {
     const QString start =
         m_document.GetPathName().isEmpty() ? m_document.GetTitle() : m_document.GetPathName();
-    const QString path = PromptService::Current().SaveFileName(m_window, QStringLiteral("Save As"), start,
+    const QString path = PromptService::Current().SaveFileName(m_window, tr("Save As"), start,
                                                                m_type.filter, m_type.extension, true);
     if (path.isEmpty())
         return false;
@@ -129,7 +129,7 @@ bool CSingleDocController::SaveModified()
 {
     if (!m_document.IsModified())
         return true;
-    const QString question = QStringLiteral("Save changes to %1?").arg(m_document.GetTitle());
+    const QString question = tr("Save changes to %1?").arg(m_document.GetTitle());
     switch (PromptService::Current().Message(m_window, question, PromptService::Buttons::YesNoCancel,
                                              PromptService::Icon::Question)) {
     case PromptService::Answer::Yes:

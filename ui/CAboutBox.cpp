@@ -8,6 +8,7 @@
 #include "ui/DialogTexts.h"
 #include "ui/DialogLayout.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@
 namespace {
 
 
-const QString kCopyright = QStringLiteral("Copyright \u00A9 Nimbo Deck. All rights reserved.");
+const char* const kCopyright = QT_TRANSLATE_NOOP("CAboutBox", "Copyright \u00A9 Nimbo Deck. All rights reserved.");
 const QString kContactAddress = QStringLiteral("mailto:info@nimbodeck.com");
 
 QLineEdit* MakeTextField(QWidget* parent)
@@ -54,8 +55,8 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
     icon->setAlignment(Qt::AlignCenter);
     m_nameVersionEdit = MakeTextField(topGroup);
     m_copyrightEdit = MakeTextField(topGroup);
-    m_webLink = new CLinkLabel(QStringLiteral("Visit us on the Web"), topGroup);
-    m_contactLink = new CLinkLabel(QStringLiteral("Contact us"), topGroup);
+    m_webLink = new CLinkLabel(tr("Visit us on the Web"), topGroup);
+    m_contactLink = new CLinkLabel(tr("Contact us"), topGroup);
 
     auto* linkRow = new QHBoxLayout;
     linkRow->addWidget(m_webLink);
@@ -75,7 +76,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
     creditsLayout->addWidget(m_scroller);
     m_scroller->setMinimumSize(DluX(*this, 225) - 6, DluY(*this, 55) - 16);
 
-    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
+    m_okButton = new QPushButton(tr("&OK"), this);
     m_okButton->setDefault(true);
     QHBoxLayout* buttonRow = CentredRow({m_okButton});
 
@@ -104,7 +105,7 @@ void CAboutBox::OnInitDialog()
     font.setWeight(QFont::Normal);
     m_scroller->SetTextFont(font);
     m_scroller->SetTextColour(QColor(55, 55, 200));
-    m_scroller->SetText(QString::fromUtf8(kCreditsText));
+    m_scroller->SetText(QCoreApplication::translate("DialogTexts", kCreditsText));
     m_scroller->SetPause(1000);
     m_scroller->SetScrollInterval(100);
     m_scroller->SetWrap(true);
@@ -117,8 +118,8 @@ void CAboutBox::OnInitDialog()
 void CAboutBox::ShowAbout(const AppSettings& settings, QWidget* parent)
 {
     CAboutBox box(parent);
-    box.m_copyright = kCopyright;
-    box.m_webLink->SetLinkAddress(QStringLiteral("http://") + QString::fromStdString(settings.m_webSiteHost));
+    box.m_copyright = tr(kCopyright);
+    box.m_webLink->SetLinkAddress(tr("http://") + QString::fromStdString(settings.m_webSiteHost));
     box.m_contactLink->SetLinkAddress(kContactAddress);
     box.OnInitDialog();
     PromptService::Current().RunModal(box);

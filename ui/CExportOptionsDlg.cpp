@@ -6,6 +6,7 @@
 #include "ui/DialogTexts.h"
 #include "ui/DialogLayout.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,20 +41,20 @@ CExportOptionsDlg::CExportOptionsDlg(const AppSettings& settings, QWidget* paren
 
 void CExportOptionsDlg::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Export options"));
+    setWindowTitle(tr("Export options"));
     setObjectName(QStringLiteral("CExportOptionsDlg"));
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    m_maxEntriesCheck = new QCheckBox(QStringLiteral("Maximum number of entries"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_maxEntriesCheck = new QCheckBox(tr("Maximum number of entries"), this);
     m_maxEntriesEdit = new QLineEdit(this);
-    auto* group = new QGroupBox(QStringLiteral("Include words with count ..."), this);
-    m_maxCountCheck = new QCheckBox(QStringLiteral("Maximum"), group);
-    m_minCountCheck = new QCheckBox(QStringLiteral("Minimum"), group);
+    auto* group = new QGroupBox(tr("Include words with count ..."), this);
+    m_maxCountCheck = new QCheckBox(tr("Maximum"), group);
+    m_minCountCheck = new QCheckBox(tr("Minimum"), group);
     m_maxCountEdit = new QLineEdit(group);
     m_minCountEdit = new QLineEdit(group);
-    m_includeTranslationCheck = new QCheckBox(QStringLiteral("include translation"), this);
+    m_includeTranslationCheck = new QCheckBox(tr("include translation"), this);
 
     for (QLineEdit* edit : {m_maxCountEdit, m_minCountEdit, m_maxEntriesEdit})
         edit->setMinimumWidth(DluX(*this, 32));
@@ -92,7 +93,7 @@ void CExportOptionsDlg::CreateControls()
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    // As wide as it was designed, as tall as its rows need.
+    // As wide as its template, as tall as its rows need.
     setMinimumWidth(DluX(*this, 173));
     resize(sizeHint().expandedTo(minimumSize()));
 }
@@ -148,7 +149,7 @@ bool CExportOptionsDlg::UpdateData(bool saveAndValidate)
     for (const Field& field : fields) {
         const std::optional<std::int32_t> value = ParseInteger(field.edit->text());
         if (!value) {
-            PromptService::Current().Message(this, QString::fromUtf8(kEnterIntegerMessage),
+            PromptService::Current().Message(this, QCoreApplication::translate("DialogTexts", kEnterIntegerMessage),
                                              PromptService::Buttons::Ok, PromptService::Icon::Warning);
             field.edit->setFocus();
             field.edit->selectAll();

@@ -12,9 +12,8 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral("The specified file was not found.");
-const QString kNoAssociation =
-    QStringLiteral("There is no application associated\nwith the given filename extension.");
+const char* const kNotFound = QT_TR_NOOP("The specified file was not found.");
+const char* const kNoAssociation = QT_TR_NOOP("There is no application associated\nwith the given filename extension.");
 
 } // namespace
 
@@ -114,11 +113,11 @@ bool CLinkLabel::OpenLink()
 {
     const QUrl url = QUrl::fromUserInput(m_address);
     if (m_address.isEmpty() || !url.isValid()) {
-        ReportOpenFailure(this, kNotFound);
+        ReportOpenFailure(this, tr(kNotFound));
         return false;
     }
     if (!OpenInDesktop(url)) {
-        ReportOpenFailure(this, kNoAssociation);
+        ReportOpenFailure(this, tr(kNoAssociation));
         return false;
     }
     m_visited = true;
@@ -130,7 +129,7 @@ void CLinkLabel::ReportOpenFailure(QWidget* parent, const QString& reason)
 {
     QApplication::beep();
     PromptService::Current().Message(parent,
-                                     QStringLiteral("Unable to open hyperlink:\n\n") +
-                                         (reason.isEmpty() ? kNoAssociation : reason),
+                                     tr("Unable to open hyperlink:\n\n") +
+                                         (reason.isEmpty() ? tr(kNoAssociation) : reason),
                                      PromptService::Buttons::Ok, PromptService::Icon::Warning);
 }

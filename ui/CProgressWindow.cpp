@@ -259,7 +259,7 @@ void CProgressWindow::ReportCancelled()
 {
     // The box needs a usable window under it.
     EndModal();
-    PromptService::Current().Message(OwnerWindow(), QStringLiteral("Operation Cancelled"),
+    PromptService::Current().Message(OwnerWindow(), tr("Operation Cancelled"),
                                      PromptService::Buttons::Ok, PromptService::Icon::Information);
 }
 

@@ -14,9 +14,9 @@ CTipDlg::CTipDlg(AppSettings& settings, std::int32_t bit, std::int32_t param, QW
     : QDialog(parent), m_param(param), m_bit(bit), m_settings(settings)
 {
     setObjectName(QStringLiteral("CTipDlg"));
-    setWindowTitle(QStringLiteral("RC - Lexivore Tips"));
+    setWindowTitle(tr("RC - Lexivore Tips"));
 
-    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
+    m_okButton = new QPushButton(tr("&OK"), this);
     m_okButton->setDefault(true);
     // Read-only text that reads as part of the dialog, not as a field: it
     // takes no part in the tab order, but the user can still select and copy
@@ -29,7 +29,7 @@ CTipDlg::CTipDlg(AppSettings& settings, std::int32_t bit, std::int32_t param, QW
     m_messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_messageLabel->setFocusPolicy(Qt::NoFocus);
     m_messageLabel->setMinimumWidth(DluX(*this, 198));
-    m_dontShowCheck = new QCheckBox(QStringLiteral("&Don't show this message again"), this);
+    m_dontShowCheck = new QCheckBox(tr("&Don't show this message again"), this);
 
     QHBoxLayout* buttonRow = CentredRow({m_okButton});
     auto* layout = new QVBoxLayout(this);

@@ -15,6 +15,7 @@
 #include "ui/DialogLayout.h"
 #include "ui/FileMessages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -38,13 +39,13 @@ CWordContextDlg::CWordContextDlg(AppSettings& settings, const LanguageList& lang
     : QDialog(parent), m_pageFolder(UserBrowserFolder()), m_settings(settings), m_languages(languages)
 {
     setObjectName(QStringLiteral("CWordContextDlg"));
-    setWindowTitle(QStringLiteral("Word Context"));
+    setWindowTitle(tr("Word Context"));
 
     m_browser = new QTextBrowser(this);
     // Links leave the dialog for the desktop's browser; the page stays.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setDefault(true);
 
     QHBoxLayout* buttonRow = CentredRow({m_okButton});
@@ -68,7 +69,7 @@ QString CWordContextDlg::PagePath() const
 void CWordContextDlg::OnInitDialog()
 {
     // The notice comes first and is answered before the page appears.
-    ShowTip(m_settings, AppSettings::kTipInternetLinks, QString::fromUtf8(kInternetLinksNotice));
+    ShowTip(m_settings, AppSettings::kTipInternetLinks, QCoreApplication::translate("DialogTexts", kInternetLinksNotice));
 
     // The links follow the languages chosen at this moment.
     ContextPageLinks links;

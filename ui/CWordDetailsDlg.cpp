@@ -33,23 +33,23 @@ QLineEdit* MakeReadOnlyField(QWidget* parent)
 CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CWordDetailsDlg"));
-    setWindowTitle(QStringLiteral("Word Details"));
+    setWindowTitle(tr("Word Details"));
 
-    auto* wordGroup = new QGroupBox(QStringLiteral("word"), this);
+    auto* wordGroup = new QGroupBox(tr("word"), this);
     m_wordEdit = MakeReadOnlyField(wordGroup);
-    m_copyButton = MakeButton(wordGroup, QStringLiteral("Copy"));
-    auto* countLabel = new QLabel(QStringLiteral("Count"), wordGroup);
+    m_copyButton = MakeButton(wordGroup, tr("Copy"));
+    auto* countLabel = new QLabel(tr("Count"), wordGroup);
     m_countEdit = MakeReadOnlyField(wordGroup);
-    auto* frequencyLabel = new QLabel(QStringLiteral("Frequency, 1/10000"), wordGroup);
+    auto* frequencyLabel = new QLabel(tr("Frequency, 1/10000"), wordGroup);
     m_frequencyEdit = MakeReadOnlyField(wordGroup);
-    m_viewContextButton = MakeButton(this, QStringLiteral("View Context"));
-    auto* translationGroup = new QGroupBox(QStringLiteral("translation"), this);
+    m_viewContextButton = MakeButton(this, tr("View Context"));
+    auto* translationGroup = new QGroupBox(tr("translation"), this);
     m_translationEdit = new QLineEdit(translationGroup);
-    m_pasteButton = MakeButton(translationGroup, QStringLiteral("Paste"));
-    m_deleteCheck = new QCheckBox(QStringLiteral("Delete from this list"), this);
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_pasteButton = MakeButton(translationGroup, tr("Paste"));
+    m_deleteCheck = new QCheckBox(tr("Delete from this list"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setDefault(true);
-    m_cancelButton = MakeButton(this, QStringLiteral("Cancel"));
+    m_cancelButton = MakeButton(this, tr("Cancel"));
 
     m_wordEdit->setMinimumWidth(DluX(*this, 146));
     m_translationEdit->setMinimumWidth(DluX(*this, 146));
@@ -94,7 +94,7 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
     connect(m_pasteButton, &QPushButton::clicked, this, &CWordDetailsDlg::OnPaste);
     connect(m_viewContextButton, &QPushButton::clicked, this, &CWordDetailsDlg::OnViewContext);
 
-    // As wide as it was designed, as tall as its rows need.
+    // As wide as its template, as tall as its rows need.
     setMinimumWidth(DluX(*this, 208));
     resize(sizeHint().expandedTo(minimumSize()));
 }

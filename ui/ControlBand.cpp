@@ -44,9 +44,9 @@ QLineEdit* MakeStatisticsField(QWidget* parent, const char* name)
 ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
 {
     setObjectName("controlBand");
-    // The controls are created in the order of the form so that Tab walks
-    // them the same way: text sample, search, statistics, select, languages,
-    // export.
+    // The controls are created in the order they stand in, so that Tab
+    // walks them left to right: text sample, search, statistics, select,
+    // languages, export.
     auto* textGroup = new QGroupBox(tr("Text Sample"), this);
     m_pasteButton = MakeButton(textGroup, tr("Paste"), "pasteButton");
     m_viewButton = MakeButton(textGroup, tr("View"), "viewButton");
@@ -124,8 +124,7 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     auto* band = new QHBoxLayout(this);
     band->setContentsMargins(7, 7, 7, 7);
     band->addLayout(firstColumn);
-    // The four boxes right of the first column share one height, as on the
-    // form.
+    // The four boxes right of the first column share one height.
     band->addWidget(statisticsGroup);
     band->addWidget(selectGroup);
     band->addWidget(translationGroup);

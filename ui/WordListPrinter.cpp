@@ -4,6 +4,7 @@
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -154,7 +155,7 @@ int PrintWordRows(QPrinter& printer, const WordRows& rows, const QString& title)
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, layout.height - layout.footerHeight, layout.width, layout.footerHeight),
                          Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+                         QCoreApplication::translate("WordListPrinter", "Page %1 of %2").arg(page).arg(pageCount));
     }
     painter.end();
     return printed;
