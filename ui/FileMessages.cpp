@@ -50,7 +50,9 @@ QString Reason(const FileResult& result)
     case FileResult::Status::WriteFailed:
         return QString::fromLocal8Bit(result.SystemReason());
     case FileResult::Status::Damaged:
-        return QString::fromStdString(result.detail);
+        // The first line names the kind of damage; the archive's own account
+        // is for developers, not for the user.
+        return {};
     case FileResult::Status::TooLarge:
         return Tr("The file is larger than %1, the most the program reads at once.")
             .arg(locale.formattedDataSize(static_cast<qint64>(result.limit), 1, QLocale::DataSizeTraditionalFormat));
