@@ -1,5 +1,8 @@
 #include "archive/Archive.h"
 
+#include "archive/Utf8.h"
+#include "archive/Windows1252.h"
+
 #include <cstring>
 
 namespace {
@@ -11,15 +14,6 @@ constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
 constexpr std::uint32_t kMaxIndex = 0x3FFFFFFEu;
 constexpr std::uint16_t kMaxClassNameLength = 64;
-
-std::string AsciiOnly(std::u16string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char16_t c : text)
-        out.push_back(c < 0x80 ? static_cast<char>(c) : '\x1A');
-    return out;
-}
 
 } // namespace
 
@@ -42,9 +36,8 @@ Archive::Archive(ArchiveOutput& output) : m_output(&output)
     m_buffer.reserve(kBufferSize);
 }
 
-Archive::Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
-                 Utf16ToCodePage convert)
-    : m_in(bytes), m_registry(&registry), m_convert(convert ? convert : &AsciiOnly)
+Archive::Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry)
+    : m_in(bytes), m_registry(&registry)
 {
     m_loadTable.emplace_back(); // index 0 is "no object"
 }
@@ -104,9 +97,8 @@ void Archive::WriteFloat(float v)
     WriteU32(bits);
 }
 
-void Archive::WriteString(std::string_view s)
+void Archive::WriteLength(std::size_t n)
 {
-    const std::size_t n = s.size();
     if (n < 0xFF) {
         WriteU8(static_cast<std::uint8_t>(n));
     } else if (n < 0xFFFE) {
@@ -117,7 +109,27 @@ void Archive::WriteString(std::string_view s)
         WriteU16(0xFFFF);
         WriteU32(static_cast<std::uint32_t>(n));
     }
-    Put(s.data(), n);
+}
+
+void Archive::WriteString(std::string_view utf8)
+{
+    // Most strings are ASCII, whose bytes are the same in both encodings.
+    if (Utf8::IsAscii(utf8)) {
+        WriteLength(utf8.size());
+        Put(utf8.data(), utf8.size());
+        return;
+    }
+    if (Windows1252::Encode(utf8, m_encoded)) {
+        WriteLength(m_encoded.size());
+        Put(m_encoded.data(), m_encoded.size());
+        return;
+    }
+    const std::u16string wide = Utf8::ToUtf16(utf8);
+    WriteU8(0xFF);
+    WriteU16(0xFFFE);
+    WriteLength(wide.size());
+    for (char16_t unit : wide)
+        WriteU16(unit);
 }
 
 void Archive::WriteCount(std::size_t n)
@@ -204,17 +216,17 @@ float Archive::ReadFloat()
     return v;
 }
 
-std::string Archive::ReadString()
+Archive::StringSpan Archive::ReadStringSpan()
 {
     // 1-byte length; 0xFF brings a 16-bit one; 0xFFFF a 32-bit one. The 16-bit
     // value 0xFFFE instead announces 16-bit characters, whose length follows in
     // the same scheme.
-    bool wide = false;
+    StringSpan span;
     std::uint32_t length = ReadU8();
     if (length == 0xFF) {
         std::uint16_t w = ReadU16();
         if (w == 0xFFFE) {
-            wide = true;
+            span.wide = true;
             length = ReadU8();
             if (length == 0xFF) {
                 w = ReadU16();
@@ -224,18 +236,45 @@ std::string Archive::ReadString()
             length = w < 0xFFFF ? w : ReadU32();
         }
     }
-    if (!wide) {
-        const std::uint8_t* p = Take(length);
-        return std::string(reinterpret_cast<const char*>(p), length);
+    span.length = length;
+    if (span.wide) {
+        // Checked before anything is taken: 2 bytes per character must be there.
+        if (length > Remaining() / 2)
+            Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
+        span.bytes = Take(std::size_t{length} * 2);
+    } else {
+        span.bytes = Take(length);
     }
-    // Check the size before allocating: 2 bytes per character must be there.
-    if (length > Remaining() / 2)
-        Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
-    const std::uint8_t* p = Take(std::size_t{length} * 2);
-    std::u16string text(length, u'\0');
-    for (std::uint32_t i = 0; i < length; ++i)
-        text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-    return m_convert(text);
+    return span;
+}
+
+std::string Archive::Decode(const StringSpan& span, std::string_view* view)
+{
+    if (!span.wide) {
+        const std::string_view bytes(reinterpret_cast<const char*>(span.bytes), span.length);
+        if (Utf8::IsAscii(bytes)) {
+            if (view) {
+                *view = bytes;
+                return {};
+            }
+            return std::string(bytes);
+        }
+        std::string text = Windows1252::Decode(bytes);
+        if (view)
+            *view = {};
+        return text;
+    }
+    std::u16string units(span.length, u'\0');
+    for (std::size_t i = 0; i < span.length; ++i)
+        units[i] = static_cast<char16_t>(span.bytes[2 * i] | (span.bytes[2 * i + 1] << 8));
+    if (view)
+        *view = {};
+    return Utf8::FromUtf16(units);
+}
+
+std::string Archive::ReadString()
+{
+    return Decode(ReadStringSpan());
 }
 
 std::string Archive::LeadingClassName(std::span<const std::uint8_t> bytes, bool keyFirst)

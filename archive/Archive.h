@@ -14,11 +14,6 @@
 
 #include <absl/container/flat_hash_map.h>
 
-// Converts the rarely seen 16-bit strings of an archive into the program's
-// single-byte code page. The archive knows nothing of code pages, so whoever
-// opens it hands one in; without one, non-ASCII characters become '\x1A'.
-using Utf16ToCodePage = std::string (*)(std::u16string_view);
-
 // One archive on one file, either storing (writing) or loading (reading). It
 // keeps the object table that gives classes and objects their indices, and the
 // schemas recorded for classes while loading. Every error throws
@@ -30,8 +25,7 @@ public:
     // A storing archive that sends its bytes to output in chunks of kBufferSize.
     explicit Archive(ArchiveOutput& output);
     // A loading archive over the whole file's bytes, which must outlive it.
-    Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
-            Utf16ToCodePage convert = nullptr);
+    Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry);
     ~Archive();
 
     Archive(const Archive&) = delete;
@@ -56,9 +50,27 @@ public:
     std::int32_t ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
     float ReadFloat();
 
-    // --- strings: length prefix (1, 3 or 7 bytes), then the bytes ---
-    void WriteString(std::string_view s);
+    // --- strings ---
+    // Text is UTF-8 in the program. A string whose characters all have a byte
+    // in Windows-1252 is stored in that code page (a length prefix of 1, 3 or
+    // 7 bytes, then the bytes); any other in the 16-bit form (0xFF 0xFFFE,
+    // the prefix counting 16-bit units, then UTF-16LE). Reading takes both
+    // forms; an unpaired surrogate reads as U+FFFD.
+    void WriteString(std::string_view utf8);
     std::string ReadString();
+
+    // A stored string not yet decoded: where its bytes lie in the archive's
+    // input and in which form. Lets a reader hold many strings at the cost
+    // of a few bytes each and decode them later, while the input lives.
+    struct StringSpan {
+        const std::uint8_t* bytes = nullptr;
+        std::size_t length = 0; // bytes, or 16-bit units when wide
+        bool wide = false;
+    };
+    StringSpan ReadStringSpan();
+    // The span as UTF-8. An 8-bit ASCII span needs no conversion: then
+    // *view points at its bytes and the result is empty.
+    static std::string Decode(const StringSpan& span, std::string_view* view = nullptr);
 
     // --- element counts of collections ---
     void WriteCount(std::size_t n);
@@ -103,17 +115,18 @@ private:
     const std::uint8_t* Take(std::size_t size);
     [[noreturn]] void Fail(ArchiveErrorKind kind, const std::string& what) const;
     void WriteTag(std::uint32_t index, bool classIndex);
+    void WriteLength(std::size_t n);
 
     // storing
     ArchiveOutput* m_output = nullptr;
     std::vector<std::uint8_t> m_buffer;
+    std::string m_encoded; // a string in the code page, reused
     absl::flat_hash_map<const void*, std::uint32_t> m_storeMap; // class or object -> index
 
     // loading
     std::span<const std::uint8_t> m_in;
     std::size_t m_pos = 0;
     const ClassRegistry* m_registry = nullptr;
-    Utf16ToCodePage m_convert = nullptr;
     struct LoadEntry {
         const ClassInfo* cls = nullptr;     // a class entry
         std::uint32_t schema = 0;            // schema recorded for that class

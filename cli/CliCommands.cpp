@@ -6,10 +6,10 @@
 #include "archive/FileResult.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
-#include "core/CodePage.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
 #include "core/SampleAnalysis.h"
+#include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "export/ContextPageDocument.h"
@@ -184,12 +184,9 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
         ReportError(context, InputName(path), "this is a Recallio quiz list (.fly), not a text");
         return false;
     }
-    CodePage::Converted text = CodePage::DecodeTextFile(raw);
-    // The raw bytes are not needed any more; on a large book that halves what
-    // the sentence split has to share memory with.
-    std::string().swap(raw);
-    replaced = text.replaced;
-    list.m_pTextSample->m_text = std::move(text.text);
+    // The bytes become the text in place when they are UTF-8 already, so a
+    // book is held once, not twice, through the analysis.
+    list.m_pTextSample->m_text = Unicode::DecodeTextFile(std::move(raw), &replaced);
     return true;
 }
 
@@ -199,7 +196,7 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
 void AppendField(std::string& line, std::string_view text)
 {
     const std::size_t from = line.size();
-    line += CodePage::ToUtf8(text);
+    line += text;
     for (std::size_t i = from; i < line.size(); ++i)
         if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n')
             line[i] = ' ';
@@ -208,9 +205,8 @@ void AppendField(std::string& line, std::string_view text)
 // A JSON string literal of code-page text.
 void AppendJsonString(std::string& out, std::string_view text)
 {
-    const std::string utf8 = CodePage::ToUtf8(text);
     out += '"';
-    for (const char c : utf8) {
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '"': out += "\\\""; break;
@@ -246,10 +242,7 @@ AppSettings LoadUserSettings(CliContext& context)
 }
 
 // Settings and the store hold UTF-8; the exports work in the code page.
-std::string ProgramText(const std::string& utf8)
-{
-    return CodePage::FromUtf8(utf8).text;
-}
+
 
 } // namespace
 
@@ -260,12 +253,31 @@ std::string FormatStatistics(const WordDataList& list)
            "Sentences: " + std::to_string(list.m_pTextSample->m_sentences.size()) + "\n";
 }
 
+namespace {
+
+// The table's codes, as "en, it, ... or ko".
+std::string LanguageCodeList()
+{
+    const LanguageList languages;
+    std::string text;
+    for (int i = 0; i < languages.GetCount(); ++i) {
+        if (i > 0)
+            text += i + 1 == languages.GetCount() ? " or " : ", ";
+        text += languages.GetLanguage(i).m_code;
+    }
+    return text;
+}
+
+} // namespace
+
 std::string HelpText()
 {
     return "Usage: lexivore-cli COMMAND [ARGUMENTS]\n"
            "\n"
            "Commands:\n"
-           "  analyze INPUT [-o OUT]     analyse a text file (- reads standard input), print its statistics, save it with -o\n"
+           "  analyze INPUT [-o OUT] [--from LANG]\n"
+           "                             analyse a text file (- reads standard input), print its statistics, save it with -o;\n"
+           "                             LANG is the text's language (default: the saved From language)\n"
            "  stats FILE                 print the statistics of a saved analysis (.cool)\n"
            "  words FILE [--sort COLUMN[:asc|:desc]] [--json]\n"
            "                             list the words of a saved analysis: word, translation, count\n"
@@ -280,7 +292,8 @@ std::string HelpText()
            "                             without -o), with dictionary and translation links\n"
            "\n"
            "FILE may be - for standard input, and REPORT, QUIZ and PAGE may be - for standard output.\n"
-           "COLUMN is index, word, translation or count. LANG is en, it or es.\n"
+           "COLUMN is index, word, translation or count.\n"
+           "LANG is " + LanguageCodeList() + ".\n"
            "\n"
            "Export options (the saved settings apply unless these change them for this run):\n"
            "  --min N                    leave out words counted fewer than N times (N <= 0: no minimum)\n"
@@ -311,18 +324,23 @@ int Analyze(const CliRequest& request, CliContext& context)
     if (!ReadSample(request.path, context, list, replaced))
         return kExitFile;
     if (replaced == 1)
-        context.err.Write("1 character could not be represented in Windows-1252 and was replaced\n");
+        context.err.Write("1 invalid byte sequence was replaced by U+FFFD\n");
     else if (replaced > 1)
-        context.err.Write(std::to_string(replaced) +
-                          " characters could not be represented in Windows-1252 and were replaced\n");
+        context.err.Write(std::to_string(replaced) + " invalid byte sequences were replaced by U+FFFD\n");
 
+    // Elided words are cut by the text's language: the one asked for, or the
+    // From language of the saved settings.
+    const AppSettings settings = LoadUserSettings(context);
+    const LanguageList languages;
+    const std::string language =
+        languages.GetLanguage(request.fromLanguage.value_or(settings.m_langFrom)).m_code;
     SampleAnalysis::Result analysed;
     if (context.progressTerminal) {
         TerminalProgress progress(context.progressTerminal);
-        analysed = SampleAnalysis::Analyse(list, progress);
+        analysed = SampleAnalysis::Analyse(list, progress, language);
     } else {
         NullProgress progress;
-        analysed = SampleAnalysis::Analyse(list, progress);
+        analysed = SampleAnalysis::Analyse(list, progress, language);
     }
     switch (analysed.outcome) {
     case SampleAnalysis::Outcome::TooShort: {
@@ -409,12 +427,12 @@ int Sentences(const CliRequest& request, CliContext& context)
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;
-    const std::vector<std::string>& sentences = list.m_pTextSample->m_sentences;
+    const SentenceList& sentences = list.m_pTextSample->m_sentences;
     char separator[32];
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         std::snprintf(separator, sizeof separator, "\r\n=| %zu |=\r\n", i + 1);
         context.out.Write(separator);
-        context.out.Write(CodePage::ToUtf8(sentences[i]));
+        context.out.Write(sentences[i]);
     }
     return kExitOk;
 }
@@ -462,9 +480,10 @@ int ExportReport(const CliRequest& request, CliContext& context)
     in.output = OutputDestination(*request.outputPath);
     // The desktop's document title is the file name of the open analysis.
     const std::size_t slash = request.path.rfind('/');
-    in.documentTitle = ProgramText(request.path == "-" ? std::string("standard input")
-                                                       : request.path.substr(slash == std::string::npos ? 0 : slash + 1));
-    in.mainSiteHost = ProgramText(settings.m_webSiteHost);
+    in.documentTitle = request.path == "-" ? std::string("standard input")
+                                           : request.path.substr(slash == std::string::npos ? 0 : slash + 1);
+    Unicode::PrepareText(in.documentTitle);
+    in.mainSiteHost = settings.m_webSiteHost;
 
     ExportResult result;
     if (context.progressTerminal) {
@@ -522,27 +541,23 @@ int Context(const CliRequest& request, CliContext& context)
     const int from = request.fromLanguage.value_or(settings.m_langFrom);
     const int to = request.toLanguage.value_or(settings.m_langTo);
 
-    const CodePage::Converted word = CodePage::FromUtf8(request.word);
-    // Such a word can only match the replacement characters of other foreign
-    // text in the sample; the page is built all the same, but not silently.
-    if (word.replaced == 1)
-        context.err.Write("1 character of the word could not be represented in Windows-1252 and was replaced\n");
-    else if (word.replaced > 1)
-        context.err.Write(std::to_string(word.replaced) +
-                          " characters of the word could not be represented in Windows-1252 and were replaced\n");
+    std::string word = request.word;
+    // A word with bytes that are no UTF-8 can only match the replacement
+    // characters of a damaged text; the page is built all the same, but not
+    // silently.
+    if (const std::size_t replaced = Unicode::PrepareText(word).replaced; replaced > 0)
+        context.err.Write(std::to_string(replaced) + " invalid byte sequence(s) of the word were replaced by U+FFFD\n");
 
     // The links the word context dialog gives, from the same settings.
-    ContextPageLinks links;
-    links.languagePair = languages.GetLanguagePair(from, to);
-    links.dictionaryTemplate = languages.GetDictionaryUrl(from);
-    links.translationTemplate = settings.m_translationHost + "/translate_t?text=%s&langpair=%s";
-    const std::string page = WrapContextPage(list.m_pTextSample->BuildContextPage(word.text, links));
+    const ContextPageLinks links = languages.MakeContextPageLinks(settings, from, to);
+    const std::string page =
+        WrapContextPage(list.m_pTextSample->BuildContextPage(word, links, languages.GetLanguage(from).m_code));
 
     if (!request.outputPath || request.WritesStandardOutput()) {
         context.out.Write(page);
         return kExitOk;
     }
-    if (const FileResult written = WriteUtf8TextFile(*request.outputPath, page); !written.ok()) {
+    if (const FileResult written = WriteTextFile(*request.outputPath, page); !written.ok()) {
         ReportFailure(context, written, true);
         return kExitFile;
     }

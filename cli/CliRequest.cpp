@@ -56,7 +56,7 @@ const std::vector<CommandRule>& Commands()
 {
     static const std::vector<CommandRule> commands = {
         // The statistics go to standard output, so the analysis cannot.
-        {"analyze", {"INPUT"}, "OUT", false, false, {}},
+        {"analyze", {"INPUT"}, "OUT", false, false, {"--from"}},
         {"stats", {"FILE"}, {}, false, false, {}},
         {"words", {"FILE"}, {}, false, false, {"--sort", "--json"}},
         {"sentences", {"FILE"}, {}, false, false, {}},

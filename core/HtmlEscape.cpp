@@ -1,7 +1,5 @@
 #include "core/HtmlEscape.h"
 
-#include "core/CodePage.h"
-
 void AppendEscapedHtml(std::string& out, char c)
 {
     switch (c) {
@@ -51,9 +49,9 @@ std::string PercentEncode(std::string_view bytes)
     return out;
 }
 
-std::string PercentEncodeText(std::string_view codePageText)
+std::string PercentEncodeText(std::string_view text)
 {
-    return PercentEncode(CodePage::ToUtf8(codePageText));
+    return PercentEncode(text);
 }
 
 std::string FillUrlTemplate(std::string_view urlTemplate, std::initializer_list<std::string_view> args)

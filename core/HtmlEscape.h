@@ -11,7 +11,7 @@
 
 // The text with '&', '<', '>', '"' and '\'' replaced by character references,
 // safe both between tags and inside a quoted attribute value. Other bytes,
-// code-page letters included, pass unchanged.
+// UTF-8 sequences included, pass unchanged.
 std::string EscapeHtml(std::string_view text);
 // Appends the escaped form of one byte.
 void AppendEscapedHtml(std::string& out, char c);
@@ -20,9 +20,9 @@ void AppendEscapedHtml(std::string& out, char c);
 // '.', '_', '~') as "%XX" with upper-case hex digits. The bytes are taken as
 // they are: pass UTF-8.
 std::string PercentEncode(std::string_view bytes);
-// Text in the program's code page, converted to UTF-8 and percent-encoded:
-// the form a web service expects in a query argument.
-std::string PercentEncodeText(std::string_view codePageText);
+// The program's text (UTF-8) percent-encoded: the form a web service expects
+// in a query argument.
+std::string PercentEncodeText(std::string_view text);
 
 // A link template in the style of printf ("...?text=%s&langpair=%s") filled
 // without printf: each "%s" takes the next argument (none left: nothing),

@@ -6,11 +6,13 @@
 
 namespace SampleAnalysis {
 
-Result Analyse(WordDataList& list, ProgressSink& progress)
+Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view languageCode)
 {
     Result result;
     TextSample& sample = *list.m_pTextSample;
-    result.characters = sample.m_text.size();
+    // Characters, not bytes: a hundred accented letters are a hundred.
+    for (const char c : sample.m_text)
+        result.characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     if (result.characters <= kMinimumLength) {
         result.outcome = Outcome::TooShort;
         return result;
@@ -18,7 +20,7 @@ Result Analyse(WordDataList& list, ProgressSink& progress)
     try {
         sample.m_sentences.clear();
         sample.SplitIntoSentences();
-        list.ExtractWords(progress);
+        list.ExtractWords(progress, languageCode);
     } catch (const std::bad_alloc&) {
         progress.End();
         // A half-counted list would pass for the analysis of the text; an

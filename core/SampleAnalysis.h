@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class WordDataList;
 
@@ -24,12 +25,13 @@ enum class Outcome {
 
 struct Result {
     Outcome outcome = Outcome::Analysed;
-    std::size_t characters = 0; // of the sample
+    std::size_t characters = 0; // of the sample, in Unicode characters
 };
 
 // Splits the list's sample into sentences and counts its words, after the
 // length rule. The sentence list is rebuilt from the text alone, even when a
 // file brought an unsplit sample with a stale list.
-Result Analyse(WordDataList& list, ProgressSink& progress);
+// The language (an ISO 639-1 code) decides where elided words are cut.
+Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view languageCode = {});
 
 } // namespace SampleAnalysis

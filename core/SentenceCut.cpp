@@ -1,29 +1,145 @@
 #include "core/SentenceCut.h"
 
+#include "archive/Utf8.h"
+#include "core/CharClass.h"
+
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <thread>
-
-// The split's rule: a mark ends a sentence when the first ASCII letter or
-// underscore after it is an upper-case letter, and the next sentence starts at
-// that letter. Every mark between the two shares that letter, so of a run of
-// marks sharing their next letter only the first one ends a sentence. The
-// first mark whose next letter is the text's last byte, or that has no letter
-// after it at all, ends the search: no later mark can end a sentence either.
-//
-// So a mark is a cut exactly when its next letter qualifies and no earlier mark
-// shares that letter, which is decided by the text around the mark alone: each
-// piece of the text can be searched on its own, looking past its ends only to
-// find that letter and the mark before.
 
 namespace {
 
-bool IsMark(char c) { return c == '.' || c == '?' || c == '!'; }
-bool IsAsciiLetterOrUnderscore(char c)
+using CharClass::kCaseless;
+using CharClass::kClosing;
+using CharClass::kLetter;
+using CharClass::kOtherStop;
+using CharClass::kStop;
+using CharClass::kUnderscore;
+using CharClass::kUpper;
+
+inline std::size_t CharAt(std::string_view text, std::size_t i, std::uint16_t& flags)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    char32_t cp;
+    std::size_t n = Utf8::Decode(text, i, cp);
+    if (n == 0) {
+        cp = 0xFFFD;
+        n = 1;
+    }
+    flags = CharClass::Of(cp);
+    return n;
+}
+
+// The bytes that may begin a mark: '.', '?', '!' and the first bytes of the
+// other scripts' terminals in UTF-8.
+const std::array<bool, 256>& MarkLeads()
+{
+    static const std::array<bool, 256> leads = [] {
+        std::array<bool, 256> t{};
+        t['.'] = t['?'] = t['!'] = true;
+        for (char32_t cp = 0x80; cp <= 0x10FFFF; ++cp) {
+            if (cp >= 0xD800 && cp <= 0xDFFF)
+                continue;
+            if (CharClass::Of(cp) & kOtherStop) {
+                std::string bytes;
+                Utf8::Append(bytes, cp);
+                t[static_cast<unsigned char>(bytes[0])] = true;
+            }
+        }
+        return t;
+    }();
+    return leads;
+}
+
+// The first letter or underscore at or after from; size when there is none.
+std::size_t NextLetter(std::string_view text, std::size_t from, std::uint16_t& flags)
+{
+    const std::size_t size = text.size();
+    std::size_t i = from;
+    while (i < size) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if (((b | 0x20) >= 'a' && (b | 0x20) <= 'z') || b == '_') {
+                flags = CharClass::Of(b);
+                return i;
+            }
+            ++i;
+            continue;
+        }
+        const std::size_t n = CharAt(text, i, flags);
+        if (flags & (kLetter | kUnderscore))
+            return i;
+        i += n;
+    }
+    flags = 0;
+    return size;
+}
+
+// Whether the letter with these flags starts a sentence after the mark.
+inline bool Starts(std::uint16_t mark, std::uint16_t letter)
+{
+    if (mark & kStop)
+        return letter & (kUpper | kCaseless);
+    return letter & kLetter;
+}
+
+// One past the mark at i and the closing quotes and brackets right after it.
+std::size_t SentenceEnd(std::string_view text, std::size_t i, std::size_t markLength)
+{
+    std::size_t end = i + markLength;
+    std::uint16_t flags = 0;
+    while (end < text.size()) {
+        const std::size_t n = CharAt(text, end, flags);
+        if (!(flags & kClosing))
+            break;
+        end += n;
+    }
+    return end;
+}
+
+// What a mark at i decides: a cut, nothing, or the end of the search.
+enum class Decision { Cut, None, Stop };
+
+Decision Decide(std::string_view text, std::size_t i, std::size_t& letter, SentenceCut& cut)
+{
+    std::uint16_t markFlags = 0;
+    const std::size_t markLength = CharAt(text, i, markFlags);
+    std::uint16_t letterFlags = 0;
+    letter = NextLetter(text, i + markLength, letterFlags);
+    if (letter >= text.size())
+        return Decision::Stop;
+    std::uint16_t ignored = 0;
+    if (letter + CharAt(text, letter, ignored) >= text.size())
+        return Decision::Stop;
+    if (!Starts(markFlags, letterFlags))
+        return Decision::None;
+    cut = {i, SentenceEnd(text, i, markLength), letter};
+    return Decision::Cut;
+}
+
+// True when an earlier mark shares the next letter of the mark at i: only
+// non-letters lie between the two.
+bool EarlierMarkShares(std::string_view text, std::size_t i)
+{
+    const auto& leads = MarkLeads();
+    std::size_t k = i;
+    while (k > 0) {
+        --k;
+        // Back to the first byte of the character.
+        while (k > 0 && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80)
+            --k;
+        std::uint16_t flags = 0;
+        CharAt(text, k, flags);
+        if (flags & (kLetter | kUnderscore))
+            return false;
+        if (leads[static_cast<unsigned char>(text[k])] && (flags & (kStop | kOtherStop)))
+            return true;
+    }
+    return false;
 }
 
 struct Piece {
@@ -31,46 +147,38 @@ struct Piece {
     bool stopped = false; // the search ends in this piece
 };
 
-// The cuts at marks in [from, to).
+// The cuts at marks in [from, to), by the same steps as FindNextCut.
 void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece& piece)
 {
-    const char* data = text.data();
-    const std::size_t length = text.size();
-    std::size_t i = FindSentenceMark(data, from, to);
+    std::size_t i = FindSentenceMark(text.data(), from, to);
     if (i >= to)
         return;
-    // A mark in an earlier piece with the same next letter has had its say.
-    std::size_t taken = length + 1; // the letter of the last cut or earlier mark
-    for (std::size_t back = i; back > 0;) {
-        const char c = data[--back];
-        if (IsAsciiLetterOrUnderscore(c))
-            break;
-        if (IsMark(c)) {
-            taken = std::size_t(-1); // resolved below, once the letter is known
-            break;
-        }
-    }
-    // The next letter is the same for every mark before it, so it is searched
-    // once per run of marks: the search stays linear even for a text of
-    // nothing but full stops.
     std::size_t letter = 0;
     bool known = false;
-    for (; i < to; i = FindSentenceMark(data, i + 1, to)) {
-        if (!known || letter < i) {
-            letter = i;
-            while (letter < length && !IsAsciiLetterOrUnderscore(data[letter]))
-                ++letter;
-            known = true;
-        }
-        if (taken == std::size_t(-1))
-            taken = letter;
-        if (letter + 1 >= length) {
+    // A mark in an earlier piece with the same next letter has had its say.
+    if (EarlierMarkShares(text, i)) {
+        std::uint16_t flags = 0;
+        letter = NextLetter(text, i, flags);
+        known = true;
+    }
+    for (; i < to; i = FindSentenceMark(text.data(), i + 1, to)) {
+        // The next letter is the same for every mark before it, so it is
+        // searched once per run of marks: the search stays linear even for a
+        // text of nothing but full stops.
+        if (known && letter > i)
+            continue;
+        known = true;
+        SentenceCut cut{};
+        switch (Decide(text, i, letter, cut)) {
+        case Decision::Stop:
             piece.stopped = true;
             return;
+        case Decision::Cut:
+            piece.cuts.push_back(cut);
+            break;
+        case Decision::None:
+            break;
         }
-        if (data[letter] >= 'A' && data[letter] <= 'Z' && letter != taken)
-            piece.cuts.push_back({i, letter});
-        taken = letter;
     }
 }
 
@@ -81,31 +189,69 @@ constexpr unsigned kMaximumPieces = 8;
 
 std::size_t FindSentenceMark(const char* text, std::size_t from, std::size_t length)
 {
+    const auto& leads = MarkLeads();
     std::size_t i = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time: between two marks of a book lie a hundred
-        // bytes or more, and this scan is most of the split's work.
-        constexpr std::uint64_t ones = 0x0101010101010101ull;
-        constexpr std::uint64_t highs = 0x8080808080808080ull;
-        // Flags the first byte equal to the pattern's byte (and possibly bytes
-        // above it, which the lowest set bit never reports).
-        auto matches = [](std::uint64_t word, std::uint64_t pattern) {
-            const std::uint64_t x = word ^ pattern;
-            return (x - ones) & ~x & highs;
-        };
-        while (i + 8 <= length) {
-            std::uint64_t word;
-            std::memcpy(&word, text + i, sizeof word);
-            const std::uint64_t found =
-                matches(word, ones * '.') | matches(word, ones * '?') | matches(word, ones * '!');
-            if (found)
-                return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-            i += 8;
+    for (;;) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Eight ASCII bytes at a time: between two marks of a book lie a
+            // hundred bytes or more, and this scan is most of the split's
+            // work. A word with a byte of 0x80 or more goes the slow way.
+            constexpr std::uint64_t ones = 0x0101010101010101ull;
+            constexpr std::uint64_t highs = 0x8080808080808080ull;
+            auto matches = [](std::uint64_t word, std::uint64_t pattern) {
+                const std::uint64_t x = word ^ pattern;
+                return (x - ones) & ~x & highs;
+            };
+            while (i + 8 <= length) {
+                std::uint64_t word;
+                std::memcpy(&word, text + i, sizeof word);
+                if (word & highs)
+                    break;
+                const std::uint64_t found =
+                    matches(word, ones * '.') | matches(word, ones * '?') | matches(word, ones * '!');
+                if (found)
+                    return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+                i += 8;
+            }
+        }
+        const std::size_t stop = std::min(length, i + 8);
+        for (; i < stop; ++i) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            if (!leads[b])
+                continue;
+            if (b < 0x80)
+                return i;
+            std::uint16_t flags = 0;
+            CharAt(std::string_view(text, length), i, flags);
+            if (flags & kOtherStop)
+                return i;
+        }
+        if (i >= length)
+            return length;
+    }
+}
+
+bool FindNextCut(std::string_view text, std::size_t from, SentenceCut& cut)
+{
+    std::size_t letter = 0;
+    bool known = false;
+    for (std::size_t i = FindSentenceMark(text.data(), from, text.size()); i < text.size();
+         i = FindSentenceMark(text.data(), i + 1, text.size())) {
+        // A mark before the letter of the mark that came first shares it,
+        // and the first one has decided for both.
+        if (known && letter > i)
+            continue;
+        known = true;
+        switch (Decide(text, i, letter, cut)) {
+        case Decision::Stop:
+            return false;
+        case Decision::Cut:
+            return true;
+        case Decision::None:
+            break;
         }
     }
-    while (i < length && !IsMark(text[i]))
-        ++i;
-    return i;
+    return false;
 }
 
 std::vector<SentenceCut> FindSentenceCuts(std::string_view text, unsigned pieces)
@@ -116,17 +262,36 @@ std::vector<SentenceCut> FindSentenceCuts(std::string_view text, unsigned pieces
             std::min<std::size_t>({text.size() / kBytesPerPiece + 1, hardware, kMaximumPieces}));
     }
     pieces = static_cast<unsigned>(std::clamp<std::size_t>(pieces, 1, std::max<std::size_t>(text.size(), 1)));
+    // Piece bounds fall on the first byte of a character.
+    std::vector<std::size_t> bounds(pieces + 1);
+    for (unsigned p = 0; p <= pieces; ++p) {
+        std::size_t b = p == pieces ? text.size() : text.size() / pieces * p;
+        while (b < text.size() && (static_cast<unsigned char>(text[b]) & 0xC0) == 0x80)
+            ++b;
+        bounds[p] = b;
+    }
     std::vector<Piece> found(pieces);
-    auto bound = [&](unsigned p) { return text.size() / pieces * p + (p == pieces ? text.size() % pieces : 0); };
     if (pieces == 1) {
         SearchPiece(text, 0, text.size(), found[0]);
     } else {
         std::vector<std::thread> workers;
+        std::exception_ptr failure;
+        std::mutex failureMutex;
+        auto search = [&](unsigned p) {
+            try {
+                SearchPiece(text, bounds[p], bounds[p + 1], found[p]);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                failure = std::current_exception();
+            }
+        };
         for (unsigned p = 1; p < pieces; ++p)
-            workers.emplace_back([&, p] { SearchPiece(text, bound(p), bound(p + 1), found[p]); });
-        SearchPiece(text, 0, bound(1), found[0]);
+            workers.emplace_back(search, p);
+        search(0);
         for (std::thread& w : workers)
             w.join();
+        if (failure)
+            std::rethrow_exception(failure);
     }
     std::vector<SentenceCut> cuts;
     std::size_t total = 0;

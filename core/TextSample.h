@@ -2,12 +2,12 @@
 
 #include "archive/SerializableObject.h"
 #include "core/ContextPageLinks.h"
+#include "core/SentenceList.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The text the learner supplied and its division into sentences. The sentence
 // list always ends with one empty entry, the terminator.
@@ -22,18 +22,16 @@ public:
     // The sentence starting at position, advancing position to the next start;
     // empty (position unchanged) when no sentence end follows.
     std::string GetNextSentence(std::ptrdiff_t& position) const;
-    // The position of the mark that ends the sentence at start, or -1 / -100
-    // when there is no such end. nextStart receives the next sentence's start.
-    std::ptrdiff_t FindSentenceEnd(std::ptrdiff_t start, std::ptrdiff_t& nextStart) const;
     // Every entry, terminator included, after a "=| n |=" separator line.
     std::string GetNumberedSentences() const;
 
     // The page listing every sentence in which word occurs as a whole word.
-    std::string BuildContextPage(std::string_view word, const ContextPageLinks& links) const;
+    std::string BuildContextPage(std::string_view word, const ContextPageLinks& links,
+                                 std::string_view languageCode = {}) const;
 
     void Serialize(Archive& ar) override;
 
     bool m_split = false;
     std::string m_text;
-    std::vector<std::string> m_sentences;
+    SentenceList m_sentences{m_text};
 };

@@ -1,7 +1,7 @@
 #include "core/WordDataList.h"
 
 #include "archive/Archive.h"
-#include "core/CodePage.h"
+#include "core/Unicode.h"
 #include "core/WordExtraction.h"
 
 const ClassInfo WordDataList::classInfo = {"WordDataList", 1 | VERSIONABLE_SCHEMA, nullptr};
@@ -23,51 +23,31 @@ void WordDataList::MarkDocumentModified(int flag)
         m_onModified(flag != 0);
 }
 
-std::string WordDataList::CleanWord(std::string_view token)
+std::string WordDataList::CapitalVariant(std::string_view lower)
 {
-    std::string out;
-    out.reserve(token.size());
-    for (char c : token)
-        if (CodePage::IsLetter(c))
-            out.push_back(c);
-    return out;
+    std::string capital = Unicode::Capitalize(lower);
+    if (capital != lower && Unicode::ToLower(capital) != lower)
+        return std::string(lower);
+    return capital;
 }
 
-int WordDataList::ProcessSentence(std::string_view sentence)
+int WordDataList::ProcessSentence(std::string_view sentence, WordScanner& scanner)
 {
-    // Tokens end at a space, carriage return or line feed; a tab is part of
-    // its token. Counted are the tokens that leave a word after cleaning.
     int words = 0;
-    std::size_t begin = 0;
-    const std::size_t size = sentence.size();
-    const char* text = sentence.data();
-    for (std::size_t i = 0; i <= size; ++i) {
-        if (i < size && text[i] != ' ' && text[i] != '\r' && text[i] != '\n')
-            continue;
-        if (i > begin) {
-            m_clean.clear();
-            for (std::size_t k = begin; k < i; ++k)
-                if (CodePage::IsLetter(text[k]))
-                    m_clean.push_back(text[k]);
-            if (!m_clean.empty()) {
-                ++words;
-                if (IsLowerCase(m_clean))
-                    AddLowerCaseWord(m_clean);
-                else
-                    AddMixedCaseWord(m_clean);
-            }
-        }
-        begin = i + 1;
+    scanner.Reset(sentence);
+    std::string_view word;
+    while (scanner.Next(word)) {
+        ++words;
+        AddWord(word);
     }
     return words;
 }
 
-void WordDataList::AddToken(std::string_view token)
+void WordDataList::AddWord(std::string_view word)
 {
-    const std::string word = CleanWord(token);
     if (word.empty())
         return;
-    if (IsLowerCase(word))
+    if (Unicode::IsLowerCase(word))
         AddLowerCaseWord(word);
     else
         AddMixedCaseWord(word);
@@ -75,14 +55,12 @@ void WordDataList::AddToken(std::string_view token)
 
 void WordDataList::AddLowerCaseWord(std::string_view word)
 {
-    m_variant.assign(word);
-    if (!m_variant.empty())
-        m_variant[0] = CodePage::ToUpper(m_variant[0]);
+    m_variant = CapitalVariant(word);
     if (m_variant != word) {
         if (WordData* entry = m_words.Find(m_variant)) {
-            RekeyAsLowerCase(*entry);
-            // After the move the entry may have merged; count on the one that
-            // now stands under the lower-case word.
+            // The capitalised form stood for this word until now; it becomes
+            // the word's entry in its place.
+            m_words.Rekey(*entry, std::string(word));
             if (WordData* moved = m_words.Find(word))
                 moved->m_count += 1;
             return;
@@ -93,9 +71,7 @@ void WordDataList::AddLowerCaseWord(std::string_view word)
 
 void WordDataList::AddMixedCaseWord(std::string_view word)
 {
-    m_variant.assign(word);
-    for (char& c : m_variant)
-        c = CodePage::ToLower(c);
+    Unicode::ToLower(word, m_variant);
     if (WordData* entry = m_words.Find(m_variant)) {
         entry->m_count += 1;
         return;
@@ -114,14 +90,9 @@ void WordDataList::InsertWord(std::string_view word)
     MarkDocumentModified(1);
 }
 
-void WordDataList::RekeyAsLowerCase(WordData& entry)
+int WordDataList::ExtractWords(ProgressSink& progress, std::string_view languageCode)
 {
-    m_words.Rekey(entry, CodePage::ToLowerCase(entry.m_word));
-}
-
-int WordDataList::ExtractWords(ProgressSink& progress)
-{
-    return WordExtraction::Run(*this, progress);
+    return WordExtraction::Run(*this, progress, languageCode);
 }
 
 void WordDataList::Serialize(Archive& ar)
@@ -145,6 +116,10 @@ void WordDataList::Serialize(Archive& ar)
         // The key is what the file looks words up by, so it wins.
         if (entry->m_word != key)
             entry->m_word = std::move(key);
+        // One key twice is no word list a save ever wrote; keeping either
+        // would silently drop the other's translation.
+        if (m_words.Find(entry->m_word))
+            throw ArchiveException(ArchiveErrorKind::DuplicateKey, "the word list holds a key twice");
         m_words.Insert(std::move(entry));
     }
     m_pTextSample->Serialize(ar);

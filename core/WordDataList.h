@@ -4,6 +4,7 @@
 #include "core/ProgressSink.h"
 #include "core/TextSample.h"
 #include "core/WordMap.h"
+#include "core/WordScanner.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,16 +29,25 @@ public:
     int GetTotal() const { return m_total; }
 
     // Cuts every sentence of the sample into words and counts them, showing
-    // progress on the sink and stopping when the user cancels there.
-    int ExtractWords(ProgressSink& progress);
-    int ProcessSentence(std::string_view sentence);
-    void AddToken(std::string_view token);
+    // progress on the sink and stopping when the user cancels there. The
+    // language (an ISO 639-1 code) decides where elided words are cut.
+    int ExtractWords(ProgressSink& progress, std::string_view languageCode = {});
+    // Counts the words of one sentence; returns how many there were.
+    int ProcessSentence(std::string_view sentence, WordScanner& scanner);
+    // Counts one word by the store's rules: a word in lower case takes over
+    // the entry of its capitalised form; any other word counts on its
+    // lower-case entry when there is one, else on its own.
+    void AddWord(std::string_view word);
     void AddLowerCaseWord(std::string_view word);
     void AddMixedCaseWord(std::string_view word);
     void InsertWord(std::string_view word);
-    void RekeyAsLowerCase(WordData& entry);
-    static std::string CleanWord(std::string_view token);
     void MarkDocumentModified(int flag);
+
+    // The capitalised form of a lower-case word that the store merges into
+    // it: Capitalize(lower), or lower itself when the two are not each
+    // other's case forms ("ſun" capitalises to "Sun", whose lower case is
+    // "sun"), so that the forms of a word never reach into another word's.
+    static std::string CapitalVariant(std::string_view lower);
 
     // Removes one entry, as deleting a word in the grid does; m_total stays.
     bool RemoveWord(std::string_view key) { return m_words.Remove(key); }
@@ -54,6 +64,5 @@ public:
 private:
     // Scratch buffers reused for every token, so counting a word that is
     // already known allocates nothing.
-    std::string m_clean;
     std::string m_variant;
 };

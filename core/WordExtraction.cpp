@@ -1,11 +1,13 @@
 #include "core/WordExtraction.h"
 
-#include "core/CodePage.h"
+#include "core/Unicode.h"
+#include "core/WordScanner.h"
 #include "core/WordDataList.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -41,30 +43,6 @@
 // it, and the progress checks between groups see the same totals.
 
 namespace {
-
-enum ByteKind : unsigned char { kOther = 0, kSeparator = 1, kLetter = 2 };
-
-struct Tables {
-    unsigned char kind[256];
-    unsigned char lower[256];
-};
-
-const Tables& GetTables()
-{
-    static const Tables tables = [] {
-        Tables t{};
-        for (int c = 0; c < 256; ++c) {
-            // Tokens end at a space, carriage return or line feed; a tab is
-            // part of its token.
-            t.kind[c] = c == ' ' || c == '\r' || c == '\n' ? kSeparator
-                        : CodePage::IsLetter(static_cast<unsigned char>(c)) ? kLetter
-                                                                             : kOther;
-            t.lower[c] = CodePage::ToLower(static_cast<unsigned char>(c));
-        }
-        return t;
-    }();
-    return tables;
-}
 
 // A mixed-case form seen before its family's first lower-case token. The forms
 // of one family are chained through next, so a group's forms share one vector.
@@ -168,66 +146,49 @@ std::vector<Group> PlanGroups(std::size_t n, std::size_t k)
     return groups;
 }
 
-void CountGroup(const std::vector<std::string>& sentences, const Group& group, GroupTally& tally)
+std::uint64_t HashOf(std::string_view text)
 {
-    const Tables& t = GetTables();
-    // A token's letters as written and lower-cased. Words fit the buffers;
-    // a longer run of letters takes the strings.
-    constexpr std::size_t kShort = 64;
-    char cleanBuffer[kShort];
-    char lowerBuffer[kShort];
-    std::string cleanLong;
-    std::string lowerLong;
+    std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    // Spread FNV's weak low bits, which pick the table slot.
+    hash ^= hash >> 31;
+    hash *= 0xbf58476d1ce4e5b9ull;
+    hash ^= hash >> 29;
+    return hash;
+}
+
+// A token of the family seen before the family's first lower-case token:
+// counted on its own form's tally.
+void CountForm(GroupTally& tally, FamilyTally& family, std::string_view word, std::uint32_t position)
+{
+    std::int32_t form = family.firstForm;
+    while (form >= 0 && tally.forms[static_cast<std::size_t>(form)].form != word)
+        form = tally.forms[static_cast<std::size_t>(form)].next;
+    if (form >= 0) {
+        ++tally.forms[static_cast<std::size_t>(form)].count;
+        return;
+    }
+    const auto added = static_cast<std::int32_t>(tally.forms.size());
+    tally.forms.push_back({std::string(word), 1, -1, position});
+    if (family.lastForm >= 0)
+        tally.forms[static_cast<std::size_t>(family.lastForm)].next = added;
+    else
+        family.firstForm = added;
+    family.lastForm = added;
+}
+
+void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& tally, WordScanner& scanner)
+{
+    std::string lower;
     std::uint32_t position = 0;
     for (std::size_t s = group.first; s <= group.last; ++s) {
-        const std::string& sentence = sentences[s];
-        const auto* text = reinterpret_cast<const unsigned char*>(sentence.data());
-        const std::size_t size = sentence.size();
-        std::size_t i = 0;
-        while (i < size) {
-            while (i < size && t.kind[text[i]] == kSeparator)
-                ++i;
-            std::size_t n = 0;
-            bool isLower = true;
-            std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a of the lower-case form
-            const std::size_t begin = i;
-            for (; i < size; ++i) {
-                const unsigned char c = text[i];
-                const unsigned char kind = t.kind[c];
-                if (kind == kSeparator)
-                    break;
-                if (kind != kLetter)
-                    continue;
-                const unsigned char l = t.lower[c];
-                if (n < kShort) {
-                    cleanBuffer[n] = static_cast<char>(c);
-                    lowerBuffer[n] = static_cast<char>(l);
-                }
-                ++n;
-                isLower &= l == c;
-                hash = (hash ^ l) * 0x100000001b3ull;
-            }
-            if (n == 0)
-                continue;
-            std::string_view clean(cleanBuffer, n);
-            std::string_view lower(lowerBuffer, n);
-            if (n > kShort) {
-                cleanLong.clear();
-                lowerLong.clear();
-                for (std::size_t k = begin; k < i; ++k) {
-                    if (t.kind[text[k]] == kLetter) {
-                        cleanLong.push_back(static_cast<char>(text[k]));
-                        lowerLong.push_back(static_cast<char>(t.lower[text[k]]));
-                    }
-                }
-                clean = cleanLong;
-                lower = lowerLong;
-            }
-            // Spread FNV's weak low bits, which pick the table slot.
-            hash ^= hash >> 31;
-            hash *= 0xbf58476d1ce4e5b9ull;
-            hash ^= hash >> 29;
-            FamilyTally& family = tally.Family(lower, hash);
+        scanner.Reset(sentences[s]);
+        std::string_view word;
+        while (scanner.Next(word)) {
+            Unicode::ToLower(word, lower);
+            const bool isLower = lower == word;
+            FamilyTally& family = tally.Family(lower, HashOf(lower));
             ++family.tokens;
             if (isLower) {
                 ++family.lowerTokens;
@@ -237,20 +198,7 @@ void CountGroup(const std::vector<std::string>& sentences, const Group& group, G
             } else if (family.firstLower >= 0) {
                 ++family.fromFirstLower;
             } else {
-                std::int32_t form = family.firstForm;
-                while (form >= 0 && tally.forms[static_cast<std::size_t>(form)].form != clean)
-                    form = tally.forms[static_cast<std::size_t>(form)].next;
-                if (form >= 0) {
-                    ++tally.forms[static_cast<std::size_t>(form)].count;
-                } else {
-                    const auto added = static_cast<std::int32_t>(tally.forms.size());
-                    tally.forms.push_back({std::string(clean), 1, -1, position});
-                    if (family.lastForm >= 0)
-                        tally.forms[static_cast<std::size_t>(family.lastForm)].next = added;
-                    else
-                        family.firstForm = added;
-                    family.lastForm = added;
-                }
+                CountForm(tally, family, word, position);
             }
             ++position;
         }
@@ -277,7 +225,7 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words)
             inserted |= family.lowerTokens > 0;
             continue;
         }
-        const std::string capitalised = Capitalize(lower);
+        const std::string capitalised = WordDataList::CapitalVariant(lower);
         WordData* capital = nullptr;
         for (std::int32_t next = family.firstForm; next >= 0;) {
             FormTally& form = tally.forms[static_cast<std::size_t>(next)];
@@ -325,8 +273,10 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words)
 // merging thread rarely waits.
 class GroupCounter {
 public:
-    GroupCounter(const std::vector<std::string>& sentences, const std::vector<Group>& groups, unsigned threads)
-        : m_sentences(sentences), m_groups(groups), m_tallies(groups.size()), m_window(threads + 2)
+    GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, unsigned threads,
+                 std::string_view languageCode)
+        : m_sentences(sentences), m_groups(groups), m_tallies(groups.size()), m_window(threads + 2),
+          m_language(languageCode)
     {
         for (unsigned i = 0; i < threads; ++i)
             m_workers.emplace_back([this] { Work(); });
@@ -352,13 +302,16 @@ public:
         m_spare.push_back(std::move(tally));
     }
 
-    // Waits for group g and takes its tally.
+    // Waits for group g and takes its tally; a worker's failure (out of
+    // memory) is thrown here, on the merging thread.
     std::unique_ptr<GroupTally> Take(std::size_t g)
     {
         std::unique_ptr<GroupTally> tally;
         {
             std::unique_lock lock(m_mutex);
-            m_ready.wait(lock, [&] { return m_tallies[g] != nullptr; });
+            m_ready.wait(lock, [&] { return m_tallies[g] != nullptr || m_failure; });
+            if (m_failure)
+                std::rethrow_exception(m_failure);
             tally = std::move(m_tallies[g]);
             m_taken = g + 1;
         }
@@ -369,6 +322,21 @@ public:
 private:
     void Work()
     {
+        try {
+            Count();
+        } catch (...) {
+            {
+                std::lock_guard lock(m_mutex);
+                if (!m_failure)
+                    m_failure = std::current_exception();
+            }
+            m_ready.notify_all();
+        }
+    }
+
+    void Count()
+    {
+        WordScanner scanner(m_language);
         for (;;) {
             const std::size_t g = m_next.fetch_add(1);
             if (g >= m_groups.size() || m_stop.load())
@@ -390,7 +358,7 @@ private:
                 tally->Clear();
             else
                 tally = std::make_unique<GroupTally>();
-            CountGroup(m_sentences, m_groups[g], *tally);
+            CountGroup(m_sentences, m_groups[g], *tally, scanner);
             {
                 std::lock_guard lock(m_mutex);
                 m_tallies[g] = std::move(tally);
@@ -399,8 +367,10 @@ private:
         }
     }
 
-    const std::vector<std::string>& m_sentences;
+    const SentenceList& m_sentences;
     const std::vector<Group>& m_groups;
+    std::string m_language;
+    std::exception_ptr m_failure;
     std::vector<std::unique_ptr<GroupTally>> m_tallies;
     std::vector<std::unique_ptr<GroupTally>> m_spare;
     const std::size_t m_window;
@@ -429,9 +399,10 @@ unsigned ChooseThreads(unsigned requested)
 
 } // namespace
 
-int WordExtraction::Run(WordDataList& list, ProgressSink& progress, Mode mode, unsigned threads)
+int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_view languageCode, Mode mode,
+                        unsigned threads)
 {
-    const std::vector<std::string>& sentences = list.m_pTextSample->m_sentences;
+    const SentenceList& sentences = list.m_pTextSample->m_sentences;
     const std::size_t n = sentences.size();
     // Progress is shown once every k sentences: at most about 100 updates, so
     // the display never slows a large text down.
@@ -456,14 +427,15 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, Mode mode, u
     bool parallel = mode == Mode::Parallel && list.m_words.empty();
     if (mode == Mode::Automatic && list.m_words.empty() && threads > 1) {
         std::size_t bytes = 0;
-        for (const std::string& s : sentences)
+        for (std::string_view s : sentences)
             bytes += s.size();
         parallel = bytes >= kParallelMinimumBytes;
     }
 
     if (!parallel) {
+        WordScanner scanner(languageCode);
         for (std::size_t i = 0; i < n; ++i) {
-            list.m_total += list.ProcessSentence(sentences[i]);
+            list.m_total += list.ProcessSentence(sentences[i], scanner);
             if (i % k == 0 && checkCancelled())
                 break;
         }
@@ -473,8 +445,8 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, Mode mode, u
 
     const std::vector<Group> groups = PlanGroups(n, k);
     {
-        GroupCounter counter(sentences, groups,
-                             static_cast<unsigned>(std::min<std::size_t>(threads, groups.size())));
+        GroupCounter counter(sentences, groups, static_cast<unsigned>(std::min<std::size_t>(threads, groups.size())),
+                             languageCode);
         std::uint64_t position = 0;
         for (std::size_t g = 0; g < groups.size(); ++g) {
             std::unique_ptr<GroupTally> tally = counter.Take(g);

@@ -2,6 +2,8 @@
 
 #include "core/ProgressSink.h"
 
+#include <string_view>
+
 class WordDataList;
 
 // Runs the word extraction of a list's split sample, showing progress on a sink.
@@ -18,8 +20,8 @@ public:
         Parallel,   // worker threads whatever the size (the store must start empty)
     };
 
-    // Returns the list's total word count afterwards. threads 0 lets the
-    // machine decide.
-    static int Run(WordDataList& list, ProgressSink& progress, Mode mode = Mode::Automatic,
-                   unsigned threads = 0);
+    // Returns the list's total word count afterwards. The language code
+    // decides where elided words are cut; threads 0 lets the machine decide.
+    static int Run(WordDataList& list, ProgressSink& progress, std::string_view languageCode = {},
+                   Mode mode = Mode::Automatic, unsigned threads = 0);
 };

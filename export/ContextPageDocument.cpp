@@ -1,7 +1,5 @@
 #include "export/ContextPageDocument.h"
 
-#include "core/CodePage.h"
-
 namespace {
 
 // Kept to what a simple HTML view understands as well as a full browser does:
@@ -32,7 +30,7 @@ constexpr const char* kTail = "\n</body>\n</html>\n";
 std::string WrapContextPage(const std::string& body)
 {
     std::string document = kHead;
-    document += CodePage::ToUtf8(body);
+    document += body;
     document += kTail;
     return document;
 }

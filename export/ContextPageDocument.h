@@ -5,5 +5,5 @@
 // The word context page as a complete document for the page file that the
 // word context dialog shows: body is what TextSample::BuildContextPage
 // returns (code-page text); the result is UTF-8 and declares itself so.
-// Write it with WriteUtf8TextFile.
+// Write it with WriteTextFile.
 std::string WrapContextPage(const std::string& body);

@@ -1,7 +1,6 @@
 #include "export/QuizListExport.h"
 
 #include "archive/Archive.h"
-#include "core/CodePage.h"
 #include "core/WordRows.h"
 #include "export/QuizList.h"
 
@@ -61,7 +60,7 @@ FileResult ReadQuizList(std::span<const std::uint8_t> bytes, QuizList& list)
     // A quiz list holds nothing but quiz items.
     static const ClassRegistry registry{&QuizItem::classInfo};
     try {
-        Archive ar(bytes, registry, &CodePage::FromUtf16Text);
+        Archive ar(bytes, registry);
         list.Serialize(ar);
         if (ar.Remaining() > 0)
             throw ArchiveException(ArchiveErrorKind::TrailingBytes,

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveError.h"
 #include "archive/FileInput.h"
-#include "core/CodePage.h"
+#include "core/Unicode.h"
 
 #include <cstdint>
 
@@ -13,9 +13,7 @@ FileResult ReadTextFile(const std::string& path, std::string& text)
     FileResult read = FileInput::ReadFile(path, bytes);
     if (!read.ok())
         return read;
-    const std::string decoded = CodePage::DecodeTextFile(bytes).text;
-    bytes.clear();
-    bytes.shrink_to_fit();
+    const std::string decoded = Unicode::DecodeTextFile(std::move(bytes));
     text.reserve(decoded.size());
     for (std::size_t i = 0; i < decoded.size(); ++i) {
         if (decoded[i] == '\n')
@@ -27,7 +25,7 @@ FileResult ReadTextFile(const std::string& path, std::string& text)
     return read;
 }
 
-FileResult WriteUtf8TextFile(const Destination& destination, const std::string& utf8)
+FileResult WriteTextFile(const Destination& destination, const std::string& utf8)
 {
     // Every "\n" becomes "\r\n", as a text-mode write did; a "\r\n" that the
     // text already holds (a pasted sentence) stays as it is rather than
@@ -43,9 +41,4 @@ FileResult WriteUtf8TextFile(const Destination& destination, const std::string& 
         if (!file.Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()))
             throw ArchiveException(ArchiveErrorKind::WriteFailed, "the text could not be written");
     });
-}
-
-FileResult WriteTextFile(const Destination& destination, const std::string& text)
-{
-    return WriteUtf8TextFile(destination, CodePage::ToUtf8(text));
 }

@@ -1,7 +1,6 @@
 #include "persist/AnalysisFile.h"
 
 #include "archive/Archive.h"
-#include "core/CodePage.h"
 
 #include "archive/ArchiveError.h"
 
@@ -78,7 +77,7 @@ FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& nam
     // Only word entries may be created by name inside an analysis.
     static const ClassRegistry registry{&WordData::classInfo};
     try {
-        Archive ar(bytes, registry, &CodePage::FromUtf16Text);
+        Archive ar(bytes, registry);
         list.Serialize(ar);
         // Two analyses run together, or junk after one, would otherwise open
         // as the first with nonsense statistics.

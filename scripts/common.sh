@@ -7,14 +7,19 @@ LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # qt6-l10n-tools and qt6-tools-dev build the translations, help2man writes the
 # manual pages from the programs' --help, and qt6-translations-l10n holds Qt's
 # own catalogues that the program loads for the user's language.
-LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev
+# ICU (libicu-dev) does everything Unicode in the analysis.
+LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                          help2man)
 # The desktop integration tests check the installed files with the validators
 # of each format and load the completion into bash.
 # The package test needs dpkg-shlibdeps (dpkg-dev) and file.
+# The texts in many languages come from the fortunes packages, counted again
+# by python3-icu; the Noto fonts let the GUI tests draw every script.
 LEXIVORE_TEST_PACKAGES=(chromium desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
-                        libglib2.0-bin groff-base man-db bash-completion dpkg-dev file)
+                        libglib2.0-bin groff-base man-db bash-completion dpkg-dev file
+                        fortunes-ru fortunes-pl fortunes-bg fortunes-zh fortunes-es fortunes-it
+                        fortunes-de python3-icu fonts-noto-core fonts-noto-cjk)
 # What scripts/package needs to build and check the Debian package (CPack
 # writes the archive with root as owner itself, so no fakeroot).
 LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev file lintian)

@@ -23,7 +23,10 @@ public:
     // otherwise. They are settings so that a service that moves can be
     // followed without a new build.
     static constexpr const char* kDefaultTranslationHost = "https://translate.google.com";
-    static constexpr const char* kDefaultDictionaryHost = "https://buscon.rae.es";
+    static constexpr const char* kDefaultDictionaryHost = "https://dle.rae.es";
+    // The Spanish dictionary's host before it moved; a stored one is read as
+    // the new, since the old address form leads nowhere now.
+    static constexpr const char* kFormerDictionaryHost = "https://buscon.rae.es";
     static constexpr const char* kDefaultWebSiteHost = "www.nimbodeck.com";
 
     AppSettings() = default;

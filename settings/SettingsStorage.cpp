@@ -53,7 +53,7 @@ void LoadSettings(ProfileStore& store, AppSettings& settings, const SettingsDefa
 
     const std::int32_t from = store.GetInt(kSection, kLangFrom, fresh.m_langFrom);
     const std::int32_t to = store.GetInt(kSection, kLangTo, fresh.m_langTo);
-    auto inTable = [](std::int32_t index) { return index >= 0 && index < LanguageList::kCount; };
+    auto inTable = [](std::int32_t index) { return index >= 0 && index < LanguageList::Count(); };
     if (inTable(from) && inTable(to)) {
         settings.m_langFrom = from;
         settings.m_langTo = to;
@@ -67,6 +67,8 @@ void LoadSettings(ProfileStore& store, AppSettings& settings, const SettingsDefa
 
     settings.m_translationHost = ReadHost(store, kTranslationHost, fresh.m_translationHost);
     settings.m_dictionaryHost = ReadHost(store, kDictionaryHost, fresh.m_dictionaryHost);
+    if (settings.m_dictionaryHost == AppSettings::kFormerDictionaryHost)
+        settings.m_dictionaryHost = AppSettings::kDefaultDictionaryHost;
     settings.m_webSiteHost = ReadHost(store, kWebSiteHost, fresh.m_webSiteHost);
 }
 

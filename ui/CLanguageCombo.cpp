@@ -1,26 +1,34 @@
 #include "ui/CLanguageCombo.h"
 
 #include <QAbstractItemView>
-#include <QLineEdit>
 
 #include <algorithm>
 
 CLanguageCombo::CLanguageCombo(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    // The list holds the fixed language table; what the user types must never
-    // become a language of its own.
-    setInsertPolicy(QComboBox::NoInsert);
+    // The list holds the fixed language table: a language is picked, never
+    // typed (typing a letter still jumps to the first language with it).
+    setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
-int CLanguageCombo::AddString(const QString& text)
+int CLanguageCombo::AddString(const QString& text, int languageIndex)
 {
     int position = 0;
     while (position < count() && QString::compare(itemText(position), text, Qt::CaseInsensitive) <= 0)
         ++position;
-    insertItem(position, text);
+    insertItem(position, text, languageIndex);
     return position;
+}
+
+int CLanguageCombo::SelectedLanguage() const
+{
+    return currentIndex() < 0 ? -1 : currentData().toInt();
+}
+
+void CLanguageCombo::SelectLanguage(int languageIndex)
+{
+    setCurrentIndex(findData(languageIndex));
 }
 
 int CLanguageCombo::ItemHeight() const

@@ -1,6 +1,5 @@
 #include "ui/CLexivoreView.h"
 
-#include "core/CodePage.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "platform/PromptService.h"
@@ -47,7 +46,8 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     main->addLayout(m_gridLayout, 1);
 
     m_samples = new SampleCommands(
-        m_document, this, [this] { return CanPaste(); }, m_progressFactory, this);
+        m_document, this, [this] { return CanPaste(); }, m_progressFactory,
+        [this] { return m_languages.GetLanguage(m_settings.m_langFrom).m_code; }, this);
     m_words = new WordCommands(m_document, m_settings, m_languages, this, [this] { return m_grid; }, this);
     m_exports = new ExportCommands(
         m_document, m_settings, this,
@@ -76,13 +76,13 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
 
     // Only the user's choice reaches the settings: FillLanguageCombos blocks
     // these while it fills and selects. The settings are written at exit.
-    connect(m_band->FromList(), &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            m_settings.m_langFrom = index;
+    connect(m_band->FromList(), &QComboBox::currentIndexChanged, this, [this] {
+        if (const int language = m_band->FromList()->SelectedLanguage(); language >= 0)
+            m_settings.m_langFrom = language;
     });
-    connect(m_band->ToList(), &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            m_settings.m_langTo = index;
+    connect(m_band->ToList(), &QComboBox::currentIndexChanged, this, [this] {
+        if (const int language = m_band->ToList()->SelectedLanguage(); language >= 0)
+            m_settings.m_langTo = language;
     });
     setAcceptDrops(true);
 }
@@ -136,19 +136,21 @@ void CLexivoreView::FillLanguageCombos()
     const QSignalBlocker blockTo(to);
     if (!m_listsFilled) {
         for (int i = 0; i < m_languages.GetCount(); ++i) {
-            const QString name = QString::fromStdString(m_languages.GetLanguage(i).m_displayName);
-            from->AddString(name);
-            to->AddString(name);
+            const Language& language = m_languages.GetLanguage(i);
+            // The English name sorts the list; the language's own name beside
+            // it is what a native speaker looks for.
+            QString name = QString::fromStdString(language.m_displayName);
+            if (language.m_nativeName != language.m_displayName)
+                name += QStringLiteral(" \u2014 ") + QString::fromStdString(language.m_nativeName);
+            from->AddString(name, i);
+            to->AddString(name, i);
         }
         m_listsFilled = true;
     }
     // A stored index outside the list selects nothing rather than a wrong
     // language.
-    auto select = [](CLanguageCombo* list, int index) {
-        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-    };
-    select(from, m_settings.m_langFrom);
-    select(to, m_settings.m_langTo);
+    from->SelectLanguage(m_settings.m_langFrom);
+    to->SelectLanguage(m_settings.m_langTo);
 }
 
 int CLexivoreView::RefreshGrid()

@@ -1,6 +1,5 @@
 #include "ui/CProgressWindow.h"
 
-#include "core/CodePage.h"
 #include "platform/PromptService.h"
 #include "settings/ProfileStore.h"
 
@@ -29,7 +28,7 @@ constexpr int kBaseWidthInAverageChars = 60;
 
 QString FromProgramText(const std::string& text)
 {
-    return QString::fromStdString(CodePage::ToUtf8(text));
+    return QString::fromStdString(text);
 }
 
 } // namespace

@@ -72,14 +72,12 @@ void CWordContextDlg::OnInitDialog()
     ShowTip(m_settings, AppSettings::kTipInternetLinks, QCoreApplication::translate("DialogTexts", kInternetLinksNotice));
 
     // The links follow the languages chosen at this moment.
-    ContextPageLinks links;
-    links.languagePair = m_languages.GetLanguagePair(m_settings.m_langFrom, m_settings.m_langTo);
-    links.dictionaryTemplate = m_languages.GetDictionaryUrl(m_settings.m_langFrom);
-    links.translationTemplate = m_settings.m_translationHost + "/translate_t?text=%s&langpair=%s";
+    const ContextPageLinks links = m_languages.MakeContextPageLinks(m_settings, m_settings.m_langFrom, m_settings.m_langTo);
 
     std::string body;
     if (m_pWordDataList && m_pWordDataList->m_pTextSample)
-        body = m_pWordDataList->m_pTextSample->BuildContextPage(m_word, links);
+        body = m_pWordDataList->m_pTextSample->BuildContextPage(m_word, links,
+                                                                m_languages.GetLanguage(m_settings.m_langFrom).m_code);
     const std::string document = WrapContextPage(body);
 
     bool written = false;
@@ -89,7 +87,7 @@ void CWordContextDlg::OnInitDialog()
                               .arg(kPageFileName));
     } else {
         const QString path = PagePath();
-        const FileResult result = WriteUtf8TextFile(QFile::encodeName(path).toStdString(), document);
+        const FileResult result = WriteTextFile(QFile::encodeName(path).toStdString(), document);
         written = result.ok();
         if (!written)
             ShowMessage(this, FileFailureMessage(result, FileTask::WriteFile));

@@ -1,6 +1,7 @@
 #include "ui/CWordDetailsDlg.h"
 
-#include "core/CodePage.h"
+#include "core/Unicode.h"
+
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "ui/DialogLayout.h"
@@ -172,8 +173,8 @@ CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
     const Input& input, const std::function<void(const std::string& word)>& viewContext, QWidget* parent)
 {
     CWordDetailsDlg dialog(parent);
-    dialog.m_word = QString::fromStdString(CodePage::ToUtf8(input.word));
-    dialog.m_translation = QString::fromStdString(CodePage::ToUtf8(input.translation));
+    dialog.m_word = QString::fromStdString(input.word);
+    dialog.m_translation = QString::fromStdString(input.translation);
     dialog.m_count = input.count;
     dialog.m_frequency = Frequency(input.count, input.distinctWords);
     if (viewContext)
@@ -195,7 +196,8 @@ CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
     // difference counts, letter case included.
     if (dialog.m_translation == shownTranslation)
         return result;
-    std::string translation = CodePage::FromUtf8(dialog.m_translation.toStdString()).text;
+    std::string translation = dialog.m_translation.toStdString();
+    Unicode::Normalize(translation);
     if (translation == input.translation)
         return result;
     result.action = Action::ChangeTranslation;

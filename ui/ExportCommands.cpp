@@ -1,7 +1,6 @@
 #include "ui/ExportCommands.h"
 
 #include "archive/FileIdentity.h"
-#include "core/CodePage.h"
 #include "core/ProgressSink.h"
 #include "core/WordRows.h"
 #include "export/FolderOfPath.h"
@@ -54,7 +53,7 @@ void ExportCommands::ExportHtml()
     HtmlReportInputs in;
     in.templatePath = QFile::encodeName(templatePath).toStdString();
     in.output = QFile::encodeName(outputPath).toStdString();
-    in.documentTitle = CodePage::FromUtf8(m_document.GetTitle().toStdString()).text;
+    in.documentTitle = m_document.GetTitle().toStdString();
     in.mainSiteHost = m_settings.m_webSiteHost;
 
     ExportResult result;

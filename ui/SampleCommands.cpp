@@ -1,8 +1,8 @@
 #include "ui/SampleCommands.h"
 
 #include "archive/FileInput.h"
-#include "core/CodePage.h"
 #include "core/ProgressSink.h"
+#include "core/Unicode.h"
 #include "core/SampleAnalysis.h"
 #include "platform/PromptService.h"
 #include "ui/CLexivoreDoc.h"
@@ -17,28 +17,49 @@ namespace {
 
 QString ToScreen(const std::string& text)
 {
-    return QString::fromStdString(CodePage::ToUtf8(text));
+    return QString::fromStdString(text);
 }
 
 } // namespace
 
 SampleCommands::SampleCommands(CLexivoreDoc& document, QWidget* window, std::function<bool()> canPaste,
-                               const ProgressFactory& progress, QObject* parent)
-    : QObject(parent), m_document(document), m_window(window), m_canPaste(std::move(canPaste)), m_progress(progress)
+                               const ProgressFactory& progress, std::function<std::string()> language,
+                               QObject* parent)
+    : QObject(parent), m_document(document), m_window(window), m_canPaste(std::move(canPaste)),
+      m_progress(progress), m_language(std::move(language))
 {
 }
 
 std::string SampleCommands::MakeSampleDisplayText(const std::string& sample)
 {
-    if (sample.size() < kShortenFrom)
+    // Counted in characters, so that an accented or Cyrillic text is cut
+    // where an English one of the same length is, and never inside a
+    // character.
+    auto isStart = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    std::size_t characters = 0;
+    std::size_t headEnd = sample.size();
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+        if (!isStart(sample[i]))
+            continue;
+        if (characters == kShownEnd)
+            headEnd = i;
+        ++characters;
+    }
+    if (characters < kShortenFrom)
         return sample;
+    std::size_t tailStart = sample.size();
+    for (std::size_t seen = 0; tailStart > 0 && seen < kShownEnd;) {
+        --tailStart;
+        if (isStart(sample[tailStart]))
+            ++seen;
+    }
     static const std::string separator =
         "\r\n\r\n .................     .................     .................\r\n\r\n";
     std::string shown;
-    shown.reserve(2 * kShownEnd + separator.size());
-    shown.append(sample, 0, kShownEnd);
+    shown.reserve(headEnd + separator.size() + sample.size() - tailStart);
+    shown.append(sample, 0, headEnd);
     shown += separator;
-    shown.append(sample, sample.size() - kShownEnd, kShownEnd);
+    shown.append(sample, tailStart);
     return shown;
 }
 
@@ -56,6 +77,13 @@ void SampleCommands::PasteText(const QString& text, std::size_t replacedCharacte
 {
     if (!m_canPaste())
         return;
+    // Half a surrogate pair is no character; UTF-8 has U+FFFD in its place.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            ++replacedCharacters;
+    }
     PasteUtf8(text.toStdString(), replacedCharacters);
 }
 
@@ -69,19 +97,16 @@ bool SampleCommands::ImportFile(const QString& path)
                                          PromptService::Buttons::Ok);
         return false;
     }
-    CodePage::Converted converted = CodePage::DecodeTextFile(bytes);
-    std::string().swap(bytes); // the raw bytes are not needed past this point
-    PasteSample(std::move(converted.text), converted.replaced);
+    std::size_t replaced = 0;
+    std::string text = Unicode::DecodeTextFile(std::move(bytes), &replaced);
+    PasteSample(std::move(text), replaced);
     return true;
 }
 
 void SampleCommands::PasteUtf8(std::string utf8, std::size_t replacedCharacters)
 {
-    CodePage::Converted converted = CodePage::FromUtf8(utf8);
-    // Only the converted text goes on; holding both copies through the
-    // extraction would cost another book's worth of memory.
-    std::string().swap(utf8);
-    PasteSample(std::move(converted.text), replacedCharacters + converted.replaced);
+    const Unicode::Prepared prepared = Unicode::PrepareText(utf8);
+    PasteSample(std::move(utf8), replacedCharacters + prepared.replaced);
 }
 
 void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharacters)
@@ -94,13 +119,13 @@ void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharact
     }
 
     if (replacedCharacters == 1)
-        emit statusMessage(tr("1 character could not be shown in the program's code page and was replaced"));
+        emit statusMessage(tr("1 character could not be read and was replaced by \uFFFD"));
     else if (replacedCharacters > 1)
-        emit statusMessage(tr("%1 characters could not be shown in the program's code page and were replaced")
-                               .arg(replacedCharacters));
+        emit statusMessage(tr("%1 characters could not be read and were replaced by \uFFFD").arg(replacedCharacters));
 
     std::unique_ptr<ProgressSink> progress = m_progress();
-    const SampleAnalysis::Result result = SampleAnalysis::Analyse(m_document.m_list, *progress);
+    const SampleAnalysis::Result result =
+        SampleAnalysis::Analyse(m_document.m_list, *progress, m_language ? m_language() : std::string());
     progress.reset();
     switch (result.outcome) {
     case SampleAnalysis::Outcome::TooShort:

@@ -21,8 +21,11 @@ class SampleCommands : public QObject {
 public:
     // canPaste says whether a text may come in now (only into an empty
     // document); progress opens the extraction's progress display.
+    // language gives the ISO 639-1 code of the text's language (the From
+    // language), which decides where elided words are cut.
     SampleCommands(CLexivoreDoc& document, QWidget* window, std::function<bool()> canPaste,
-                   const ProgressFactory& progress, QObject* parent = nullptr);
+                   const ProgressFactory& progress, std::function<std::string()> language,
+                   QObject* parent = nullptr);
 
     void Paste();
     // UTF-8 text from the clipboard or a drop.
@@ -32,7 +35,7 @@ public:
     void ShowSentences();
 
     // What the viewer shows of a freshly pasted sample: all of it below 5000
-    // characters, else both ends around a dotted separator.
+    // characters, else its first and last 2500 around a dotted separator.
     static std::string MakeSampleDisplayText(const std::string& sample);
     static constexpr std::size_t kShortenFrom = 5000;
     static constexpr std::size_t kShownEnd = 2500;
@@ -51,4 +54,5 @@ private:
     QWidget* m_window;
     std::function<bool()> m_canPaste;
     const ProgressFactory& m_progress;
+    std::function<std::string()> m_language;
 };

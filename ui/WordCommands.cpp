@@ -1,6 +1,6 @@
 #include "ui/WordCommands.h"
 
-#include "core/CodePage.h"
+#include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "ui/CLexivoreDoc.h"
@@ -158,9 +158,8 @@ void WordCommands::FindWord(const QString& text)
     CWordGridCtrl* grid = m_grid();
     if (!grid)
         return;
-    // Typed characters outside the code page become the replacement byte,
-    // which no word holds, so such a search finds nothing, as it should.
-    const std::string word = CodePage::FromUtf8(text.toStdString()).text;
+    std::string word = text.toStdString();
+    Unicode::Normalize(word);
     const int row = grid->Rows().FindWord(word);
     if (row < 1)
         return;

@@ -1,6 +1,5 @@
 #include "ui/WordGridModel.h"
 
-#include "core/CodePage.h"
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
 
@@ -18,12 +17,7 @@ QColor ToColor(std::uint32_t rgb)
 
 QString ToQString(const std::string& text)
 {
-    // Words and counts are mostly ASCII; skipping the conversion for them
-    // keeps scrolling through a long list cheap.
-    for (unsigned char c : text)
-        if (c >= 0x80)
-            return QString::fromStdString(CodePage::ToUtf8(text));
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ui/WordListPrinter.h"
 
-#include "core/CodePage.h"
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
 
@@ -85,7 +84,7 @@ void PaintLine(QPainter& painter, const PageLayout& layout, qreal y, const std::
 
 QString CellText(const WordRows& rows, int row, int column)
 {
-    return QString::fromStdString(CodePage::ToUtf8(rows.GetItemText(row, column)));
+    return QString::fromStdString(rows.GetItemText(row, column));
 }
 
 } // namespace

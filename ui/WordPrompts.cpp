@@ -1,6 +1,5 @@
 #include "ui/WordPrompts.h"
 
-#include "core/CodePage.h"
 #include "platform/PromptService.h"
 
 #include <QCoreApplication>
@@ -13,7 +12,7 @@ bool ConfirmDeletion(QWidget* parent, const std::vector<std::string>& words)
     constexpr std::size_t kListedWords = 100;
     QStringList listed;
     for (std::size_t i = 0; i < words.size() && i < kListedWords; ++i)
-        listed.append(QString::fromStdString(CodePage::ToUtf8(words[i])));
+        listed.append(QString::fromStdString(words[i]));
     QString list = listed.join(QStringLiteral(", "));
     if (words.size() >= kListedWords)
         list += QStringLiteral(" ...");

@@ -79,7 +79,7 @@ protected:
 
     void ChangeDocument()
     {
-        Doc().m_list.AddToken("zebra");
+        Doc().m_list.AddWord("zebra");
         ASSERT_TRUE(Doc().IsModified());
     }
 

@@ -22,11 +22,10 @@ namespace {
 const ClassRegistry kNoClasses;
 
 // Runs read on a loading archive; the error kind it threw, if any.
-std::optional<ArchiveErrorKind> LoadError(const Bytes& bytes, const std::function<void(Archive&)>& read,
-                                          Utf16ToCodePage convert = nullptr)
+std::optional<ArchiveErrorKind> LoadError(const Bytes& bytes, const std::function<void(Archive&)>& read)
 {
     try {
-        Archive ar(bytes, kNoClasses, convert);
+        Archive ar(bytes, kNoClasses);
         read(ar);
     } catch (const ArchiveException& e) {
         return e.Kind();
@@ -107,17 +106,18 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ArchiveStringPrefix,
                                          StringPrefixCase{65535, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
                                          StringPrefixCase{100000, {0xFF, 0xFF, 0xFF, 0xA0, 0x86, 0x01, 0x00}}));
 
-TEST(ArchiveValues, StringBytesAreCopiedUnchanged)
+TEST(ArchiveValues, EveryCodePageByteReadsAndWritesBackAsItself)
 {
-    // Every byte value, NUL and the code page's upper half included, is text.
-    std::string all;
+    // Every byte value, NUL and the code page's upper half included, is text,
+    // and an 8-bit string of them is saved again as the very same bytes.
+    Bytes stored = ByteWriter{}.U8(0xFF).U16(256).bytes;
     for (int c = 0; c < 256; ++c)
-        all.push_back(static_cast<char>(c));
-    const Bytes bytes = Store([&](Archive& ar) { ar.WriteString(all); ar.WriteString(""); });
-    ASSERT_EQ(bytes.size(), 3u + 256u + 1u);
-    Archive ar(bytes, kNoClasses);
-    EXPECT_EQ(ar.ReadString(), all);
-    EXPECT_EQ(ar.ReadString(), "");
+        stored.push_back(static_cast<std::uint8_t>(c));
+    Archive ar(stored, kNoClasses);
+    const std::string text = ar.ReadString();
+    EXPECT_EQ(text.substr(0, 4), std::string("\0\x01\x02\x03", 4));
+    EXPECT_EQ(text.substr(text.size() - 4), "\xC3\xBE\xC3\xBF"); // "þÿ" in UTF-8
+    EXPECT_EQ(Store([&](Archive& out) { out.WriteString(text); }), stored);
 }
 
 // Other writers may use a longer prefix than needed; it reads the same.
@@ -135,33 +135,6 @@ TEST(ArchiveValues, LongerPrefixesThanNeededAreRead)
 // ---------------------------------------------------------------- 16-bit strings
 
 namespace {
-std::u16string g_seen;
-std::string RecordWide(std::u16string_view text)
-{
-    g_seen = std::u16string(text);
-    return "converted";
-}
-} // namespace
-
-struct WideCase {
-    const char* name;
-    Bytes bytes;
-    std::u16string text;
-};
-
-class ArchiveWideString : public testing::TestWithParam<WideCase> {};
-
-TEST_P(ArchiveWideString, HandsTheCodeUnitsToTheConverter)
-{
-    const WideCase& c = GetParam();
-    g_seen = u"not called";
-    Archive ar(c.bytes, kNoClasses, &RecordWide);
-    EXPECT_EQ(ar.ReadString(), "converted");
-    EXPECT_EQ(g_seen, c.text);
-    EXPECT_EQ(ar.Remaining(), 0u);
-}
-
-namespace {
 Bytes Wide(std::u16string_view text, int prefixForm)
 {
     ByteWriter w;
@@ -177,25 +150,73 @@ Bytes Wide(std::u16string_view text, int prefixForm)
     return w.bytes;
 }
 const std::u16string kLongWide(300, u'\u00E9');
+const std::string kLongWideUtf8 = [] {
+    std::string s;
+    for (int i = 0; i < 300; ++i)
+        s += "\xC3\xA9";
+    return s;
+}();
 } // namespace
+
+struct WideCase {
+    const char* name;
+    Bytes bytes;
+    std::string utf8;
+};
+
+class ArchiveWideString : public testing::TestWithParam<WideCase> {};
+
+TEST_P(ArchiveWideString, ReadsAsUtf8)
+{
+    const WideCase& c = GetParam();
+    Archive ar(c.bytes, kNoClasses);
+    EXPECT_EQ(ar.ReadString(), c.utf8);
+    EXPECT_EQ(ar.Remaining(), 0u);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ArchiveWideString,
-    testing::Values(WideCase{"Empty", Wide(u"", 1), u""}, WideCase{"Ascii", Wide(u"hi", 1), u"hi"},
-                    WideCase{"SixteenBitLength", Wide(kLongWide, 2), kLongWide},
-                    WideCase{"ThirtyTwoBitLength", Wide(u"abc", 4), u"abc"},
-                    // Unpaired surrogates are passed on as they are; the
-                    // converter decides what they become.
-                    WideCase{"UnpairedSurrogates", Wide(u"a\xD800" u"b\xDC00", 1), u"a\xD800" u"b\xDC00"},
-                    WideCase{"Pair", Wide(u"\xD83D\xDE00", 1), u"\xD83D\xDE00"}),
+    testing::Values(WideCase{"Empty", Wide(u"", 1), ""}, WideCase{"Ascii", Wide(u"hi", 1), "hi"},
+                    WideCase{"SixteenBitLength", Wide(kLongWide, 2), kLongWideUtf8},
+                    WideCase{"ThirtyTwoBitLength", Wide(u"abc", 4), "abc"},
+                    // An unpaired half of a pair has no character: it reads
+                    // as U+FFFD, which the next save keeps.
+                    WideCase{"UnpairedSurrogates", Wide(u"a\xD800" u"b\xDC00", 1), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+                    WideCase{"Pair", Wide(u"\xD83D\xDE00", 1), "\xF0\x9F\x98\x80"},
+                    WideCase{"Cyrillic", Wide(u"\u043C\u0438\u0440", 1), "\xD0\xBC\xD0\xB8\xD1\x80"}),
     [](const testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
 
-TEST(ArchiveValues, WideStringWithoutConverterKeepsAsciiOnly)
+// Each string takes the 8-bit form when the code page holds every character
+// of it, so Western documents keep their bytes, and the 16-bit form otherwise.
+struct FormCase {
+    const char* name;
+    std::string utf8;
+    Bytes bytes;
+};
+
+class ArchiveStringForm : public testing::TestWithParam<FormCase> {};
+
+TEST_P(ArchiveStringForm, IsChosenByTheCharactersAndReadsBack)
 {
-    const Bytes bytes = Wide(u"h\u00E9\xD800!", 1);
+    const FormCase& c = GetParam();
+    const Bytes bytes = Store([&](Archive& ar) { ar.WriteString(c.utf8); });
+    EXPECT_EQ(bytes, c.bytes);
     Archive ar(bytes, kNoClasses);
-    EXPECT_EQ(ar.ReadString(), "h\x1A\x1A!");
+    EXPECT_EQ(ar.ReadString(), c.utf8);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, ArchiveStringForm,
+    testing::Values(FormCase{"Ascii", "cat", {3, 'c', 'a', 't'}},
+                    FormCase{"Latin1", "caf\xC3\xA9", {4, 'c', 'a', 'f', 0xE9}},
+                    FormCase{"EuroAndQuotes", "\xE2\x82\xAC\xE2\x80\x9C", {2, 0x80, 0x93}},
+                    // The five bytes the code page leaves open read as C1
+                    // controls and go back to the same bytes.
+                    FormCase{"UndefinedBytes", "\xC2\x81\xC2\x9D", {2, 0x81, 0x9D}},
+                    FormCase{"Cyrillic", "\xD0\xBC\xD0\xB8\xD1\x80", {0xFF, 0xFE, 0xFF, 3, 0x3C, 0x04, 0x38, 0x04, 0x40, 0x04}},
+                    FormCase{"MixedTakesTheWideForm", "a\xC5\x82", {0xFF, 0xFE, 0xFF, 2, 'a', 0, 0x42, 0x01}},
+                    FormCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80", {0xFF, 0xFE, 0xFF, 2, 0x3D, 0xD8, 0x00, 0xDE}}),
+    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- counts
 

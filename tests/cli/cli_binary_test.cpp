@@ -167,13 +167,13 @@ INSTANTIATE_TEST_SUITE_P(Encodings, CliEncodingTest,
                          ::testing::Values("windows-1252", "utf-8", "utf-8 with bom"));
 
 struct ReplacedCase {
-    const char* foreign; // UTF-8 that Windows-1252 cannot hold
+    const char* foreign; // bytes after a UTF-8 sample
     const char* message;
 };
 
 class CliReplacedTest : public CliBinaryTest, public ::testing::WithParamInterface<ReplacedCase> {};
 
-TEST_P(CliReplacedTest, ForeignCharactersAreCountedOnStandardError)
+TEST_P(CliReplacedTest, BadBytesAreCountedOnStandardErrorAndCharactersAreKept)
 {
     const QByteArray text = kSample + " " + GetParam().foreign + " again.";
     const CliRun run = RunCli({"analyze", WriteFile("foreign.txt", text)});
@@ -184,9 +184,10 @@ TEST_P(CliReplacedTest, ForeignCharactersAreCountedOnStandardError)
 INSTANTIATE_TEST_SUITE_P(
     Counts, CliReplacedTest,
     ::testing::Values(
-        ReplacedCase{"\xE6\x97\xA5", "1 character could not be represented in Windows-1252 and was replaced\n"},
-        ReplacedCase{"\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
-                     "3 characters could not be represented in Windows-1252 and were replaced\n"}));
+        // Characters of any script are kept: nothing to report.
+        ReplacedCase{"\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80 \xD0\xBC\xD0\xB8\xD1\x80", ""},
+        ReplacedCase{"caf\xC3\xA9 \xE9t\xE9", "2 invalid byte sequences were replaced by U+FFFD\n"},
+        ReplacedCase{"\xD0\xBC\xD0\xB8\xD1\x80 \x80", "1 invalid byte sequence was replaced by U+FFFD\n"}));
 
 struct ShortCase {
     const char* name;
@@ -212,7 +213,7 @@ TEST_P(CliShortSampleTest, SamplesOfAHundredCharactersOrFewerAreRefused)
 INSTANTIATE_TEST_SUITE_P(
     Lengths, CliShortSampleTest,
     ::testing::Values(ShortCase{"Empty", QByteArray(), 0}, ShortCase{"HundredLetters", QByteArray(100, 'a'), 100},
-                      // 200 bytes of UTF-8 but 100 characters of the code page.
+                      // 200 bytes of UTF-8 but 100 characters.
                       ShortCase{"HundredAccentsInUtf8", QString(100, QChar(0xE9)).toUtf8(), 100},
                       ShortCase{"HundredLettersAfterABom", "\xEF\xBB\xBF" + QByteArray(100, 'a'), 100}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -232,7 +233,7 @@ protected:
     {
         return WriteAnalysis("fixture.cool",
                              {{"pear", "pera"}, {"Apple", "mela"}, {"fig", "fico"}, {"banana", ""},
-                              {"\xE9t\xE9", "estate"}},
+                              {"\u00e9t\u00e9", "estate"}},
                              {2, 5, 1, 3, 2});
     }
 };
@@ -298,13 +299,14 @@ TEST_F(CliWordsTest, TabsAndLineBreaksInATranslationCannotBreakTheLines)
 TEST_F(CliBinaryTest, SentencesListsEveryEntryNumberedInUtf8)
 {
     WordDataList list;
-    list.m_pTextSample->m_text = "Hi there. Caf\xE9 now. rest";
-    list.m_pTextSample->m_sentences = {"Hi there.", "Caf\xE9 now.", ""};
+    list.m_pTextSample->m_text = "Hi there. Caf\u00e9 now. \u041f\u0440\u0438\u0432\u0435\u0442.";
+    list.m_pTextSample->m_sentences = {"Hi there.", "Caf\u00e9 now.", "\u041f\u0440\u0438\u0432\u0435\u0442.", ""};
     const QString path = PathOf("sentences.cool");
     ASSERT_TRUE(AnalysisFile::Save(path.toStdString(), list).ok());
     const CliRun run = RunCli({"sentences", path});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "\r\n=| 1 |=\r\nHi there.\r\n=| 2 |=\r\nCaf\u00e9 now.\r\n=| 3 |=\r\n");
+    EXPECT_EQ(run.out, "\r\n=| 1 |=\r\nHi there.\r\n=| 2 |=\r\nCaf\u00e9 now.\r\n=| 3 |=\r\n"
+                       "\u041f\u0440\u0438\u0432\u0435\u0442.\r\n=| 4 |=\r\n");
 }
 
 // The analysis of 'The cat. The end' exactly as the file format describes
@@ -436,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{"export-html", "a", "-o", "r", "--json"},
                       QStringList{"words", "a", "--min", "2"}, QStringList{"context", "a"},
                       QStringList{"context", "a", ""}, QStringList{"context", "a", "w", "x"},
-                      QStringList{"context", "a", "w", "--from", "de"}, QStringList{"context", "a", "w", "--to", ""},
+                      QStringList{"context", "a", "w", "--from", "xx"}, QStringList{"context", "a", "w", "--to", ""},
                       QStringList{"context", "a", "w", "--min", "2"}, QStringList{"context", "a", "w", "--sort", "word"}));
 
 TEST_F(CliBinaryTest, HelpListsEveryCommandOnStandardOutput)

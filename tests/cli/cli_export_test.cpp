@@ -151,9 +151,9 @@ protected:
         }
         // Sentences for the context page, with an accented word and markup
         // characters that must not reach the page or the links raw.
-        list.m_pTextSample->m_text = "The house is big. House prices rose. A party art show. Le caf\xE9 & l\xE0-bas.";
+        list.m_pTextSample->m_text = "The house is big. House prices rose. A party art show. Le caf\u00e9 & l\u00e0-bas.";
         list.m_pTextSample->m_sentences = {"The house is big.", "House prices rose.", "A party art show.",
-                                           "Le caf\xE9 & l\xE0-bas.", ""};
+                                           "Le caf\u00e9 & l\u00e0-bas.", ""};
         const QString path = PathOf(name);
         EXPECT_TRUE(AnalysisFile::Save(path.toStdString(), list).ok());
         return path;
@@ -416,13 +416,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliExportCommandTest, ::testing::Values("expo
 
 // The highlight of 'house' in the first sentence and its links with the
 // default settings (English to Italian, the default translation host).
-constexpr char kHouseHighlight[] = "The<font color='blue'><b>  house </b></font>is big.";
+constexpr char kHouseHighlight[] = "The <font color=\"blue\"><b>house</b></font> is big.";
 constexpr char kHouseWordLink[] =
-    "<a href='https://translate.google.com/translate_t?text=house&amp;langpair=en%7Cit' target='_blank'>"
+    "<a href=\"https://translate.google.com/?sl=en&amp;tl=it&amp;text=house&amp;op=translate\" target=\"_blank\">"
     "Translate word</a>";
 constexpr char kHouseSentenceLink[] =
-    "<a href='https://translate.google.com/translate_t?text=The%20house%20is%20big.&amp;langpair=en%7Cit' "
-    "target='_blank'>Translate the entire sentence</a>";
+    "<a href=\"https://translate.google.com/?sl=en&amp;tl=it&amp;text=The%20house%20is%20big.&amp;op=translate\" "
+    "target=\"_blank\">Translate the entire sentence</a>";
 
 TEST_F(CliExportTest, ContextPageGoesToStandardOutputOrToTheFile)
 {
@@ -433,8 +433,8 @@ TEST_F(CliExportTest, ContextPageGoesToStandardOutputOrToTheFile)
     EXPECT_NE(shown.out.find("<meta charset=\"utf-8\">"), std::string::npos);
     for (const char* piece : {kHouseHighlight, kHouseWordLink, kHouseSentenceLink})
         EXPECT_NE(shown.out.find(piece), std::string::npos) << piece << "\n" << shown.out;
-    // 'House' in the second sentence is found by the other written form.
-    EXPECT_NE(shown.out.find("<b>2</b> (2) <br><font color='blue'><b> House </b></font>prices rose."),
+    // 'House' in the second sentence is found by its other written form.
+    EXPECT_NE(shown.out.find("<b>2</b> (2) \u2068<font color=\"blue\"><b>House</b></font> prices rose."),
               std::string::npos);
 
     const QString page = PathOf("page.html");
@@ -452,10 +452,10 @@ TEST_F(CliExportTest, ContextWordComesAsUtf8AndGoesIntoLinksEncoded)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     // The sentence's '&' is text on the page and an escaped byte in the link.
-    EXPECT_NE(run.out.find("Le<font color='blue'><b>  caf\u00e9 </b></font>&amp; l\u00e0-bas."), std::string::npos)
+    EXPECT_NE(run.out.find("Le <font color=\"blue\"><b>caf\u00e9</b></font> &amp; l\u00e0-bas."), std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("translate_t?text=caf%C3%A9&amp;langpair=en%7Cit"), std::string::npos);
-    EXPECT_NE(run.out.find("translate_t?text=Le%20caf%C3%A9%20%26%20l%C3%A0-bas.&amp;langpair=en%7Cit"),
+    EXPECT_NE(run.out.find("?sl=en&amp;tl=it&amp;text=caf%C3%A9&amp;op=translate"), std::string::npos);
+    EXPECT_NE(run.out.find("?sl=en&amp;tl=it&amp;text=Le%20caf%C3%A9%20%26%20l%C3%A0-bas.&amp;op=translate"),
               std::string::npos);
 }
 
@@ -467,11 +467,11 @@ TEST_F(CliExportTest, AContextWordThatOccursNowhereGivesTheEmptyPage)
     EXPECT_EQ(run.out, WrapContextPage(""));
 }
 
-TEST_F(CliExportTest, AContextWordOutsideTheCodePageIsReported)
+TEST_F(CliExportTest, AContextWordInAnyScriptIsTakenAsItIs)
 {
     const CliRun run = Run({"context", m_analysis, QString::fromUtf8("\u65e5\u672c")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "2 characters of the word could not be represented in Windows-1252 and were replaced\n");
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, WrapContextPage(""));
 }
 
@@ -503,19 +503,19 @@ TEST_P(CliContextLinkTest, LinksFollowTheLanguagesAndHosts)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string& page = run.out;
     if (c.translationPrefix) {
-        EXPECT_NE(page.find(std::string("<br><a href='") + c.translationPrefix), std::string::npos) << page;
+        EXPECT_NE(page.find(std::string("<a href=\"") + c.translationPrefix), std::string::npos) << page;
     } else {
         EXPECT_EQ(page.find("Translate"), std::string::npos) << page;
     }
     if (c.explainLink) {
-        EXPECT_NE(page.find(std::string("<p><br><a href='") + c.explainLink + "' target='_blank'>Explain word</a>"),
+        EXPECT_NE(page.find(std::string("<br><a href=\"") + c.explainLink + "\" target=\"_blank\">Explain word</a>"),
                   std::string::npos)
             << page;
     } else {
         EXPECT_EQ(page.find("Explain word"), std::string::npos) << page;
     }
     if (!c.translationPrefix && !c.explainLink) {
-        EXPECT_NE(page.find("<p><hr>"), std::string::npos);
+        EXPECT_NE(page.find("<br></p><hr>"), std::string::npos);
     }
     EXPECT_EQ(ReadBytes(SettingsFileUnder(Home())), settingsBefore);
 }
@@ -523,27 +523,30 @@ TEST_P(CliContextLinkTest, LinksFollowTheLanguagesAndHosts)
 INSTANTIATE_TEST_SUITE_P(
     Languages, CliContextLinkTest,
     ::testing::Values(
-        LinkCase{"Defaults", {}, {}, "https://translate.google.com/translate_t?text=house&amp;langpair=en%7Cit", nullptr},
+        LinkCase{"Defaults", {}, {}, "https://translate.google.com/?sl=en&amp;tl=it&amp;text=house",
+                 "https://en.wiktionary.org/wiki/house#English"},
         LinkCase{"SavedSpanishToEnglish",
                  {{"lang index From", 2}, {"lang index To", 0}},
                  {},
-                 "https://translate.google.com/translate_t?text=house&amp;langpair=es%7Cen",
-                 "https://buscon.rae.es/draeI/SrvltGUIBusUsual?LEMA=house"},
+                 "https://translate.google.com/?sl=es&amp;tl=en&amp;text=house", "https://dle.rae.es/house"},
         LinkCase{"OptionsOverTheSavedLanguages",
                  {{"lang index From", 2}, {"lang index To", 0}},
                  {"--from", "it", "--to", "it"},
                  nullptr,
-                 nullptr},
+                 "https://en.wiktionary.org/wiki/house#Italian"},
         LinkCase{"SameLanguageWithADictionary", {}, {"--from", "es", "--to", "es"}, nullptr,
-                 "https://buscon.rae.es/draeI/SrvltGUIBusUsual?LEMA=house"},
+                 "https://dle.rae.es/house"},
         LinkCase{"OnlyTheTargetGiven", {{"lang index From", 1}}, {"--to", "es"},
-                 "https://translate.google.com/translate_t?text=house&amp;langpair=it%7Ces", nullptr},
+                 "https://translate.google.com/?sl=it&amp;tl=es&amp;text=house",
+                 "https://en.wiktionary.org/wiki/house#Italian"},
+        LinkCase{"ALanguageAddedLater", {}, {"--from", "ru", "--to", "de"},
+                 "https://translate.google.com/?sl=ru&amp;tl=de&amp;text=house",
+                 "https://en.wiktionary.org/wiki/house#Russian"},
         LinkCase{"SavedHosts",
                  {{"translation host", std::string("https://tr.example.org")},
                   {"dictionary host", std::string("https://dict.example.org")}},
                  {"--from", "es"},
-                 "https://tr.example.org/translate_t?text=house&amp;langpair=es%7Cit",
-                 "https://dict.example.org/draeI/SrvltGUIBusUsual?LEMA=house"}),
+                 "https://tr.example.org/?sl=es&amp;tl=it&amp;text=house", "https://dict.example.org/house"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

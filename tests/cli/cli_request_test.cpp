@@ -74,7 +74,8 @@ TEST(CliRequestTest, AUsageErrorSaysWhatIsWrong)
     EXPECT_EQ(Parse({"export-fly", "a"}).error, "export-fly: -o QUIZ is missing");
     EXPECT_EQ(Parse({"context", "a"}).error, "context: WORD is missing");
     EXPECT_EQ(Parse({"context", "a", "w", "--to", "EN"}).error,
-              "context: --to takes a language code (en, it or es), not 'EN'");
+              "context: --to takes a language code (en, it, es, fr, de, pt, ca, ro, nl, sv, pl, cs, ru, uk, bg, el, "
+              "tr, ar, he, hi, zh, ja or ko), not 'EN'");
     EXPECT_NE(Parse({"words", "a", "--sort", "size"}).error.find("'size'"), std::string::npos);
 }
 

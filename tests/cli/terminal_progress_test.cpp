@@ -40,8 +40,9 @@ TEST(TerminalProgressTest, ExtractionDrawsARisingBarThatEndsFull)
     for (const int sentences : {3, 150, 250}) {
         SCOPED_TRACE(sentences);
         WordDataList list;
-        list.m_pTextSample->m_sentences.assign(static_cast<std::size_t>(sentences), "Some words here.");
-        list.m_pTextSample->m_sentences.emplace_back();
+        std::vector<std::string> all(static_cast<std::size_t>(sentences), "Some words here.");
+        all.emplace_back();
+        list.m_pTextSample->m_sentences = std::move(all);
         std::FILE* terminal = std::tmpfile();
         ASSERT_NE(terminal, nullptr);
         TerminalProgress progress(terminal);

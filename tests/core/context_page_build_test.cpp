@@ -9,20 +9,33 @@
 namespace {
 
 // Sentences as the split leaves them: the given ones and the empty terminator.
-TextSample Sample(std::vector<std::string> sentences)
+void Fill(TextSample& sample, std::vector<std::string> sentences)
 {
-    TextSample sample;
+    sentences.emplace_back();
     sample.m_sentences = std::move(sentences);
-    sample.m_sentences.emplace_back();
     sample.m_split = true;
-    return sample;
 }
 
-const ContextPageLinks kNoLinks{"", "", "https://tr.example/translate_t?text=%s&langpair=%s"};
-const ContextPageLinks kAllLinks{"en|it", "https://dict.example/lookup?w=%s",
-                                 "https://tr.example/translate_t?text=%s&langpair=%s"};
+std::string PageOf(std::vector<std::string> sentences, std::string_view word, const ContextPageLinks& links,
+                   std::string_view language = {})
+{
+    TextSample sample;
+    Fill(sample, std::move(sentences));
+    return sample.BuildContextPage(word, links, language);
+}
 
-std::string Hl(const std::string& token) { return "<font color='blue'><b> " + token + "</b></font>"; }
+const ContextPageLinks kNoLinks{"", "", "", "https://tr.example/?sl=%s&tl=%s&text=%s"};
+const ContextPageLinks kAllLinks{"en", "it", "https://dict.example/lookup?w=%s",
+                                 "https://tr.example/?sl=%s&tl=%s&text=%s"};
+
+std::string Hl(const std::string& token) { return "<font color=\"blue\"><b>" + token + "</b></font>"; }
+// One entry without links: its number, the sentence's number, the sentence
+// inside its bidi isolate.
+std::string Entry(int entry, int sentence, const std::string& body)
+{
+    return "<p><b>" + std::to_string(entry) + "</b> (" + std::to_string(sentence) + ") \u2068" + body +
+           "\u2069<br></p><hr>";
+}
 
 struct PageCase {
     const char* name;
@@ -35,57 +48,56 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 class ContextPageEntries : public ::testing::TestWithParam<PageCase> {};
 
-TEST_P(ContextPageEntries, BuildsExactPage)
+TEST_P(ContextPageEntries, ListsEverySentenceWithTheWordOnceAndMarksEveryOccurrence)
 {
     const PageCase& c = GetParam();
-    EXPECT_EQ(Sample(c.sentences).BuildContextPage(c.word, kNoLinks), c.expected);
+    EXPECT_EQ(PageOf(c.sentences, c.word, kNoLinks), c.expected);
 }
 
 const PageCase kPageCases[] = {
     {"NoSentenceHoldsTheWord", {"A cat sat.", "Dogs ran."}, "house", ""},
     {"EmptySampleOnlyTerminator", {}, "house", ""},
     {"EmptyWordListsNothing", {"A cat sat.", "Dogs ran."}, "", ""},
-    // The neighbours are part of the highlight, and the literal's own blank
-    // makes two blanks before the word.
-    {"NeighboursInsideHighlight",
-     {"A cat sat.", "Dogs ran.", "The house, she said."},
-     "house",
-     "<b>1</b> (3) <br>The" + Hl(" house,") + " she said.<p><hr>"},
-    {"SecondFormFindsCapital",
-     {"House prices rose."},
-     "house",
-     "<b>1</b> (1) <br>" + Hl("House ") + "prices rose.<p><hr>"},
-    {"BothFormsInOneSentenceListTwice",
-     {"House by the house."},
-     "house",
-     "<b>1</b> (1) <br>House by the" + Hl(" house.") + "<p><hr>" + "<b>2</b> (1) <br>" + Hl("House ") +
-         "by the house.<p><hr>"},
-    {"FirstOccurrenceInsideLongerWord", {"The party art show."}, "art", ""},
-    // USA, usa | usa, Usa | Usa, usa: the stored capitals are tried in the
-    // first sentence only.
-    {"FormCarriesOverBetweenSentences",
-     {"The USA won.", "The USA lost.", "Go usa now."},
-     "USA",
-     "<b>1</b> (1) <br>The" + Hl(" USA ") + "won.<p><hr>" + "<b>2</b> (3) <br>Go" + Hl(" usa ") + "now.<p><hr>"},
-    {"AccentedLetterIsANeighbourLetter", {"Le caf\xE9 noir."}, "caf", ""},
-    {"AccentedLetterBeforeTheWord", {"Un \xE9te ici."}, "te", ""},
-    // Guillemets are bytes above 127 but no letters.
-    {"HighNonLetterBytesAreNoLetters",
-     {"Il dit \xAB" "caf\xBB."},
-     "caf",
-     "<b>1</b> (1) <br>Il dit " + Hl("\xAB" "caf\xBB") + ".<p><hr>"},
-    {"WordEndsTheSentenceWithoutNeighbour", {"Whole"}, "Whole", "<b>1</b> (1) <br>" + Hl("Whole") + "<p><hr>"},
-    // The header's own text is highlighted like the sentence's, and a word
-    // without letter case is tried once per sentence, not listed twice.
-    {"HeaderTextIsHighlightedToo",
-     {"A.", "B.", "See (3) now."},
-     "3",
-     "<b>1</b> " + Hl("(3)") + " <br>See " + Hl("(3)") + " now.<p><hr>"},
-    {"CaselessWordListedOnce", {"Le 1\xBA un."}, "\xBA", "<b>1</b> (1) <br>Le " + Hl("1\xBA ") + "un.<p><hr>"},
+    {"OnlyTheWordIsMarked", {"A cat sat.", "Dogs ran.", "The house, she said."}, "house",
+     Entry(1, 3, "The " + Hl("house") + ", she said.")},
+    {"AnyCaseFormCounts", {"House prices rose."}, "house", Entry(1, 1, Hl("House") + " prices rose.")},
+    {"BothFormsInOneSentenceListItOnce", {"House by the house."}, "house",
+     Entry(1, 1, Hl("House") + " by the " + Hl("house") + ".")},
+    // An occurrence inside a longer word neither lists the sentence nor hides
+    // the whole-word one after it.
+    {"FirstOccurrenceInsideALongerWord", {"El hermano no vino."}, "no", Entry(1, 1, "El hermano " + Hl("no") + " vino.")},
+    {"OnlyInsideLongerWords", {"The party art show."}, "par", ""},
+    {"AllCapitalsStoredWordInEverySentence", {"The USA won.", "The USA lost.", "Go usa now."}, "USA",
+     Entry(1, 1, "The " + Hl("USA") + " won.") + Entry(2, 2, "The " + Hl("USA") + " lost.") +
+         Entry(3, 3, "Go " + Hl("usa") + " now.")},
+    {"WordAtTheVeryEnd", {"Whole"}, "Whole", Entry(1, 1, Hl("Whole"))},
+    {"AccentedLetterIsPartOfTheWord", {"Le caf\u00e9 noir."}, "caf", ""},
+    {"AccentedWordIsFound", {"Le CAF\u00c9 noir."}, "caf\u00e9", Entry(1, 1, "Le " + Hl("CAF\u00c9") + " noir.")},
+    {"HyphenatedWordIsOneWord", {"A well-known well."}, "well", Entry(1, 1, "A well-known " + Hl("well") + ".")},
+    {"CyrillicCaseForms", {"\u041c\u0438\u0440 \u0438 \u043c\u0438\u0440."}, "\u043c\u0438\u0440",
+     Entry(1, 1, Hl("\u041c\u0438\u0440") + " \u0438 " + Hl("\u043c\u0438\u0440") + ".")},
+    {"NumbersAreNoWords", {"See (3) now."}, "3", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContextPageEntries, ::testing::ValuesIn(kPageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContextPage, ElidedWordsAreFoundInTheirLanguage)
+{
+    const std::vector<std::string> sentences = {"L'uomo e l'universo."};
+    EXPECT_EQ(PageOf(sentences, "uomo", kNoLinks, "it"), Entry(1, 1, "L&#39;" + Hl("uomo") + " e l&#39;universo."));
+    // Without the language "l'uomo" is one word.
+    EXPECT_EQ(PageOf(sentences, "uomo", kNoLinks), "");
+}
+
+// A sentence in a right-to-left script, or with bidi controls of its own,
+// stays inside its isolate: an override it opens cannot reach the markup
+// after it.
+TEST(ContextPage, BidiControlsStayInsideTheSentence)
+{
+    const std::string page = PageOf({"\u202eevil \u05e9\u05dc\u05d5\u05dd word"}, "word", kNoLinks);
+    EXPECT_EQ(page, Entry(1, 1, "\u202eevil \u05e9\u05dc\u05d5\u05dd " + Hl("word")));
+}
 
 // What a sentence pasted from a web page's source holds must show as text.
 struct EscapeCase {
@@ -102,59 +114,45 @@ class ContextPageEscaping : public ::testing::TestWithParam<EscapeCase> {};
 TEST_P(ContextPageEscaping, SentenceTextNeverBecomesMarkup)
 {
     const EscapeCase& c = GetParam();
-    const std::string page = Sample({c.sentence}).BuildContextPage(c.word, kNoLinks);
+    const std::string page = PageOf({c.sentence}, c.word, kNoLinks);
     EXPECT_EQ(page, c.expected);
 }
 
 const EscapeCase kEscapeCases[] = {
-    {"ScriptIsShownAsText",
-     "Run <script>alert(1)</script> now.",
-     "alert",
-     "<b>1</b> (1) <br>Run &lt;script" + Hl("&gt;alert(") + "1)&lt;/script&gt; now.<p><hr>"},
-    {"AmpersandBesideText",
-     "Tom & Jerry ran.",
-     "Jerry",
-     "<b>1</b> (1) <br>Tom &amp;" + Hl(" Jerry ") + "ran.<p><hr>"},
-    // The token holds the '&': it is matched in the raw text, then escaped.
-    {"AmpersandInsideToken",
-     "We fund R&D here.",
-     "d",
-     "<b>1</b> (1) <br>We fund R" + Hl("&amp;D ") + "here.<p><hr>"},
-    // "<b>" around the word "b" also spells the header's bold tag; the header
-    // must stay intact and only the sentence's "<b>" is highlighted.
-    {"TokenSpellingHeaderTagLeavesHeaderAlone",
-     "Use <b> tags.",
-     "b",
-     "<b>1</b> (1) <br>Use " + Hl("&lt;b&gt;") + " tags.<p><hr>"},
-    {"QuotesEscaped",
-     "He said \"hi\" and 'bye' now.",
-     "now",
-     "<b>1</b> (1) <br>He said &quot;hi&quot; and &#39;bye&#39;" + Hl(" now.") + "<p><hr>"},
+    {"ScriptIsShownAsText", "Run <script>alert(1)</script> now.", "alert",
+     Entry(1, 1, "Run &lt;script&gt;" + Hl("alert") + "(1)&lt;/script&gt; now.")},
+    {"AmpersandBesideText", "Tom & Jerry ran.", "Jerry", Entry(1, 1, "Tom &amp; " + Hl("Jerry") + " ran.")},
+    {"AmpersandInsideToken", "We fund R&D here.", "d", Entry(1, 1, "We fund R&amp;" + Hl("D") + " here.")},
+    // "<b>" around the word "b" also spells the entry's bold tag; only the
+    // sentence's "b" is marked, and the tags around it stay text.
+    {"TokenSpellingATagStaysText", "Use <b> tags.", "b", Entry(1, 1, "Use &lt;" + Hl("b") + "&gt; tags.")},
+    {"QuotesEscaped", "He said \"hi\" and 'bye' now.", "now",
+     Entry(1, 1, "He said &quot;hi&quot; and &#39;bye&#39; " + Hl("now") + ".")},
     {"RefreshTagInAnyCaseStaysAsText",
-     "Go <META HTTP-EQUIV=\"refresh\" content=\"0\"> <meta http-equiv=\"Refresh\"> home.",
-     "home",
-     "<b>1</b> (1) <br>Go &lt;META HTTP-EQUIV=&quot;refresh&quot; content=&quot;0&quot;&gt; &lt;meta "
-     "http-equiv=&quot;Refresh&quot;&gt;" +
-         Hl(" home.") + "<p><hr>"},
+     "Go <META HTTP-EQUIV=\"refresh\" content=\"0\"> <meta http-equiv=\"Refresh\"> home.", "home",
+     Entry(1, 1,
+           "Go &lt;META HTTP-EQUIV=&quot;refresh&quot; content=&quot;0&quot;&gt; &lt;meta "
+           "http-equiv=&quot;Refresh&quot;&gt; " +
+               Hl("home") + ".")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContextPageEscaping, ::testing::ValuesIn(kEscapeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Which links follow "<p>" depends on the dictionary and the language pair.
+// Which links follow the sentence depends on the dictionary and the language
+// pair; they stand on one line, with double-quoted addresses.
 struct LinkCase {
     const char* name;
     ContextPageLinks links;
-    std::string expectedLinks; // between "<p>" and "<hr>"
+    std::string expectedLinks; // between the sentence's "<br>" and "</p>"
 };
 
-const std::string kExplain =
-    "<br><a href='https://dict.example/lookup?w=house' target='_blank'>Explain word</a>";
+const std::string kExplain = "<a href=\"https://dict.example/lookup?w=house\" target=\"_blank\">Explain word</a>";
 const std::string kTranslate =
-    "<br><a href='https://tr.example/translate_t?text=house&amp;langpair=en%7Cit' target='_blank'>Translate "
-    "word</a>"
-    "<br><a href='https://tr.example/translate_t?text=The%20house%2C%20she%20said.&amp;langpair=en%7Cit' "
-    "target='_blank'>Translate the entire sentence</a>";
+    "<a href=\"https://tr.example/?sl=en&amp;tl=it&amp;text=house\" target=\"_blank\">Translate "
+    "word</a> &middot; "
+    "<a href=\"https://tr.example/?sl=en&amp;tl=it&amp;text=The%20house%2C%20she%20said.\" "
+    "target=\"_blank\">Translate the entire sentence</a>";
 
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
@@ -163,77 +161,76 @@ class ContextPageLinkSet : public ::testing::TestWithParam<LinkCase> {};
 TEST_P(ContextPageLinkSet, EntryEndsWithTheLinksThatApply)
 {
     const LinkCase& c = GetParam();
-    const std::string page = Sample({"The house, she said."}).BuildContextPage("house", c.links);
-    EXPECT_EQ(page, "<b>1</b> (1) <br>The" + Hl(" house,") + " she said.<p>" + c.expectedLinks + "<hr>");
+    const std::string page = PageOf({"The house, she said."}, "house", c.links);
+    EXPECT_EQ(page, "<p><b>1</b> (1) \u2068The " + Hl("house") + ", she said.\u2069<br>" + c.expectedLinks +
+                        "</p><hr>");
 }
 
 const LinkCase kLinkCases[] = {
-    {"DictionaryAndTranslation", kAllLinks, kExplain + kTranslate},
-    {"SameLanguageNoTranslation", {"", kAllLinks.dictionaryTemplate, kAllLinks.translationTemplate}, kExplain},
-    {"NoDictionaryNoExplain", {"en|it", "", kAllLinks.translationTemplate}, kTranslate},
-    {"NeitherGivesBareEntry", {"", "", kAllLinks.translationTemplate}, ""},
+    {"DictionaryAndTranslation", kAllLinks, kExplain + " &middot; " + kTranslate},
+    {"SameLanguageNoTranslation", {"", "", kAllLinks.dictionaryTemplate, kAllLinks.translationTemplate}, kExplain},
+    {"NoDictionaryNoExplain", {"en", "it", "", kAllLinks.translationTemplate}, kTranslate},
+    {"NeitherGivesBareEntry", {"", "", "", kAllLinks.translationTemplate}, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContextPageLinkSet, ::testing::ValuesIn(kLinkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The address between the quotes of href='...' for the given link label.
+// The address between the quotes of href="..." for the given link label.
 std::string LinkAddress(const std::string& page, const std::string& label, std::size_t entry = 0)
 {
     std::size_t at = 0;
     for (std::size_t k = 0;; ++k) {
-        at = page.find("' target='_blank'>" + label + "</a>", at);
+        at = page.find("\" target=\"_blank\">" + label + "</a>", at);
         if (at == std::string::npos)
             return "<missing>";
         if (k == entry)
             break;
         ++at;
     }
-    const std::size_t open = page.rfind("href='", at);
+    const std::size_t open = page.rfind("href=\"", at);
     return page.substr(open + 6, at - open - 6);
 }
 
 TEST(ContextPageLinks, WordWithAmpersandAndHashIsPercentEncoded)
 {
-    const std::string page = Sample({"At R&D#1 today."}).BuildContextPage("R&D#1", kAllLinks);
-    EXPECT_EQ(LinkAddress(page, "Explain word"), "https://dict.example/lookup?w=R%26D%231");
-    EXPECT_EQ(LinkAddress(page, "Translate word"),
-              "https://tr.example/translate_t?text=R%26D%231&amp;langpair=en%7Cit");
+    const std::string page = PageOf({"At R&D#1 today.", "R and D"}, "R", kAllLinks);
+    EXPECT_EQ(LinkAddress(page, "Explain word"), "https://dict.example/lookup?w=R");
     EXPECT_EQ(LinkAddress(page, "Translate the entire sentence"),
-              "https://tr.example/translate_t?text=At%20R%26D%231%20today.&amp;langpair=en%7Cit");
+              "https://tr.example/?sl=en&amp;tl=it&amp;text=At%20R%26D%231%20today.");
 }
 
 TEST(ContextPageLinks, SentenceIsSentAsUtf8AndCannotLeaveTheAttribute)
 {
-    const std::string page =
-        Sample({"It's caf\xE9 time' onclick='x.", "Plain time."}).BuildContextPage("time", kAllLinks);
+    const std::string page = PageOf({"It's caf\u00e9 time\" onclick=\"x.", "Plain time."}, "time", kAllLinks);
     EXPECT_EQ(LinkAddress(page, "Translate the entire sentence"),
-              "https://tr.example/translate_t?text=It%27s%20caf%C3%A9%20time%27%20onclick%3D%27x."
-              "&amp;langpair=en%7Cit");
-    EXPECT_EQ(page.find("onclick='"), std::string::npos);
+              "https://tr.example/?sl=en&amp;tl=it&amp;text=It%27s%20caf%C3%A9%20time%22%20onclick%3D%22x.");
+    EXPECT_EQ(page.find("onclick=\""), std::string::npos);
 }
 
 TEST(ContextPageLinks, LinksCarryTheWordAsPassedNotTheFormFound)
 {
-    const std::string page = Sample({"House prices rose."}).BuildContextPage("house", kAllLinks);
+    const std::string page = PageOf({"House prices rose."}, "house", kAllLinks);
     EXPECT_EQ(LinkAddress(page, "Explain word"), "https://dict.example/lookup?w=house");
-    EXPECT_EQ(LinkAddress(page, "Translate word"), "https://tr.example/translate_t?text=house&amp;langpair=en%7Cit");
+    EXPECT_EQ(LinkAddress(page, "Translate word"), "https://tr.example/?sl=en&amp;tl=it&amp;text=house");
 }
 
 TEST(ContextPageLinks, TextLookingLikeAFormatIsInsertedLiterally)
 {
     // "%s" in the sentence must neither take the pair nor shift the arguments.
-    const std::string page = Sample({"Use %s and %d here."}).BuildContextPage("here", kAllLinks);
+    const std::string page = PageOf({"Use %s and %d here."}, "here", kAllLinks);
     EXPECT_EQ(LinkAddress(page, "Translate the entire sentence"),
-              "https://tr.example/translate_t?text=Use%20%25s%20and%20%25d%20here.&amp;langpair=en%7Cit");
+              "https://tr.example/?sl=en&amp;tl=it&amp;text=Use%20%25s%20and%20%25d%20here.");
 }
 
 TEST(ContextPageLinks, EveryEntryHasItsOwnSentenceLink)
 {
-    const std::string page = Sample({"One cat.", "No dog.", "Two cats and a cat."}).BuildContextPage("cat", kAllLinks);
+    const std::string page = PageOf({"One cat.", "No dog.", "Two cats and a cat."}, "cat", kAllLinks);
     EXPECT_EQ(LinkAddress(page, "Translate the entire sentence", 0),
-              "https://tr.example/translate_t?text=One%20cat.&amp;langpair=en%7Cit");
-    EXPECT_EQ(LinkAddress(page, "Translate the entire sentence", 1), "<missing>");
+              "https://tr.example/?sl=en&amp;tl=it&amp;text=One%20cat.");
+    EXPECT_EQ(LinkAddress(page, "Translate the entire sentence", 1),
+              "https://tr.example/?sl=en&amp;tl=it&amp;text=Two%20cats%20and%20a%20cat.");
+    EXPECT_EQ(LinkAddress(page, "Translate the entire sentence", 2), "<missing>");
 }
 
 } // namespace

@@ -26,12 +26,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EscapeHtmlCases,
                                            // Already escaped text is escaped again: the learner's
                                            // "&amp;" is shown as typed.
                                            TextCase{"&amp;", "&amp;amp;"},
-                                           // Code-page letters pass untouched.
-                                           TextCase{"caf\xE9 \x80", "caf\xE9 \x80"}));
+                                           // Letters of any script pass untouched.
+                                           TextCase{"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"}));
 
 class PercentEncodeCases : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(PercentEncodeCases, EncodesCodePageTextAsUtf8)
+TEST_P(PercentEncodeCases, EncodesTheUtf8Bytes)
 {
     EXPECT_EQ(PercentEncodeText(GetParam().input), GetParam().expected);
 }
@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PercentEncodeCases,
                                            TextCase{"a b+c", "a%20b%2Bc"},
                                            TextCase{"&#%?=/'\"", "%26%23%25%3F%3D%2F%27%22"},
                                            TextCase{"en|it", "en%7Cit"},
-                                           TextCase{"caf\xE9", "caf%C3%A9"},
-                                           // The euro sign sits at 0x80 in the code page.
-                                           TextCase{"\x80", "%E2%82%AC"},
+                                           TextCase{"caf\xC3\xA9", "caf%C3%A9"},
+                                           TextCase{"\xE2\x82\xAC", "%E2%82%AC"},
+                                           TextCase{"\xD0\xBC\xD0\xB8\xD1\x80", "%D0%BC%D0%B8%D1%80"},
                                            TextCase{"a\r\nb", "a%0D%0Ab"}));
 
 TEST(FillUrlTemplate, SubstitutesInOrderAndLiterally)
@@ -87,12 +87,11 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceWithoutRescanning)
 
 TEST(WrapContextPage, MakesAUtf8DocumentAroundTheBody)
 {
-    const std::string document = WrapContextPage("<b>1</b> (1) <br>caf\xE9 &amp; \x80<p><hr>");
+    const std::string document = WrapContextPage("<b>1</b> (1) <br>caf\xC3\xA9 &amp; \xE2\x82\xAC<p><hr>");
     EXPECT_EQ(document.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(document.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(document.find("<body>\n<b>1</b> (1) <br>caf\xC3\xA9 &amp; \xE2\x82\xAC<p><hr>\n</body>"),
               std::string::npos);
-    EXPECT_EQ(document.find("\xE9 "), std::string::npos) << "code-page byte left in the UTF-8 document";
 }
 
 TEST(WrapContextPage, EmptyPageIsAnEmptyBody)

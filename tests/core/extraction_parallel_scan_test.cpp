@@ -1,12 +1,16 @@
-// The word-at-a-time scans in front of the extraction: the sentence split looks
-// for marks eight bytes at a time and the text decoder copies ASCII runs eight
-// bytes at a time. Both are compared with plain byte-by-byte versions on
-// generated input, with the interesting bytes at every offset of a word.
-#include "core/CodePage.h"
+// The fast scans in front of the extraction: the sentence split looks for
+// marks eight bytes at a time and in pieces on several threads, and the text
+// decoder copies ASCII runs eight bytes at a time. Both are compared with
+// plain versions written here from ICU's character properties, on generated
+// text with the interesting characters at every offset of a word.
+#include "archive/Utf8.h"
 #include "core/SentenceCut.h"
 #include "core/TextSample.h"
+#include "core/Unicode.h"
 
 #include <gtest/gtest.h>
+
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <random>
@@ -15,47 +19,88 @@
 
 namespace {
 
-bool IsMark(char c) { return c == '.' || c == '?' || c == '!'; }
-bool IsAsciiLetterOrUnderscore(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+struct Char {
+    char32_t cp;
+    std::size_t at;
+    std::size_t length;
+};
 
-// The split's rule one byte at a time: a mark ends a sentence when the first
-// ASCII letter or underscore after it is an upper-case letter; when that
-// letter is the text's last byte, no further sentence is cut. A sentence has
-// at least one byte before its mark.
+std::vector<Char> Chars(const std::string& text)
+{
+    std::vector<Char> chars;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp;
+        std::size_t n = Utf8::Decode(text, i, cp);
+        if (n == 0) {
+            cp = 0xFFFD;
+            n = 1;
+        }
+        chars.push_back({cp, i, n});
+        i += n;
+    }
+    return chars;
+}
+
+bool IsLetter(char32_t c) { return U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK; }
+bool IsStop(char32_t c) { return c == '.' || c == '?' || c == '!'; }
+bool IsOtherStop(char32_t c) { return c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_S_TERM); }
+bool Starts(char32_t mark, char32_t letter)
+{
+    const std::int32_t mask = U_GET_GC_MASK(static_cast<UChar32>(letter));
+    if (IsStop(mark))
+        return mask & (U_GC_LU_MASK | U_GC_LT_MASK | U_GC_LO_MASK);
+    return mask & U_GC_L_MASK;
+}
+bool IsClosing(char32_t c)
+{
+    return c == '"' || c == '\'' || (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_PE_MASK | U_GC_PF_MASK));
+}
+
+// The split's rule one character at a time, from the start of each sentence:
+// the first mark decides for the marks that share its next letter.
 std::vector<std::string> ReferenceSplit(const std::string& text)
 {
+    const std::vector<Char> chars = Chars(text);
     std::vector<std::string> sentences;
-    const std::size_t n = text.size();
-    std::size_t start = 0;
-    for (;;) {
+    std::size_t start = 0; // index into chars
+    bool stop = false;
+    while (!stop) {
         bool found = false;
-        bool stop = false;
-        for (std::size_t i = start; i < n && !found && !stop; ++i) {
-            if (!IsMark(text[i]))
+        std::size_t sharedUntil = 0;
+        for (std::size_t i = start; i < chars.size(); ++i) {
+            if (!IsStop(chars[i].cp) && !IsOtherStop(chars[i].cp))
                 continue;
-            std::size_t letter = i;
-            while (letter < n && !IsAsciiLetterOrUnderscore(text[letter]))
+            if (i < sharedUntil)
+                continue;
+            std::size_t letter = i + 1;
+            while (letter < chars.size() && !IsLetter(chars[letter].cp) && chars[letter].cp != '_')
                 ++letter;
-            if (letter + 1 == n) {
+            sharedUntil = letter;
+            if (letter >= chars.size() || letter + 1 == chars.size()) {
                 stop = true;
-            } else if (letter < n && text[letter] >= 'A' && text[letter] <= 'Z') {
-                if (i == start) { // a text that starts with a sentence end
-                    stop = true;
-                    break;
-                }
-                sentences.push_back(text.substr(start, i - start + 1));
-                start = letter;
-                found = true;
-            } else if (letter == n) {
-                stop = true;
+                break;
             }
+            if (chars[letter].cp == '_' || !Starts(chars[i].cp, chars[letter].cp))
+                continue;
+            if (i == start && start == 0) { // a text that starts with a sentence end
+                stop = true;
+                break;
+            }
+            std::size_t end = i + 1;
+            while (end < chars.size() && IsClosing(chars[end].cp))
+                ++end;
+            const std::size_t endByte = end < chars.size() ? chars[end].at : text.size();
+            sentences.push_back(text.substr(chars[start].at, endByte - chars[start].at));
+            start = letter;
+            found = true;
+            break;
         }
         if (!found)
             break;
     }
-    for (std::size_t i = start; i < n; ++i) {
-        if (CodePage::IsLetter(text[i])) {
-            sentences.push_back(text.substr(start));
+    for (std::size_t i = start; i < chars.size(); ++i) {
+        if (IsLetter(chars[i].cp)) {
+            sentences.push_back(text.substr(chars[start].at));
             break;
         }
     }
@@ -65,33 +110,16 @@ std::vector<std::string> ReferenceSplit(const std::string& text)
 
 std::string RandomText(std::mt19937& rng, std::size_t length)
 {
-    // Bytes next to each other in the scan's comparisons: marks, their
-    // neighbours in ASCII (',' '-' '/' '>' '@' ' '), and high bytes.
-    static const char alphabet[] = {'.', '?', '!', 'A', 'Z', 'a', 'z', '_', ' ', '1', ',', '-', '/', '>', '@',
-                                    '\n', '\xE9', '\xC9', '\x80', '\xAE', '\xBF', '\xFF', '\x1A', '\0'};
+    // Characters next to each other in the scan's comparisons: marks, their
+    // neighbours in ASCII, capitals and small letters of several scripts,
+    // terminals and letters of scripts without capitals, closing quotes.
+    static const char32_t alphabet[] = {'.', '?', '!', 'A', 'Z', 'a', 'z', '_', ' ', '1', ',', '-', '/', '>', '@',
+                                        '\n', '"', ')', 0xE9, 0xC9, 0xBB, 0x201D, 0x0416, 0x0436, 0x3002, 0xFF01,
+                                        0x4F60, 0x0964, 0x061F, 0x0627, 0x1A, 0, 0x1F600};
     std::string text;
     for (std::size_t i = 0; i < length; ++i)
-        text.push_back(alphabet[rng() % sizeof alphabet]);
+        Utf8::Append(text, alphabet[rng() % std::size(alphabet)]);
     return text;
-}
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 } // namespace
@@ -104,14 +132,15 @@ TEST(FastScans, SplitMatchesTheByteByByteRule)
         TextSample sample;
         sample.m_text = text;
         sample.SplitIntoSentences();
-        ASSERT_EQ(sample.m_sentences, ReferenceSplit(text)) << "round " << round;
-        // The sentences one at a time, as the context page walks them.
+        ASSERT_EQ(sample.m_sentences.Strings(), ReferenceSplit(text)) << "round " << round;
+        // The sentences one at a time, by the plain search.
         std::vector<std::string> stepped;
         std::ptrdiff_t position = 0;
         for (std::string s = sample.GetNextSentence(position); !s.empty(); s = sample.GetNextSentence(position))
             stepped.push_back(s);
-        ASSERT_LE(stepped.size(), sample.m_sentences.size());
-        ASSERT_TRUE(std::equal(stepped.begin(), stepped.end(), sample.m_sentences.begin())) << "round " << round;
+        const std::vector<std::string> all = sample.m_sentences.Strings();
+        ASSERT_LE(stepped.size(), all.size());
+        ASSERT_TRUE(std::equal(stepped.begin(), stepped.end(), all.begin())) << "round " << round;
     }
 }
 
@@ -122,7 +151,7 @@ TEST(FastScans, PiecesFindTheSameCutsAsOneSearch)
     std::mt19937 rng(99);
     auto same = [](const std::vector<SentenceCut>& a, const std::vector<SentenceCut>& b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
-                   return x.end == y.end && x.next == y.next;
+                   return x.mark == y.mark && x.end == y.end && x.next == y.next;
                });
     };
     for (int round = 0; round < 1000; ++round) {
@@ -148,71 +177,71 @@ TEST(FastScans, LargeTextSplitsAsTheByteByByteRule)
     const std::vector<std::string> expected = ReferenceSplit(text);
     ASSERT_EQ(sample.m_sentences.size(), expected.size());
     EXPECT_TRUE(sample.m_sentences == expected);
+    // Every sentence is a piece of the text, not a copy of it.
+    EXPECT_EQ(sample.m_sentences[0].data(), sample.m_text.data());
 }
 
 TEST(FastScans, SplitFindsAMarkAtEveryOffsetOfAWord)
 {
     // A mark at offset k in a run of high bytes and mark neighbours, then an
     // upper-case word: the sentence must end exactly at the mark.
-    for (char filler : {'\xAE', '\xFF', '-', '/', ' ', '\0'}) {
+    for (const std::string& filler : std::vector<std::string>{"\u00ae", "\u00ff", "-", "/", " ", std::string(1, '\0'), "\u0436"}) {
         for (std::size_t k = 0; k < 24; ++k) {
-            for (char mark : {'.', '?', '!'}) {
-                std::string text = "Go" + std::string(k, filler) + mark + " Next words here.";
+            for (const std::string& mark : std::vector<std::string>{".", "?", "!", "\u3002", "\u0964"}) {
+                std::string fill;
+                for (std::size_t i = 0; i < k; ++i)
+                    fill += filler;
+                const std::string text = "Go" + fill + mark + " Next words here.";
                 TextSample sample;
                 sample.m_text = text;
                 sample.SplitIntoSentences();
-                ASSERT_EQ(sample.m_sentences, ReferenceSplit(text)) << "offset " << k << " filler " << int(filler);
-                ASSERT_EQ(sample.m_sentences.front(), "Go" + std::string(k, filler) + mark);
+                ASSERT_EQ(sample.m_sentences.Strings(), ReferenceSplit(text)) << "offset " << k << " filler " << filler;
+                ASSERT_EQ(sample.m_sentences[0], "Go" + fill + mark);
             }
         }
     }
 }
 
-TEST(FastScans, DecodeOfValidUtf8MatchesTheCharacters)
+TEST(FastScans, ValidUtf8IsTakenAsItIs)
 {
-    // Code points with a byte in the code page, and some without (replaced).
     const char32_t characters[] = {'a', 'Z', ' ', '.', '\n', 0x7F, 0xA0, 0xE9, 0xFF, 0x20AC, 0x2019, 0x0152,
                                    0x0178, 0x0100, 0x4E2D, 0x1F600};
     std::mt19937 rng(31);
     for (int round = 0; round < 2000; ++round) {
         std::string utf8;
-        std::string expected;
-        std::size_t replaced = 0;
         const std::size_t count = rng() % 40;
         for (std::size_t i = 0; i < count; ++i) {
             // Mostly ASCII, in runs that end at every offset of a word.
             const char32_t cp = rng() % 3 ? static_cast<char32_t>('a' + rng() % 26)
                                           : characters[rng() % std::size(characters)];
-            AppendUtf8(utf8, cp);
-            const CodePage::Converted one = CodePage::FromUtf16(std::u16string(1, static_cast<char16_t>(cp)));
-            if (cp > 0xFFFF || one.replaced) {
-                expected.push_back(CodePage::kReplacement);
-                ++replaced;
-            } else {
-                expected += one.text;
-            }
+            Utf8::Append(utf8, cp);
         }
-        const CodePage::Converted decoded = CodePage::DecodeTextFile(utf8);
-        ASSERT_EQ(decoded.text, expected) << "round " << round;
-        ASSERT_EQ(decoded.replaced, replaced) << "round " << round;
-        ASSERT_TRUE(CodePage::IsValidUtf8(utf8));
+        std::size_t replaced = 99;
+        ASSERT_EQ(Unicode::DecodeTextFile(utf8, &replaced), utf8) << "round " << round;
+        ASSERT_EQ(replaced, 0u);
     }
 }
 
-TEST(FastScans, DecodeTakesInvalidUtf8AsItIs)
+TEST(FastScans, BadBytesInUtf8AreReplacedAndATextWithoutUtf8IsWindows1252)
 {
-    // One bad byte anywhere, in front of, inside or after long ASCII runs:
-    // the whole file is read as the code page, byte for byte.
+    // One bad byte anywhere, in front of, inside or after long ASCII runs.
     const std::string bad[] = {"\x80", "\xC3", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xFF"};
     for (std::size_t at = 0; at <= 20; ++at) {
         for (const std::string& b : bad) {
+            // Valid UTF-8 elsewhere: a damaged UTF-8 file.
             std::string bytes = "plain ascii text, twenty+ bytes";
             bytes.insert(at, b);
-            bytes += "caf\xC3\xA9"; // valid UTF-8 elsewhere changes nothing
-            const CodePage::Converted decoded = CodePage::DecodeTextFile(bytes);
-            ASSERT_EQ(decoded.text, bytes) << "at " << at;
-            ASSERT_EQ(decoded.replaced, 0u);
-            ASSERT_FALSE(CodePage::IsValidUtf8(bytes));
+            bytes += "caf\xC3\xA9";
+            std::size_t replaced = 0;
+            const std::string text = Unicode::DecodeTextFile(bytes, &replaced);
+            ASSERT_GE(replaced, 1u) << "at " << at;
+            std::string copy = text;
+            ASSERT_EQ(Utf8::MakeValid(copy), 0u);
+            ASSERT_NE(text.find("caf\xC3\xA9"), std::string::npos);
+            ASSERT_NE(text.find("\xEF\xBF\xBD"), std::string::npos);
         }
     }
+    std::size_t replaced = 9;
+    EXPECT_EQ(Unicode::DecodeTextFile("caf\xE9 \x80", &replaced), "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(replaced, 0u);
 }

@@ -1,11 +1,13 @@
 // The word extraction counted on worker threads must give exactly what counting
 // the sentences one after another gives: the entries in their order with their
 // counts, the total, the calls on the progress display, and what a cancel keeps.
-#include "core/CodePage.h"
+#include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "core/WordExtraction.h"
 
 #include <gtest/gtest.h>
+
+#include <unicode/unistr.h>
 
 #include <random>
 #include <string>
@@ -73,12 +75,12 @@ Outcome Extract(const std::vector<std::string>& sentences, WordExtraction::Mode 
     WordDataList list;
     for (const Entry& e : stored)
         list.m_words.Insert(std::make_unique<WordData>(e.word, e.count));
-    list.m_pTextSample->m_sentences = sentences;
+    list.m_pTextSample->m_sentences = std::vector<std::string>(sentences);
     list.m_pTextSample->m_split = true;
     Outcome out;
     list.m_onModified = [&out](bool modified) { out.modified |= modified; };
     RecordingProgress progress(list, cancelAtPump);
-    out.returned = WordExtraction::Run(list, progress, mode, threads);
+    out.returned = WordExtraction::Run(list, progress, "it", mode, threads);
     for (const WordData& entry : list.m_words) {
         EXPECT_EQ(list.m_words.Find(entry.m_word), &entry) << "key and word differ: " << entry.m_word;
         out.entries.push_back({entry.m_word, entry.m_count});
@@ -100,7 +102,29 @@ void ExpectSameOutcome(const std::vector<std::string>& sentences, int cancelAtPu
     EXPECT_EQ(parallel.modified, sequential.modified);
 }
 
-std::string Cp(const std::string& utf8) { return CodePage::FromUtf8(utf8).text; }
+std::string Upper(const std::string& text)
+{
+    std::string out;
+    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(out);
+    return out;
+}
+
+// Each character in upper case with a chance of one half.
+std::string Mixed(const std::string& text, std::mt19937& rng)
+{
+    const icu::UnicodeString all = icu::UnicodeString::fromUTF8(text);
+    icu::UnicodeString mixed;
+    for (std::int32_t i = 0; i < all.length();) {
+        const UChar32 c = all.char32At(i);
+        const std::int32_t n = U16_LENGTH(c);
+        icu::UnicodeString one = all.tempSubString(i, n);
+        mixed += rng() % 2 ? one.toUpper() : one;
+        i += n;
+    }
+    std::string out;
+    mixed.toUTF8String(out);
+    return out;
+}
 
 // first, then n times rest, then tail.
 std::string Long(char first, char rest, const char* tail, std::size_t n)
@@ -111,54 +135,52 @@ std::string Long(char first, char rest, const char* tail, std::size_t n)
     return word;
 }
 
-// Words whose spellings exercise the letter-case rule: plain, accented, a first
-// letter without an upper-case partner (ß, ª), ÿ whose partner lives in the
-// 0x80 block, and words that differ only after the first letter.
+// Words whose spellings exercise the letter-case rule in several scripts:
+// plain, accented, letters without an upper-case partner (ß, ª), a title-case
+// digraph, a long s whose capital belongs to another word, final sigma,
+// Cyrillic and Armenian, a caseless script, a combining accent, and words
+// with a hyphen, an apostrophe or an elision inside.
 const std::vector<std::string>& Stems()
 {
-    static const std::vector<std::string> stems = [] {
-        std::vector<std::string> s;
-        for (const char* w : {"god", "lord", "a", "i", "über", "élan", "ßtraße", "ÿes", "šest", "ªb", "ƒx",
-                              "œuvre", "noël", "and", "the", "an", "at", "ab", "ba"})
-            s.push_back(Cp(w));
-        return s;
-    }();
+    static const std::vector<std::string> stems = {
+        "god", "lord", "a", "i", "\u00fcber", "\u00e9lan", "\u00dftra\u00dfe", "\u00ffes", "\u0161est", "\u00aab",
+        "\u0192x", "\u0153uvre", "no\u00ebl", "and", "the", "an", "at", "ab", "ba", "\u01c6emper", "\u017fun", "sun",
+        "\u03bf\u03b4\u03bf\u03c2", "\u03c3\u03bf\u03c6\u03af\u03b1", "\u043c\u0438\u0440", "\u0434\u043e\u043c",
+        "\u0562\u0561\u0580\u0565\u0582", "\u0645\u0631\u062d\u0628\u0627", "e\u0301te\u0301", "well-known",
+        "don't", "l'uomo", "dell'universo", "\u4f60\u597d"};
     return stems;
 }
 
 std::string Variant(const std::string& stem, std::mt19937& rng)
 {
-    std::string word = stem;
     switch (rng() % 6) {
     case 0: // lower case
     case 1:
-        break;
+        return stem;
     case 2: // capitalised
-        word[0] = CodePage::ToUpper(word[0]);
-        break;
+        return Unicode::Capitalize(stem);
     case 3: // upper case
-        for (char& c : word)
-            c = CodePage::ToUpper(c);
-        break;
+        return Upper(stem);
     default: // any mixture
-        for (char& c : word)
-            if (rng() % 2)
-                c = CodePage::ToUpper(c);
-        break;
+        return Mixed(stem, rng);
     }
-    return word;
 }
 
 // A token: a variant, sometimes with punctuation, digits or a tab inside, or
-// nothing that survives cleaning at all.
+// nothing that makes a word at all.
 std::string Token(std::mt19937& rng)
 {
-    static const char* const junk[] = {"--", "1990", "...", "\"", "(", "'s", "4", "\t", "\x1A"};
+    static const char* const junk[] = {"--", "1990", "...", "\"", "(", "'s", "4", "\t", "\u2019", "\u00a0"};
     if (rng() % 12 == 0)
         return junk[rng() % std::size(junk)];
     std::string word = Variant(Stems()[rng() % Stems().size()], rng);
-    if (rng() % 8 == 0)
-        word.insert(rng() % (word.size() + 1), junk[rng() % std::size(junk)]);
+    if (rng() % 8 == 0) {
+        // Between two characters, never inside one.
+        std::size_t at = rng() % (word.size() + 1);
+        while (at < word.size() && (static_cast<unsigned char>(word[at]) & 0xC0) == 0x80)
+            ++at;
+        word.insert(at, junk[rng() % std::size(junk)]);
+    }
     return word;
 }
 
@@ -209,9 +231,12 @@ TEST(ParallelExtraction, MatchesTheSequentialCountForEachCaseRule)
         {"god.", "God.", "GOD."},                            // lower case first: all count on it
         {"God God God."},                                    // never lower-cased
         {"God god God god."},                                // re-key inside one group
-        {Cp("Über."), Cp("ÜBER über."), Cp("Über.")},         // accented first letter
-        {Cp("ßtraße."), Cp("ßTRASSE ßtraße.")},               // first letter without upper case
-        {Cp("Ÿes."), Cp("ÿes ŸES.")},                         // partner in the 0x80 block
+        {"\u00dcber.", "\u00dcBER \u00fcber.", "\u00dcber."},   // accented first letter
+        {"\u00dftra\u00dfe.", "\u00dfTRASSE \u00dftra\u00dfe."},   // first letter without upper case
+        {"\u0178es.", "\u00ffes \u0178ES."},                     // partner in the 0x80 block
+        {"\u041c\u0438\u0440.", "\u043c\u0438\u0440 \u041c\u0418\u0420."}, // Cyrillic
+        {"Sun.", "\u017fun.", "sun SUN."},                         // a capital that belongs to another word
+        {"\u01c4EMPER.", "\u01c5emper.", "\u01c6emper."},        // upper, title and lower digraph
         {"A a.", "I i I.", "An an AN."},                     // one-letter and two-letter words
         {"god, God!", "(God) \"god\"", "go-d God4."},         // punctuation cleaned away
         // words longer than any buffer, some with junk inside

@@ -2,6 +2,7 @@
 #include "core/TextSample.h"
 
 #include "archive/Archive.h"
+#include "core/SentenceCut.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ Sentences Split(const std::string& text)
         return {};
     // The list always ends with exactly one empty entry.
     EXPECT_EQ(sample.m_sentences.back(), "");
-    Sentences sentences(sample.m_sentences.begin(), sample.m_sentences.end() - 1);
+    Sentences sentences = sample.m_sentences.Strings();
+    sentences.pop_back();
     for (const std::string& s : sentences)
         EXPECT_FALSE(s.empty());
     return sentences;
@@ -44,9 +46,11 @@ TEST_P(TextSampleSplit, GivesTheSentences)
     EXPECT_EQ(Split(GetParam().text), GetParam().sentences);
 }
 
-// A sentence ends at a mark whose next letter (or underscore) is a capital; the
-// text from where the split stops becomes one last sentence when it holds a
-// letter, so the end of a text is never lost.
+// A sentence ends at a mark whose next letter (or underscore) is a capital of
+// any script, or a letter of a script without capitals; after the terminals
+// of such scripts any letter starts the next. The text from where the split
+// stops becomes one last sentence when it holds a letter, so the end of a
+// text is never lost.
 INSTANTIATE_TEST_SUITE_P(
     Rules, TextSampleSplit,
     testing::Values(
@@ -66,17 +70,37 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"AbbreviationBeforeName", "Mr. Smith came. He left.", {"Mr.", "Smith came.", "He left."}},
         SplitCase{"AllThreeMarks", "Is it? Yes! Good.", {"Is it?", "Yes!", "Good."}},
         SplitCase{"LeadingBlanksStayInTheFirst", "  \r\nLeading blanks. Next", {"  \r\nLeading blanks.", "Next"}},
-        SplitCase{"QuoteBelongsToNoSentence", "Quote. \"Next\" one.", {"Quote.", "Next\" one."}},
+        SplitCase{"OpeningQuoteBelongsToNoSentence", "Quote. \"Next\" one.", {"Quote.", "Next\" one."}},
+        // Closing quotes and brackets right after the mark stay with it.
+        SplitCase{"ClosingQuoteStaysWithItsSentence", "He said: \"Hello there!\" Then",
+                  {"He said: \"Hello there!\"", "Then"}},
+        SplitCase{"ClosingBracketsAndQuotes", "(It was late.) \u00abOui.\u00bb Then",
+                  {"(It was late.)", "Oui.\u00bb", "Then"}},
         SplitCase{"UnderscoreAfterMark", "End._under Score. Big", {"End._under Score.", "Big"}},
         SplitCase{"LineBreaks", "One.\r\nTwo.\nThree", {"One.", "Two.", "Three"}},
         SplitCase{"CapitalIsLastCharacterLater", "First one. Second one. X", {"First one.", "Second one. X"}},
         SplitCase{"CapitalIsLastCharacterFirst", "Hi there. X", {"Hi there. X"}},
-        // Splitting looks at ASCII letters only: É is no capital to it, but a
-        // text whose only letters are accented is still kept.
-        SplitCase{"AccentedCapitalDoesNotEnd", "Fin. \xC9" "cole est. Ok", {"Fin. \xC9" "cole est.", "Ok"}},
-        SplitCase{"AccentedCapitalThenAscii", "Oui. \xC9t\xE9 fini. Non", {"Oui. \xC9t\xE9 fini.", "Non"}},
-        SplitCase{"OnlyAccentedLetters", "\xE9t\xE9.", {"\xE9t\xE9."}},
-        SplitCase{"SingleNonAsciiLetter", "\xDF", {"\xDF"}}),
+        SplitCase{"AccentedCapitalEnds", "Fin. \u00c9cole est. Ok", {"Fin.", "\u00c9cole est.", "Ok"}},
+        SplitCase{"ItalianCapitalE", "Davvero? \u00c8 vero. S\u00ec", {"Davvero?", "\u00c8 vero.", "S\u00ec"}},
+        SplitCase{"OnlyAccentedLetters", "\u00e9t\u00e9.", {"\u00e9t\u00e9."}},
+        SplitCase{"SingleNonAsciiLetter", "\u00df", {"\u00df"}},
+        SplitCase{"Cyrillic", "\u041f\u0440\u0438\u0432\u0435\u0442. \u041a\u0430\u043a \u0434\u0435\u043b\u0430? "
+                              "\u0425\u043e\u0440\u043e\u0448\u043e",
+                  {"\u041f\u0440\u0438\u0432\u0435\u0442.", "\u041a\u0430\u043a \u0434\u0435\u043b\u0430?",
+                   "\u0425\u043e\u0440\u043e\u0448\u043e"}},
+        SplitCase{"ChineseMarks", "\u4f60\u597d\u3002\u6211\u5f88\u597d\uff01\u8c22\u8c22",
+                  {"\u4f60\u597d\u3002", "\u6211\u5f88\u597d\uff01", "\u8c22\u8c22"}},
+        SplitCase{"JapaneseClosingBracket", "\u300c\u3053\u3093\u306b\u3061\u306f\u3002\u300d\u6b21\u306e\u6587",
+                  {"\u300c\u3053\u3093\u306b\u3061\u306f\u3002\u300d", "\u6b21\u306e\u6587"}},
+        SplitCase{"DevanagariDanda", "\u0928\u092e\u0938\u094d\u0924\u0947\u0964 \u0906\u092a \u0915\u0948\u0938\u0947",
+                  {"\u0928\u092e\u0938\u094d\u0924\u0947\u0964", "\u0906\u092a \u0915\u0948\u0938\u0947"}},
+        SplitCase{"ArabicQuestionMark", "\u0643\u064a\u0641\u061f \u0628\u062e\u064a\u0631 \u062c\u062f\u0627",
+                  {"\u0643\u064a\u0641\u061f", "\u0628\u062e\u064a\u0631 \u062c\u062f\u0627"}},
+        // After such a terminal a small letter starts a sentence too.
+        SplitCase{"AnyLetterAfterATerminalWithoutCase", "done\u3002next one", {"done\u3002", "next one"}},
+        // A letter of a script without capitals starts a sentence after a
+        // full stop as a capital does.
+        SplitCase{"CaselessLetterAfterAFullStop", "He left. \u4ed6\u8d70\u4e86", {"He left.", "\u4ed6\u8d70\u4e86"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 // Large texts that make a split which rescans after every mark take ages; here
@@ -120,38 +144,40 @@ TEST(TextSampleSplit, SecondSplitAppendsAnotherCopy)
     sample.m_text = "Hello there. This is it.";
     sample.SplitIntoSentences();
     sample.SplitIntoSentences();
-    EXPECT_EQ(sample.m_sentences,
+    EXPECT_EQ(sample.m_sentences.Strings(),
               (Sentences{"Hello there.", "This is it.", "", "Hello there.", "This is it.", ""}));
 }
 
-struct EndCase {
+struct CutCase {
     std::string text;
-    std::ptrdiff_t start;
-    std::ptrdiff_t end;
-    std::ptrdiff_t nextStart;
+    std::size_t from;
+    bool found;
+    std::size_t end;
+    std::size_t next;
 };
 
-class TextSampleFindEnd : public testing::TestWithParam<EndCase> {};
+class SentenceCutFind : public testing::TestWithParam<CutCase> {};
 
-TEST_P(TextSampleFindEnd, ReportsTheMarkAndTheNextStart)
+TEST_P(SentenceCutFind, ReportsTheEndAndTheNextStart)
 {
-    const EndCase& c = GetParam();
-    TextSample sample;
-    sample.m_text = c.text;
-    std::ptrdiff_t next = 12345;
-    EXPECT_EQ(sample.FindSentenceEnd(c.start, next), c.end);
-    EXPECT_EQ(next, c.nextStart);
+    const CutCase& c = GetParam();
+    SentenceCut cut{};
+    ASSERT_EQ(FindNextCut(c.text, c.from, cut), c.found);
+    if (c.found) {
+        EXPECT_EQ(cut.end, c.end);
+        EXPECT_EQ(cut.next, c.next);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, TextSampleFindEnd,
-                         testing::Values(EndCase{"Hi. There", 0, 2, 4}, EndCase{"Hi. There. Now", 4, 9, 11},
-                                         EndCase{"Hi... There", 0, 2, 6},
-                                         EndCase{"A.B", 0, -1, -1},      // capital is the last character
-                                         EndCase{"a. b. cd", 0, -100, -1}, // only small letters follow
-                                         EndCase{"a. b. c", 0, -1, -1},    // any letter as the last character
-                                         EndCase{"no mark", 0, -100, -1},
-                                         EndCase{"end.", 0, -100, -1}, EndCase{"", 0, -100, -1},
-                                         EndCase{". Hello", 0, 0, 2}));
+INSTANTIATE_TEST_SUITE_P(Ends, SentenceCutFind,
+                         testing::Values(CutCase{"Hi. There", 0, true, 3, 4}, CutCase{"Hi. There. Now", 4, true, 10, 11},
+                                         CutCase{"Hi... There", 0, true, 3, 6},
+                                         CutCase{"Hi!\" There", 0, true, 4, 5},
+                                         CutCase{"A.B", 0, false, 0, 0},     // capital is the last character
+                                         CutCase{"a. b. cd", 0, false, 0, 0}, // only small letters follow
+                                         CutCase{"a. b. c", 0, false, 0, 0},  // any letter as the last character
+                                         CutCase{"no mark", 0, false, 0, 0}, CutCase{"end.", 0, false, 0, 0},
+                                         CutCase{"", 0, false, 0, 0}, CutCase{". Hello", 0, true, 1, 2}));
 
 TEST(TextSample, NextSentenceAdvancesOnlyWhenItFindsOne)
 {
@@ -247,4 +273,19 @@ TEST(TextSampleStorage, SplitFlagIsDerivedFromTheSentences)
         EXPECT_EQ(read.m_sentences, sample.m_sentences);
         EXPECT_EQ(read.m_text, c.text);
     }
+}
+
+// A stored sentence that is no piece of the text (a file may say anything)
+// reads back as it was stored, and so does every piece around it.
+TEST(TextSampleStorage, SentencesThatAreNoPieceOfTheTextSurvive)
+{
+    TextSample sample;
+    sample.m_text = "The cat. The end. Last words";
+    sample.m_sentences = {"The cat.", "Something else.", "The end.", "Last words", ""};
+    const std::vector<std::uint8_t> bytes = Store(sample);
+    TextSample read;
+    Archive ar(bytes, kNoClasses);
+    read.Serialize(ar);
+    EXPECT_EQ(read.m_sentences, sample.m_sentences);
+    EXPECT_EQ(Store(read), bytes);
 }

@@ -1,6 +1,6 @@
-// The word extraction: tokens, cleaning, the letter-case rule that keeps proper
-// nouns capitalised, the total-words counter, and progress with cancellation.
-#include "core/CodePage.h"
+// The word extraction: the letter-case rule that keeps proper nouns
+// capitalised in every cased script, the total-words counter, and progress
+// with cancellation. Where words begin and end is word_scanner_test's.
 #include "core/WordDataList.h"
 
 #include <gtest/gtest.h>
@@ -24,60 +24,21 @@ Entries Contents(const WordDataList& list)
     return out;
 }
 
-// The tests are written in UTF-8; the program works in Windows-1252.
-std::string Cp(const std::string& utf8)
+int Process(WordDataList& list, std::string_view sentence, std::string_view language = {})
 {
-    const CodePage::Converted c = CodePage::FromUtf8(utf8);
-    EXPECT_EQ(c.replaced, 0u) << utf8;
-    return c.text;
-}
-
-Entries CpEntries(const Entries& utf8)
-{
-    Entries out;
-    for (const auto& [word, count] : utf8)
-        out.emplace_back(Cp(word), count);
-    return out;
+    WordScanner scanner(language);
+    return list.ProcessSentence(sentence, scanner);
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- cleaning
-
-TEST(WordExtraction, CleanWordKeepsExactlyTheLetters)
-{
-    std::string all, letters;
-    for (int c = 0; c < 256; ++c) {
-        all.push_back(static_cast<char>(c));
-        if (CodePage::IsLetter(static_cast<unsigned char>(c)))
-            letters.push_back(static_cast<char>(c));
-    }
-    EXPECT_EQ(WordDataList::CleanWord(all), letters);
-
-    const std::pair<std::string, std::string> cases[] = {
-        {"don't", "dont"},     {"well-known", "wellknown"}, {"x_y", "xy"},     {"A4", "A"},
-        {"3rd", "rd"},         {"1990", ""},                {"--", ""},        {"...", ""},
-        {"\"(quoted)\"", "quoted"}, {"a\tb", "ab"},         {"", ""},
-        {"l\x92homme", "lhomme"},   // ’
-        {"\x93hi\x94", "hi"},       // “ ”
-        {"a\x96" "b\x97" "c", "abc"}, // – —
-        {"a\xA0" "b", "ab"},        // no-break space
-        {"caf\x1A", "caf"},         // a character the code page lacks
-        {"na\xEFve", "na\xEFve"},   // ï
-        {"\xB5m \xAA\xBA", "\xB5m\xAA\xBA"},
-        {"\xBD\xD7\xF7\xA9", ""},   // ½ × ÷ ©
-    };
-    for (const auto& [token, word] : cases)
-        EXPECT_EQ(WordDataList::CleanWord(token), word) << token;
-}
 
 // ---------------------------------------------------------------- sentences
 
 struct ExtractionCase {
     const char* name;
-    std::string sentence; // UTF-8
-    Entries entries;      // UTF-8, in map order
-    int words;            // what the sentence adds to the total
+    std::string sentence;
+    Entries entries; // in map order
+    int words;       // what the sentence adds to the total
 };
 
 class WordExtractionSentence : public testing::TestWithParam<ExtractionCase> {};
@@ -86,23 +47,22 @@ TEST_P(WordExtractionSentence, CountsTheWordsUnderTheRightForm)
 {
     const ExtractionCase& c = GetParam();
     WordDataList list;
-    EXPECT_EQ(list.ProcessSentence(Cp(c.sentence)), c.words);
-    EXPECT_EQ(Contents(list), CpEntries(c.entries));
+    EXPECT_EQ(Process(list, c.sentence), c.words);
+    EXPECT_EQ(Contents(list), c.entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, WordExtractionSentence,
     testing::Values(
-        ExtractionCase{"Apostrophe", "don't", {{"dont", 1}}, 1},
-        ExtractionCase{"HyphenAndUnderscore", "well-known x_y", {{"wellknown", 1}, {"xy", 1}}, 2},
-        ExtractionCase{"DigitsDisappear", "A4 3rd 1990 -- ...", {{"A", 1}, {"rd", 1}}, 2},
-        ExtractionCase{"TabIsNoSeparator", "a\tb", {{"ab", 1}}, 1},
-        ExtractionCase{"TwoSpacesGiveAnEmptyToken", "a  b", {{"a", 1}, {"b", 1}}, 2},
-        ExtractionCase{"SeparatorsAtBothEnds", " a ", {{"a", 1}}, 1},
+        ExtractionCase{"Apostrophe", "don't", {{"don't", 1}}, 1},
+        ExtractionCase{"HyphenAndUnderscore", "well-known x_y", {{"well-known", 1}, {"x", 1}, {"y", 1}}, 3},
+        ExtractionCase{"DigitsEndWords", "A4 3rd 1990 -- ...", {{"A", 1}, {"rd", 1}}, 2},
+        ExtractionCase{"TabSeparates", "a\tb", {{"a", 1}, {"b", 1}}, 2},
         ExtractionCase{"LineBreaksSeparate", "one\r\ntwo\rthree\nfour",
                        {{"one", 1}, {"two", 1}, {"three", 1}, {"four", 1}}, 4},
-        ExtractionCase{"NoBreakSpaceJoins", "a\u00A0b", {{"ab", 1}}, 1},
-        ExtractionCase{"TypographicPunctuation", "“l’homme” – c’est", {{"lhomme", 1}, {"cest", 1}}, 2},
+        ExtractionCase{"NoBreakSpaceSeparates", "a\u00A0b", {{"a", 1}, {"b", 1}}, 2},
+        ExtractionCase{"TypographicApostropheIsStoredPlain", "\u201cl\u2019homme\u201d \u2013 c\u2019est",
+                       {{"l'homme", 1}, {"c'est", 1}}, 2},
         ExtractionCase{"NothingLeft", "12 -- ... 3.5", {}, 0},
         ExtractionCase{"Empty", "", {}, 0},
         ExtractionCase{"MarksStick", "end. End!", {{"end", 2}}, 2}),
@@ -123,24 +83,39 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractionCase{"InnerCapitalIsNoCapitalisedForm", "McDonald mcdonald", {{"McDonald", 1}, {"mcdonald", 1}},
                        2},
         ExtractionCase{"InnerCapitalAfterLower", "ebay eBay", {{"ebay", 2}}, 2},
-        ExtractionCase{"AccentedCapitalised", "Été été", {{"été", 2}}, 2},
-        ExtractionCase{"AccentedLowerFirst", "été Été", {{"été", 2}}, 2},
-        ExtractionCase{"AccentedAllCapitals", "ÉTÉ été", {{"ÉTÉ", 1}, {"été", 1}}, 2},
-        ExtractionCase{"AccentedAllCapitalsAfterLower", "été ÉTÉ", {{"été", 2}}, 2},
-        ExtractionCase{"AccentedAllThree", "Été ÉTÉ été", {{"été", 2}, {"ÉTÉ", 1}}, 3},
-        ExtractionCase{"UpperHalfPairs", "Škoda škoda Œuvre œuvre Ÿes ÿes Žena žena",
-                       {{"škoda", 2}, {"œuvre", 2}, {"ÿes", 2}, {"žena", 2}}, 8},
-        ExtractionCase{"SharpS", "Straße straße STRAßE", {{"straße", 3}}, 3},
-        ExtractionCase{"LetterWithoutCapital", "ßa ßa", {{"ßa", 2}}, 2},
+        ExtractionCase{"AccentedCapitalised", "\u00c9t\u00e9 \u00e9t\u00e9", {{"\u00e9t\u00e9", 2}}, 2},
+        ExtractionCase{"AccentedLowerFirst", "\u00e9t\u00e9 \u00c9t\u00e9", {{"\u00e9t\u00e9", 2}}, 2},
+        ExtractionCase{"AccentedAllCapitals", "\u00c9T\u00c9 \u00e9t\u00e9", {{"\u00c9T\u00c9", 1}, {"\u00e9t\u00e9", 1}}, 2},
+        ExtractionCase{"AccentedAllThree", "\u00c9t\u00e9 \u00c9T\u00c9 \u00e9t\u00e9", {{"\u00e9t\u00e9", 2}, {"\u00c9T\u00c9", 1}}, 3},
+        ExtractionCase{"UpperHalfPairs", "\u0160koda \u0161koda \u0152uvre \u0153uvre \u0178es \u00ffes \u017dena \u017eena",
+                       {{"\u0161koda", 2}, {"\u0153uvre", 2}, {"\u00ffes", 2}, {"\u017eena", 2}}, 8},
+        ExtractionCase{"SharpS", "Stra\u00dfe stra\u00dfe STRA\u00dfE", {{"stra\u00dfe", 3}}, 3},
+        ExtractionCase{"LetterWithoutCapital", "\u00dfa \u00dfa", {{"\u00dfa", 2}}, 2},
+        // Every cased script follows the same rules, by Unicode's case mapping.
+        ExtractionCase{"Cyrillic", "\u041c\u0438\u0440 \u043c\u0438\u0440 \u041c\u0418\u0420",
+                       {{"\u043c\u0438\u0440", 3}}, 3},
+        ExtractionCase{"CyrillicAllCapitalsFirst", "\u041c\u0418\u0420 \u043c\u0438\u0440",
+                       {{"\u041c\u0418\u0420", 1}, {"\u043c\u0438\u0440", 1}}, 2},
+        ExtractionCase{"GreekFinalSigma", "\u039f\u0394\u039f\u03a3 \u03bf\u03b4\u03bf\u03c2",
+                       {{"\u039f\u0394\u039f\u03a3", 1}, {"\u03bf\u03b4\u03bf\u03c2", 1}}, 2},
+        ExtractionCase{"ArmenianCapitalised", "\u0532\u0561\u0580\u0565\u0582 \u0562\u0561\u0580\u0565\u0582",
+                       {{"\u0562\u0561\u0580\u0565\u0582", 2}}, 2},
+        ExtractionCase{"TitleCaseDigraph", "\u01c5emper \u01c6emper", {{"\u01c6emper", 2}}, 2},
+        // ſun capitalises to Sun, whose lower case is sun: ſun and sun are
+        // different words, and ſun does not take Sun's entry, sun does.
+        ExtractionCase{"LongS", "Sun \u017fun sun", {{"sun", 2}, {"\u017fun", 1}}, 3},
+        ExtractionCase{"CaselessScript", "\u0645\u0631\u062d\u0628\u0627 \u0645\u0631\u062d\u0628\u0627",
+                       {{"\u0645\u0631\u062d\u0628\u0627", 2}}, 2},
         ExtractionCase{"DigitsInsideAWord", "Zwei2 zwei", {{"zwei", 2}}, 2}),
     [](const testing::TestParamInfo<ExtractionCase>& info) { return std::string(info.param.name); });
 
-TEST(WordExtraction, RekeyLowerCasesTheWholeWordInPlace)
+TEST(WordExtraction, ElidedWordsAreCutInTheirLanguage)
 {
-    WordDataList list;
-    list.ProcessSentence("first PaRiS last");
-    list.RekeyAsLowerCase(*list.m_words.Find("PaRiS"));
-    EXPECT_EQ(Contents(list), (Entries{{"first", 1}, {"paris", 1}, {"last", 1}}));
+    WordDataList italian;
+    EXPECT_EQ(Process(italian, "L'uomo dell'universo", "it"), 4);
+    EXPECT_EQ(Contents(italian), (Entries{{"L'", 1}, {"uomo", 1}, {"dell'", 1}, {"universo", 1}}));
+    WordDataList english;
+    EXPECT_EQ(Process(english, "L'uomo dell'universo"), 2);
 }
 
 TEST(WordExtraction, InsertingMarksTheDocumentModified)
@@ -148,9 +123,9 @@ TEST(WordExtraction, InsertingMarksTheDocumentModified)
     WordDataList list;
     std::vector<bool> marks;
     list.m_onModified = [&](bool modified) { marks.push_back(modified); };
-    list.ProcessSentence("12 ... --");
+    Process(list, "12 ... --");
     EXPECT_TRUE(marks.empty());
-    list.ProcessSentence("word");
+    Process(list, "word");
     ASSERT_FALSE(marks.empty());
     EXPECT_TRUE(marks.back());
 }
@@ -247,10 +222,11 @@ std::string SentenceWord(std::size_t i)
 // sentence holds one word of its own.
 void FillSentences(WordDataList& list, std::size_t entries)
 {
-    std::vector<std::string>& s = list.m_pTextSample->m_sentences;
+    std::vector<std::string> s;
     for (std::size_t i = 0; i + 1 < entries; ++i)
         s.push_back(SentenceWord(i) + ".");
     s.emplace_back();
+    list.m_pTextSample->m_sentences = std::move(s);
     list.m_pTextSample->m_split = true;
 }
 
@@ -311,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WordExtractionSteps,
 TEST(WordExtractionProgress, CancelAtTheFirstCheckLeavesTheFirstSentence)
 {
     WordDataList list;
-    std::vector<std::string>& s = list.m_pTextSample->m_sentences;
-    s = {"The cat sat.", "Dogs run far.", "Birds fly.", ""};
+    list.m_pTextSample->m_sentences = {"The cat sat.", "Dogs run far.", "Birds fly.", ""};
     list.m_pTextSample->m_split = true;
     ScriptedProgress progress(list, 1);
     EXPECT_EQ(list.ExtractWords(progress), 3);

@@ -67,7 +67,8 @@ TEST(HtmlReportInBrowser, TableRowsShowAsWritten)
     const fs::path folder = dir;
 
     WordRows rows;
-    rows.AppendRow({.word = "caf\xE9", .translation = "<b>", .count = 2, .index = 1});
+    rows.AppendRow({.word = "caf\u00e9", .translation = "<b>", .count = 2, .index = 1});
+    rows.AppendRow({.word = "\u043c\u0438\u0440", .translation = "\u05e9\u05dc\u05d5\u05dd", .count = 1, .index = 4});
     rows.AppendRow({.word = "dog", .translation = "chien", .count = 5, .index = 2});
     rows.AppendRow({.word = "zebra", .translation = "", .count = 1, .index = 3});
     ExportOptions options;
@@ -105,10 +106,12 @@ TEST(HtmlReportInBrowser, TableRowsShowAsWritten)
     ASSERT_FALSE(tree.empty()) << log;
 
     // One header row and three word rows, nothing lost to broken markup.
-    EXPECT_EQ(CountOf(tree, "<tr"), 4u) << tree;
-    EXPECT_EQ(CountOf(tree, "<td"), 12u);
-    // The code-page word arrives as UTF-8 and is read as such.
+    EXPECT_EQ(CountOf(tree, "<tr"), 5u) << tree;
+    EXPECT_EQ(CountOf(tree, "<td"), 16u);
+    // Every script arrives as UTF-8 and is read as such.
     EXPECT_NE(tree.find(">caf\xC3\xA9<"), std::string::npos) << tree;
+    EXPECT_NE(tree.find(">\u043c\u0438\u0440<"), std::string::npos) << tree;
+    EXPECT_NE(tree.find(">\u05e9\u05dc\u05d5\u05dd<"), std::string::npos) << tree;
     // The translation "<b>" is text in its cell, not a bold element.
     EXPECT_NE(tree.find(">&lt;b&gt;<"), std::string::npos) << tree;
     EXPECT_EQ(tree.find("<b>"), std::string::npos) << tree;

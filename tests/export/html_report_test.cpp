@@ -214,7 +214,7 @@ TEST_F(HtmlReportTest, EmptyAnalysisFillsEveryPlaceholder)
 
 TEST_F(HtmlReportTest, RowsFollowTheRowFormatWithCrLfAndUtf8)
 {
-    const WordRows rows = MakeRows({{"caf\xE9", "", 2}, {"dog", "chien", 1}});
+    const WordRows rows = MakeRows({{"caf\u00e9", "", 2}, {"dog", "chien", 1}});
     const std::string report = Export(rows, AllOff(), "<table>[rows]</table>");
     EXPECT_EQ(report, "<table>\r\n" + kRowOpen + Cell("1") + Cell("caf\xC3\xA9") + Cell("&nbsp;") + Cell("2") +
                           "</tr>\r\n" + kRowOpen + Cell("2") + Cell("dog") + Cell("chien") + Cell("1") +
@@ -456,9 +456,9 @@ TEST_F(HtmlReportTest, WriteTextFileWritesUtf8WithCrLf)
 {
     const std::string path = (m_dir / "out.html").string();
     WriteBytes(path, "an older and much longer text than the new one");
-    EXPECT_TRUE(WriteTextFile(path, "a\nb\r\nc\xE9\n").ok());
+    EXPECT_TRUE(WriteTextFile(path, "a\nb\r\nc\u00e9\n").ok());
     EXPECT_EQ(ReadBytes(path), "a\r\nb\r\nc\xC3\xA9\r\n");
-    EXPECT_TRUE(WriteUtf8TextFile(path, "\xC3\xA9\n").ok());
+    EXPECT_TRUE(WriteTextFile(path, "\xC3\xA9\n").ok());
     EXPECT_EQ(ReadBytes(path), "\xC3\xA9\r\n");
 
     const std::string bad = (m_dir / "missing" / "out.html").string();

@@ -14,15 +14,15 @@ constexpr std::size_t kMaxInput = 64 * 1024;
 
 // Every link the page can have, with a dictionary template that also holds a
 // second "%s", a "%d" and a "%%", none of which may be read as a format.
-const ContextPageLinks kAllLinks{"en|it", "https://dict.example/%s?x=%s&n=%d&p=100%%",
-                                 "https://translate.example/translate_t?text=%s&langpair=%s"};
+const ContextPageLinks kAllLinks{"en", "it", "https://dict.example/%s?x=%s&n=%d&p=100%%",
+                                 "https://translate.example/?sl=%s&tl=%s&text=%s&op=translate"};
 const ContextPageLinks kNoLinks{};
 
 // The tags the page is built from. The sentences come from anywhere, web page
 // sources included, so any other '<' in the page is markup the learner's text
 // smuggled in.
 constexpr std::string_view kOwnTags[] = {
-    "<font color='blue'><b> ", "</font>", "<b>", "</b>", "<br>", "<p>", "<hr>", "<a href='", "</a>",
+    "<font color=\"blue\"><b>", "</font>", "<b>", "</b>", "<br>", "<p>", "</p>", "<hr>", "<a href=\"", "</a>",
 };
 
 std::size_t CountOf(std::string_view text, std::string_view piece)
@@ -41,18 +41,18 @@ std::size_t CheckPage(std::string_view page)
         for (std::string_view tag : kOwnTags)
             own = own || page.substr(p).starts_with(tag);
         FuzzCheck(own, "every tag of the page is one of its own");
-        if (page.substr(p).starts_with("<a href='")) {
+        if (page.substr(p).starts_with("<a href=\"")) {
             // A link address is percent-encoded: a quote, a space or a
             // non-ASCII byte in it would end or break the attribute.
             const std::size_t begin = p + 9;
-            const std::size_t end = page.find('\'', begin);
+            const std::size_t end = page.find('"', begin);
             FuzzCheck(end != std::string_view::npos, "a link address is closed");
             for (std::size_t k = begin; k < end; ++k) {
                 const auto c = static_cast<unsigned char>(page[k]);
-                FuzzCheck(c > 0x20 && c < 0x7F && c != '<' && c != '>' && c != '"',
+                FuzzCheck(c > 0x20 && c < 0x7F && c != '<' && c != '>' && c != '\'',
                           "a link address holds printable ASCII only");
             }
-            FuzzCheck(page.substr(end).starts_with("' target='_blank'>"), "a link opens a new window");
+            FuzzCheck(page.substr(end).starts_with("\" target=\"_blank\">"), "a link opens a new window");
         }
     }
     return CountOf(page, "<hr>");
@@ -78,9 +78,9 @@ int FuzzContextPage(const std::uint8_t* data, std::size_t size)
 
     const std::size_t entries = CheckPage(page);
     FuzzCheck(CheckPage(bare) == entries, "the links do not change which sentences are listed");
-    FuzzCheck(entries <= 2 * sample.m_sentences.size(), "a sentence is listed at most once per written form");
+    FuzzCheck(entries <= sample.m_sentences.size(), "a sentence is listed at most once");
     FuzzCheck(entries > 0 || page.empty(), "a page without entries is empty");
-    FuzzCheck(CountOf(bare, "<p><hr>") == entries, "without links an entry ends with its paragraph mark");
+    FuzzCheck(CountOf(bare, "<br></p><hr>") == entries, "without links an entry ends with its paragraph");
     FuzzCheck(CountOf(page, "Explain word</a>") == entries && CountOf(page, "Translate word</a>") == entries &&
                   CountOf(page, "Translate the entire sentence</a>") == entries,
               "every entry has each of its links");

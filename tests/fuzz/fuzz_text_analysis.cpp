@@ -1,9 +1,11 @@
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzTargets.h"
 
-#include "core/CodePage.h"
+#include "archive/Utf8.h"
+#include "core/CharClass.h"
 #include "core/ProgressSink.h"
 #include "core/TextSample.h"
+#include "core/Unicode.h"
 #include "core/WordDataList.h"
 
 #include <algorithm>
@@ -17,59 +19,55 @@ namespace {
 // the extraction shows on texts of a few pages.
 constexpr std::size_t kMaxInput = 64 * 1024;
 
-bool IsMark(char c) { return c == '.' || c == '?' || c == '!'; }
-bool IsAsciiLetterOrUnderscore(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-
-void CheckDecoding(std::string_view bytes, const CodePage::Converted& decoded)
+bool Valid(std::string text)
 {
-    if (!bytes.starts_with("\xEF\xBB\xBF") && !CodePage::IsValidUtf8(bytes))
-        FuzzCheck(decoded.text == bytes, "a text that is not UTF-8 is taken as it is");
-    FuzzCheck(decoded.text.size() <= bytes.size(), "decoding never makes a text longer");
+    return Utf8::MakeValid(text) == 0;
+}
 
-    // Out to UTF-8 and back: every byte survives except those that stand for
-    // no character, which come back as the replacement.
-    const std::string utf8 = CodePage::ToUtf8(decoded.text);
-    FuzzCheck(CodePage::IsValidUtf8(utf8), "the UTF-8 form is valid UTF-8");
-    std::string expected = decoded.text;
-    std::size_t unmapped = 0;
-    for (char& c : expected) {
-        if (CodePage::ToUnicode(static_cast<unsigned char>(c)) == 0xFFFD) {
-            c = CodePage::kReplacement;
-            ++unmapped;
-        }
+void CheckDecoding(std::string_view bytes, const std::string& decoded)
+{
+    FuzzCheck(Valid(decoded), "a decoded text is valid UTF-8");
+    std::string again = decoded;
+    Unicode::Normalize(again);
+    FuzzCheck(again == decoded, "a decoded text is in NFC");
+    if (Valid(std::string(bytes)) && !bytes.starts_with("\xEF\xBB\xBF")) {
+        std::string nfc(bytes);
+        Unicode::Normalize(nfc);
+        FuzzCheck(decoded == nfc, "valid UTF-8 is only normalised");
     }
-    const CodePage::Converted back = CodePage::FromUtf8(utf8);
-    FuzzCheck(back.text == expected, "text survives the way out to UTF-8 and back");
-    FuzzCheck(back.replaced == unmapped, "only bytes without a character are counted as replaced");
+}
+
+bool LetterAt(std::string_view text, std::size_t k)
+{
+    char32_t cp;
+    return Utf8::Decode(text, k, cp) != 0 && CharClass::IsLetter(cp);
 }
 
 // The split's rules, checked on its result rather than re-run: the sentences
-// are pieces of the text in order, the pieces between them hold no letter the
-// split looks at, and nothing with a letter is left after the last one.
+// are pieces of the text in order, the pieces between them hold no letter,
+// and nothing with a letter is left after the last one.
 void CheckSentences(const TextSample& sample)
 {
     const std::string& text = sample.m_text;
-    const std::vector<std::string>& sentences = sample.m_sentences;
+    const SentenceList& sentences = sample.m_sentences;
     FuzzCheck(sample.m_split, "a split sample is marked split");
     FuzzCheck(!sentences.empty() && sentences.back().empty(), "the sentence list ends with the empty terminator");
     std::size_t cursor = 0;
     for (std::size_t i = 0; i + 1 < sentences.size(); ++i) {
-        const std::string& s = sentences[i];
+        const std::string_view s = sentences[i];
         FuzzCheck(!s.empty(), "only the terminator is empty");
-        const std::size_t pos = text.find(s, cursor);
-        FuzzCheck(pos != std::string::npos, "every sentence is a piece of the text, in order");
+        FuzzCheck(s.data() >= text.data() && s.data() + s.size() <= text.data() + text.size(),
+                  "a split sentence is a piece of the text, not a copy");
+        const std::size_t pos = static_cast<std::size_t>(s.data() - text.data());
+        FuzzCheck(pos >= cursor, "the sentences are in order");
         FuzzCheck(i > 0 || pos == 0, "the first sentence starts the text");
-        FuzzCheck(i == 0 || (s[0] >= 'A' && s[0] <= 'Z'), "a later sentence starts with a capital");
+        FuzzCheck(i == 0 || LetterAt(text, pos), "a later sentence starts with a letter");
         for (std::size_t k = cursor; k < pos; ++k)
-            FuzzCheck(!IsAsciiLetterOrUnderscore(text[k]), "nothing but the gap after a mark lies between sentences");
+            FuzzCheck(!LetterAt(text, k), "nothing but the gap after a mark lies between sentences");
         cursor = pos + s.size();
-        const bool last = i + 2 == sentences.size();
-        const bool reachesEnd = cursor == text.size();
-        if (!last || !reachesEnd)
-            FuzzCheck(IsMark(s.back()) && !reachesEnd, "a sentence ends with its mark, before a capital");
     }
     for (std::size_t k = cursor; k < text.size(); ++k)
-        FuzzCheck(!CodePage::IsLetter(text[k]), "no letter is left after the last sentence");
+        FuzzCheck(!LetterAt(text, k), "no letter is left after the last sentence");
 }
 
 void CheckWords(const WordDataList& list, int returnedTotal)
@@ -79,8 +77,8 @@ void CheckWords(const WordDataList& list, int returnedTotal)
     for (const WordData& entry : list.m_words) {
         const std::string& word = entry.m_word;
         FuzzCheck(!word.empty(), "no word is empty");
-        for (char c : word)
-            FuzzCheck(CodePage::IsLetter(c), "a word is made of letters only");
+        FuzzCheck(Valid(word), "a word is valid UTF-8");
+        FuzzCheck(LetterAt(word, 0), "a word starts with a letter");
         FuzzCheck(entry.m_count >= 1, "every word was counted");
         FuzzCheck(entry.m_translation.empty(), "the extraction types no translation");
         FuzzCheck(list.m_words.Find(word) == &entry, "every entry is found under its own word");
@@ -88,9 +86,9 @@ void CheckWords(const WordDataList& list, int returnedTotal)
 
         // The case rule merges a capitalised form into its lower-case word
         // whichever comes first, so the two never stand side by side.
-        if (IsLowerCase(word)) {
-            const std::string capital = Capitalize(word);
-            if (capital != word && CodePage::ToLowerCase(capital) == word)
+        if (Unicode::IsLowerCase(word)) {
+            const std::string capital = WordDataList::CapitalVariant(word);
+            if (capital != word)
                 FuzzCheck(list.m_words.Find(capital) == nullptr,
                           "a lower-case word and its capitalised form are one entry");
         }
@@ -107,16 +105,17 @@ public:
 };
 
 // A cancel noticed at the first check leaves exactly the first sentence's words.
-void CheckCancelledAtOnce(const std::vector<std::string>& sentences)
+void CheckCancelledAtOnce(const SentenceList& sentences)
 {
     WordDataList cancelled;
-    cancelled.m_pTextSample->m_sentences = sentences;
+    cancelled.m_pTextSample->m_sentences = sentences.Strings();
     CancelAtOnce progress;
-    cancelled.ExtractWords(progress);
+    cancelled.ExtractWords(progress, "fr");
     FuzzCheck(progress.m_reported == 1, "a cancel is reported once");
 
     WordDataList first;
-    first.m_total = first.ProcessSentence(sentences.front());
+    WordScanner scanner("fr");
+    first.m_total = first.ProcessSentence(sentences[0], scanner);
     FuzzCheck(cancelled.GetTotal() == first.GetTotal() && cancelled.GetCount() == first.GetCount(),
               "a cancel at the first check keeps the first sentence's words and nothing more");
 }
@@ -128,27 +127,28 @@ int FuzzTextAnalysis(const std::uint8_t* data, std::size_t size)
     if (size > kMaxInput)
         return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const CodePage::Converted decoded = CodePage::DecodeTextFile(bytes);
+    const std::string decoded = Unicode::DecodeTextFile(std::string(bytes));
     CheckDecoding(bytes, decoded);
 
     WordDataList list;
     TextSample& sample = *list.m_pTextSample;
-    sample.m_text = decoded.text;
+    sample.m_text = decoded;
     FuzzCheck(sample.SplitIntoSentences() == 1, "the split returns 1");
     CheckSentences(sample);
 
     // A second split appends a second copy after the first terminator.
+    const std::vector<std::string> once = sample.m_sentences.Strings();
     TextSample twice;
     twice.m_text = sample.m_text;
-    twice.m_sentences = sample.m_sentences;
     twice.SplitIntoSentences();
-    const std::size_t n = sample.m_sentences.size();
-    FuzzCheck(twice.m_sentences.size() == 2 * n &&
-                  std::equal(sample.m_sentences.begin(), sample.m_sentences.end(), twice.m_sentences.begin() + n),
+    twice.SplitIntoSentences();
+    const std::vector<std::string> both = twice.m_sentences.Strings();
+    const std::size_t n = once.size();
+    FuzzCheck(both.size() == 2 * n && std::equal(once.begin(), once.end(), both.begin() + n),
               "a second split appends the same sentences again");
 
     NullProgress progress;
-    const int total = list.ExtractWords(progress);
+    const int total = list.ExtractWords(progress, "fr");
     CheckWords(list, total);
     CheckCancelledAtOnce(sample.m_sentences);
     return 0;

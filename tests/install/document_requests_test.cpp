@@ -96,7 +96,7 @@ TEST_F(DocumentRequestsTest, TheCommandLinesOtherFilesAreNamedInOneMessage)
 TEST_F(DocumentRequestsTest, AsksToSaveAModifiedDocumentFirst)
 {
     const QString path = SavedAnalysis(QStringLiteral("book.cool"));
-    Doc().m_list.AddToken("zebra");
+    Doc().m_list.AddWord("zebra");
     ASSERT_TRUE(Doc().IsModified());
 
     m_prompts.QueueAnswer(Answer::Cancel);
@@ -120,7 +120,7 @@ TEST_F(DocumentRequestsTest, TheDocumentAlreadyShownIsNotReadAgain)
     const QString path = SavedAnalysis(QStringLiteral("book.cool"));
     m_requests->OpenHandedOver({path});
     ASSERT_TRUE(Opened(path));
-    Doc().m_list.AddToken("zebra");
+    Doc().m_list.AddWord("zebra");
     ASSERT_TRUE(Doc().IsModified());
     Frame().showMinimized();
 

@@ -204,8 +204,8 @@ completion)
   [ "$got" = "--no-max-entries --no-translations " ] || fail "the export options completed to '$got'"
   got=$(complete_words lexivore-cli words book.cool --sort c | tr '\n' ' ')
   [ "$got" = "count count:asc count:desc " ] || fail "--sort completed to '$got'"
-  got=$(complete_words lexivore-cli context book.cool fox --from "" | tr '\n' ' ')
-  [ "$got" = "en es it " ] || fail "--from completed to '$got'"
+  got=$(complete_words lexivore-cli context book.cool fox --from "r" | tr '\n' ' ')
+  [ "$got" = "ro ru " ] || fail "--from r completed to '$got'"
   # Saved analyses for a command that reads one.
   mkdir -p "$scratch/files/folder"
   : >"$scratch/files/book.cool"

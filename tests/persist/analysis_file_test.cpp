@@ -4,7 +4,6 @@
 #include "persist/AnalysisFile.h"
 
 #include "archive/Archive.h"
-#include "core/CodePage.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/LargestAllocation.h"
 
@@ -176,7 +175,8 @@ TEST(AnalysisFileFormat, ReadsEntriesInTheFilesOrder)
                             .bytes;
     WordDataList list;
     ASSERT_TRUE(LoadFrom(bytes, list).ok());
-    EXPECT_EQ(Contents(list), (Entries{{"zeta", "z", 4}, {"alpha", "\xE0", 2}, {"Mid", "", 7}}));
+    // The 8-bit strings are Windows-1252, and read as UTF-8.
+    EXPECT_EQ(Contents(list), (Entries{{"zeta", "z", 4}, {"alpha", "\u00e0", 2}, {"Mid", "", 7}}));
     EXPECT_EQ(list.GetTotal(), 13);
     // A sample with only the terminator reads as not split.
     EXPECT_FALSE(list.m_pTextSample->m_split);
@@ -198,7 +198,7 @@ TEST(AnalysisFileFormat, TheKeyWinsOverTheEntrysWord)
     EXPECT_EQ(list.m_words.Find("dog"), nullptr);
 }
 
-TEST(AnalysisFileFormat, RepeatedKeyReplacesTheValueInTheFirstPlace)
+TEST(AnalysisFileFormat, ARepeatedKeyIsDamage)
 {
     const Bytes bytes = ByteWriter{}
                             .U16(3)
@@ -207,15 +207,17 @@ TEST(AnalysisFileFormat, RepeatedKeyReplacesTheValueInTheFirstPlace)
                             .Str("a").U16(0x8001).Fields("a", "second", 5)
                             .U16(0).Str("").U32(8)
                             .bytes;
+    // Keeping either entry would drop the other's translation without a word.
     WordDataList list;
-    ASSERT_TRUE(LoadFrom(bytes, list).ok());
-    EXPECT_EQ(Contents(list), (Entries{{"a", "second", 5}, {"b", "", 2}}));
-    EXPECT_EQ(list.GetCount(), 2);
+    const FileResult r = LoadFrom(bytes, list);
+    EXPECT_EQ(r.status, FileResult::Status::Damaged);
+    EXPECT_EQ(r.archiveError, ArchiveErrorKind::DuplicateKey);
+    ExpectEmpty(list);
 }
 
-// 16-bit strings are only read; they come into the code page with what it
-// cannot hold replaced.
-TEST(AnalysisFileFormat, SixteenBitStringsAreConverted)
+// 16-bit strings read as every character they hold; an unpaired half of a
+// surrogate pair becomes U+FFFD.
+TEST(AnalysisFileFormat, SixteenBitStringsKeepEveryCharacter)
 {
     auto wide = [](std::u16string_view text) {
         ByteWriter w;
@@ -237,8 +239,27 @@ TEST(AnalysisFileFormat, SixteenBitStringsAreConverted)
                             .bytes;
     WordDataList list;
     ASSERT_TRUE(LoadFrom(bytes, list).ok());
-    EXPECT_EQ(Contents(list), (Entries{{"\xE9t\xE9", "\x80\x1Ax", 2}}));
-    EXPECT_EQ(list.m_pTextSample->m_text, "caf\xE9 \x1A");
+    EXPECT_EQ(Contents(list), (Entries{{"\u00e9t\u00e9", "\u20ac\uFFFDx", 2}}));
+    EXPECT_EQ(list.m_pTextSample->m_text, "caf\u00e9 \u03a9");
+}
+
+// Keys that a 16-bit form tells apart stay apart: Cyrillic words are no
+// longer three equal strings of replacement bytes.
+TEST(AnalysisFileFormat, CyrillicKeysStayApartAndKeepTheirTranslations)
+{
+    WordDataList list;
+    for (const char* word : {"\u043c\u0438\u0440", "\u0434\u043e\u043c", "\u043a\u043e\u0442"}) {
+        auto entry = std::make_unique<WordData>(word, 1);
+        entry->m_translation = std::string("tr ") + word;
+        list.m_words.Insert(std::move(entry));
+    }
+    const Bytes bytes = Written(list);
+    WordDataList read;
+    ASSERT_TRUE(LoadFrom(bytes, read).ok());
+    EXPECT_EQ(Contents(read), (Entries{{"\u043c\u0438\u0440", "tr \u043c\u0438\u0440", 1},
+                                       {"\u0434\u043e\u043c", "tr \u0434\u043e\u043c", 1},
+                                       {"\u043a\u043e\u0442", "tr \u043a\u043e\u0442", 1}}));
+    EXPECT_EQ(Written(read), bytes);
 }
 
 // ---------------------------------------------------------------- damaged files
@@ -498,9 +519,9 @@ TEST_F(AnalysisFileOnDisk, VeryManyEntriesAndSentencesRoundTrip)
                 break;
         }
         list.m_words.Insert(std::make_unique<WordData>(word, static_cast<std::int32_t>(i)));
-        list.m_pTextSample->m_sentences.push_back(word);
+        list.m_pTextSample->m_sentences.AddOwned(word);
     }
-    list.m_pTextSample->m_sentences.emplace_back();
+    list.m_pTextSample->m_sentences.AddOwned("");
     list.m_total = static_cast<std::int32_t>(kEntries);
     ASSERT_TRUE(AnalysisFile::Save(PathOf("many.cool"), list).ok());
     const std::string bytes = Read(PathOf("many.cool"));

@@ -6,7 +6,6 @@
 #include "ScriptedPromptService.h"
 #include "ReliabilitySupport.h"
 
-#include "core/CodePage.h"
 #include "persist/AnalysisFile.h"
 #include "platform/AppPaths.h"
 #include "platform/DesktopShell.h"
@@ -177,13 +176,13 @@ protected:
         EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
         const WordDataList& list = Doc().m_list;
         ASSERT_EQ(list.GetCount(), 2);
-        const std::string r(1, CodePage::kReplacement);
+        const std::string r = "\uFFFD";
         const WordData* first = list.m_words.Find("ab" + r + "c");
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->m_translation, r + "x");
         const WordData* second = list.m_words.Find("tail" + r);
         ASSERT_NE(second, nullptr);
-        EXPECT_EQ(list.m_pTextSample->m_text, "caf\xE9 " + r + r + " end.");
+        EXPECT_EQ(list.m_pTextSample->m_text, "caf\u00e9 " + r + r + " end.");
         EXPECT_EQ(View().Grid()->GetRowCount(), 3);
     }
 };
@@ -228,10 +227,11 @@ protected:
     {
         const WordDataList& list = Doc().m_list;
         EXPECT_EQ(list.m_pTextSample->m_text.size(), sizeof kNulText - 1) << "the NULs cut the text";
-        for (const char* word : {"alpha", "delta", "wordsepsilon", "zeta", "Omega"})
+        // A NUL is no letter: it ends the word before it like a blank.
+        for (const char* word : {"alpha", "delta", "epsilon", "zeta", "Omega"})
             EXPECT_NE(list.m_words.Find(word), nullptr) << word;
         ASSERT_NE(list.m_words.Find("words"), nullptr);
-        EXPECT_EQ(list.m_words.Find("words")->m_count, 2);
+        EXPECT_EQ(list.m_words.Find("words")->m_count, 3);
         EXPECT_GT(View().Grid()->GetRowCount(), 10);
     }
 };
@@ -322,7 +322,7 @@ TEST(HandEditedSettings, LettersAndOutOfRangeValuesStartWithDefaults)
     QSettingsProfileStore reread(file);
     const std::int32_t from = reread.GetInt("Version 1.1", "lang index From", -1);
     EXPECT_GE(from, 0);
-    EXPECT_LT(from, LanguageList::kCount);
+    EXPECT_LT(from, LanguageList::Count());
 }
 
 // --- the report template and the page folder ---------------------------------

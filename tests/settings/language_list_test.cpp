@@ -1,21 +1,20 @@
+#include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace {
-
-const std::string kRaePath = "/draeI/SrvltGUIBusUsual?LEMA=%s";
 
 struct LanguageCase {
     int index;
     const char* displayName;
     const char* nativeName;
     const char* code;
-    bool hasDictionary;
 };
 
 std::ostream& operator<<(std::ostream& os, const LanguageCase& c)
@@ -26,77 +25,92 @@ std::ostream& operator<<(std::ostream& os, const LanguageCase& c)
 class LanguageTableTest : public ::testing::TestWithParam<LanguageCase> {};
 
 // Stored indices refer to these positions, so the order is part of the
-// settings format.
+// settings format: the first three keep their places, the rest follow.
 TEST_P(LanguageTableTest, RecordAtIndex)
 {
     const LanguageCase& c = GetParam();
-    const LanguageList list("http://dict.example");
+    const LanguageList list;
     const Language& language = list.GetLanguage(c.index);
     EXPECT_EQ(language.m_displayName, c.displayName);
     EXPECT_EQ(language.m_nativeName, c.nativeName);
     EXPECT_EQ(language.m_code, c.code);
-    const std::string expectedUrl = c.hasDictionary ? "http://dict.example" + kRaePath : "";
-    EXPECT_EQ(language.m_dictionaryUrl, expectedUrl);
-    EXPECT_EQ(list.GetDictionaryUrl(c.index), expectedUrl);
+    EXPECT_EQ(list.IndexOf(c.code), c.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LanguageTableTest,
-    ::testing::Values(LanguageCase {0, "English", "English", "en", false},
-                      LanguageCase {1, "Italian", "Italiano", "it", false},
-                      LanguageCase {2, "Spanish", "Espaniol", "es", true}));
+    ::testing::Values(LanguageCase {0, "English", "English", "en"},
+                      LanguageCase {1, "Italian", "Italiano", "it"},
+                      LanguageCase {2, "Spanish", "Espa\u00f1ol", "es"},
+                      LanguageCase {3, "French", "Fran\u00e7ais", "fr"},
+                      LanguageCase {12, "Russian", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439", "ru"},
+                      LanguageCase {20, "Chinese", "\u4e2d\u6587", "zh"}));
 
-TEST(LanguageListTest, HoldsThreeLanguages)
+TEST(LanguageListTest, HoldsTwentyAndMoreLanguagesEachWithACodeAndADictionary)
 {
     const LanguageList list;
-    EXPECT_EQ(list.GetCount(), 3);
-    EXPECT_EQ(LanguageList::kCount, list.GetCount());
+    EXPECT_GE(list.GetCount(), 20);
+    EXPECT_EQ(LanguageList::Count(), list.GetCount());
+    std::set<std::string> codes;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const Language& language = list.GetLanguage(i);
+        SCOPED_TRACE(language.m_displayName);
+        EXPECT_EQ(language.m_code.size(), 2u);
+        EXPECT_TRUE(codes.insert(language.m_code).second) << "a code twice";
+        EXPECT_FALSE(language.m_nativeName.empty());
+        EXPECT_EQ(language.m_dictionaryUrl.rfind("https://", 0), 0u) << language.m_dictionaryUrl;
+        EXPECT_NE(language.m_dictionaryUrl.find("%s"), std::string::npos);
+    }
+    for (const char* code : {"en", "it", "es", "fr", "de", "pt", "ca", "ro", "nl", "sv", "pl", "cs", "ru", "uk",
+                             "el", "tr", "ar", "he", "hi", "zh", "ja", "ko"})
+        EXPECT_GE(list.IndexOf(code), 0) << code;
+    EXPECT_EQ(list.IndexOf("xx"), -1);
 }
 
-TEST(LanguageListTest, DefaultDictionaryAddressIsAnHttpAddressWithTheFixedPath)
+TEST(LanguageListTest, DictionariesAreWiktionaryButSpanishHasTheAcademysOwn)
 {
-    const std::string url = LanguageList().GetDictionaryUrl(2);
-    EXPECT_EQ(url.rfind("http", 0), 0u) << url;
-    ASSERT_GT(url.size(), kRaePath.size());
-    EXPECT_EQ(url.substr(url.size() - kRaePath.size()), kRaePath);
+    const LanguageList list("https://dict.example//");
+    EXPECT_EQ(list.GetDictionaryUrl(LanguageList::kSpanish), "https://dict.example/%s");
+    EXPECT_EQ(list.GetDictionaryUrl(LanguageList::kEnglish), "https://en.wiktionary.org/wiki/%s#English");
+    EXPECT_EQ(list.GetDictionaryUrl(list.IndexOf("ru")), "https://en.wiktionary.org/wiki/%s#Russian");
+    EXPECT_EQ(LanguageList().GetDictionaryUrl(LanguageList::kSpanish), "https://dle.rae.es/%s");
 }
 
-TEST(LanguageListTest, SetDictionaryHostReplacesTheHostAndDropsTrailingSlashes)
-{
-    LanguageList list("http://first.example");
-    list.SetDictionaryHost("https://second.example//");
-    EXPECT_EQ(list.GetDictionaryUrl(2), "https://second.example" + kRaePath);
-    EXPECT_EQ(list.GetDictionaryUrl(0), "");
-}
-
-struct PairCase {
+struct LinksCase {
     int from;
     int to;
-    const char* pair;
+    const char* fromCode; // "" when there is nothing to translate
+    const char* toCode;
 };
 
-std::ostream& operator<<(std::ostream& os, const PairCase& c)
+std::ostream& operator<<(std::ostream& os, const LinksCase& c)
 {
     return os << c.from << "->" << c.to;
 }
 
-class LanguagePairTest : public ::testing::TestWithParam<PairCase> {};
+class ContextLinksTest : public ::testing::TestWithParam<LinksCase> {};
 
-TEST_P(LanguagePairTest, CodesJoinedByBar)
+TEST_P(ContextLinksTest, TranslateBetweenTwoDifferentLanguagesOfTheTable)
 {
-    const PairCase& c = GetParam();
-    EXPECT_EQ(LanguageList().GetLanguagePair(c.from, c.to), c.pair);
+    const LinksCase& c = GetParam();
+    AppSettings settings;
+    settings.m_translationHost = "https://tr.example";
+    const ContextPageLinks links = LanguageList().MakeContextPageLinks(settings, c.from, c.to);
+    EXPECT_EQ(links.fromCode, c.fromCode);
+    EXPECT_EQ(links.toCode, c.toCode);
+    EXPECT_EQ(links.Translates(), *c.fromCode != '\0');
+    EXPECT_EQ(links.translationTemplate, "https://tr.example/?sl=%s&tl=%s&text=%s&op=translate");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, LanguagePairTest,
-    ::testing::Values(PairCase {0, 1, "en|it"},
-                      PairCase {1, 0, "it|en"},
-                      PairCase {2, 1, "es|it"},
-                      PairCase {0, 0, ""}, // same language: nothing to translate
-                      PairCase {2, 2, ""},
-                      PairCase {3, 0, ""},
-                      PairCase {0, -1, ""},
-                      PairCase {INT_MAX, 1, ""},
-                      PairCase {INT_MIN, INT_MIN, ""}));
+INSTANTIATE_TEST_SUITE_P(Pairs, ContextLinksTest,
+    ::testing::Values(LinksCase {0, 1, "en", "it"},
+                      LinksCase {1, 0, "it", "en"},
+                      LinksCase {2, 12, "es", "ru"},
+                      LinksCase {0, 0, "", ""}, // same language: nothing to translate
+                      LinksCase {2, 2, "", ""},
+                      LinksCase {999, 0, "", ""},
+                      LinksCase {0, -1, "", ""},
+                      LinksCase {INT_MAX, 1, "", ""},
+                      LinksCase {INT_MIN, INT_MIN, "", ""}));
 
 class LanguageBadIndexTest : public ::testing::TestWithParam<int> {};
 
@@ -109,6 +123,6 @@ TEST_P(LanguageBadIndexTest, GivesTheFirstRecordAndNoDictionary)
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, LanguageBadIndexTest,
-                         ::testing::Values(3, -1, 1000000, INT_MAX, INT_MIN));
+                         ::testing::Values(LanguageList::Count(), -1, 1000000, INT_MAX, INT_MIN));
 
 } // namespace

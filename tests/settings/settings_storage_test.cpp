@@ -1,6 +1,7 @@
 #include "settings/SettingsStorage.h"
 
 #include "MemoryProfileStore.h"
+#include "settings/LanguageList.h"
 #include "settings/SignedLimit.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,19 @@ void ExpectSameStoredFields(const AppSettings& actual, const AppSettings& expect
     EXPECT_EQ(actual.m_translationHost, expected.m_translationHost);
     EXPECT_EQ(actual.m_dictionaryHost, expected.m_dictionaryHost);
     EXPECT_EQ(actual.m_webSiteHost, expected.m_webSiteHost);
+}
+
+// The Spanish dictionary moved; its old address form leads nowhere now.
+TEST(SettingsStorageHosts, TheFormerDictionaryHostReadsAsTheNewOne)
+{
+    MemoryProfileStore store;
+    store.SetRaw(kSection, "dictionary host", "https://buscon.rae.es/");
+    AppSettings settings;
+    LoadSettings(store, settings, DocumentsDefaults());
+    EXPECT_EQ(settings.m_dictionaryHost, "https://dle.rae.es");
+    store.SetRaw(kSection, "dictionary host", "https://my.dictionary.example");
+    LoadSettings(store, settings, DocumentsDefaults());
+    EXPECT_EQ(settings.m_dictionaryHost, "https://my.dictionary.example");
 }
 
 TEST(SettingsStorageTest, FirstRunGivesTheDefaults)
@@ -301,6 +315,7 @@ TEST_P(SettingsStorageLanguageTest, IndexOutsideTheTableResetsBoth)
 {
     const LangCase& c = GetParam();
     MemoryProfileStore store;
+    ASSERT_EQ(LanguageList::Count(), 23) << "the cases name indices of the table";
     store.SetRaw(kSection, "lang index From", std::to_string(c.from));
     store.SetRaw(kSection, "lang index To", std::to_string(c.to));
     AppSettings settings;
@@ -313,8 +328,10 @@ INSTANTIATE_TEST_SUITE_P(Indices, SettingsStorageLanguageTest,
     ::testing::Values(LangCase {2, 0, 2, 0},
                       LangCase {2, 2, 2, 2}, // same language is allowed
                       LangCase {0, 0, 0, 0},
-                      LangCase {3, 2, 0, 1},
-                      LangCase {2, 3, 0, 1},
+                      LangCase {3, 2, 3, 2},   // French, one of the languages added later
+                      LangCase {22, 12, 22, 12}, // Korean to Russian
+                      LangCase {23, 2, 0, 1},  // one past the table
+                      LangCase {2, 999, 0, 1},
                       LangCase {-1, 2, 0, 1},
                       LangCase {2, -1, 0, 1},
                       LangCase {INT32_MAX, 2, 0, 1},

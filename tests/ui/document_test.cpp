@@ -72,7 +72,7 @@ protected:
     // Counts one more word, as a change in the grid would.
     void ChangeDocument()
     {
-        m_doc.m_list.AddToken("zebra");
+        m_doc.m_list.AddWord("zebra");
         ASSERT_TRUE(m_doc.IsModified());
     }
 

@@ -123,7 +123,7 @@ TEST_F(ProgressTest, MessageIsPlainTextCutTo511Characters)
     EXPECT_EQ(message->text(), "Processing...");
     window.SetMessage(std::string(600, 'x'));
     EXPECT_EQ(message->text().size(), 511);
-    window.SetMessage("R&D \xE9t\xE9"); // code page bytes, "&" shown as it is
+    window.SetMessage("R&D \u00e9t\u00e9"); // "&" shown as it is
     EXPECT_EQ(message->text(), QString::fromUtf8("R&D \u00E9t\u00E9"));
     EXPECT_EQ(message->textFormat(), Qt::PlainText);
 }

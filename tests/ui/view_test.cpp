@@ -1,4 +1,3 @@
-#include "core/CodePage.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
 #include "core/WordRows.h"
@@ -409,7 +408,7 @@ TEST_F(ViewTest, SearchFindsWordsOutsideAscii)
     Paste(QString::fromUtf8("Das Café ist schön und die Straße ist lang, aber das Café hat heute leider geschlossen "
                             "und die Gäste gehen nach Hause."));
     Search(QString::fromUtf8("Café"));
-    const int row = RowOf("Caf\xE9");
+    const int row = RowOf("Caf\u00e9");
     ASSERT_GT(row, 0);
     EXPECT_EQ(m_view->Grid()->GetRowColour(row), kHighlightColour);
 }
@@ -439,80 +438,92 @@ TEST_F(ViewTest, TheSearchScrollsTheRowIntoView)
 TEST_F(ViewTest, TheLanguageListsHoldTheTableAndSelectFromTheSettings)
 {
     m_settings.m_langFrom = 2;
-    m_settings.m_langTo = 0;
+    m_settings.m_langTo = 12;
     m_view->OnInitialUpdate();
     for (const char* name : {"fromList", "toList"}) {
         CLanguageCombo* list = Combo(name);
-        ASSERT_EQ(list->count(), 3) << name;
-        EXPECT_EQ(list->itemText(0), "English");
-        EXPECT_EQ(list->itemText(1), "Italian");
-        EXPECT_EQ(list->itemText(2), "Spanish");
-        EXPECT_TRUE(list->isEditable());
+        ASSERT_EQ(list->count(), m_languages.GetCount()) << name;
+        // In alphabetical order of the English names, each with its own name.
+        EXPECT_EQ(list->itemText(0), QString::fromUtf8("Arabic \u2014 \u0627\u0644\u0639\u0631\u0628\u064a\u0629"));
+        EXPECT_EQ(list->itemText(list->findData(0)), "English");
+        for (int i = 1; i < list->count(); ++i)
+            EXPECT_LE(QString::compare(list->itemText(i - 1), list->itemText(i), Qt::CaseInsensitive), 0);
+        // A language is picked from the list, never typed.
+        EXPECT_FALSE(list->isEditable());
     }
-    EXPECT_EQ(Combo("fromList")->currentIndex(), 2);
-    EXPECT_EQ(Combo("toList")->currentIndex(), 0);
+    EXPECT_EQ(Combo("fromList")->SelectedLanguage(), 2);
+    EXPECT_EQ(Combo("fromList")->currentText(), QString::fromUtf8("Spanish \u2014 Espa\u00f1ol"));
+    EXPECT_EQ(Combo("toList")->SelectedLanguage(), 12);
     // Filling and selecting from the settings did not write them back.
     EXPECT_EQ(m_settings.m_langFrom, 2);
-    EXPECT_EQ(m_settings.m_langTo, 0);
+    EXPECT_EQ(m_settings.m_langTo, 12);
 
     // A second initial update fills nothing twice but selects again.
     m_settings.m_langFrom = 1;
     m_view->OnInitialUpdate();
-    EXPECT_EQ(Combo("fromList")->count(), 3);
-    EXPECT_EQ(Combo("fromList")->currentIndex(), 1);
+    EXPECT_EQ(Combo("fromList")->count(), m_languages.GetCount());
+    EXPECT_EQ(Combo("fromList")->SelectedLanguage(), 1);
 }
 
 TEST_F(ViewTest, ChoosingALanguageSetsTheSettingInMemoryOnly)
 {
-    Combo("fromList")->setCurrentIndex(1);
+    m_view->OnInitialUpdate();
+    Combo("fromList")->SelectLanguage(1);
     EXPECT_EQ(m_settings.m_langFrom, 1);
-    Combo("toList")->setCurrentIndex(2);
+    Combo("toList")->SelectLanguage(2);
     EXPECT_EQ(m_settings.m_langTo, 2);
     EXPECT_EQ(m_settings.m_langFrom, 1);
     EXPECT_TRUE(m_store.GetLog().empty());
 
-    // Typing into the field neither selects nor adds a language.
-    QTest::keyClicks(Combo("toList")->lineEdit(), "Klingon");
-    QTest::keyClick(Combo("toList")->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(Combo("toList")->count(), 3);
-    EXPECT_EQ(m_settings.m_langTo, 2);
+    // The keyboard picks a language by its first letters.
+    Combo("toList")->setFocus();
+    QTest::keyClicks(Combo("toList"), "Ru");
+    EXPECT_EQ(m_settings.m_langTo, m_languages.IndexOf("ru"));
+    EXPECT_EQ(Combo("toList")->count(), m_languages.GetCount());
 }
 
 TEST_F(ViewTest, AStoredIndexOutsideTheTableSelectsNothing)
 {
     // A fresh view, so that the first filling of its lists is watched too.
-    m_settings.m_langFrom = 7;
+    m_settings.m_langFrom = 700;
     m_settings.m_langTo = -1;
     CLexivoreView view(m_document, m_settings, m_languages, &m_store);
     view.OnInitialUpdate();
     EXPECT_EQ(view.findChild<CLanguageCombo*>("fromList")->currentIndex(), -1);
     EXPECT_EQ(view.findChild<CLanguageCombo*>("toList")->currentIndex(), -1);
-    EXPECT_EQ(m_settings.m_langFrom, 7);
+    EXPECT_EQ(m_settings.m_langFrom, 700);
     EXPECT_EQ(m_settings.m_langTo, -1);
 }
 
 TEST_F(ViewTest, TheDroppedListShowsEveryLanguage)
 {
+    m_view->OnInitialUpdate();
     CLanguageCombo* list = Combo("fromList");
-    EXPECT_EQ(list->DropDownHeight(), 5 * list->ItemHeight());
+    EXPECT_EQ(list->DropDownHeight(), (m_languages.GetCount() + 2) * list->ItemHeight());
     CLanguageCombo empty;
     EXPECT_EQ(empty.DropDownHeight(), 4 * empty.ItemHeight());
     m_view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     list->showPopup();
-    EXPECT_GE(list->maxVisibleItems(), 3);
+    EXPECT_GE(list->maxVisibleItems(), m_languages.GetCount());
     list->hidePopup();
 }
 
 TEST_F(ViewTest, AddStringKeepsTheListSorted)
 {
     CLanguageCombo list;
+    int index = 0;
     for (const char* name : {"Spanish", "english", "Italian", "French"})
-        list.AddString(name);
+        list.AddString(name, index++);
     QStringList items;
-    for (int i = 0; i < list.count(); ++i)
+    QList<int> indices;
+    for (int i = 0; i < list.count(); ++i) {
         items << list.itemText(i);
+        indices << list.itemData(i).toInt();
+    }
     EXPECT_EQ(items, (QStringList{"english", "French", "Italian", "Spanish"}));
+    // Each keeps its table index however it is sorted.
+    EXPECT_EQ(indices, (QList<int>{1, 3, 2, 0}));
 }
 
 // The viewer after a paste shows long samples by their two ends.
@@ -546,11 +557,20 @@ TEST_P(ViewShorteningTest, TheViewerShowsLongSamplesShortened)
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ViewShorteningTest, ::testing::Values(4999, 5000, 12345));
 
-TEST_F(ViewTest, ShorteningCountsCodePageCharactersNotUtf8Bytes)
+TEST_F(ViewTest, ShorteningCountsCharactersNotUtf8Bytes)
 {
     // 4000 accented letters are 8000 bytes of UTF-8 but 4000 characters.
-    const std::string sample(4000, '\xE9');
+    std::string sample;
+    for (int i = 0; i < 4000; ++i)
+        sample += "\u00e9";
     EXPECT_EQ(SampleCommands::MakeSampleDisplayText(sample), sample);
+    // 6000 Cyrillic letters are cut between characters: 2500 at each end.
+    std::string cyrillic;
+    for (int i = 0; i < 6000; ++i)
+        cyrillic += i < 3000 ? "\u0436" : "\u044f";
+    const std::string cut = SampleCommands::MakeSampleDisplayText(cyrillic);
+    EXPECT_EQ(cut.substr(0, 5000), cyrillic.substr(0, 5000));
+    EXPECT_EQ(cut.substr(cut.size() - 5000), cyrillic.substr(cyrillic.size() - 5000));
     const std::string shortened = SampleCommands::MakeSampleDisplayText(std::string(2600, 'a') + std::string(2600, 'b'));
     EXPECT_EQ(shortened.substr(0, 2500), std::string(2500, 'a'));
     EXPECT_EQ(shortened.substr(shortened.size() - 2500), std::string(2500, 'b'));
@@ -576,9 +596,16 @@ TEST_F(ViewTest, ViewShowsTheNumberedSentencesWhole)
 TEST_F(ViewTest, ReplacedCharactersAreReportedOnTheStatusBar)
 {
     QSignalSpy status(m_view.get(), &CLexivoreView::statusMessage);
-    Paste(QString::fromLatin1(kSample) + QString::fromUtf8(" 日本"));
+    // Characters of every script are kept, and nothing is reported for them.
+    Paste(QString::fromLatin1(kSample) + QString::fromUtf8(" \u65e5\u672c \u043c\u0438\u0440"));
+    EXPECT_EQ(status.count(), 0);
+    EXPECT_GT(RowOf("\u043c\u0438\u0440"), 0);
+
+    // Halves of surrogate pairs are no characters: they are replaced, and said so.
+    m_document.OnNewDocument();
+    Paste(QString::fromLatin1(kSample) + QChar(0xD800) + QStringLiteral(" x ") + QChar(0xDC00));
     ASSERT_EQ(status.count(), 1);
-    EXPECT_TRUE(status.at(0).at(0).toString().startsWith("2 characters could not be shown"));
+    EXPECT_EQ(status.at(0).at(0).toString(), QString::fromUtf8("2 characters could not be read and were replaced by \uFFFD"));
 
     m_document.OnNewDocument();
     Paste(QString::fromLatin1(kSample));
@@ -605,12 +632,12 @@ TEST_F(ViewFileTest, ImportReadsAWindows1252File)
     const QString path = WriteFile("sample.txt", bytes);
     m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
     EXPECT_TRUE(m_view->ImportTextFile(path));
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, bytes.toStdString());
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, QString::fromLatin1(bytes).replace(QChar(0x8A), QChar(0x160)).toStdString());
     ExpectAnalysed(true);
-    const int row = RowOf("Caf\xE9");
+    const int row = RowOf("Caf\u00e9");
     ASSERT_GT(row, 0);
     EXPECT_EQ(m_view->Grid()->Rows().GetItemText(row, COL_COUNT), "2");
-    EXPECT_GT(RowOf("\x8Akoda"), 0);
+    EXPECT_GT(RowOf("\u0160koda"), 0);
     WordGridModel* model = m_view->Grid()->Model();
     EXPECT_EQ(model->data(model->index(row - 1, COL_WORD)).toString(), QString::fromUtf8("Café"));
 
@@ -627,8 +654,8 @@ TEST_F(ViewFileTest, ImportReadsUtf8AndDropsTheByteOrderMark)
     const QString path = WriteFile("utf8.txt", "\xEF\xBB\xBF" + text);
     m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
     EXPECT_TRUE(m_view->ImportTextFile(path));
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text.substr(0, 4), "\xDC" "ber");
-    EXPECT_GT(RowOf("\xDC" "ber"), 0);
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text.substr(0, 5), "\u00dcber");
+    EXPECT_GT(RowOf("\u00dcber"), 0);
 }
 
 TEST_F(ViewFileTest, AnUnreadableFileIsReportedAndChangesNothing)

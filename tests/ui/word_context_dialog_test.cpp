@@ -35,7 +35,8 @@ protected:
     void SetUp() override
     {
         m_list.m_pTextSample->m_text =
-            "The house is red. My House is big. Nothing here. A household item. Caf\xE9 au lait at the house.";
+            "The house is red. My House is big. Nothing here. A household item. Caf\u00e9 au lait at the house. "
+            "\u0414\u043e\u043c \u0438 \u0434\u043e\u043c.";
         m_list.m_pTextSample->SplitIntoSentences();
         m_settings.m_translationHost = "https://translate.example";
         // The notice has its own tests; here it is already turned off.
@@ -76,8 +77,8 @@ TEST_F(WordContextDialog, WritesThePageOfTheWordAndShowsIt)
     ASSERT_FALSE(page.isEmpty()) << PagePath().toStdString();
     EXPECT_TRUE(page.contains("charset=\"utf-8\""));
     // The links come from the settings and the languages chosen now.
-    EXPECT_TRUE(page.contains("https://translate.example/translate_t?text=house&amp;langpair=en%7Cit"));
-    EXPECT_FALSE(page.contains("Explain word")) << "English has no dictionary";
+    EXPECT_TRUE(page.contains("https://translate.example/?sl=en&amp;tl=it&amp;text=house&amp;op=translate"));
+    EXPECT_TRUE(page.contains("https://en.wiktionary.org/wiki/house#English"));
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
     EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"Word Context"});
 }
@@ -89,18 +90,21 @@ TEST_F(WordContextDialog, FollowsTheLanguagesOfTheMoment)
     ShowPage("house");
     const QString page = ReadPage(PagePath());
     EXPECT_TRUE(page.contains("Explain word"));
-    EXPECT_TRUE(page.contains("/draeI/SrvltGUIBusUsual?LEMA=house"));
+    EXPECT_TRUE(page.contains("https://dle.rae.es/house"));
     EXPECT_FALSE(page.contains("Translate word"));
 }
 
 TEST_F(WordContextDialog, ASecondWordOverwritesThePage)
 {
     ShowPage("house");
-    const QString shown = ShowPage("caf\xE9");
+    const QString shown = ShowPage("caf\u00e9");
     EXPECT_TRUE(shown.contains(QString::fromUtf8("Café au lait")));
     const QString page = ReadPage(PagePath());
-    EXPECT_TRUE(page.contains("translate_t?text=caf%C3%A9&amp;"));
+    EXPECT_TRUE(page.contains("text=caf%C3%A9&amp;"));
     EXPECT_FALSE(page.contains("The house is red."));
+    // A Cyrillic word is found in both its case forms.
+    const QString cyrillic = ShowPage("\u0434\u043e\u043c");
+    EXPECT_TRUE(cyrillic.contains(QString::fromUtf8("Дом и дом.")));
 }
 
 TEST_F(WordContextDialog, AWordInNoSentenceShowsAnEmptyPage)

@@ -58,8 +58,7 @@ TEST(WordDetailsDialog, ShowsTheEntryWithOnlyTheTranslationEditable)
         deleteTicked = dlg.m_deleteCheck->isChecked();
         return int(QDialog::Rejected);
     });
-    // Code-page text in, screen text out.
-    CWordDetailsDlg::EditWordDetails({"\xDC" "ber", "caf\xE9", 214749, 3}, {});
+    CWordDetailsDlg::EditWordDetails({"\u00dcber", "caf\u00e9", 214749, 3}, {});
 
     EXPECT_EQ(prompts.m_modalDialogs, QStringList{"Word Details"});
     EXPECT_EQ(word, QString::fromUtf8("Über"));
@@ -118,10 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Action::ChangeTranslation, "Casa", false},
         FlowCase{"ClearedTranslation", "casa", QString(""), false, true, std::nullopt, Action::ChangeTranslation, "",
                  false},
-        FlowCase{"AccentedTextGoesBackToTheCodePage", "cafe", QString::fromUtf8("café"), false, true, std::nullopt,
-                 Action::ChangeTranslation, "caf\xE9", false},
-        // A byte the screen cannot show stays as it is when left alone.
-        FlowCase{"UnshowableByteLeftAlone", "a\x81" "b", std::nullopt, false, true, std::nullopt, Action::Unchanged,
+        // Every script is kept as typed, in the composed form.
+        FlowCase{"AnyScriptIsKept", "cafe", QString::fromUtf8("\u0434\u0440\u0443\u0436\u0431\u0430 przyja\u017a\u0144 \u03c6\u03b9\u03bb\u03af\u03b1 \u53cb\u60c5"),
+                 false, true, std::nullopt, Action::ChangeTranslation,
+                 "\u0434\u0440\u0443\u0436\u0431\u0430 przyja\u017a\u0144 \u03c6\u03b9\u03bb\u03af\u03b1 \u53cb\u60c5", false},
+        FlowCase{"DecomposedAccentIsComposed", "cafe", QString::fromUtf8("cafe\u0301"), false, true, std::nullopt,
+                 Action::ChangeTranslation, "caf\u00e9", false},
+        // A translation left alone stays exactly as it was.
+        FlowCase{"UntouchedTranslationLeftAlone", "a\u0301b", std::nullopt, false, true, std::nullopt, Action::Unchanged,
                  "", false},
         FlowCase{"DeleteYesWinsOverAnEdit", "casa", QString("dimora"), true, true, PromptService::Answer::Yes,
                  Action::Delete, "", true},

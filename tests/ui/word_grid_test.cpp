@@ -103,9 +103,11 @@ TEST_F(GridTest, ModelShowsTheRowsTableBelowItsHeaderRow)
 
 TEST_F(GridTest, WordsOutsideAsciiAreShownAsTheirCharacters)
 {
-    Fill({{"caf\xE9", 1}, {"\x80uro", 1}});
+    Fill({{"caf\u00e9", 1}, {"\u20acuro", 1}, {"\u043c\u0438\u0440", 1}, {"\u53cb\u60c5", 1}});
     EXPECT_EQ(m_grid.Model()->data(m_grid.Model()->index(0, COL_WORD)).toString(), QString::fromUtf8("café"));
     EXPECT_EQ(m_grid.Model()->data(m_grid.Model()->index(1, COL_WORD)).toString(), QString::fromUtf8("€uro"));
+    EXPECT_EQ(m_grid.Model()->data(m_grid.Model()->index(2, COL_WORD)).toString(), QString::fromUtf8("мир"));
+    EXPECT_EQ(m_grid.Model()->data(m_grid.Model()->index(3, COL_WORD)).toString(), QString::fromUtf8("友情"));
 }
 
 TEST_F(GridTest, BackgroundsFollowTheRowColoursAndTheFixedColumn)

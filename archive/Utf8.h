@@ -1,0 +1,181 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+// The UTF-8 encoding itself, which every layer needs at its edges: appending a
+// code point, reading one, and finding how much of a text is plain ASCII.
+namespace Utf8 {
+
+inline constexpr char32_t kReplacement = 0xFFFD;
+
+inline void Append(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Decodes the sequence at text[i]; returns its length, or 0 when the bytes
+// there are no valid sequence (overlong forms and surrogates included).
+inline std::size_t Decode(std::string_view text, std::size_t i, char32_t& cp)
+{
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    std::size_t n;
+    char32_t min;
+    if ((b0 & 0xE0) == 0xC0) {
+        n = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        n = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        n = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+// The length of the run of ASCII bytes at text[i], eight bytes at a time:
+// most text is ASCII, and this is what makes a book's conversion cheap.
+inline std::size_t AsciiRun(std::string_view text, std::size_t i)
+{
+    const std::size_t start = i;
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    while (i + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+        i += 8;
+    }
+    while (i < size && static_cast<unsigned char>(data[i]) < 0x80)
+        ++i;
+    return i - start;
+}
+
+inline bool IsAscii(std::string_view text)
+{
+    return AsciiRun(text, 0) == text.size();
+}
+
+// Replaces every invalid sequence by U+FFFD; returns how many there were.
+// Valid text is left untouched, without a copy.
+inline std::size_t MakeValid(std::string& text)
+{
+    std::size_t i = 0;
+    char32_t cp;
+    // Most texts are valid: find the first fault before copying anything.
+    while (i < text.size()) {
+        i += AsciiRun(text, i);
+        if (i >= text.size())
+            return 0;
+        const std::size_t n = Decode(text, i, cp);
+        if (n == 0)
+            break;
+        i += n;
+    }
+    std::string out;
+    out.reserve(text.size() + 16);
+    out.append(text, 0, i);
+    std::size_t replaced = 0;
+    while (i < text.size()) {
+        const std::size_t run = AsciiRun(text, i);
+        out.append(text, i, run);
+        i += run;
+        if (i >= text.size())
+            break;
+        const std::size_t n = Decode(text, i, cp);
+        if (n == 0) {
+            Append(out, kReplacement);
+            ++replaced;
+            ++i;
+        } else {
+            out.append(text, i, n);
+            i += n;
+        }
+    }
+    text = std::move(out);
+    return replaced;
+}
+
+// 16-bit text (as the archive's wide strings hold it) to UTF-8; an unpaired
+// surrogate becomes U+FFFD and is counted in replaced.
+inline std::string FromUtf16(std::u16string_view text, std::size_t* replaced = nullptr)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = kReplacement;
+            if (replaced)
+                ++*replaced;
+        }
+        Append(out, cp);
+    }
+    return out;
+}
+
+// UTF-8 (assumed valid; a bad byte becomes U+FFFD) to 16-bit text.
+inline std::u16string ToUtf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp;
+        std::size_t n = Decode(text, i, cp);
+        if (n == 0) {
+            cp = kReplacement;
+            n = 1;
+        }
+        i += n;
+        if (cp >= 0x10000) {
+            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+} // namespace Utf8

@@ -1,0 +1,88 @@
+#include "core/CharClass.h"
+
+#include <memory>
+#include <mutex>
+
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
+namespace CharClass {
+
+namespace {
+
+std::uint16_t Compute(char32_t cp)
+{
+    const auto c = static_cast<UChar32>(cp);
+    std::uint16_t flags = 0;
+    const std::int32_t mask = U_GET_GC_MASK(c);
+    if (mask & U_GC_L_MASK)
+        flags |= kLetter;
+    if (mask & (U_GC_LU_MASK | U_GC_LT_MASK))
+        flags |= kUpper;
+    if (mask & U_GC_LO_MASK)
+        flags |= kCaseless;
+    if (mask & U_GC_M_MASK)
+        flags |= kMark;
+    if (flags & (kLetter | kMark)) {
+        UErrorCode error = U_ZERO_ERROR;
+        switch (uscript_getScript(c, &error)) {
+        case USCRIPT_HAN:
+        case USCRIPT_HIRAGANA:
+        case USCRIPT_KATAKANA:
+        case USCRIPT_THAI:
+        case USCRIPT_LAO:
+        case USCRIPT_KHMER:
+        case USCRIPT_MYANMAR:
+            flags |= kDictionary;
+            break;
+        default:
+            // The prolonged sound mark and the iteration marks are Common, but
+            // they only ever stand inside Japanese words.
+            if ((c >= 0x3005 && c <= 0x3006) || c == 0x30FC || c == 0x309D || c == 0x309E || c == 0x30FD ||
+                c == 0x30FE)
+                flags |= kDictionary;
+            break;
+        }
+    }
+    if (c == 0x2D || c == 0x2010 || c == 0x2011)
+        flags |= kHyphen;
+    if (c == 0x27 || c == 0x2019)
+        flags |= kApostrophe;
+    if (c == 0x200C || c == 0x200D)
+        flags |= kJoiner;
+    if (c == '.' || c == '?' || c == '!')
+        flags |= kStop;
+    else if (c >= 0x80 && u_hasBinaryProperty(c, UCHAR_S_TERM))
+        flags |= kOtherStop;
+    if (c == '"' || c == '\'' || (mask & (U_GC_PE_MASK | U_GC_PF_MASK)))
+        flags |= kClosing;
+    if (c == '_')
+        flags |= kUnderscore;
+    return flags;
+}
+
+// The Basic Multilingual Plane, where nearly every character of every text
+// lies, looked up in one step.
+const std::uint16_t* BmpTable()
+{
+    static std::unique_ptr<std::uint16_t[]> table;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        table = std::make_unique<std::uint16_t[]>(0x10000);
+        for (char32_t cp = 0; cp < 0x10000; ++cp)
+            table[cp] = Compute(cp);
+    });
+    return table.get();
+}
+
+} // namespace
+
+std::uint16_t Of(char32_t cp)
+{
+    static const std::uint16_t* const bmp = BmpTable();
+    if (cp < 0x10000)
+        return bmp[cp];
+    return cp <= 0x10FFFF ? Compute(cp) : 0;
+}
+
+} // namespace CharClass

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// What the analysis needs to know of a character, read from ICU's Unicode
+// data once and kept in a table, so that the sentence split and the word
+// count can ask it for every character of a book.
+namespace CharClass {
+
+enum Flag : std::uint16_t {
+    kLetter = 1 << 0,      // general category L*
+    kUpper = 1 << 1,       // Lu or Lt: may start a sentence after '.', '?' or '!'
+    kCaseless = 1 << 2,    // Lo: a letter of a script without capitals
+    kMark = 1 << 3,        // general category M*: belongs to the letter before it
+    kDictionary = 1 << 4,  // of a script written without spaces (Han, Kana, Thai, Lao, Khmer, Myanmar)
+    kHyphen = 1 << 5,      // U+002D, U+2010, U+2011
+    kApostrophe = 1 << 6,  // U+0027, U+2019
+    kJoiner = 1 << 7,      // U+200C, U+200D: part of a word between its letters
+    kStop = 1 << 8,        // '.', '?', '!'
+    kOtherStop = 1 << 9,   // the sentence terminals of other scripts (。 ！ ？ ؟ । ॥ ። ։ ...)
+    kClosing = 1 << 10,    // closing quotation marks and brackets: " ' » ” ’ ) ] and their kin
+    kUnderscore = 1 << 11, // '_', which the sentence rule treats like a letter
+};
+
+// The flags of a code point.
+std::uint16_t Of(char32_t cp);
+
+inline bool IsLetter(char32_t cp)
+{
+    return Of(cp) & kLetter;
+}
+
+} // namespace CharClass

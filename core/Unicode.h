@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The program keeps all text as UTF-8 in Unicode normalisation form C, so a
+// word typed with a composed "é" and one with "e" and a combining accent are
+// the same word. These are the text operations the analysis needs beyond
+// that, done by ICU.
+namespace Unicode {
+
+struct Prepared {
+    std::size_t replaced = 0; // invalid byte sequences that became U+FFFD
+};
+
+// Makes text what the program keeps: valid UTF-8 (every invalid sequence
+// becomes U+FFFD and is counted) in NFC. An ASCII text, or one that is
+// already both, is left as it is without a copy.
+Prepared PrepareText(std::string& text);
+// NFC alone, for text known to be valid UTF-8 (a typed translation).
+void Normalize(std::string& text);
+
+// The bytes of a text file as the program reads them when nothing better is
+// known of their encoding: UTF-8 when they are UTF-8 (a byte order mark is
+// dropped), otherwise Windows-1252, the code page of the program's Western
+// origins. The result is prepared as above.
+std::string DecodeTextFile(std::string bytes, std::size_t* replaced = nullptr);
+
+// Lower case by Unicode's full mapping (so "ΟΔΟΣ" becomes "οδος" with its
+// final sigma), in out.
+void ToLower(std::string_view text, std::string& out);
+std::string ToLower(std::string_view text);
+// True when text equals its lower-case form (also for text without letters).
+bool IsLowerCase(std::string_view text);
+// A copy whose first character is in title case ("ǆemper" -> "ǅemper").
+std::string Capitalize(std::string_view text);
+
+} // namespace Unicode

@@ -1,0 +1,113 @@
+// Where words begin and end, per language and script: one table of cases.
+#include "core/WordScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+struct BoundaryCase {
+    const char* name;
+    const char* language; // ISO 639-1, "" for none
+    std::string text;
+    Words words;
+};
+
+class WordBoundaries : public testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(WordBoundaries, AreWhereAReaderPutsThem)
+{
+    WordScanner scanner(GetParam().language);
+    EXPECT_EQ(scanner.Words(GetParam().text), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordBoundaries,
+    testing::Values(
+        // Anything that is no letter ends a word.
+        BoundaryCase{"Tab", "", "Hola\tmundo", {"Hola", "mundo"}},
+        BoundaryCase{"Comma", "", "x,y", {"x", "y"}},
+        BoundaryCase{"EmDash", "es", "palabra\u2014otra", {"palabra", "otra"}},
+        BoundaryCase{"Slash", "", "a/b", {"a", "b"}},
+        BoundaryCase{"Digits", "", "abc123def 1990", {"abc", "def"}},
+        BoundaryCase{"Underscore", "", "snake_case", {"snake", "case"}},
+        BoundaryCase{"Url", "", "https://example.com/some-page",
+                     {"https", "example", "com", "some-page"}},
+        BoundaryCase{"NoBreakAndUnicodeSpaces", "", "a\u00a0b\u2003c\u2028d\u2029e\u3000f",
+                     {"a", "b", "c", "d", "e", "f"}},
+        // A hyphen or an apostrophe with a letter on both sides stays.
+        BoundaryCase{"Hyphen", "en", "well-known sister-in-law", {"well-known", "sister-in-law"}},
+        BoundaryCase{"UnicodeHyphens", "fr", "porte\u2010monnaie non\u2011stop", {"porte\u2010monnaie", "non\u2011stop"}},
+        BoundaryCase{"HyphenAtTheEdges", "", "-pre post- a--b", {"pre", "post", "a", "b"}},
+        BoundaryCase{"Apostrophe", "en", "don't o'clock", {"don't", "o'clock"}},
+        BoundaryCase{"TypographicApostrophe", "en", "don\u2019t", {"don't"}},
+        BoundaryCase{"QuotesAroundAWord", "en", "'quoted' \u2018single\u2019", {"quoted", "single"}},
+        BoundaryCase{"FrenchWithoutElision", "fr", "aujourd'hui", {"aujourd'hui"}},
+        // The elided forms of French, Italian and Catalan are words of their own.
+        BoundaryCase{"ItalianArticle", "it", "l'uomo", {"l'", "uomo"}},
+        BoundaryCase{"ItalianPreposition", "it", "dell'universo", {"dell'", "universo"}},
+        BoundaryCase{"ItalianCapital", "it", "L'Italia", {"L'", "Italia"}},
+        BoundaryCase{"ItalianQuell", "it", "quell'anno", {"quell'", "anno"}},
+        BoundaryCase{"FrenchQue", "fr", "qu'il jusqu'ici", {"qu'", "il", "jusqu'", "ici"}},
+        BoundaryCase{"FrenchTypographic", "fr", "l\u2019homme c\u2019est", {"l'", "homme", "c'", "est"}},
+        BoundaryCase{"FrenchOnlyAtTheStart", "fr", "l'aujourd'hui", {"l'", "aujourd'hui"}},
+        BoundaryCase{"CatalanArticle", "ca", "l'home d'aigua", {"l'", "home", "d'", "aigua"}},
+        BoundaryCase{"ElisionNeedsTheLanguage", "en", "l'uomo", {"l'uomo"}},
+        BoundaryCase{"NoElisionBeforeNonLetter", "it", "l' uomo", {"l", "uomo"}},
+        // Letters of every script, with their combining marks.
+        BoundaryCase{"Polish", "pl", "Przyja\u017a\u0144 \u0142\u0105cz\u0105ca", {"Przyja\u017a\u0144", "\u0142\u0105cz\u0105ca"}},
+        BoundaryCase{"Cyrillic", "ru", "\u043c\u0438\u0440, \u0434\u043e\u043c!", {"\u043c\u0438\u0440", "\u0434\u043e\u043c"}},
+        BoundaryCase{"Greek", "el", "\u03c6\u03b9\u03bb\u03af\u03b1;", {"\u03c6\u03b9\u03bb\u03af\u03b1"}},
+        BoundaryCase{"CombiningMarks", "", "e\u0301te\u0301 x\u0323\u0302y", {"e\u0301te\u0301", "x\u0323\u0302y"}},
+        BoundaryCase{"MarkWithoutLetter", "", "\u0301\u0301 a", {"a"}},
+        BoundaryCase{"Arabic", "ar", "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645", {"\u0645\u0631\u062d\u0628\u0627", "\u0628\u0643\u0645"}},
+        BoundaryCase{"Devanagari", "hi", "\u0928\u092e\u0938\u094d\u0924\u0947", {"\u0928\u092e\u0938\u094d\u0924\u0947"}},
+        BoundaryCase{"PersianNonJoiner", "fa", "\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645", {"\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645"}},
+        BoundaryCase{"JoinerAtTheEnd", "", "ab\u200d cd", {"ab", "cd"}},
+        BoundaryCase{"ModifierLetter", "", "a\u02c6b", {"a\u02c6b"}},
+        // Scripts written without spaces, cut by ICU's dictionaries.
+        BoundaryCase{"Chinese", "zh", "\u6211\u7231\u5317\u4eac\u3002", {"\u6211", "\u7231", "\u5317\u4eac"}},
+        BoundaryCase{"Japanese", "ja", "\u79c1\u306f\u5b66\u751f\u3067\u3059",
+                     {"\u79c1", "\u306f", "\u5b66\u751f", "\u3067\u3059"}},
+        BoundaryCase{"Thai", "th", "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a",
+                     {"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35", "\u0e04\u0e23\u0e31\u0e1a"}},
+        BoundaryCase{"LatinInsideChinese", "zh", "\u7528Linux\u7cfb\u7edf", {"\u7528", "Linux", "\u7cfb\u7edf"}},
+        BoundaryCase{"Empty", "", "", {}},
+        BoundaryCase{"NoLetters", "", "12 -- ... \u2014 \U0001F600", {}}),
+    [](const testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
+
+TEST(WordScanner, SaysWhereEachWordStands)
+{
+    WordScanner scanner("it");
+    const std::string text = "Sai, l\u2019uomo";
+    scanner.Reset(text);
+    std::string_view word;
+    ASSERT_TRUE(scanner.Next(word));
+    EXPECT_EQ(word, "Sai");
+    EXPECT_EQ(scanner.LastBegin(), 0u);
+    EXPECT_EQ(scanner.LastEnd(), 3u);
+    ASSERT_TRUE(scanner.Next(word));
+    EXPECT_EQ(word, "l'");
+    EXPECT_EQ(text.substr(scanner.LastBegin(), scanner.LastEnd() - scanner.LastBegin()), "l\u2019");
+    ASSERT_TRUE(scanner.Next(word));
+    EXPECT_EQ(word, "uomo");
+    EXPECT_FALSE(scanner.Next(word));
+}
+
+// A megabyte of one letter and its marks, or of marks alone, is one pass.
+TEST(WordScanner, LongRunsAreOneWordOrNone)
+{
+    WordScanner scanner;
+    std::string marks;
+    for (int i = 0; i < 500'000; ++i)
+        marks += "\u0301";
+    EXPECT_TRUE(scanner.Words(marks).empty());
+    EXPECT_EQ(scanner.Words("a" + marks).size(), 1u);
+    EXPECT_EQ(scanner.Words(std::string(1'000'000, 'x')).front().size(), 1'000'000u);
+}
+
+} // namespace
