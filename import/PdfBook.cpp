@@ -55,10 +55,15 @@ ImportResult ReadPdf(std::string_view bytes, ImportJob& job)
             // pdftotext gives them without -layout.
             const poppler::byte_array utf8 =
                 page->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout).to_utf8();
-            const std::string_view text(utf8.data(), utf8.size());
-            if (!job.TakeUnpacked(text.size() + 1))
+            const std::string_view whole(utf8.data(), utf8.size());
+            if (!job.TakeUnpacked(whole.size() + 1))
                 return job.Fail(Status::LimitExceeded, "its text grows past " + FormatByteSize(job.UnpackedAllowance()),
                                 job.UnpackedLimitText());
+            // Poppler ends a page with a form feed; a line break will do.
+            std::string_view text = whole;
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\f' || text.back() == '\r' ||
+                                     text.back() == ' '))
+                text.remove_suffix(1);
             const Utf8Scan scan = ScanUtf8(text);
             if (scan.Valid()) {
                 imported.text.append(text);

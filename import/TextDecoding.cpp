@@ -47,9 +47,14 @@ std::string StandardName(UConverter* converter, const char* fallback)
     const char* internal = ucnv_getName(converter, &error);
     if (U_FAILURE(error) || !internal)
         return fallback;
-    const char* iana = ucnv_getStandardName(internal, "IANA", &error);
-    if (U_SUCCESS(error) && iana)
-        return iana;
+    // The MIME name where there is one ("ISO-8859-2" rather than IANA's
+    // "ISO_8859-2:1987"), as files and web pages write it.
+    for (const char* standard : {"MIME", "IANA"}) {
+        error = U_ZERO_ERROR;
+        const char* name = ucnv_getStandardName(internal, standard, &error);
+        if (U_SUCCESS(error) && name)
+            return name;
+    }
     return internal;
 }
 
@@ -151,7 +156,8 @@ bool LooksBinary(std::string_view bytes)
     const std::string_view sample = bytes.substr(0, kUtf16SampleBytes);
     const std::size_t zeros = static_cast<std::size_t>(std::count(sample.begin(), sample.end(), '\0'));
     // A stray NUL is tolerated; one byte in a hundred is no text.
-    return zeros > 0 && zeros * 100 >= sample.size() && !GuessUtf16(bytes);
+    return zeros > 0 && zeros * 100 >= sample.size() && !GuessUtf16(bytes) &&
+           !(FindByteOrderMark(bytes).encoding && bytes[0] != '\xEF');
 }
 
 std::string DetectLegacyEncoding(std::string_view bytes)
