@@ -25,6 +25,7 @@ struct MarkupResult {
 };
 // An EPUB chapter: parsed as XML, and again as HTML when it is not
 // well-formed (many e-books are not quite).
-MarkupResult XhtmlText(std::string_view utf8, ImportJob& job);
+// entry names the chapter in messages.
+MarkupResult XhtmlText(std::string_view utf8, ImportJob& job, const std::string& entry);
 // A web page, with the tolerant HTML parser.
 MarkupResult HtmlText(std::string_view utf8, ImportJob& job);

@@ -116,8 +116,9 @@ std::string DeclaredCharset(std::string_view start)
     return {};
 }
 
-MarkupResult FromOutcome(const XmlOutcome& outcome, VisibleText& visible, ImportJob& job)
+MarkupResult FromOutcome(const XmlOutcome& outcome, VisibleText& visible, ImportJob& job, const std::string& entry)
 {
+    const std::string subject = entry.empty() ? "it" : "its " + entry;
     using Kind = XmlOutcome::Kind;
     MarkupResult result;
     switch (outcome.kind) {
@@ -129,17 +130,17 @@ MarkupResult FromOutcome(const XmlOutcome& outcome, VisibleText& visible, Import
         result.failure = job.Cancelled();
         break;
     case Kind::TooDeep:
-        result.failure = job.Fail(ImportResult::Status::LimitExceeded, "its elements nest deeper than any book's",
+        result.failure = job.Fail(ImportResult::Status::LimitExceeded, (entry.empty() ? std::string("its elements") : "the elements of its " + entry) + " nest deeper than any book's",
                                   std::to_string(job.Limits().maxXmlDepth) + " levels of XML");
         break;
     case Kind::DeclaresEntities:
         result.failure = job.Fail(ImportResult::Status::LimitExceeded,
-                                  "it declares XML entities of its own, which Lexivore never expands (the way an "
-                                  "entity bomb is built)",
+                                  subject + " declares XML entities of its own, which Lexivore never expands (the "
+                                            "way an entity bomb is built)",
                                   "no declared entities");
         break;
     case Kind::Malformed:
-        result.failure = job.Fail(ImportResult::Status::Damaged, "its XML is broken (" + outcome.error + ")");
+        result.failure = job.Fail(ImportResult::Status::Damaged, subject + " is broken XML (" + outcome.error + ")");
         break;
     }
     return result;
@@ -151,16 +152,19 @@ MarkupResult HtmlText(std::string_view utf8, ImportJob& job)
 {
     VisibleText visible;
     const XmlOutcome outcome = ParseHtml(utf8, visible, job);
-    return FromOutcome(outcome, visible, job);
+    return FromOutcome(outcome, visible, job, {});
 }
 
-MarkupResult XhtmlText(std::string_view utf8, ImportJob& job)
+MarkupResult XhtmlText(std::string_view utf8, ImportJob& job, const std::string& entry)
 {
     VisibleText visible;
-    const XmlOutcome outcome = ParseXml(utf8, visible, job, true);
-    if (outcome.kind == XmlOutcome::Kind::Malformed)
-        return HtmlText(utf8, job);
-    return FromOutcome(outcome, visible, job);
+    XmlOutcome outcome = ParseXml(utf8, visible, job, true);
+    if (outcome.kind == XmlOutcome::Kind::Malformed) {
+        VisibleText tolerant;
+        outcome = ParseHtml(utf8, tolerant, job);
+        return FromOutcome(outcome, tolerant, job, entry);
+    }
+    return FromOutcome(outcome, visible, job, entry);
 }
 
 ImportResult ReadTextFile(std::string bytes, std::string_view extension, ImportJob& job)

@@ -252,7 +252,7 @@ ImportResult ReadEpub(ZipBook& zip, ImportJob& job)
         Document document = ReadDocument(zip, *index, job);
         if (document.failure)
             return *document.failure;
-        MarkupResult markup = XhtmlText(document.utf8, job);
+        MarkupResult markup = XhtmlText(document.utf8, job, chapters[i]);
         if (!markup.ok)
             return markup.failure;
         imported.text += markup.text;

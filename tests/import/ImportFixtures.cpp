@@ -1,6 +1,5 @@
 #include "tests/import/ImportFixtures.h"
 
-#include <bzlib.h>
 #include <unicode/ucnv.h>
 #include <zip.h>
 #include <zlib.h>
@@ -263,16 +262,14 @@ std::string Utf16Of(std::string_view utf8, bool bigEndian, bool byteOrderMark)
 std::string ZeroBombZip(std::uint64_t blocks, bool honestHeader, const std::string& name)
 {
     // One block of bzip2 holds 900 kB after its first run-length step, which
-    // turns each 255 zeros into 5 bytes: about 45 MB of zeros.
-    constexpr unsigned kBlockZeros = static_cast<unsigned>(kZeroBombBlockBytes);
-    std::string input(kBlockZeros, '\0');
-    std::string packed(1 << 16, '\0');
-    unsigned packedLength = static_cast<unsigned>(packed.size());
-    Check(BZ2_bzBuffToBuffCompress(packed.data(), &packedLength, input.data(), kBlockZeros, 9, 0, 0) == BZ_OK,
-          "bzip2");
-    packed.resize(packedLength);
-    input.clear();
-    input.shrink_to_fit();
+    // turns each 255 zeros into 5 bytes: 45 MB of zeros fit in one block.
+    // This is `head -c 45000000 /dev/zero | bzip2 -9`, kept here because
+    // making it takes bzip2 over a second.
+    static const unsigned char kBlockStream[] = {
+        0x42, 0x5a, 0x68, 0x39, 0x31, 0x41, 0x59, 0x26, 0x53, 0x59, 0xc9, 0x01, 0xb6, 0xc8, 0x01, 0x58, 0xab,
+        0x40, 0x20, 0xc0, 0x00, 0x10, 0x00, 0x00, 0x08, 0x20, 0x00, 0x30, 0xcc, 0x05, 0x29, 0xa6, 0x52, 0x48,
+        0x52, 0x6c, 0x54, 0x92, 0x14, 0x9e, 0x2e, 0xe4, 0x8a, 0x70, 0xa1, 0x21, 0x92, 0x03, 0x6d, 0x90};
+    const std::string packed(reinterpret_cast<const char*>(kBlockStream), sizeof kBlockStream);
 
     // Stream: "BZh9", blocks (48-bit magic, 32-bit CRC, ...), then the end
     // marker (48 bits), the combined CRC (32 bits) and padding to a byte.
