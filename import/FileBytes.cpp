@@ -40,7 +40,8 @@ FileBytes Failure(FileBytes::Status status, std::string reason, std::uint64_t si
 FileBytes ReadFileBytes(const std::string& path, std::uint64_t maxBytes)
 {
     using Status = FileBytes::Status;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // A pipe blocks here until its writer comes, as it does for any reader.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0)
         return Failure(Status::CannotOpen, std::strerror(errno));
     struct stat st;
@@ -51,11 +52,6 @@ FileBytes ReadFileBytes(const std::string& path, std::uint64_t maxBytes)
     const bool regular = S_ISREG(st.st_mode);
     if (!regular && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
         return Failure(Status::CannotOpen, "it is not a file that can be read");
-    // Opened without blocking so that a FIFO nobody writes to cannot hang
-    // the open; it is read blocking like any other file.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
     if (regular && static_cast<std::uint64_t>(st.st_size) > maxBytes)
         return Failure(Status::TooLarge, {}, static_cast<std::uint64_t>(st.st_size));
 

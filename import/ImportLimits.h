@@ -7,9 +7,9 @@
 // XML document nested a million deep) meets one of these long before it can
 // exhaust memory, and the user is told which one.
 struct ImportLimits {
-    // The file itself. Poppler takes a PDF's length as an int, and no book
-    // comes near 2 GiB.
-    std::uint64_t maxInputBytes = (std::uint64_t{1} << 31) - 1;
+    // The file itself: no book comes near 2 GiB (and Poppler takes a PDF's
+    // length as an int, one byte less).
+    std::uint64_t maxInputBytes = std::uint64_t{1} << 31;
     // Everything unpacked from an archive (the documents actually read, not
     // the pictures beside them) and all text taken out of a PDF: at most
     // 1 GiB, and at most 64 times the file's own size, but never less than
