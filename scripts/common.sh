@@ -3,10 +3,15 @@
 
 LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# The book readers of import/: zip, XML and HTML, PDF, encoding detection
+# and conversion.
+LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev libuchardet-dev libicu-dev)
 # Debian packages the program and its tests need.
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev
-                         libgtest-dev libgmock-dev)
-LEXIVORE_TEST_PACKAGES=(chromium)
+                         libgtest-dev libgmock-dev "${LEXIVORE_IMPORT_PACKAGES[@]}")
+# The import tests read the Debian Live manual and compare with Python's and
+# pdftotext's readings of it; zlib unpacks the PDFs Debian ships compressed.
+LEXIVORE_TEST_PACKAGES=(chromium live-manual-epub live-manual-pdf poppler-utils python3 zlib1g-dev)
 # What bench/compare needs besides the build: the benchmark library, the timer,
 # the corpus (the King James Bible), GNU time for the peak memory and Python for
 # the baseline counter and the figures.
