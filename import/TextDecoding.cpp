@@ -190,7 +190,7 @@ std::optional<bool> ConvertToUtf8(std::string_view bytes, const char* encoding, 
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
     std::size_t characters = 0;
-    std::vector<UChar> units(kConvertChunk / 2 + 16);
+    std::vector<UChar> units(std::min(bytes.size(), kConvertChunk) + 16);
     UChar pendingLead = 0; // a lead surrogate whose trail comes in the next batch
     const char* source = bytes.data();
     const char* const end = bytes.data() + bytes.size();

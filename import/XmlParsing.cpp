@@ -160,6 +160,12 @@ struct ContextFree {
     bool html;
     void operator()(xmlParserCtxtPtr context) const
     {
+        // The parser makes itself a document to keep declared entities in
+        // even when a SAX handler takes them ("for expat compatibility").
+        if (context->myDoc) {
+            xmlFreeDoc(context->myDoc);
+            context->myDoc = nullptr;
+        }
         if (html)
             htmlFreeParserCtxt(context);
         else
