@@ -6,6 +6,7 @@
 #include <uchardet.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
+#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
@@ -101,10 +102,9 @@ std::string NormalisedCharset(std::string_view declared)
     return name;
 }
 
-DecodedText AsUtf8(std::string bytes, bool detected)
+DecodedText AsUtf8(std::string bytes, bool detected, const Utf8Scan& scan)
 {
     DecodedText out;
-    const Utf8Scan scan = ScanUtf8(bytes);
     out.encoding = "UTF-8";
     out.detected = detected;
     out.characters = scan.characters;
@@ -213,12 +213,24 @@ std::optional<bool> ConvertToUtf8(std::string_view bytes, const char* encoding, 
                 pendingLead = units[count - 1];
                 --count;
             }
-            for (std::size_t i = 0; i < count; ++i) {
-                std::uint32_t c = units[i];
-                if (U16_IS_LEAD(c) && i + 1 < count && U16_IS_TRAIL(units[i + 1]))
-                    c = U16_GET_SUPPLEMENTARY(c, units[++i]);
-                AppendCodePoint(text, c);
-                ++characters;
+            if (count > 0) {
+                // ICU's own UTF-8 writer, a batch at a time; a lone
+                // surrogate left at the very end becomes U+FFFD.
+                const std::size_t at = text.size();
+                text.resize(at + 3 * count);
+                int32_t written = 0;
+                UErrorCode utf8Error = U_ZERO_ERROR;
+                u_strToUTF8WithSub(text.data() + at, static_cast<int32_t>(3 * count), &written, units.data(),
+                                   static_cast<int32_t>(count), 0xFFFD, nullptr, &utf8Error);
+                if (U_FAILURE(utf8Error))
+                    return false;
+                text.resize(at + static_cast<std::size_t>(written));
+                // Every unit is a character but for the second half of a
+                // surrogate pair.
+                std::size_t trails = 0;
+                for (std::size_t i = 0; i < count; ++i)
+                    trails += (units[i] & 0xFC00) == 0xDC00;
+                characters += count - trails;
             }
             if (error != U_BUFFER_OVERFLOW_ERROR)
                 break;
@@ -240,7 +252,8 @@ std::optional<DecodedText> DecodeText(std::string bytes, std::string_view declar
     const ByteOrderMark bom = FindByteOrderMark(bytes);
     if (bom.encoding && std::strcmp(bom.encoding, "UTF-8") == 0) {
         bytes.erase(0, bom.length);
-        return AsUtf8(std::move(bytes), false);
+        const Utf8Scan scan = ScanUtf8(bytes);
+        return AsUtf8(std::move(bytes), false, scan);
     }
     DecodedText out;
     if (bom.encoding) {
@@ -259,8 +272,10 @@ std::optional<DecodedText> DecodeText(std::string bytes, std::string_view declar
     }
     if (!declaredCharset.empty()) {
         const std::string name = NormalisedCharset(declaredCharset);
-        if (name == "utf-8")
-            return AsUtf8(std::move(bytes), false);
+        if (name == "utf-8") {
+            const Utf8Scan scan = ScanUtf8(bytes);
+            return AsUtf8(std::move(bytes), false, scan);
+        }
         // A page that calls itself UTF-16 has no byte-order mark and no
         // zero bytes: it is not UTF-16, whatever it says.
         if (!name.starts_with("utf-16") && !name.starts_with("utf-32")) {
@@ -273,11 +288,11 @@ std::optional<DecodedText> DecodeText(std::string bytes, std::string_view declar
     }
     const Utf8Scan scan = ScanUtf8(bytes);
     if (scan.Valid() || scan.multibyte >= 10 * scan.bad)
-        return AsUtf8(std::move(bytes), false);
+        return AsUtf8(std::move(bytes), false, scan);
 
     std::string guess = DetectLegacyEncoding(bytes);
     if (guess == "UTF-8" || guess == "ASCII")
-        return AsUtf8(std::move(bytes), true);
+        return AsUtf8(std::move(bytes), true, scan);
     if (!guess.empty()) {
         const std::optional<bool> done = ConvertToUtf8(bytes, guess.c_str(), job, out);
         if (!done)

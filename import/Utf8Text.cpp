@@ -34,35 +34,46 @@ int SequenceAt(const unsigned char* p, std::size_t left)
 Utf8Scan ScanUtf8(std::string_view bytes)
 {
     Utf8Scan scan;
+    // Every byte is one character, but for the bytes after the first of a
+    // sequence: counted by what the sequences take away.
+    std::size_t extra = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
+        // ASCII 32 bytes at a time, then 8 at a time.
+        while (i + 32 <= n) {
+            std::uint64_t w[4];
+            std::memcpy(w, p + i, 32);
+            if ((w[0] | w[1] | w[2] | w[3]) & kHighBits)
+                break;
+            i += 32;
+        }
         while (i + 8 <= n) {
             std::uint64_t word;
             std::memcpy(&word, p + i, 8);
             if (word & kHighBits)
                 break;
             i += 8;
-            scan.characters += 8;
         }
         if (i >= n)
             break;
         if (p[i] < 0x80) {
             ++i;
-            ++scan.characters;
             continue;
         }
         const int length = SequenceAt(p + i, n - i);
-        ++scan.characters;
         if (length > 0) {
             ++scan.multibyte;
             i += static_cast<std::size_t>(length);
+            extra += static_cast<std::size_t>(length - 1);
         } else {
             ++scan.bad;
             i += static_cast<std::size_t>(-length);
+            extra += static_cast<std::size_t>(-length - 1);
         }
     }
+    scan.characters = n - extra;
     return scan;
 }
 
