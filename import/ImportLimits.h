@@ -23,9 +23,12 @@ struct ImportLimits {
     std::uint64_t maxEntryRatio = 200;
     // Entries in one archive: a large EPUB holds a few thousand files.
     std::uint64_t maxEntries = 20000;
-    // Elements nested inside each other in one XML or HTML document: books
-    // nest a few dozen deep.
+    // Elements nested inside each other in one XML document: books nest a
+    // few dozen deep.
     int maxXmlDepth = 200;
+    // The same for a web page, read by the tolerant HTML parser: old pages
+    // leave hundreds of <font> tags open, which is sloppy, not hostile.
+    int maxHtmlDepth = 10000;
 
     std::uint64_t UnpackedAllowance(std::uint64_t inputBytes) const
     {

@@ -116,7 +116,8 @@ std::string DeclaredCharset(std::string_view start)
     return {};
 }
 
-MarkupResult FromOutcome(const XmlOutcome& outcome, VisibleText& visible, ImportJob& job, const std::string& entry)
+MarkupResult FromOutcome(const XmlOutcome& outcome, VisibleText& visible, ImportJob& job, const std::string& entry,
+                         bool html)
 {
     const std::string subject = entry.empty() ? "it" : "its " + entry;
     using Kind = XmlOutcome::Kind;
@@ -130,8 +131,11 @@ MarkupResult FromOutcome(const XmlOutcome& outcome, VisibleText& visible, Import
         result.failure = job.Cancelled();
         break;
     case Kind::TooDeep:
-        result.failure = job.Fail(ImportResult::Status::LimitExceeded, (entry.empty() ? std::string("its elements") : "the elements of its " + entry) + " nest deeper than any book's",
-                                  std::to_string(job.Limits().maxXmlDepth) + " levels of XML");
+        result.failure = job.Fail(ImportResult::Status::LimitExceeded,
+                                  (entry.empty() ? std::string("its elements") : "the elements of its " + entry) +
+                                      " nest deeper than any book's",
+                                  std::to_string(html ? job.Limits().maxHtmlDepth : job.Limits().maxXmlDepth) +
+                                      (html ? " levels of HTML" : " levels of XML"));
         break;
     case Kind::DeclaresEntities:
         result.failure = job.Fail(ImportResult::Status::LimitExceeded,
@@ -152,7 +156,7 @@ MarkupResult HtmlText(std::string_view utf8, ImportJob& job)
 {
     VisibleText visible;
     const XmlOutcome outcome = ParseHtml(utf8, visible, job);
-    return FromOutcome(outcome, visible, job, {});
+    return FromOutcome(outcome, visible, job, {}, true);
 }
 
 MarkupResult XhtmlText(std::string_view utf8, ImportJob& job, const std::string& entry)
@@ -162,9 +166,9 @@ MarkupResult XhtmlText(std::string_view utf8, ImportJob& job, const std::string&
     if (outcome.kind == XmlOutcome::Kind::Malformed) {
         VisibleText tolerant;
         outcome = ParseHtml(utf8, tolerant, job);
-        return FromOutcome(outcome, tolerant, job, entry);
+        return FromOutcome(outcome, tolerant, job, entry, true);
     }
-    return FromOutcome(outcome, visible, job, entry);
+    return FromOutcome(outcome, visible, job, entry, false);
 }
 
 ImportResult ReadTextFile(std::string bytes, std::string_view extension, ImportJob& job)

@@ -35,6 +35,7 @@ struct ParseState {
     ImportJob& job;
     xmlParserCtxtPtr context = nullptr;
     bool htmlEntities = false;
+    int maxDepth = 0;
     int depth = 0;
     XmlOutcome::Kind stop = XmlOutcome::Kind::Ok;
     std::map<std::string, std::unique_ptr<OfferedEntity>, std::less<>> offered;
@@ -49,7 +50,7 @@ struct ParseState {
     {
         if (stop != XmlOutcome::Kind::Ok)
             return false;
-        if (++depth > job.Limits().maxXmlDepth) {
+        if (++depth > maxDepth) {
             Stop(XmlOutcome::Kind::TooDeep);
             return false;
         }
@@ -263,8 +264,7 @@ XmlOutcome ParseXml(std::string_view utf8, XmlHandler& handler, ImportJob& job, 
     sax.unparsedEntityDecl = OnUnparsedEntity;
     sax.serror = Silent;
 
-    ParseState state{handler, job, nullptr, false, 0, XmlOutcome::Kind::Ok, {}};
-    state.htmlEntities = htmlEntities;
+    ParseState state{handler, job, nullptr, htmlEntities, job.Limits().maxXmlDepth, 0, XmlOutcome::Kind::Ok, {}};
     std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr),
                                                         ContextFree{false});
     if (!context)
@@ -289,7 +289,7 @@ XmlOutcome ParseHtml(std::string_view utf8, XmlHandler& handler, ImportJob& job)
     sax.ignorableWhitespace = OnCharacters;
     sax.serror = Silent;
 
-    ParseState state{handler, job, nullptr, false, 0, XmlOutcome::Kind::Ok, {}};
+    ParseState state{handler, job, nullptr, false, job.Limits().maxHtmlDepth, 0, XmlOutcome::Kind::Ok, {}};
     std::unique_ptr<xmlParserCtxt, ContextFree> context(
         htmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8), ContextFree{true});
     if (!context)

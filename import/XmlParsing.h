@@ -11,7 +11,7 @@ struct XmlOutcome {
     enum class Kind {
         Ok,
         Cancelled,
-        TooDeep,          // elements nested past the job's limit
+        TooDeep,          // elements nested past the job's limit for XML, or for HTML
         DeclaresEntities, // the document declares entities of its own
         Malformed,        // not well-formed XML; error says where
     };

@@ -339,7 +339,11 @@ ImportResult ReadDocx(ZipBook& zip, ImportJob& job)
         if (auto failure = ParseEntry(zip, *rels, handler, job))
             return *failure;
         if (!handler.m_target.empty()) {
-            std::optional<std::string> path = ResolveBookPath("", handler.m_target);
+            // Office packages name their parts from the package's root,
+            // "/word/document.xml" as well as "word/document.xml".
+            const std::string_view target =
+                std::string_view(handler.m_target).substr(handler.m_target.starts_with('/') ? 1 : 0);
+            std::optional<std::string> path = ResolveBookPath("", target);
             if (!path)
                 return job.Fail(Status::Damaged, "it points outside the document, at " + handler.m_target);
             part = *path;

@@ -146,6 +146,23 @@ std::vector<FormatCase> Cases()
                             "<w:delText>deleted</w:delText></w:r></w:del><w:r><w:instrText> PAGE </w:instrText></w:r>"
                             "</w:p>"),
                      BookFormat::Docx, "First paragraph continues.\nCell one\nCell two\nTab\tafter\nbroken\n"});
+    {
+        // Old pages leave their <font> tags open; that is no attack.
+        std::string page = "<html><body>";
+        for (int i = 0; i < 500; ++i)
+            page += "<font size=2>";
+        cases.push_back({"html_unclosed_tags", "old.htm", page + "Still read.", BookFormat::Html, "Still read.\n",
+                         "UTF-8"});
+    }
+    // A package that names its main part from the root.
+    cases.push_back({"docx_rooted_target", "rooted.docx",
+                     ZipOf({{"[Content_Types].xml", "<Types/>"},
+                            {"_rels/.rels",
+                             "<Relationships><Relationship Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                             "relationships/officeDocument\" Target=\"/word/main.xml\"/></Relationships>"},
+                            {"word/main.xml", "<w:document xmlns:w=\"w\"><w:body><w:p><w:r><w:t>Rooted</w:t></w:r>"
+                                              "</w:p></w:body></w:document>"}}),
+                     BookFormat::Docx, "Rooted\n"});
     cases.push_back({"odt", "essay.odt",
                      OdtOf("<text:h text:outline-level=\"1\">Title</text:h>\n  <text:p>One<text:s text:c=\"2\"/>two "
                            "<text:span>span</text:span><text:note><text:note-citation>1</text:note-citation>"

@@ -130,7 +130,7 @@ std::vector<HostileCase> Cases()
                      Status::LimitExceeded, {"nest deeper", "200 levels"}});
     cases.push_back({"deep_html", "deep.html",
                      [] { return "<html><body>" + Nested("<span>", "</span>", 100000) + "</body></html>"; },
-                     Status::LimitExceeded, {"nest deeper"}});
+                     Status::LimitExceeded, {"nest deeper", "10000 levels of HTML"}});
     cases.push_back({"deep_odt", "deep.odt", [] { return OdtOf(Nested("<text:span>", "</text:span>", 100000)); },
                      Status::LimitExceeded, {"content.xml"}});
     cases.push_back({"locked_pdf", "secret.pdf", [] { return PdfOf({{"Hidden words."}}, true); }, Status::Encrypted,
