@@ -30,11 +30,7 @@ std::string Extension(std::string_view fileName)
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0)
         return {};
-    std::string extension = name.substr(dot + 1);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return extension;
+    return LowerAscii(std::string_view(name).substr(dot + 1));
 }
 
 // Kinds of file that are no text and have a name the user knows.

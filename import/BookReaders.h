@@ -2,10 +2,12 @@
 
 #include "import/ImportResult.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 class ImportJob;
+struct XmlOutcome;
 
 // The readers behind ImportBytes, one per family of formats. Each returns
 // the whole result; the characters count is filled in by the caller.
@@ -29,3 +31,6 @@ struct MarkupResult {
 MarkupResult XhtmlText(std::string_view utf8, ImportJob& job, const std::string& entry);
 // A web page, with the tolerant HTML parser.
 MarkupResult HtmlText(std::string_view utf8, ImportJob& job);
+// The failure to return for a parse that did not end well, naming the
+// archive entry (empty for the file itself) and the limit of XML or HTML.
+std::optional<ImportResult> XmlFailure(const XmlOutcome& outcome, const std::string& entry, ImportJob& job, bool html);

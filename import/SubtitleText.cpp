@@ -9,7 +9,8 @@
 
 namespace {
 
-// Cues between two looks at the cancel button.
+// Lines and cues between two looks at the cancel button.
+constexpr std::size_t kCancelEveryLines = 16384;
 constexpr std::size_t kCancelEveryBlocks = 4096;
 
 // Splits text into lines at \n, \r\n or \r.
@@ -194,42 +195,26 @@ std::string DecodeCharacterReferences(std::string_view text)
 
 std::optional<SubtitleText> SrtText(std::string_view utf8, ImportJob& job)
 {
+    // Line by line rather than block by block: files in the wild leave out
+    // the blank line between cues, or put one inside a cue's text.
     SubtitleText result;
     const std::vector<std::string_view> lines = Lines(utf8);
     bool inRuby = false;
-    std::size_t blocks = 0;
-    std::size_t i = 0;
-    while (i < lines.size()) {
-        if (IsBlank(lines[i])) {
-            ++i;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k % kCancelEveryLines == kCancelEveryLines - 1 && job.CancelRequested())
+            return std::nullopt;
+        const std::string_view line = lines[k];
+        if (IsBlank(line))
+            continue;
+        if (IsTiming(line)) {
+            ++result.cues;
+            inRuby = false;
             continue;
         }
-        if (++blocks % kCancelEveryBlocks == 0 && job.CancelRequested())
-            return std::nullopt;
-        // One block: the lines up to the next blank one.
-        std::size_t end = i;
-        while (end < lines.size() && !IsBlank(lines[end]))
-            ++end;
-        std::size_t text = i;
-        for (std::size_t k = i; k < end; ++k)
-            if (IsTiming(lines[k])) {
-                ++result.cues;
-                text = k + 1;
-                break;
-            }
-        // A block without a timing line is text that a blank line split off
-        // its cue, unless it is a lone cue number.
-        if (text == i && end - i == 1 && AllDigits(Trim(lines[i])))
-            text = end;
-        for (std::size_t k = text; k < end; ++k) {
-            // A cue number right before the next timing line, with no blank
-            // line between, is no text either.
-            if (k + 1 < end && AllDigits(Trim(lines[k])) && IsTiming(lines[k + 1]))
-                break;
-            AppendCueLine(result.text, lines[k], false, inRuby);
-        }
-        inRuby = false;
-        i = end;
+        // The cue's number, right before its timing line.
+        if (AllDigits(Trim(line)) && k + 1 < lines.size() && IsTiming(lines[k + 1]))
+            continue;
+        AppendCueLine(result.text, line, false, inRuby);
     }
     return result;
 }

@@ -91,9 +91,9 @@ Converter OpenConverter(const char* name)
 std::string NormalisedCharset(std::string_view declared)
 {
     std::string name;
-    for (char c : declared)
+    for (char c : LowerAscii(declared))
         if (c != ' ' && c != '\t' && c != '"' && c != '\'')
-            name += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            name += c;
     if (name == "iso-8859-1" || name == "latin1" || name == "us-ascii" || name == "ascii" ||
         name == "iso8859-1" || name == "l1")
         name.assign("windows-1252");

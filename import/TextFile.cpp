@@ -16,15 +16,6 @@ namespace {
 // How far into a file its kind and its declared charset are looked for.
 constexpr std::size_t kSniffBytes = 4096;
 
-std::string LowerAscii(std::string_view s)
-{
-    std::string lower(s);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return lower;
-}
-
 std::string_view SkipSpace(std::string_view s)
 {
     const std::size_t from = s.find_first_not_of(" \t\r\n\f");
@@ -119,38 +110,43 @@ std::string DeclaredCharset(std::string_view start)
 MarkupResult FromOutcome(const XmlOutcome& outcome, VisibleText& visible, ImportJob& job, const std::string& entry,
                          bool html)
 {
-    const std::string subject = entry.empty() ? "it" : "its " + entry;
-    using Kind = XmlOutcome::Kind;
     MarkupResult result;
-    switch (outcome.kind) {
-    case Kind::Ok:
-        result.ok = true;
-        result.text = visible.Take();
-        break;
-    case Kind::Cancelled:
-        result.failure = job.Cancelled();
-        break;
-    case Kind::TooDeep:
-        result.failure = job.Fail(ImportResult::Status::LimitExceeded,
-                                  (entry.empty() ? std::string("its elements") : "the elements of its " + entry) +
-                                      " nest deeper than any book's",
-                                  std::to_string(html ? job.Limits().maxHtmlDepth : job.Limits().maxXmlDepth) +
-                                      (html ? " levels of HTML" : " levels of XML"));
-        break;
-    case Kind::DeclaresEntities:
-        result.failure = job.Fail(ImportResult::Status::LimitExceeded,
-                                  subject + " declares XML entities of its own, which Lexivore never expands (the "
-                                            "way an entity bomb is built)",
-                                  "no declared entities");
-        break;
-    case Kind::Malformed:
-        result.failure = job.Fail(ImportResult::Status::Damaged, subject + " is broken XML (" + outcome.error + ")");
-        break;
+    if (std::optional<ImportResult> failure = XmlFailure(outcome, entry, job, html)) {
+        result.failure = std::move(*failure);
+        return result;
     }
+    result.ok = true;
+    result.text = visible.Take();
     return result;
 }
 
 } // namespace
+
+std::optional<ImportResult> XmlFailure(const XmlOutcome& outcome, const std::string& entry, ImportJob& job, bool html)
+{
+    const std::string subject = entry.empty() ? "it" : "its " + entry;
+    using Kind = XmlOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Ok:
+        return std::nullopt;
+    case Kind::Cancelled:
+        return job.Cancelled();
+    case Kind::TooDeep:
+        return job.Fail(ImportResult::Status::LimitExceeded,
+                        (entry.empty() ? std::string("its elements") : "the elements of its " + entry) +
+                            " nest deeper than any book's",
+                        std::to_string(html ? job.Limits().maxHtmlDepth : job.Limits().maxXmlDepth) +
+                            (html ? " levels of HTML" : " levels of XML"));
+    case Kind::DeclaresEntities:
+        return job.Fail(ImportResult::Status::LimitExceeded,
+                        subject + " declares XML entities of its own, which Lexivore never expands (the way an "
+                                  "entity bomb is built)",
+                        "no declared entities");
+    case Kind::Malformed:
+        return job.Fail(ImportResult::Status::Damaged, subject + " is broken XML (" + outcome.error + ")");
+    }
+    return std::nullopt;
+}
 
 MarkupResult HtmlText(std::string_view utf8, ImportJob& job)
 {

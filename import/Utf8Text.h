@@ -19,6 +19,9 @@ Utf8Scan ScanUtf8(std::string_view bytes);
 // The bytes with every ill-formed sequence (each maximal subpart, as Unicode
 // recommends) replaced by U+FFFD.
 std::string RepairUtf8(std::string_view bytes);
+// The text with A-Z as a-z and every other byte as it is: for tag names,
+// charsets and extensions, which are ASCII.
+std::string LowerAscii(std::string_view text);
 // Appends the code point as UTF-8; a surrogate or a value past U+10FFFF
 // becomes U+FFFD.
 void AppendCodePoint(std::string& out, std::uint32_t codePoint);

@@ -1,19 +1,12 @@
 #include "import/VisibleText.h"
 
+#include "import/Utf8Text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 
 namespace {
-
-std::string Lower(std::string_view name)
-{
-    std::string lower(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return lower;
-}
 
 template <std::size_t N>
 bool OneOf(const std::string& name, const std::array<std::string_view, N>& names)
@@ -40,7 +33,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 void VisibleText::StartElement(std::string_view rawName, const XmlAttributes&)
 {
-    const std::string name = Lower(rawName);
+    const std::string name = LowerAscii(rawName);
     if (OneOf(name, kHidden)) {
         ++m_hidden;
         return;
@@ -63,7 +56,7 @@ void VisibleText::StartElement(std::string_view rawName, const XmlAttributes&)
 
 void VisibleText::EndElement(std::string_view rawName)
 {
-    const std::string name = Lower(rawName);
+    const std::string name = LowerAscii(rawName);
     if (OneOf(name, kHidden)) {
         if (m_hidden)
             --m_hidden;

@@ -205,6 +205,31 @@ XmlOutcome Run(std::string_view utf8, ParseState& state, bool html)
     return outcome;
 }
 
+// Runs the XML or the HTML parser with the element handlers in sax.
+XmlOutcome Parse(std::string_view utf8, xmlSAXHandler& sax, ParseState& state, bool html)
+{
+    InitialiseOnce();
+    // The magic makes libxml2 report errors to serror (silently) instead of
+    // standard error; the HTML parser calls startElement all the same.
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.characters = OnCharacters;
+    sax.cdataBlock = OnCharacters;
+    sax.ignorableWhitespace = OnCharacters;
+    sax.serror = Silent;
+    xmlParserCtxtPtr created = html ? htmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8)
+                                    : xmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr);
+    std::unique_ptr<xmlParserCtxt, ContextFree> context(created, ContextFree{html});
+    if (!context)
+        return {XmlOutcome::Kind::Malformed, "out of memory"};
+    state.context = created;
+    if (html)
+        htmlCtxtUseOptions(created, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
+                                        HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC);
+    else
+        xmlCtxtUseOptions(created, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC);
+    return Run(utf8, state, html);
+}
+
 } // namespace
 
 XmlAttributes XmlAttributes::FromXml(const unsigned char** attributes, int count)
@@ -251,51 +276,21 @@ std::optional<std::string> XmlAttributes::Value(std::string_view localName) cons
 
 XmlOutcome ParseXml(std::string_view utf8, XmlHandler& handler, ImportJob& job, bool htmlEntities)
 {
-    InitialiseOnce();
     xmlSAXHandler sax{};
-    sax.initialized = XML_SAX2_MAGIC;
     sax.startElementNs = OnStartElementNs;
     sax.endElementNs = OnEndElementNs;
-    sax.characters = OnCharacters;
-    sax.cdataBlock = OnCharacters;
-    sax.ignorableWhitespace = OnCharacters;
     sax.getEntity = OnGetEntity;
     sax.entityDecl = OnEntityDeclaration;
     sax.unparsedEntityDecl = OnUnparsedEntity;
-    sax.serror = Silent;
-
     ParseState state{handler, job, nullptr, htmlEntities, job.Limits().maxXmlDepth, 0, XmlOutcome::Kind::Ok, {}};
-    std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr),
-                                                        ContextFree{false});
-    if (!context)
-        return {XmlOutcome::Kind::Malformed, "out of memory"};
-    state.context = context.get();
-    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                         XML_PARSE_IGNORE_ENC);
-    return Run(utf8, state, false);
+    return Parse(utf8, sax, state, false);
 }
 
 XmlOutcome ParseHtml(std::string_view utf8, XmlHandler& handler, ImportJob& job)
 {
-    InitialiseOnce();
     htmlSAXHandler sax{};
-    // The magic makes libxml2 report errors to serror (silently) instead of
-    // standard error; the HTML parser calls startElement all the same.
-    sax.initialized = XML_SAX2_MAGIC;
     sax.startElement = OnHtmlStart;
     sax.endElement = OnHtmlEnd;
-    sax.characters = OnCharacters;
-    sax.cdataBlock = OnCharacters;
-    sax.ignorableWhitespace = OnCharacters;
-    sax.serror = Silent;
-
     ParseState state{handler, job, nullptr, false, job.Limits().maxHtmlDepth, 0, XmlOutcome::Kind::Ok, {}};
-    std::unique_ptr<xmlParserCtxt, ContextFree> context(
-        htmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8), ContextFree{true});
-    if (!context)
-        return {XmlOutcome::Kind::Malformed, "out of memory"};
-    state.context = context.get();
-    htmlCtxtUseOptions(context.get(), HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
-                                          HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC);
-    return Run(utf8, state, true);
+    return Parse(utf8, sax, state, true);
 }

@@ -57,29 +57,6 @@ Document ReadDocument(ZipBook& zip, std::uint64_t index, ImportJob& job)
     return document;
 }
 
-std::optional<ImportResult> XmlFailure(const XmlOutcome& outcome, const std::string& entry, ImportJob& job)
-{
-    using Kind = XmlOutcome::Kind;
-    switch (outcome.kind) {
-    case Kind::Ok:
-        return std::nullopt;
-    case Kind::Cancelled:
-        return job.Cancelled();
-    case Kind::TooDeep:
-        return job.Fail(Status::LimitExceeded, "the elements of its " + entry + " nest deeper than any book's",
-                        std::to_string(job.Limits().maxXmlDepth) + " levels of XML");
-    case Kind::DeclaresEntities:
-        return job.Fail(Status::LimitExceeded,
-                        "its " + entry +
-                            " declares XML entities of its own, which Lexivore never expands (the way an entity bomb "
-                            "is built)",
-                        "no declared entities");
-    case Kind::Malformed:
-        return job.Fail(Status::Damaged, "its " + entry + " is broken XML (" + outcome.error + ")");
-    }
-    return std::nullopt;
-}
-
 // Parses one XML document of the archive with handler.
 std::optional<ImportResult> ParseEntry(ZipBook& zip, std::uint64_t index, XmlHandler& handler, ImportJob& job,
                                        std::size_t* replaced = nullptr)
@@ -89,7 +66,22 @@ std::optional<ImportResult> ParseEntry(ZipBook& zip, std::uint64_t index, XmlHan
         return document.failure;
     if (replaced)
         *replaced += document.replaced;
-    return XmlFailure(ParseXml(document.utf8, handler, job, false), zip.EntryName(index), job);
+    return XmlFailure(ParseXml(document.utf8, handler, job, false), zip.EntryName(index), job, false);
+}
+
+// The text of an office document, all in the one XML part at index that
+// Handler reads into its m_text.
+template <class Handler>
+ImportResult ReadMainPart(ZipBook& zip, std::uint64_t index, BookFormat format, ImportJob& job)
+{
+    job.SetUnits(1);
+    Handler handler;
+    ImportedText imported;
+    imported.format = format;
+    if (auto failure = ParseEntry(zip, index, handler, job, &imported.replaced))
+        return *failure;
+    imported.text = std::move(handler.m_text);
+    return job.Succeed(std::move(imported));
 }
 
 // ---- EPUB
@@ -352,14 +344,7 @@ ImportResult ReadDocx(ZipBook& zip, ImportJob& job)
     const std::optional<std::uint64_t> index = zip.Find(part);
     if (!index)
         return job.Fail(Status::Damaged, "its main part " + part + " is missing");
-    job.SetUnits(1);
-    WordHandler handler;
-    ImportedText imported;
-    imported.format = BookFormat::Docx;
-    if (auto failure = ParseEntry(zip, *index, handler, job, &imported.replaced))
-        return *failure;
-    imported.text = std::move(handler.m_text);
-    return job.Succeed(std::move(imported));
+    return ReadMainPart<WordHandler>(zip, *index, BookFormat::Docx, job);
 }
 
 // ---- ODT
@@ -448,14 +433,7 @@ ImportResult ReadOdt(ZipBook& zip, ImportJob& job)
     const std::optional<std::uint64_t> index = zip.Find("content.xml");
     if (!index)
         return job.Fail(Status::Damaged, "its content.xml is missing");
-    job.SetUnits(1);
-    OdfTextHandler handler;
-    ImportedText imported;
-    imported.format = BookFormat::Odt;
-    if (auto failure = ParseEntry(zip, *index, handler, job, &imported.replaced))
-        return *failure;
-    imported.text = std::move(handler.m_text);
-    return job.Succeed(std::move(imported));
+    return ReadMainPart<OdfTextHandler>(zip, *index, BookFormat::Odt, job);
 }
 
 std::string Trimmed(std::string s)

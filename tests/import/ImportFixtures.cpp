@@ -309,31 +309,28 @@ std::string ZeroBombZip(std::uint64_t blocks, bool honestHeader, const std::stri
     Put16(extra, 16);
     Put64(extra, size);
     Put64(extra, data.size());
+    // What the local and the central header share: the version needed,
+    // flags, method (bzip2), time and date, CRC, sizes (in the zip64 field)
+    // and the lengths of name and extra field.
+    const auto shared = [&] {
+        Put16(zip, 46);
+        Put16(zip, 0);
+        Put16(zip, 12);
+        Put16(zip, 0);
+        Put16(zip, 0x21);
+        Put32(zip, crc);
+        Put32(zip, 0xFFFFFFFF);
+        Put32(zip, 0xFFFFFFFF);
+        Put16(zip, static_cast<std::uint32_t>(name.size()));
+        Put16(zip, static_cast<std::uint32_t>(extra.size()));
+    };
     Put32(zip, 0x04034B50);
-    Put16(zip, 46);
-    Put16(zip, 0);
-    Put16(zip, 12); // bzip2
-    Put16(zip, 0);
-    Put16(zip, 0x21);
-    Put32(zip, crc);
-    Put32(zip, 0xFFFFFFFF);
-    Put32(zip, 0xFFFFFFFF);
-    Put16(zip, static_cast<std::uint32_t>(name.size()));
-    Put16(zip, static_cast<std::uint32_t>(extra.size()));
+    shared();
     zip += name + extra + data;
     const std::size_t central = zip.size();
     Put32(zip, 0x02014B50);
-    Put16(zip, 46);
-    Put16(zip, 46);
-    Put16(zip, 0);
-    Put16(zip, 12);
-    Put16(zip, 0);
-    Put16(zip, 0x21);
-    Put32(zip, crc);
-    Put32(zip, 0xFFFFFFFF);
-    Put32(zip, 0xFFFFFFFF);
-    Put16(zip, static_cast<std::uint32_t>(name.size()));
-    Put16(zip, static_cast<std::uint32_t>(extra.size()));
+    Put16(zip, 46); // made by
+    shared();
     Put16(zip, 0);
     Put16(zip, 0);
     Put16(zip, 0);

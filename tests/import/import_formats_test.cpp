@@ -93,6 +93,11 @@ std::vector<FormatCase> Cases()
                      "2\r\n00:00:04,000 --> 00:00:06,000 X1:100 X2:200\r\n<font color=\"#ff0000\">Second</font> line\r\n"
                      "<b>and</b> 3 < 4.\r\n\r\n\r\n3\r\n00:00:07,000 --> 00:00:08,000\r\n- Yes!\r\n",
                      BookFormat::Srt, "Hello there, friend.\nSecond line\nand 3 < 4.\n- Yes!\n", "UTF-8", false, 3});
+    // Cues without the blank line between them, and a blank line inside one.
+    cases.push_back({"srt_loose", "loose.srt",
+                     "1\n00:00:01,000 --> 00:00:02,000\nHello\n2\n00:00:03,000 --> 00:00:04,000\nWorld\n\nagain\n\n"
+                     "3\n00:00:05,000 --> 00:00:06,000\n42\n",
+                     BookFormat::Srt, "Hello\nWorld\nagain\n42\n", "UTF-8", false, 3});
     cases.push_back({"srt_by_content", "subtitles.txt", "1\n00:00:01,000 --> 00:00:02,000\nOnly text.\n",
                      BookFormat::Srt, "Only text.\n", "UTF-8", false, 1});
     cases.push_back({"srt_windows_1251", "film.srt",
