@@ -2,6 +2,7 @@
 
 #include "core/ProgressSink.h"
 
+#include <algorithm>
 #include <cstdio>
 
 ImportJob::ImportJob(ProgressSink& progress, const ImportLimits& limits, std::string fileName,
@@ -14,6 +15,18 @@ ImportJob::ImportJob(ProgressSink& progress, const ImportLimits& limits, std::st
 void ImportJob::SetUnits(int units) { m_progress.SetBounds(0, units > 0 ? units : 1, 1); }
 
 void ImportJob::SetPosition(int position) { m_progress.SetPosition(position); }
+
+void ImportJob::ShowBytes()
+{
+    m_showBytes = true;
+    SetUnits(100);
+}
+
+void ImportJob::BytesDone(std::uint64_t done, std::uint64_t total)
+{
+    if (m_showBytes && total > 0)
+        m_progress.SetPosition(static_cast<int>(std::min<std::uint64_t>(done, total) * 100 / total));
+}
 
 bool ImportJob::CancelRequested()
 {

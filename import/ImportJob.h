@@ -21,6 +21,11 @@ public:
     // The bar runs from 0 to units (chapters, pages, or hundredths).
     void SetUnits(int units);
     void SetPosition(int position);
+    // For a reader of one long document (a text, a page, an office file):
+    // the bar shows the share of bytes done by the step under way, which
+    // reports them with BytesDone. Readers of many units leave it off.
+    void ShowBytes();
+    void BytesDone(std::uint64_t done, std::uint64_t total);
     // Lets the display handle its events and tells whether the user has
     // cancelled. Cheap enough to call once per chunk of a few hundred KiB.
     bool CancelRequested();
@@ -43,6 +48,7 @@ private:
     std::string m_fileName;
     std::uint64_t m_allowance;
     std::uint64_t m_unpacked = 0;
+    bool m_showBytes = false;
 };
 
 // 1073741824 as "1 GiB", 1500 as "1.5 KiB", 12 as "12 bytes".

@@ -236,6 +236,7 @@ std::optional<bool> ConvertToUtf8(std::string_view bytes, const char* encoding, 
                 break;
         }
         flushed = last;
+        job.BytesDone(static_cast<std::uint64_t>(source - bytes.data()), bytes.size());
         if (!last && job.CancelRequested())
             return std::nullopt;
     }

@@ -169,6 +169,7 @@ MarkupResult XhtmlText(std::string_view utf8, ImportJob& job, const std::string&
 
 ImportResult ReadTextFile(std::string bytes, std::string_view extension, ImportJob& job)
 {
+    job.ShowBytes();
     const ByteOrderMark bom = FindByteOrderMark(bytes);
     const bool wide = (bom.encoding && std::strcmp(bom.encoding, "UTF-8") != 0) || (!bom.encoding && GuessUtf16(bytes));
     BookFormat format = BookFormat::Text;

@@ -186,6 +186,7 @@ XmlOutcome Run(std::string_view utf8, ParseState& state, bool html)
         const bool last = offset + size == utf8.size();
         feed(utf8.data() + offset, static_cast<int>(size), last ? 1 : 0);
         offset += size;
+        state.job.BytesDone(offset, utf8.size());
         if (state.stop != XmlOutcome::Kind::Ok)
             break;
         if (!html && !state.context->wellFormed)

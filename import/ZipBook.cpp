@@ -175,6 +175,7 @@ std::optional<ImportResult> ZipBook::Read(std::uint64_t index, std::string& out,
         sinceCheck += got;
         if (sinceCheck >= kCancelEvery) {
             sinceCheck = 0;
+            job.BytesDone(out.size(), declared);
             if (job.CancelRequested())
                 return job.Cancelled();
         }

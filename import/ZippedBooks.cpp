@@ -74,7 +74,7 @@ std::optional<ImportResult> ParseEntry(ZipBook& zip, std::uint64_t index, XmlHan
 template <class Handler>
 ImportResult ReadMainPart(ZipBook& zip, std::uint64_t index, BookFormat format, ImportJob& job)
 {
-    job.SetUnits(1);
+    job.ShowBytes();
     Handler handler;
     ImportedText imported;
     imported.format = format;

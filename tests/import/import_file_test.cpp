@@ -215,6 +215,25 @@ TEST(Progress, ShowsEveryChapterOfABook)
     EXPECT_GE(progress.m_pumps, 5);
 }
 
+TEST(Progress, ShowsHowFarALongTextIs)
+{
+    std::string text;
+    while (text.size() < (6u << 20))
+        text += "Съешь же ещё этих мягких французских булок, да выпей чаю. ";
+    ScriptedProgress progress;
+    const ImportResult result = ImportBytes(Encode(text, "KOI8-R"), "long.txt", progress);
+    ASSERT_TRUE(result.ok()) << result.message;
+    const std::vector<std::string>& e = progress.m_events;
+    EXPECT_NE(std::find(e.begin(), e.end(), "Bounds 0-100"), e.end());
+    std::vector<int> positions;
+    for (const std::string& event : e)
+        if (event.starts_with("Position "))
+            positions.push_back(std::stoi(event.substr(9)));
+    ASSERT_GE(positions.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(positions.back(), 100);
+}
+
 // Each reader looks at the cancel button as it goes; a cancel at the second
 // look stops it there.
 struct CancelCase {
