@@ -3,6 +3,9 @@
 
 LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# The book readers of import/: zip, XML and HTML, PDF, encoding detection
+# and conversion.
+LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev libuchardet-dev libicu-dev)
 # Debian packages the program and its tests need.
 # qt6-l10n-tools and qt6-tools-dev build the translations, help2man writes the
 # manual pages from the programs' --help, and qt6-translations-l10n holds Qt's
@@ -10,16 +13,19 @@ LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # ICU (libicu-dev) does everything Unicode in the analysis.
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-                         help2man)
+                         help2man "${LEXIVORE_IMPORT_PACKAGES[@]}")
 # The desktop integration tests check the installed files with the validators
 # of each format and load the completion into bash.
-# The package test needs dpkg-shlibdeps (dpkg-dev) and file.
+# The package test needs dpkg-shlibdeps (dpkg-dev) and file. The import tests
+# read the Debian Live manual and compare with Python's and pdftotext's
+# readings of it; zlib unpacks the PDFs Debian ships compressed.
 # The texts in many languages come from the fortunes packages, counted again
 # by python3-icu; the Noto fonts let the GUI tests draw every script.
 LEXIVORE_TEST_PACKAGES=(chromium desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
                         libglib2.0-bin groff-base man-db bash-completion dpkg-dev file
                         fortunes-ru fortunes-pl fortunes-bg fortunes-zh fortunes-es fortunes-it
-                        fortunes-de python3-icu fonts-noto-core fonts-noto-cjk)
+                        fortunes-de python3-icu fonts-noto-core fonts-noto-cjk
+                        live-manual-epub live-manual-pdf poppler-utils python3 zlib1g-dev)
 # What scripts/package needs to build and check the Debian package (CPack
 # writes the archive with root as owner itself, so no fakeroot).
 LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev file lintian)

@@ -10,6 +10,7 @@
 #include "core/WordDataList.h"
 #include "export/QuizList.h"
 #include "persist/AnalysisFile.h"
+#include "tests/import/ImportFixtures.h"
 
 #include <cstring>
 #include <memory>
@@ -258,6 +259,86 @@ std::vector<FuzzSeed> ContextSeeds()
     return seeds;
 }
 
+// A seed of a target whose first byte chooses what the rest is.
+FuzzSeed Prefixed(const char* name, std::uint8_t mode, std::string_view rest)
+{
+    std::vector<std::uint8_t> bytes(rest.size() + 1);
+    bytes[0] = mode;
+    std::memcpy(bytes.data() + 1, rest.data(), rest.size());
+    return {name, std::move(bytes)};
+}
+
+std::vector<FuzzSeed> BookArchiveSeeds()
+{
+    const std::string opf =
+        "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\"><manifest>"
+        "<item id=\"one\" href=\"c1.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "<item id=\"two\" href=\"c2.xhtml#part\" media-type=\"application/xhtml+xml\"/>"
+        "<item id=\"out\" href=\"../../etc/passwd\" media-type=\"text/css\"/></manifest>"
+        "<spine><itemref idref=\"two\"/><itemref idref=\"one\" linear=\"no\"/></spine></package>";
+    const std::string chapter1 = XhtmlOf("One", "<h1>One</h1><p>First&nbsp;<b>bold</b> &amp; <br/>broken.</p>");
+    const std::string chapter2 =
+        "<html><body><p>Tag soup<div>unclosed &copy;<pre>  kept\n  as is</pre><script>x()</script></body>";
+    const std::string docx =
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r>"
+        "<w:t>Hello</w:t><w:tab/><w:t xml:space=\"preserve\"> world</w:t><w:br/></w:r></w:p><w:tbl><w:tr><w:tc>"
+        "<w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p><w:del><w:r><w:delText>gone</w:delText>"
+        "</w:r></w:del></w:p></w:body></w:document>";
+    const std::string odt =
+        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:text><text:h>Title"
+        "</text:h><text:p>One<text:s text:c=\"3\"/>two<text:tab/><text:line-break/><text:note><text:note-body>"
+        "<text:p>note</text:p></text:note-body></text:note></text:p></office:text></office:body>"
+        "</office:document-content>";
+    const std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
+                               "<html><body><p>&b;</p></body></html>";
+    return {
+        Prefixed("epub.bin", 0, EpubOf({{"b.xhtml", chapter1}, {"a.xhtml", chapter2}}, {"a.xhtml", "b.xhtml"})),
+        Prefixed("docx.bin", 0, DocxOf("<w:p><w:r><w:t>Zipped</w:t></w:r></w:p>")),
+        Prefixed("odt.bin", 0, OdtOf("<text:p>Zipped</text:p>")),
+        Prefixed("plain_zip.bin", 0, ZipOf({{"readme.txt", "not a book"}})),
+        Prefixed("epub_parts.bin", 1, opf + "@@@\n" + chapter1 + "@@@\n" + chapter2),
+        Prefixed("epub_laughs.bin", 1, opf + "@@@\n" + laughs + "@@@\n" + chapter2),
+        Prefixed("docx_part.bin", 2, docx),
+        Prefixed("odt_part.bin", 3, odt),
+    };
+}
+
+std::vector<FuzzSeed> BookTextSeeds()
+{
+    const std::string russian = "Мальчик долго смотрел на звёзды и думал о том, что где-то далеко живёт его друг.\n";
+    return {
+        Prefixed("utf8.txt", 0, "Der Bär fährt über die Straße. \xE4 Ende.\n"),
+        Prefixed("koi8.txt", 0, Encode(russian, "KOI8-R")),
+        Prefixed("cp1253.txt", 0, Encode("Άνοιξη ήταν, και όλα τα δέντρα είχαν ανθίσει.\n", "windows-1253")),
+        Prefixed("utf16.txt", 0, Utf16Of(russian, false, true)),
+        Prefixed("utf16be_no_bom.txt", 5, Utf16Of("Plain words here.\n", true, false)),
+        Prefixed("page.html", 1,
+                 "<!DOCTYPE html><html><head><meta charset=\"windows-1251\"><title>t</title><style>p{}</style>"
+                 "</head><body><!-- c --><h1>Caf&eacute;</h1><p>a<br>b &#x263A;</p><table><tr><td>x</td><td>y"
+                 "</td></tr></table><pre> a\n b</pre></body></html>"),
+        Prefixed("film.srt", 2,
+                 "1\r\n00:00:01,000 --> 00:00:03,500\r\n<i>Hello</i> {\\an8}there.\r\n\r\n2\r\n"
+                 "00:00:04,000 --> 00:00:06,000\r\n<font color=\"red\">Bye</font>\r\n"),
+        Prefixed("film.vtt", 3,
+                 "WEBVTT\n\nNOTE x\n\nSTYLE\n::cue {}\n\nid\n00:01.000 --> 00:04.000 align:start\n"
+                 "<v Anna>Good <c.y>day</c> &amp; <00:02.000>bye <ruby>漢<rt>かん</rt></ruby>\n"),
+        Prefixed("page.xhtml", 4, XhtmlOf("T", "<p>An&#160;<em>XHTML</em> page.</p>")),
+    };
+}
+
+std::vector<FuzzSeed> BookPdfSeeds()
+{
+    const std::string pdf = PdfOf({{"Hello world.", "Second line."}, {"Page two."}});
+    const std::string locked = PdfOf({{"Hidden."}}, true);
+    const std::string scanned = PdfOf({{}});
+    return {
+        {"two_pages.pdf", FromText(pdf)},
+        {"locked.pdf", FromText(locked)},
+        {"scanned.pdf", FromText(scanned)},
+    };
+}
+
 } // namespace
 
 std::vector<FuzzSeed> MakeFuzzSeeds(std::string_view target)
@@ -270,5 +351,11 @@ std::vector<FuzzSeed> MakeFuzzSeeds(std::string_view target)
         return TextSeeds();
     if (target == "context_page")
         return ContextSeeds();
+    if (target == "book_archive")
+        return BookArchiveSeeds();
+    if (target == "book_text")
+        return BookTextSeeds();
+    if (target == "book_pdf")
+        return BookPdfSeeds();
     return {};
 }

@@ -17,6 +17,12 @@ int FuzzQuizList(const std::uint8_t* data, std::size_t size);
 int FuzzTextAnalysis(const std::uint8_t* data, std::size_t size);
 // The word context page: the first line is the word, the rest the text.
 int FuzzContextPage(const std::uint8_t* data, std::size_t size);
+// Importing a zipped book (EPUB, DOCX, ODT), whole or built around its XML.
+int FuzzBookArchive(const std::uint8_t* data, std::size_t size);
+// Importing text in any encoding, a web page or subtitles.
+int FuzzBookText(const std::uint8_t* data, std::size_t size);
+// Importing a PDF.
+int FuzzBookPdf(const std::uint8_t* data, std::size_t size);
 
 // One target by the name its corpus and regression folders carry.
 struct FuzzTarget {
@@ -29,4 +35,7 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"quiz_list", &FuzzQuizList},
     {"text_analysis", &FuzzTextAnalysis},
     {"context_page", &FuzzContextPage},
+    {"book_archive", &FuzzBookArchive},
+    {"book_text", &FuzzBookText},
+    {"book_pdf", &FuzzBookPdf},
 };

@@ -1,0 +1,124 @@
+#include "import/Utf8Text.h"
+
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of the well-formed sequence at p (2 to 4), or the length of its
+// maximal ill-formed subpart as a negative number.
+int SequenceAt(const unsigned char* p, std::size_t left)
+{
+    const unsigned char b0 = p[0];
+    // The common cases first: a 2-byte letter of a European or Cyrillic text.
+    if (b0 >= 0xC2 && b0 <= 0xDF && left >= 2 && IsContinuation(p[1]))
+        return 2;
+    if (b0 >= 0xE1 && b0 <= 0xEC && left >= 3 && IsContinuation(p[1]) && IsContinuation(p[2]))
+        return 3;
+    // The rest by ICU's rules.
+    const std::int32_t length = static_cast<std::int32_t>(std::min<std::size_t>(left, 4));
+    std::int32_t i = 0;
+    UChar32 c;
+    U8_NEXT(p, i, length, c);
+    return c < 0 ? -i : i;
+}
+
+} // namespace
+
+Utf8Scan ScanUtf8(std::string_view bytes)
+{
+    Utf8Scan scan;
+    // Every byte is one character, but for the bytes after the first of a
+    // sequence: counted by what the sequences take away.
+    std::size_t extra = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // ASCII 32 bytes at a time, then 8 at a time.
+        while (i + 32 <= n) {
+            std::uint64_t w[4];
+            std::memcpy(w, p + i, 32);
+            if ((w[0] | w[1] | w[2] | w[3]) & kHighBits)
+                break;
+            i += 32;
+        }
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & kHighBits)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = SequenceAt(p + i, n - i);
+        if (length > 0) {
+            ++scan.multibyte;
+            i += static_cast<std::size_t>(length);
+            extra += static_cast<std::size_t>(length - 1);
+        } else {
+            ++scan.bad;
+            i += static_cast<std::size_t>(-length);
+            extra += static_cast<std::size_t>(-length - 1);
+        }
+    }
+    scan.characters = n - extra;
+    return scan;
+}
+
+std::string RepairUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t runStart = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = SequenceAt(p + i, n - i);
+        if (length > 0) {
+            i += static_cast<std::size_t>(length);
+            continue;
+        }
+        out.append(bytes.data() + runStart, i - runStart);
+        out += "\xEF\xBF\xBD";
+        i += static_cast<std::size_t>(-length);
+        runStart = i;
+    }
+    out.append(bytes.data() + runStart, n - runStart);
+    return out;
+}
+
+std::string LowerAscii(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    return lower;
+}
+
+void AppendCodePoint(std::string& out, std::uint32_t c)
+{
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = 0xFFFD;
+    char buffer[4];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
+    out.append(buffer, static_cast<std::size_t>(length));
+}
