@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vocab/CoveragePoint.h"
 #include "vocab/WordStatus.h"
 
 #include <cstddef>
@@ -14,11 +15,6 @@
 // text covered. "Known words" counts the known ones alone, since ignored
 // words (names, numbers) are nothing the learner learned. Running words are
 // the counts of the document's word list added up.
-struct CoveragePoint {
-    std::size_t words = 0; // distinct words learned
-    double percent = 0.0;  // share of the running words they cover, 0..100
-};
-
 struct Coverage {
     std::size_t distinctWords = 0;   // M
     std::size_t knownWords = 0;      // N: status known
