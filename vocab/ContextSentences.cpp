@@ -22,12 +22,6 @@ bool IsWordCharacter(UChar32 c)
     return type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK;
 }
 
-struct Token {
-    std::size_t begin = 0; // first letter
-    std::size_t end = 0;   // after the last letter
-    std::string key;
-};
-
 // The tokens of a sentence that hold at least one letter, as the analysis
 // cuts them; begin and end span from the first letter to the last.
 template <typename Visit>

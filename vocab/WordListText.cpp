@@ -24,12 +24,26 @@ StoreResult LineError(const std::string& source, std::size_t line, const std::st
                                   "; nothing was imported");
 }
 
+StoreResult ParseLines(std::string_view text, WordStatus defaultStatus, const std::string& source,
+                       std::vector<Entry>& entries);
+
 } // namespace
 
 StoreResult Parse(std::string_view text, WordStatus defaultStatus, const std::string& source,
                   std::vector<Entry>& entries)
 {
     entries.clear();
+    StoreResult result = ParseLines(text, defaultStatus, source, entries);
+    if (!result.ok())
+        entries.clear();
+    return result;
+}
+
+namespace {
+
+StoreResult ParseLines(std::string_view text, WordStatus defaultStatus, const std::string& source,
+                       std::vector<Entry>& entries)
+{
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
 
@@ -91,6 +105,8 @@ StoreResult Parse(std::string_view text, WordStatus defaultStatus, const std::st
     }
     return StoreResult::Success();
 }
+
+} // namespace
 
 std::string FormatLine(const StoredWord& word)
 {
