@@ -5,8 +5,15 @@ LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the program and its tests need.
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev
-                         libgtest-dev libgmock-dev)
-LEXIVORE_TEST_PACKAGES=(chromium)
+                         libgtest-dev libgmock-dev
+                         libsqlite3-dev libhunspell-dev libicu-dev libzip-dev nettle-dev)
+# The word families want dictionaries at run time: Hunspell's for each
+# language, and WordNet's list of irregular English forms.
+LEXIVORE_RUNTIME_PACKAGES=(hunspell-en-us hunspell-en-gb hunspell-es hunspell-it wordnet-base)
+# The tests read what the program writes with tools of their own (Python's
+# zipfile and sqlite3 for the Anki decks, sqlite3 for the stores) and use real
+# text (the King James Bible).
+LEXIVORE_TEST_PACKAGES=(chromium python3 sqlite3 bible-kjv "${LEXIVORE_RUNTIME_PACKAGES[@]}")
 # What bench/compare needs besides the build: the benchmark library, the timer,
 # the corpus (the King James Bible), GNU time for the peak memory and Python for
 # the baseline counter and the figures.
