@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -213,6 +215,56 @@ TEST_F(AnkiDeckTest, TheTextFormHasAnkisHeaders)
     std::string written;
     ASSERT_TRUE(ReadWholeFile(path, written));
     EXPECT_EQ(written, text);
+}
+
+// A second reader written by others: the npm package anki-reader, which
+// scripts/test installs from tests/export/anki-reader's lock file.
+TEST_F(AnkiDeckTest, AnkiReaderReadsTheDeck)
+{
+    const std::string folder = LEXIVORE_SOURCE_DIR "/tests/export/anki-reader";
+    struct stat st {};
+    if (::stat((folder + "/node_modules/anki-reader/package.json").c_str(), &st) != 0 || std::system("node --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "anki-reader is not installed; scripts/test installs it with npm ci in " << folder;
+    const std::string path = m_folder.File("deck.apkg");
+    const AnkiDeck deck = SampleDeck();
+    ASSERT_TRUE(WriteAnkiPackage(path, deck).ok());
+
+    std::string text;
+    FILE* pipe = ::popen(("node '" + folder + "/read.mjs' '" + path + "' 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        text.append(buffer, n);
+    ASSERT_EQ(::pclose(pipe), 0) << text;
+
+    std::istringstream lines(text);
+    std::vector<std::vector<std::string>> cards;
+    std::string deckLine;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("DECK\t", 0) == 0)
+            deckLine = line;
+        else if (line.rfind("CARD\t", 0) == 0)
+            cards.push_back(SplitTabs(line));
+    }
+    EXPECT_EQ(deckLine, "DECK\t" + std::to_string(AnkiIds::DeckId("My book")) + "\tMy book");
+    ASSERT_EQ(cards.size(), deck.notes.size()) << text;
+    std::map<std::string, std::vector<std::string>> byWord;
+    for (const auto& card : cards) {
+        ASSERT_EQ(card.size(), 5u + 5u) << text;
+        byWord[card[5]] = card;
+    }
+    for (const AnkiNote& note : deck.notes) {
+        ASSERT_TRUE(byWord.count(note.word)) << note.word;
+        const std::vector<std::string>& card = byWord[note.word];
+        EXPECT_EQ(card[1], std::to_string(AnkiIds::CardId("en", note.key)));
+        EXPECT_EQ(card[2], std::to_string(AnkiIds::NoteId("en", note.key)));
+        EXPECT_EQ(card[3], "Lexivore word");
+        EXPECT_NE(card[4].find(note.word), std::string::npos) << "the front shows the word: " << card[4];
+        EXPECT_EQ(card[9], std::to_string(note.count));
+    }
+    EXPECT_EQ(byWord["house"][6], "casa &amp; co");
+    EXPECT_EQ(byWord["house"][7], "The <b>house</b> is big.");
+    EXPECT_EQ(byWord["house"][8], "Book &lt;1&gt;");
 }
 
 // An output that refuses every byte, as a full disk does.
