@@ -43,18 +43,6 @@ QRect PrimaryScreenArea()
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// A local file among the dropped items, or empty.
-QString DroppedTextFile(const QMimeData* mime)
-{
-    if (!mime || !mime->hasUrls())
-        return {};
-    for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
-            return url.toLocalFile();
-    }
-    return {};
-}
-
 QAction* AddAction(QMenu* menu, const QString& name, const QString& text, const QString& tip,
                    const QKeySequence& shortcut = {})
 {
@@ -375,7 +363,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (m_view->CanPaste() && !DroppedTextFile(event->mimeData()).isEmpty())
+    if (m_view->AcceptsDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -383,16 +371,11 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    const QString path = DroppedTextFile(event->mimeData());
-    if (path.isEmpty() || !m_view->CanPaste()) {
+    // The whole window takes what the view takes, and hands it on.
+    if (!m_view->AcceptsDrop(event->mimeData())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    // The import shows modal windows; it runs once the drop itself is over,
-    // so the source program is not left waiting for it.
-    QTimer::singleShot(0, this, [this, path] {
-        if (m_view->CanPaste())
-            m_view->ImportTextFile(path);
-    });
+    m_view->Drop(event->mimeData());
 }

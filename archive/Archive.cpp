@@ -31,6 +31,8 @@ const char* ArchiveErrorKindName(ArchiveErrorKind kind)
     case ArchiveErrorKind::BadClass: return "bad class";
     case ArchiveErrorKind::BadSchema: return "bad schema";
     case ArchiveErrorKind::WriteFailed: return "write failed";
+    case ArchiveErrorKind::TrailingBytes: return "trailing bytes";
+    case ArchiveErrorKind::DuplicateKey: return "duplicate key";
     }
     return "unknown";
 }
@@ -234,6 +236,31 @@ std::string Archive::ReadString()
     for (std::uint32_t i = 0; i < length; ++i)
         text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
     return m_convert(text);
+}
+
+std::string Archive::LeadingClassName(std::span<const std::uint8_t> bytes, bool keyFirst)
+{
+    static const ClassRegistry none{};
+    try {
+        Archive ar(bytes, none);
+        std::uint32_t count = ar.ReadU16();
+        if (count == 0xFFFF)
+            count = ar.ReadU32();
+        if (count == 0)
+            return {};
+        if (keyFirst)
+            (void)ar.ReadString();
+        if (ar.ReadU16() != kNewClassTag)
+            return {};
+        (void)ar.ReadU16(); // schema
+        const std::uint16_t length = ar.ReadU16();
+        if (length == 0 || length >= kMaxClassNameLength)
+            return {};
+        const std::uint8_t* name = ar.Take(length);
+        return std::string(reinterpret_cast<const char*>(name), length);
+    } catch (const ArchiveException&) {
+        return {};
+    }
 }
 
 std::uint32_t Archive::ReadCount(std::size_t minElementBytes)

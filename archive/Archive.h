@@ -91,6 +91,13 @@ public:
     // Bytes not yet read.
     std::size_t Remaining() const { return m_in.size() - m_pos; }
 
+    // The class named by the first object of an archive that begins with a
+    // non-zero element count (and, with keyFirst, a string key before the
+    // object), as every analysis with words and every quiz list does; "" when
+    // the bytes do not begin that way. Lets a reader tell such a file from a
+    // text without reading all of it.
+    static std::string LeadingClassName(std::span<const std::uint8_t> bytes, bool keyFirst);
+
 private:
     void Put(const void* data, std::size_t size);
     const std::uint8_t* Take(std::size_t size);

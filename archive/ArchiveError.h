@@ -2,13 +2,15 @@
 
 #include <string>
 
-// The four ways a stored archive can be damaged, plus a failing medium when writing.
+// The ways a stored archive can be damaged, plus a failing medium when writing.
 enum class ArchiveErrorKind {
-    EndOfFile,  // reading needs more bytes than are left
-    BadIndex,   // an object or class index that was never handed out
-    BadClass,   // a class name of 64 bytes or more, or one nobody registered
-    BadSchema,  // a schema the class (or its reader) does not accept
-    WriteFailed // the output refused bytes (full disk, I/O error)
+    EndOfFile,     // reading needs more bytes than are left
+    BadIndex,      // an object or class index that was never handed out
+    BadClass,      // a class name of 64 bytes or more, or one nobody registered
+    BadSchema,     // a schema the class (or its reader) does not accept
+    WriteFailed,   // the output refused bytes (full disk, I/O error)
+    TrailingBytes, // bytes left over after the last object: two files run together, or junk
+    DuplicateKey,  // a map that names the same key twice
 };
 
 const char* ArchiveErrorKindName(ArchiveErrorKind kind);

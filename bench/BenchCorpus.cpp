@@ -1,6 +1,6 @@
 #include "bench/BenchCorpus.h"
 
-#include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "core/CodePage.h"
 
 #include <cstdint>
@@ -49,7 +49,7 @@ std::string LoadBenchCorpus(std::size_t targetBytes)
 {
     if (const char* path = std::getenv("LEXIVORE_BENCH_CORPUS"); path && *path) {
         std::string bytes;
-        if (ReadWholeFile(path, bytes))
+        if (FileInput::ReadFile(path, bytes).ok())
             return CodePage::DecodeTextFile(bytes).text;
         std::fprintf(stderr, "cannot read %s; using a generated text\n", path);
     }

@@ -2,7 +2,7 @@
 // the header-click sorts of that grid, on whatever Qt platform is set
 // (bench/compare uses offscreen). Usage: gui_paste_bench TEXTFILE [REPEATS]
 // Prints one line per figure: "<name> <milliseconds>" with the median.
-#include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "core/GridColumn.h"
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     }
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     std::string bytes;
-    if (!ReadWholeFile(argv[1], bytes)) {
+    if (!FileInput::ReadFile(argv[1], bytes).ok()) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         rows = view.Grid()->GetRowCount() - 1;
 
         for (std::size_t c = 0; c < WordColumns().size(); ++c) {
-            if (WordColumns()[c].sortKind == SORT_NONE)
+            if (WordColumns()[c].sortKind == SortKind::None)
                 continue;
             sorts[c].push_back(Milliseconds([&] {
                 view.Grid()->HeaderClick(static_cast<int>(c));

@@ -1,12 +1,15 @@
 #include "cli/CliCommands.h"
 
 #include "archive/ArchiveError.h"
+#include "archive/FileIdentity.h"
+#include "archive/FileInput.h"
 #include "archive/FileResult.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
 #include "core/CodePage.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
+#include "core/SampleAnalysis.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "export/ContextPageDocument.h"
@@ -24,12 +27,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
-#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
@@ -37,7 +34,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
+#include <new>
 #include <unistd.h>
 #include <vector>
 
@@ -46,9 +43,6 @@ namespace CliCommands {
 namespace {
 
 constexpr char kProgram[] = "lexivore-cli";
-// The shortest sample the analysis accepts is one character longer than this,
-// the same rule as for a pasted text.
-constexpr int kMinimumSampleLength = 100;
 
 void ReportError(CliContext& context, const std::string& name, const std::string& what)
 {
@@ -62,6 +56,18 @@ std::string WithReason(std::string what, const std::string& reason)
     return what;
 }
 
+std::string FormatSize(std::uint64_t bytes)
+{
+    char text[32];
+    if (bytes >= (std::uint64_t{1} << 30))
+        std::snprintf(text, sizeof text, "%.1f GiB", static_cast<double>(bytes) / (1u << 30));
+    else
+        std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1u << 20));
+    return text;
+}
+
+// The one place that puts a failed file operation into words for standard
+// error.
 std::string DescribeFailure(const FileResult& result, bool writing)
 {
     switch (result.status) {
@@ -72,97 +78,116 @@ std::string DescribeFailure(const FileResult& result, bool writing)
             return std::string("unexpected file format (") + ArchiveErrorKindName(*result.archiveError) + ")";
         return "unexpected file format";
     case FileResult::Status::CannotOpen:
-        return WithReason(writing ? "cannot create file" : "cannot open file", result.detail);
+        return WithReason(writing ? "cannot create file" : "cannot open file", result.SystemReason());
     case FileResult::Status::WriteFailed:
-        return WithReason("cannot write file", result.detail);
+        return WithReason("cannot write file", result.SystemReason());
+    case FileResult::Status::TooLarge:
+        return "the file is larger than " + FormatSize(result.limit) + ", the most " + kProgram +
+               " reads on this machine";
+    case FileResult::Status::NotAFile:
+        return "is a folder or a device, not a file";
+    case FileResult::Status::HardLinked:
+        return "the file has " + std::to_string(result.links) +
+               " names (hard links), and replacing it would leave the others with the old content; write to "
+               "another name, or remove the other links first";
+    case FileResult::Status::SameFile:
+        return "is the input file " + result.otherPath + "; choose another output";
+    case FileResult::Status::OutOfMemory:
+        return "not enough memory";
     }
     return "failed";
 }
 
+void ReportFailure(CliContext& context, const FileResult& result, bool writing)
+{
+    ReportError(context, result.path, DescribeFailure(result, writing));
+}
+
+std::string InputName(const std::string& path)
+{
+    return path == "-" ? "standard input" : path;
+}
+
+// Reads a named file or standard input whole, within the memory limit.
+FileResult ReadInputBytes(const std::string& path, CliContext& context, std::string& bytes)
+{
+    FileResult read = path == "-" ? FileInput::ReadDescriptor(context.inputFd, InputName(path), bytes)
+                                  : FileInput::ReadFile(path, bytes, FileInput::Accept::Streams);
+    return read;
+}
+
 bool LoadAnalysis(const std::string& path, WordDataList& list, CliContext& context)
 {
-    const FileResult result = AnalysisFile::Load(path, list);
+    std::string bytes;
+    FileResult result = ReadInputBytes(path, context, bytes);
+    if (result.ok()) {
+        result = AnalysisFile::LoadBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                                         InputName(path), list);
+    }
     if (result.ok())
         return true;
-    ReportError(context, path, DescribeFailure(result, false));
+    ReportFailure(context, result, false);
     return false;
 }
 
-// The raw bytes of the input, read straight into one buffer that is neither
-// zero-filled nor copied again, so that a book costs one pass of read(2).
-class RawInput {
-public:
-    // False with errno set when the bytes cannot be read.
-    bool ReadAll(int fd)
-    {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0)
-            return false;
-        if (S_ISDIR(st.st_mode)) {
-            errno = EISDIR;
-            return false;
-        }
-        // One byte more than the file's size, so the end shows in the same
-        // read instead of needing a larger buffer.
-        std::size_t capacity = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1
-                                                                   : std::size_t{1} << 16;
-        m_bytes.reset(new char[capacity]);
-        m_size = 0;
-        for (;;) {
-            if (m_size == capacity) {
-                // A pipe, or a file that grew while we read it.
-                std::unique_ptr<char[]> larger(new char[capacity * 2]);
-                std::memcpy(larger.get(), m_bytes.get(), m_size);
-                m_bytes = std::move(larger);
-                capacity *= 2;
-            }
-            const ssize_t n = ::read(fd, m_bytes.get() + m_size, capacity - m_size);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            if (n == 0)
-                return true;
-            m_size += static_cast<std::size_t>(n);
-        }
-    }
-    std::string_view View() const { return {m_bytes.get(), m_size}; }
-    void Release()
-    {
-        m_bytes.reset();
-        m_size = 0;
-    }
+// The identity of what the command reads, for the same-file check.
+std::optional<FileIdentity> InputIdentity(const std::string& path, const CliContext& context)
+{
+    return path == "-" ? FileIdentity::OfDescriptor(context.inputFd) : FileIdentity::OfPath(path);
+}
 
-private:
-    std::unique_ptr<char[]> m_bytes;
-    std::size_t m_size = 0;
-};
+// Refuses, before anything is read or written, an output that is one of the
+// inputs under any name: "analyze a.cool -o a.cool" or "export-html a.cool
+// -o a.cool" would destroy the analysis.
+bool OutputIsAnInput(const std::string& output, const std::vector<std::string>& inputs, CliContext& context)
+{
+    if (output == "-")
+        return false;
+    const std::optional<FileIdentity> written = FileIdentity::OfPath(output);
+    if (!written)
+        return false;
+    for (const std::string& input : inputs) {
+        if (InputIdentity(input, context) == written) {
+            FileResult r = FileResult::Failure(FileResult::Status::SameFile, output);
+            r.otherPath = InputName(input);
+            ReportFailure(context, r, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+Destination OutputDestination(const std::string& output)
+{
+    if (output == "-")
+        return Destination::Descriptor(STDOUT_FILENO, "standard output");
+    return output;
+}
 
 // Reads the input into the sample as the program's own text; false (after
-// reporting why) when it cannot be read.
+// reporting why) when it cannot be read or is no text.
 bool ReadSample(const std::string& path, CliContext& context, WordDataList& list, std::size_t& replaced)
 {
-    const bool fromStdin = path == "-";
-    const std::string name = fromStdin ? "standard input" : path;
-    const int fd = fromStdin ? context.inputFd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        ReportError(context, name, WithReason("cannot open file", std::strerror(errno)));
+    std::string raw;
+    if (const FileResult read = ReadInputBytes(path, context, raw); !read.ok()) {
+        ReportFailure(context, read, false);
         return false;
     }
-    RawInput raw;
-    const bool read = raw.ReadAll(fd);
-    const int error = errno;
-    if (!fromStdin)
-        ::close(fd);
-    if (!read) {
-        ReportError(context, name, WithReason("cannot read file", std::strerror(error)));
+    const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()};
+    if (AnalysisFile::LooksLikeAnalysis(bytes)) {
+        ReportError(context, InputName(path),
+                    "this is a Lexivore document (an analysis), not a text; read it with 'lexivore-cli stats', "
+                    "'words' or 'sentences', or open it in Lexivore");
         return false;
     }
-    CodePage::Converted text = CodePage::DecodeTextFile(raw.View());
+    if (LooksLikeQuizList(bytes)) {
+        ReportError(context, InputName(path), "this is a Recallio quiz list (.fly), not a text");
+        return false;
+    }
+    CodePage::Converted text = CodePage::DecodeTextFile(raw);
     // The raw bytes are not needed any more; on a large book that halves what
     // the sentence split has to share memory with.
-    raw.Release();
+    std::string().swap(raw);
     replaced = text.replaced;
     list.m_pTextSample->m_text = std::move(text.text);
     return true;
@@ -180,10 +205,30 @@ void AppendField(std::string& line, std::string_view text)
             line[i] = ' ';
 }
 
-QString JsonText(std::string_view text)
+// A JSON string literal of code-page text.
+void AppendJsonString(std::string& out, std::string_view text)
 {
     const std::string utf8 = CodePage::ToUtf8(text);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    out += '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (byte < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
 }
 
 // The user's settings as the desktop program would start with them. The
@@ -199,24 +244,6 @@ AppSettings LoadUserSettings(CliContext& context)
         settings.m_installFolder = QFile::encodeName(FindInstallFolder()).toStdString();
     return settings;
 }
-
-// Collects what an export would show in a message box, for standard error.
-class Messages {
-public:
-    ShowMessageFn Sink()
-    {
-        return [this](const std::string& message) { m_messages.push_back(message); };
-    }
-    bool Empty() const { return m_messages.empty(); }
-    void Report(CliContext& context) const
-    {
-        for (const std::string& message : m_messages)
-            context.err.Write(std::string(kProgram) + ": " + message + "\n");
-    }
-
-private:
-    std::vector<std::string> m_messages;
-};
 
 // Settings and the store hold UTF-8; the exports work in the code page.
 std::string ProgramText(const std::string& utf8)
@@ -252,6 +279,7 @@ std::string HelpText()
            "                             write the page of every sentence that uses WORD (to standard output\n"
            "                             without -o), with dictionary and translation links\n"
            "\n"
+           "FILE may be - for standard input, and REPORT, QUIZ and PAGE may be - for standard output.\n"
            "COLUMN is index, word, translation or count. LANG is en, it or es.\n"
            "\n"
            "Export options (the saved settings apply unless these change them for this run):\n"
@@ -264,11 +292,20 @@ std::string HelpText()
            "\n"
            "Options:\n"
            "  -h, --help                 show this help\n"
-           "  --version                  show the version\n";
+           "  --version                  show the version\n"
+           "\n"
+           "Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or is damaged\n"
+           "(or not enough memory), 3 a text too short to analyse.\n";
 }
 
 int Analyze(const CliRequest& request, CliContext& context)
 {
+    // The suffix rule first, so the check sees the file that would be written.
+    const std::optional<std::string> output =
+        request.outputPath ? std::optional(AnalysisFile::ApplyCoolSuffix(*request.outputPath)) : std::nullopt;
+    if (output && OutputIsAnInput(*output, {request.path}, context))
+        return kExitFile;
+
     WordDataList list;
     std::size_t replaced = 0;
     if (!ReadSample(request.path, context, list, replaced))
@@ -279,33 +316,38 @@ int Analyze(const CliRequest& request, CliContext& context)
         context.err.Write(std::to_string(replaced) +
                           " characters could not be represented in Windows-1252 and were replaced\n");
 
-    TextSample& sample = *list.m_pTextSample;
-    if (sample.m_text.size() <= static_cast<std::size_t>(kMinimumSampleLength)) {
-        char message[160];
-        std::snprintf(message, sizeof message,
-                      "There are only %d characters in this text sample.  \n"
-                      "Sorry, text sample should contain more than %d characters.\n",
-                      static_cast<int>(sample.m_text.size()), kMinimumSampleLength);
-        context.err.Write(message);
-        return kExitFile;
-    }
-
-    sample.SplitIntoSentences();
+    SampleAnalysis::Result analysed;
     if (context.progressTerminal) {
         TerminalProgress progress(context.progressTerminal);
-        list.ExtractWords(progress);
+        analysed = SampleAnalysis::Analyse(list, progress);
     } else {
         NullProgress progress;
-        list.ExtractWords(progress);
+        analysed = SampleAnalysis::Analyse(list, progress);
+    }
+    switch (analysed.outcome) {
+    case SampleAnalysis::Outcome::TooShort: {
+        char message[160];
+        std::snprintf(message, sizeof message,
+                      "There are only %zu characters in this text sample.  \n"
+                      "Sorry, text sample should contain more than %zu characters.\n",
+                      analysed.characters, SampleAnalysis::kMinimumLength);
+        context.err.Write(message);
+        return kExitTooShort;
+    }
+    case SampleAnalysis::Outcome::OutOfMemory:
+        ReportError(context, InputName(request.path), "not enough memory to analyse this text");
+        return kExitFile;
+    case SampleAnalysis::Outcome::Analysed:
+    case SampleAnalysis::Outcome::Cancelled:
+        break;
     }
 
     // Saved before anything is printed: statistics on standard output mean the
     // analysis was also stored.
-    if (request.outputPath) {
-        std::string savedPath;
-        const FileResult result = AnalysisFile::Save(*request.outputPath, list, &savedPath);
+    if (output) {
+        const FileResult result = AnalysisFile::Save(*output, list);
         if (!result.ok()) {
-            ReportError(context, savedPath, DescribeFailure(result, true));
+            ReportFailure(context, result, true);
             return kExitFile;
         }
     }
@@ -330,28 +372,32 @@ int Words(const CliRequest& request, CliContext& context)
     const WordRows rows = RowsFromOptions(list, request.rows);
     const int rowCount = rows.GetRowCount();
 
+    // Both forms go out line by line as they are made, so a list of millions
+    // of words needs no second copy of itself in memory.
+    std::string line;
     if (request.json) {
-        QJsonArray array;
+        context.out.Write("[");
         for (int row = 1; row < rowCount; ++row) {
-            QJsonObject entry;
-            entry.insert("word", JsonText(rows.GetItemText(row, COL_WORD)));
-            entry.insert("translation", JsonText(rows.GetItemText(row, COL_TRANSLATION)));
-            entry.insert("count", WordRows::ParseInt(rows.GetItemText(row, COL_COUNT)));
-            array.append(entry);
+            line.assign(row == 1 ? "\n    {\n        \"count\": " : ",\n    {\n        \"count\": ");
+            line += std::to_string(rows.GetCount(row));
+            line += ",\n        \"translation\": ";
+            AppendJsonString(line, rows.GetTranslation(row));
+            line += ",\n        \"word\": ";
+            AppendJsonString(line, rows.GetWord(row));
+            line += "\n    }";
+            context.out.Write(line);
         }
-        const QByteArray json = QJsonDocument(array).toJson(QJsonDocument::Indented);
-        context.out.Write({json.constData(), static_cast<std::size_t>(json.size())});
+        context.out.Write(rowCount > 1 ? "\n]\n" : "]\n");
         return kExitOk;
     }
 
-    std::string line;
     for (int row = 1; row < rowCount; ++row) {
         line.clear();
-        AppendField(line, rows.GetItemText(row, COL_WORD));
+        AppendField(line, rows.GetWord(row));
         line += '\t';
-        AppendField(line, rows.GetItemText(row, COL_TRANSLATION));
+        AppendField(line, rows.GetTranslation(row));
         line += '\t';
-        line += rows.GetItemText(row, COL_COUNT);
+        line += std::to_string(rows.GetCount(row));
         line += '\n';
         context.out.Write(line);
     }
@@ -363,32 +409,64 @@ int Sentences(const CliRequest& request, CliContext& context)
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;
-    context.out.Write(CodePage::ToUtf8(list.m_pTextSample->GetNumberedSentences()));
+    const std::vector<std::string>& sentences = list.m_pTextSample->m_sentences;
+    char separator[32];
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        std::snprintf(separator, sizeof separator, "\r\n=| %zu |=\r\n", i + 1);
+        context.out.Write(separator);
+        context.out.Write(CodePage::ToUtf8(sentences[i]));
+    }
     return kExitOk;
+}
+
+// Said on standard error when an export was written without a single word.
+void ReportNoWords(CliContext& context, const std::string& output)
+{
+    context.err.Write(std::string(kProgram) + ": " + (output == "-" ? "standard output" : output) +
+                      ": No word meets the export limits; the file holds no words\n");
+}
+
+void ReportExportFailure(CliContext& context, const ExportResult& result)
+{
+    switch (result.status) {
+    case ExportResult::Status::Written:
+    case ExportResult::Status::Cancelled:
+        return;
+    case ExportResult::Status::TemplateUnreadable:
+        ReportFailure(context, result.file, false);
+        return;
+    case ExportResult::Status::TemplateEmpty:
+        ReportError(context, result.file.path, "the report template is empty");
+        return;
+    case ExportResult::Status::CannotWrite:
+        ReportFailure(context, result.file, true);
+        return;
+    }
 }
 
 int ExportReport(const CliRequest& request, CliContext& context)
 {
+    const AppSettings settings = LoadUserSettings(context);
+    const std::string templatePath =
+        request.templatePath.value_or(settings.m_installFolder + "/browser/lv_template.html");
+    if (OutputIsAnInput(*request.outputPath, {request.path, templatePath}, context))
+        return kExitFile;
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;
-    const AppSettings settings = LoadUserSettings(context);
     const WordRows rows = RowsFromOptions(list, request.rows);
     const ExportOptions options = request.exportOverrides.ApplyTo(ExportOptionsFromSettings(settings));
 
-    Messages messages;
     HtmlReportInputs in;
-    in.templatePath = request.templatePath.value_or(settings.m_installFolder + "/browser/lv_template.html");
-    in.outputPath = *request.outputPath;
+    in.templatePath = templatePath;
+    in.output = OutputDestination(*request.outputPath);
     // The desktop's document title is the file name of the open analysis.
-    in.documentTitle = ProgramText(QFileInfo(QFile::decodeName(QByteArray::fromStdString(request.path)))
-                                       .fileName()
-                                       .toUtf8()
-                                       .toStdString());
+    const std::size_t slash = request.path.rfind('/');
+    in.documentTitle = ProgramText(request.path == "-" ? std::string("standard input")
+                                                       : request.path.substr(slash == std::string::npos ? 0 : slash + 1));
     in.mainSiteHost = ProgramText(settings.m_webSiteHost);
-    in.showMessage = messages.Sink();
 
-    std::string result;
+    ExportResult result;
     if (context.progressTerminal) {
         TerminalProgress progress(context.progressTerminal);
         result = ExportHtml(rows, options, in, progress);
@@ -396,17 +474,19 @@ int ExportReport(const CliRequest& request, CliContext& context)
         NullProgress progress;
         result = ExportHtml(rows, options, in, progress);
     }
-    if (result != "-1")
-        return kExitOk;
-    messages.Report(context);
-    // An empty template is the one refusal that comes without a message.
-    if (messages.Empty())
-        ReportError(context, in.templatePath, "the report template is empty");
-    return kExitFile;
+    if (!result.ok()) {
+        ReportExportFailure(context, result);
+        return kExitFile;
+    }
+    if (result.itemCount == 0)
+        ReportNoWords(context, *request.outputPath);
+    return kExitOk;
 }
 
 int ExportFly(const CliRequest& request, CliContext& context)
 {
+    if (OutputIsAnInput(*request.outputPath, {request.path}, context))
+        return kExitFile;
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;
@@ -419,16 +499,21 @@ int ExportFly(const CliRequest& request, CliContext& context)
     const std::time_t now = std::time(nullptr);
     // When nothing passes the limits the file is still written, with 0 bytes,
     // as the desktop's export leaves it: a script sees the same result.
-    const QuizListResult result = WriteQuizList(*request.outputPath, rows, options, MakeVersionStamp(now), now);
+    const ExportResult result = WriteQuizList(OutputDestination(*request.outputPath), rows, options,
+                                              MakeVersionStamp(now), now);
     if (!result.ok()) {
-        ReportError(context, *request.outputPath, DescribeFailure(result, true));
+        ReportExportFailure(context, result);
         return kExitFile;
     }
+    if (result.itemCount == 0)
+        ReportNoWords(context, *request.outputPath);
     return kExitOk;
 }
 
 int Context(const CliRequest& request, CliContext& context)
 {
+    if (request.outputPath && OutputIsAnInput(*request.outputPath, {request.path}, context))
+        return kExitFile;
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;
@@ -453,49 +538,57 @@ int Context(const CliRequest& request, CliContext& context)
     links.translationTemplate = settings.m_translationHost + "/translate_t?text=%s&langpair=%s";
     const std::string page = WrapContextPage(list.m_pTextSample->BuildContextPage(word.text, links));
 
-    if (!request.outputPath) {
+    if (!request.outputPath || request.WritesStandardOutput()) {
         context.out.Write(page);
         return kExitOk;
     }
-    Messages messages;
-    if (WriteUtf8TextFile(*request.outputPath, page, messages.Sink()) != 1) {
-        messages.Report(context);
+    if (const FileResult written = WriteUtf8TextFile(*request.outputPath, page); !written.ok()) {
+        ReportFailure(context, written, true);
         return kExitFile;
     }
     return kExitOk;
 }
 
-int Run(const CliRequest& request, CliContext& context)
+namespace {
+
+int Dispatch(const CliRequest& request, CliContext& context)
 {
-    int status = kExitUsage;
     switch (request.action) {
     case CliRequest::Action::Help:
         context.out.Write(HelpText());
-        status = kExitOk;
-        break;
+        return kExitOk;
     case CliRequest::Action::Version:
         context.out.Write(std::string(kProgram) + " " + LEXIVORE_VERSION + "\n");
-        status = kExitOk;
-        break;
+        return kExitOk;
     case CliRequest::Action::UsageError:
         context.err.Write(std::string(kProgram) + ": " + request.error + "\n\n" + HelpText());
         return kExitUsage;
     case CliRequest::Action::Run:
-        if (request.command == "analyze")
-            status = Analyze(request, context);
-        else if (request.command == "stats")
-            status = Stats(request, context);
-        else if (request.command == "words")
-            status = Words(request, context);
-        else if (request.command == "sentences")
-            status = Sentences(request, context);
-        else if (request.command == "export-html")
-            status = ExportReport(request, context);
-        else if (request.command == "export-fly")
-            status = ExportFly(request, context);
-        else if (request.command == "context")
-            status = Context(request, context);
         break;
+    }
+    using Command = int (*)(const CliRequest&, CliContext&);
+    static const std::pair<const char*, Command> commands[] = {
+        {"analyze", &Analyze},         {"stats", &Stats},         {"words", &Words}, {"sentences", &Sentences},
+        {"export-html", &ExportReport}, {"export-fly", &ExportFly}, {"context", &Context},
+    };
+    for (const auto& [name, command] : commands)
+        if (request.command == name)
+            return command(request, context);
+    return kExitUsage;
+}
+
+} // namespace
+
+int Run(const CliRequest& request, CliContext& context)
+{
+    int status = kExitUsage;
+    try {
+        status = Dispatch(request, context);
+    } catch (const std::bad_alloc&) {
+        // Whatever was being built is gone with the stack; what is on disk was
+        // written atomically or not at all.
+        ReportError(context, request.command + " " + InputName(request.path), "not enough memory for this file");
+        return kExitFile;
     }
     // A full disk behind a redirection must not pass for success.
     if (!context.out.Flush()) {
@@ -505,7 +598,7 @@ int Run(const CliRequest& request, CliContext& context)
     return status;
 }
 
-int Run(const QStringList& arguments, CliContext& context)
+int Run(const std::vector<std::string>& arguments, CliContext& context)
 {
     return Run(ParseCliRequest(arguments), context);
 }

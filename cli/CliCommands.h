@@ -4,8 +4,7 @@
 #include "cli/CliRequest.h"
 
 #include <string>
-
-#include <QStringList>
+#include <vector>
 
 class WordDataList;
 
@@ -14,10 +13,11 @@ namespace CliCommands {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
-inline constexpr int kExitFile = 2; // unreadable, damaged or unwritable file
+inline constexpr int kExitFile = 2; // unreadable, damaged or unwritable file, or no memory for it
+inline constexpr int kExitTooShort = 3; // a text too short to analyse
 
 // Parses the arguments (program name first) and runs what they ask for.
-int Run(const QStringList& arguments, CliContext& context);
+int Run(const std::vector<std::string>& arguments, CliContext& context);
 int Run(const CliRequest& request, CliContext& context);
 
 int Analyze(const CliRequest& request, CliContext& context);

@@ -2,67 +2,103 @@
 
 #include "settings/LanguageList.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QFile>
-#include <QStringList>
-
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <vector>
+#include <map>
+#include <string_view>
 
 namespace {
 
-// What each command takes. The parser knows every option of every command,
-// so an option that the command would ignore is refused by this table rather
-// than silently doing nothing: a typo in a script shows up at once.
-struct CommandRule {
-    const char* name;
-    std::vector<const char*> operands; // positional arguments after the command
-    const char* outputName;            // nullptr: no -o
-    bool outputRequired;
-    bool sort;
-    bool json;
-    bool exportOptions; // --min, --max, --max-entries, --no-max-entries, --(no-)translations
-    bool templateFile;
-    bool languages; // --from, --to
+// Every option of every command. An option that the command would ignore is
+// refused by the command's table rather than silently doing nothing: a typo
+// in a script shows up at once.
+struct OptionSpec {
+    std::string_view name; // as written, with its dashes
+    bool takesValue;
 };
+
+constexpr OptionSpec kOptions[] = {
+    {"-h", false},           {"--help", false},        {"--version", false},     {"-o", true},
+    {"--sort", true},        {"--json", false},        {"--template", true},     {"--min", true},
+    {"--max", true},         {"--max-entries", true},  {"--no-max-entries", false},
+    {"--translations", false}, {"--no-translations", false}, {"--from", true},   {"--to", true},
+};
+
+const OptionSpec* FindOption(std::string_view name)
+{
+    for (const OptionSpec& option : kOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+// What each command takes.
+struct CommandRule {
+    std::string_view name;
+    std::vector<std::string_view> operands; // positional arguments after the command
+    std::string_view outputName;            // empty: no -o
+    bool outputRequired;
+    bool outputMayBeStandardOutput;
+    std::vector<std::string_view> options; // besides -o, -h, --help, --version
+};
+
+const std::vector<std::string_view> kExportOptions = {"--sort", "--min", "--max", "--max-entries",
+                                                      "--no-max-entries", "--translations", "--no-translations"};
+
+std::vector<std::string_view> With(std::vector<std::string_view> a, std::initializer_list<std::string_view> b)
+{
+    a.insert(a.end(), b);
+    return a;
+}
 
 const std::vector<CommandRule>& Commands()
 {
     static const std::vector<CommandRule> commands = {
-        {"analyze", {"INPUT"}, "OUT", false, false, false, false, false, false},
-        {"stats", {"FILE"}, nullptr, false, false, false, false, false, false},
-        {"words", {"FILE"}, nullptr, false, true, true, false, false, false},
-        {"sentences", {"FILE"}, nullptr, false, false, false, false, false, false},
-        {"export-html", {"FILE"}, "REPORT", true, true, false, true, true, false},
-        {"export-fly", {"FILE"}, "QUIZ", true, true, false, true, false, false},
-        {"context", {"FILE", "WORD"}, "PAGE", false, false, false, false, false, true},
+        // The statistics go to standard output, so the analysis cannot.
+        {"analyze", {"INPUT"}, "OUT", false, false, {}},
+        {"stats", {"FILE"}, {}, false, false, {}},
+        {"words", {"FILE"}, {}, false, false, {"--sort", "--json"}},
+        {"sentences", {"FILE"}, {}, false, false, {}},
+        {"export-html", {"FILE"}, "REPORT", true, true, With(kExportOptions, {"--template"})},
+        {"export-fly", {"FILE"}, "QUIZ", true, true, kExportOptions},
+        {"context", {"FILE", "WORD"}, "PAGE", false, true, {"--from", "--to"}},
     };
     return commands;
 }
 
-// "words", "words and export-html", "a, b and c": the commands that take an option.
-std::string CommandsWith(bool CommandRule::*takes, bool withOutput = false)
+const CommandRule* FindCommand(std::string_view name)
 {
-    std::vector<std::string> names;
     for (const CommandRule& rule : Commands())
-        if (withOutput ? rule.outputName != nullptr : rule.*takes)
-            names.emplace_back(rule.name);
+        if (rule.name == name)
+            return &rule;
+    return nullptr;
+}
+
+// "words", "words and export-html", "a, b and c".
+std::string JoinNames(const std::vector<std::string_view>& names, std::string_view last = " and ")
+{
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
-            text += i + 1 == names.size() ? " and " : ", ";
+            text += i + 1 == names.size() ? last : ", ";
         text += names[i];
     }
     return text;
 }
 
-// File names go back to the bytes the system gave us, not through a text
-// conversion of our own.
-std::string PathFromArgument(const QString& argument)
+// The commands that take an option ("-o" for the output).
+std::string CommandsWith(std::string_view option)
 {
-    return QFile::encodeName(argument).toStdString();
+    std::vector<std::string_view> names;
+    for (const CommandRule& rule : Commands()) {
+        const bool takes = option == "-o" ? !rule.outputName.empty()
+                                          : std::find(rule.options.begin(), rule.options.end(), option) !=
+                                                rule.options.end();
+        if (takes)
+            names.push_back(rule.name);
+    }
+    return JoinNames(names);
 }
 
 CliRequest UsageError(std::string reason)
@@ -76,10 +112,8 @@ CliRequest UsageError(std::string reason)
 // A whole number that fits the settings' 32 bits, an optional sign and digits
 // only: "3x", "1.5", " 3" or a number too large are mistakes, not 3, 1 or
 // the largest value.
-bool ParseLimit(const QString& argument, std::int32_t& value)
+bool ParseLimit(std::string_view digits, std::int32_t& value)
 {
-    const std::string text = argument.toStdString();
-    std::string_view digits = text;
     // from_chars takes a '-' but no '+'.
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
@@ -95,11 +129,11 @@ bool ParseLimit(const QString& argument, std::int32_t& value)
 }
 
 // A language code of the table ("en", "it", "es") to its index there.
-std::optional<int> LanguageFromCode(const QString& code)
+std::optional<int> LanguageFromCode(std::string_view code)
 {
     const LanguageList languages;
     for (int i = 0; i < languages.GetCount(); ++i)
-        if (code.toStdString() == languages.GetLanguage(i).m_code)
+        if (code == languages.GetLanguage(i).m_code)
             return i;
     return std::nullopt;
 }
@@ -107,160 +141,213 @@ std::optional<int> LanguageFromCode(const QString& code)
 std::string LanguageCodes()
 {
     const LanguageList languages;
-    std::string text;
-    for (int i = 0; i < languages.GetCount(); ++i) {
-        if (i > 0)
-            text += i + 1 == languages.GetCount() ? " or " : ", ";
-        text += languages.GetLanguage(i).m_code;
+    std::vector<std::string> codes;
+    for (int i = 0; i < languages.GetCount(); ++i)
+        codes.push_back(languages.GetLanguage(i).m_code);
+    return JoinNames({codes.begin(), codes.end()}, " or ");
+}
+
+// The arguments split into options with their values and operands, before
+// anything is known of the command.
+struct Scanned {
+    std::map<std::string_view, std::string> values; // option -> value ("" for a flag)
+    std::vector<std::string> operands;
+    std::string error;
+    bool help = false;
+    bool version = false;
+};
+
+Scanned Scan(const std::vector<std::string>& arguments)
+{
+    Scanned scanned;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // "-" alone is standard input or output, and after "--" everything
+        // is an operand, even a file named "-o".
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            scanned.operands.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string_view name = argument;
+        std::optional<std::string> inlineValue;
+        if (argument.starts_with("--")) {
+            if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+                name = std::string_view(argument).substr(0, equals);
+                inlineValue = argument.substr(equals + 1);
+            }
+        } else if (argument.size() > 2) {
+            // "-obook": a short option with its value attached.
+            name = std::string_view(argument).substr(0, 2);
+            inlineValue = argument.substr(2);
+        }
+        const OptionSpec* option = FindOption(name);
+        if (!option) {
+            if (scanned.error.empty())
+                scanned.error = "unknown option '" + std::string(name) + "'";
+            continue;
+        }
+        if (option->name == "-h" || option->name == "--help") {
+            scanned.help = true;
+            continue;
+        }
+        if (option->name == "--version") {
+            scanned.version = true;
+            continue;
+        }
+        std::string value;
+        if (option->takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < arguments.size()) {
+                // Whatever follows is the value, so "--min -2" is minus two.
+                value = arguments[++i];
+            } else {
+                if (scanned.error.empty())
+                    scanned.error = "missing value after '" + std::string(name) + "'";
+                continue;
+            }
+        } else if (inlineValue) {
+            if (scanned.error.empty())
+                scanned.error = "'" + std::string(name) + "' takes no value";
+            continue;
+        }
+        // The same option twice is a mistake in a script, not a choice of the
+        // last one.
+        if (!scanned.values.emplace(option->name, std::move(value)).second && scanned.error.empty())
+            scanned.error = std::string(option->name) + " is given twice";
     }
-    return text;
+    return scanned;
+}
+
+// The command's operands, checked against its rule.
+std::string TakeOperands(const CommandRule& rule, const std::vector<std::string>& operands, CliRequest& request)
+{
+    const std::string command(rule.name);
+    const std::size_t given = operands.size() - 1;
+    const std::size_t expected = rule.operands.size();
+    if (given < expected)
+        return command + ": " + std::string(rule.operands[given]) + " is missing";
+    if (given > expected) {
+        if (expected == 1)
+            return command + ": only one " + std::string(rule.operands[0]) + " is allowed";
+        return command + ": only " + JoinNames(rule.operands) + " are expected";
+    }
+    request.path = operands[1];
+    if (request.path.empty())
+        return command + ": " + std::string(rule.operands[0]) + " is empty";
+    if (expected > 1) {
+        request.word = operands[2];
+        if (request.word.empty())
+            return command + ": " + std::string(rule.operands[1]) + " is empty";
+    }
+    return {};
+}
+
+// The options' values into the request; the reason when one is wrong.
+std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequest& request)
+{
+    const std::string command(rule.name);
+    for (const auto& [name, value] : scanned.values) {
+        const bool accepted = name == "-o" ? !rule.outputName.empty()
+                                           : std::find(rule.options.begin(), rule.options.end(), name) !=
+                                                 rule.options.end();
+        if (!accepted)
+            return command + ": " + std::string(name) + " is only for " + CommandsWith(name);
+    }
+    auto given = [&](std::string_view name) -> const std::string* {
+        auto it = scanned.values.find(name);
+        return it == scanned.values.end() ? nullptr : &it->second;
+    };
+
+    if (const std::string* output = given("-o")) {
+        if (output->empty())
+            return command + ": -o needs a file name";
+        if (*output == "-" && !rule.outputMayBeStandardOutput)
+            return command + ": -o - is not possible, the statistics go to standard output";
+        request.outputPath = *output;
+    } else if (rule.outputRequired) {
+        return command + ": -o " + std::string(rule.outputName) + " is missing";
+    }
+    if (const std::string* templateFile = given("--template")) {
+        if (templateFile->empty())
+            return command + ": --template needs a file name";
+        request.templatePath = *templateFile;
+    }
+    if (const std::string* sort = given("--sort"); sort && !ParseSortOption(*sort, request.rows))
+        return command + ": --sort takes index, word, translation or count, optionally with :asc or :desc, not '" +
+               *sort + "'";
+
+    ExportOverrides& overrides = request.exportOverrides;
+    const std::pair<std::string_view, std::optional<std::int32_t>&> limits[] = {
+        {"--min", overrides.minCount}, {"--max", overrides.maxCount}, {"--max-entries", overrides.maxEntries}};
+    for (const auto& [name, value] : limits) {
+        if (const std::string* text = given(name)) {
+            std::int32_t number = 0;
+            if (!ParseLimit(*text, number))
+                return command + ": " + std::string(name) + " takes a whole number, not '" + *text + "'";
+            value = number;
+        }
+    }
+    // Both on (above 0) and crossed, no word could ever pass.
+    if (overrides.minCount && overrides.maxCount && *overrides.minCount > 0 && *overrides.maxCount > 0 &&
+        *overrides.minCount > *overrides.maxCount)
+        return command + ": --min " + std::to_string(*overrides.minCount) + " is above --max " +
+               std::to_string(*overrides.maxCount) + ", so no word could pass";
+    if (given("--max-entries") && given("--no-max-entries"))
+        return command + ": --max-entries and --no-max-entries exclude each other";
+    overrides.noMaxEntries = given("--no-max-entries") != nullptr;
+    if (given("--translations") && given("--no-translations"))
+        return command + ": --translations and --no-translations exclude each other";
+    if (given("--translations"))
+        overrides.includeTranslation = true;
+    else if (given("--no-translations"))
+        overrides.includeTranslation = false;
+
+    const std::pair<std::string_view, std::optional<int>&> languages[] = {{"--from", request.fromLanguage},
+                                                                         {"--to", request.toLanguage}};
+    for (const auto& [name, index] : languages) {
+        if (const std::string* code = given(name)) {
+            index = LanguageFromCode(*code);
+            if (!index)
+                return command + ": " + std::string(name) + " takes a language code (" + LanguageCodes() +
+                       "), not '" + *code + "'";
+        }
+    }
+    request.json = given("--json") != nullptr;
+    return {};
 }
 
 } // namespace
 
-CliRequest ParseCliRequest(const QStringList& arguments)
+CliRequest ParseCliRequest(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption help(QStringList{"h", "help"});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption output(QStringLiteral("o"), QString(), "OUT");
-    const QCommandLineOption sort(QStringLiteral("sort"), QString(), "COLUMN");
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption templateFile(QStringLiteral("template"), QString(), "T");
-    const QCommandLineOption minCount(QStringLiteral("min"), QString(), "N");
-    const QCommandLineOption maxCount(QStringLiteral("max"), QString(), "N");
-    const QCommandLineOption maxEntries(QStringLiteral("max-entries"), QString(), "N");
-    const QCommandLineOption noMaxEntries(QStringLiteral("no-max-entries"));
-    const QCommandLineOption translations(QStringLiteral("translations"));
-    const QCommandLineOption noTranslations(QStringLiteral("no-translations"));
-    const QCommandLineOption from(QStringLiteral("from"), QString(), "LANG");
-    const QCommandLineOption to(QStringLiteral("to"), QString(), "LANG");
-    parser.addOptions({help, version, output, sort, json, templateFile, minCount, maxCount, maxEntries,
-                       noMaxEntries, translations, noTranslations, from, to});
-
-    if (!parser.parse(arguments))
-        return UsageError(parser.errorText().toStdString());
-
+    const Scanned scanned = Scan(arguments);
     CliRequest request;
-    if (parser.isSet(help)) {
+    if (scanned.help) {
         request.action = CliRequest::Action::Help;
         return request;
     }
-    if (parser.isSet(version)) {
+    if (scanned.version) {
         request.action = CliRequest::Action::Version;
         return request;
     }
-
-    const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
+    if (!scanned.error.empty())
+        return UsageError(scanned.error);
+    if (scanned.operands.empty())
         return UsageError("no command given");
-    request.command = positional.front().toStdString();
-
-    const CommandRule* rule = nullptr;
-    for (const CommandRule& candidate : Commands())
-        if (request.command == candidate.name)
-            rule = &candidate;
+    request.command = scanned.operands.front();
+    const CommandRule* rule = FindCommand(request.command);
     if (!rule)
         return UsageError("unknown command '" + request.command + "'");
-    const std::string& command = request.command;
-
-    const qsizetype operands = positional.size() - 1;
-    const qsizetype expected = static_cast<qsizetype>(rule->operands.size());
-    if (operands < expected)
-        return UsageError(command + ": " + rule->operands[operands] + " is missing");
-    if (operands > expected) {
-        if (expected == 1)
-            return UsageError(command + ": only one " + rule->operands[0] + " is allowed");
-        return UsageError(command + ": only " + rule->operands[0] + " and " + rule->operands[1] + " are expected");
-    }
-    request.path = PathFromArgument(positional[1]);
-    if (request.path.empty())
-        return UsageError(command + ": " + rule->operands[0] + " is empty");
-    if (expected > 1) {
-        // The word is text, not a file name: it is read as UTF-8 and turned
-        // into the program's code page by the command.
-        request.word = positional[2].toUtf8().toStdString();
-        if (request.word.empty())
-            return UsageError(command + ": " + rule->operands[1] + " is empty");
-    }
-
-    struct Accepted {
-        const QCommandLineOption& option;
-        const char* name;
-        bool CommandRule::*takes;
-    };
-    const Accepted accepted[] = {
-        {sort, "--sort", &CommandRule::sort},
-        {json, "--json", &CommandRule::json},
-        {templateFile, "--template", &CommandRule::templateFile},
-        {minCount, "--min", &CommandRule::exportOptions},
-        {maxCount, "--max", &CommandRule::exportOptions},
-        {maxEntries, "--max-entries", &CommandRule::exportOptions},
-        {noMaxEntries, "--no-max-entries", &CommandRule::exportOptions},
-        {translations, "--translations", &CommandRule::exportOptions},
-        {noTranslations, "--no-translations", &CommandRule::exportOptions},
-        {from, "--from", &CommandRule::languages},
-        {to, "--to", &CommandRule::languages},
-    };
-    if (parser.isSet(output) && !rule->outputName)
-        return UsageError(command + ": -o is only for " + CommandsWith(nullptr, true));
-    for (const Accepted& entry : accepted)
-        if (parser.isSet(entry.option) && !(rule->*entry.takes))
-            return UsageError(command + ": " + entry.name + " is only for " + CommandsWith(entry.takes));
-
-    if (parser.isSet(output)) {
-        request.outputPath = PathFromArgument(parser.value(output));
-        if (request.outputPath->empty())
-            return UsageError(command + ": -o needs a file name");
-    } else if (rule->outputRequired) {
-        return UsageError(command + ": -o " + rule->outputName + " is missing");
-    }
-    if (parser.isSet(templateFile)) {
-        request.templatePath = PathFromArgument(parser.value(templateFile));
-        if (request.templatePath->empty())
-            return UsageError(command + ": --template needs a file name");
-    }
-    if (parser.isSet(sort)) {
-        const std::string value = parser.value(sort).toStdString();
-        if (!ParseSortOption(value, request.rows))
-            return UsageError(command + ": --sort takes index, word, translation or count, optionally with "
-                              ":asc or :desc, not '" + value + "'");
-    }
-
-    ExportOverrides& overrides = request.exportOverrides;
-    const std::pair<const QCommandLineOption&, std::optional<std::int32_t>&> limits[] = {
-        {minCount, overrides.minCount}, {maxCount, overrides.maxCount}, {maxEntries, overrides.maxEntries}};
-    for (const auto& [option, value] : limits) {
-        if (!parser.isSet(option))
-            continue;
-        std::int32_t number = 0;
-        if (!ParseLimit(parser.value(option), number))
-            return UsageError(command + ": --" + option.names().front().toStdString() +
-                              " takes a whole number, not '" + parser.value(option).toStdString() + "'");
-        value = number;
-    }
-    if (parser.isSet(maxEntries) && parser.isSet(noMaxEntries))
-        return UsageError(command + ": --max-entries and --no-max-entries exclude each other");
-    overrides.noMaxEntries = parser.isSet(noMaxEntries);
-    if (parser.isSet(translations) && parser.isSet(noTranslations))
-        return UsageError(command + ": --translations and --no-translations exclude each other");
-    if (parser.isSet(translations))
-        overrides.includeTranslation = true;
-    else if (parser.isSet(noTranslations))
-        overrides.includeTranslation = false;
-
-    const std::pair<const QCommandLineOption&, std::optional<int>&> languages[] = {
-        {from, request.fromLanguage}, {to, request.toLanguage}};
-    for (const auto& [option, index] : languages) {
-        if (!parser.isSet(option))
-            continue;
-        index = LanguageFromCode(parser.value(option));
-        if (!index)
-            return UsageError(command + ": --" + option.names().front().toStdString() + " takes a language code (" +
-                              LanguageCodes() + "), not '" + parser.value(option).toStdString() + "'");
-    }
-
-    request.json = parser.isSet(json);
+    if (std::string error = TakeOperands(*rule, scanned.operands, request); !error.empty())
+        return UsageError(std::move(error));
+    if (std::string error = TakeOptions(*rule, scanned, request); !error.empty())
+        return UsageError(std::move(error));
     request.action = CliRequest::Action::Run;
     return request;
 }

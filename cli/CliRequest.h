@@ -5,13 +5,14 @@
 
 #include <optional>
 #include <string>
-
-#include <QStringList>
-
+#include <vector>
 
 // What the command line asks for, checked before any file is touched: a
 // command with its file and the options that command accepts, or help, or
 // the version, or a usage error with its reason.
+//
+// File names are the argument bytes exactly as the system passed them, never
+// decoded: a name that is not valid UTF-8 still opens and saves as itself.
 struct CliRequest {
     enum class Action { Run, Help, Version, UsageError };
 
@@ -19,17 +20,20 @@ struct CliRequest {
     // "analyze", "stats", "words", "sentences", "export-html", "export-fly",
     // "context"
     std::string command;
-    std::string path;    // INPUT ("-": standard input) or FILE
-    std::optional<std::string> outputPath;   // -o: analyze, context; required by the exports
+    std::string path;                        // INPUT or FILE ("-": standard input)
+    std::optional<std::string> outputPath;   // -o ("-": standard output)
     std::optional<std::string> templatePath; // export-html --template
-    std::string word;                        // context WORD, as UTF-8
+    std::string word;                        // context WORD, as given (UTF-8)
     std::optional<int> fromLanguage;         // context --from, an index into the language table
     std::optional<int> toLanguage;           // context --to
     RowOptions rows;                         // --sort: words and the exports
     ExportOverrides exportOverrides;         // the exports' --min, --max, ...
     bool json = false;                       // words --json
     std::string error;                       // for UsageError
+
+    bool ReadsStandardInput() const { return path == "-"; }
+    bool WritesStandardOutput() const { return outputPath && *outputPath == "-"; }
 };
 
 // arguments as main received them, the program's name first.
-CliRequest ParseCliRequest(const QStringList& arguments);
+CliRequest ParseCliRequest(const std::vector<std::string>& arguments);

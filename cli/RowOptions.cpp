@@ -16,10 +16,10 @@ bool ParseSortOption(std::string_view text, RowOptions& options)
     // The names are the column titles, so the command line and the grid's
     // header always agree; "#" and "select" do not sort and are refused.
     for (const GridColumn& column : WordColumns()) {
-        if (column.sortKind == SORT_NONE || column.title != name)
+        if (column.sortKind == SortKind::None || column.title != name)
             continue;
         options.sortColumn = column.index;
-        options.ascending = direction.empty() ? column.ascendingFirst != 0 : direction == "asc";
+        options.ascending = direction.empty() ? column.ascendingFirst : direction == "asc";
         return true;
     }
     return false;

@@ -2,9 +2,9 @@
 
 #include "archive/ArchiveError.h"
 #include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "archive/FileResult.h"
 #include "core/CodePage.h"
-#include "core/GridColumn.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "export/AnkiDeck.h"
@@ -105,15 +105,40 @@ int StoreFailure(const StoreResult& result, CliContext& context)
     return result.kind == StoreResult::Kind::BadInput ? kExitUsage : kExitFile;
 }
 
+// A failed file operation, for standard error. The general commands have a
+// fuller account of every status; these commands meet few of them.
+void ReportFile(CliContext& context, const FileResult& result, bool writing)
+{
+    std::string what;
+    switch (result.status) {
+    case FileResult::Status::Damaged:
+        what = "unexpected file format";
+        break;
+    case FileResult::Status::NotAFile:
+        what = "is a folder or a device, not a file";
+        break;
+    case FileResult::Status::TooLarge:
+        what = "the file is too large to read";
+        break;
+    case FileResult::Status::OutOfMemory:
+        what = "not enough memory";
+        break;
+    default:
+        what = writing ? "cannot write file" : "cannot open file";
+        break;
+    }
+    const std::string reason = result.SystemReason().empty() ? result.detail : result.SystemReason();
+    if (!reason.empty())
+        what += " (" + reason + ")";
+    Report(context, (result.path.empty() ? std::string("file") : result.path) + ": " + what);
+}
+
 bool LoadAnalysis(const std::string& path, WordDataList& list, CliContext& context)
 {
     const FileResult result = AnalysisFile::Load(path, list);
     if (result.ok())
         return true;
-    std::string why = result.status == FileResult::Status::Damaged ? "unexpected file format" : "cannot open file";
-    if (!result.detail.empty())
-        why += " (" + result.detail + ")";
-    Report(context, path + ": " + why);
+    ReportFile(context, result, false);
     return false;
 }
 
@@ -157,26 +182,12 @@ bool EndsWith(const std::string& text, std::string_view suffix)
 
 bool ReadInput(const std::string& file, CliContext& context, std::string& bytes)
 {
-    if (file != "-") {
-        if (ReadWholeFile(file, bytes))
-            return true;
-        Report(context, file + ": cannot open file (" + std::strerror(errno) + ")");
-        return false;
-    }
-    bytes.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(context.inputFd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            Report(context, std::string("standard input: cannot read (") + std::strerror(errno) + ")");
-            return false;
-        }
-        if (n == 0)
-            return true;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
+    const FileResult read = file == "-" ? FileInput::ReadDescriptor(context.inputFd, "standard input", bytes)
+                                        : FileInput::ReadFile(file, bytes, FileInput::Accept::Streams);
+    if (read.ok())
+        return true;
+    ReportFile(context, read, false);
+    return false;
 }
 
 int ChangeStatus(const VocabRequest& request, CliContext& context, const char* command, WordStatus status)
@@ -248,7 +259,7 @@ bool LookUpRows(const VocabRequest& request, const WordDataList& list, CliContex
     std::vector<std::string> words;
     words.reserve(static_cast<std::size_t>(out.rows.GetRowCount()));
     for (int row = 1; row < out.rows.GetRowCount(); ++row)
-        words.push_back(Utf8(out.rows.GetItemText(row, COL_WORD)));
+        words.push_back(Utf8(out.rows.GetWord(row)));
     VocabularyStore store;
     if (!OpenStore(request, store, false, context))
         return false;
@@ -330,7 +341,7 @@ int KnownExport(const VocabRequest& request, CliContext& context)
             throw ArchiveException(ArchiveErrorKind::WriteFailed, "write failed");
     });
     if (!result.ok()) {
-        Report(context, *request.output + ": cannot write file" + (result.detail.empty() ? "" : " (" + result.detail + ")"));
+        ReportFile(context, result, true);
         return kExitFile;
     }
     return kExitOk;
@@ -430,11 +441,11 @@ int Words(const VocabRequest& request, CliContext& context)
         const WordStatus status = stored.found ? stored.status : WordStatus::New;
         if (request.hideKnown && IsUnderstood(status))
             continue;
-        line = Field(rows.rows.GetItemText(row, COL_WORD));
+        line = Field(rows.rows.GetWord(row));
         line += '\t';
-        line += Field(rows.rows.GetItemText(row, COL_TRANSLATION));
+        line += Field(rows.rows.GetTranslation(row));
         line += '\t';
-        line += rows.rows.GetItemText(row, COL_COUNT);
+        line += std::to_string(rows.rows.GetCount(row));
         if (request.showStatus) {
             line += '\t';
             line += StatusName(status);
@@ -482,10 +493,10 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
     for (int row = 1; row < rows.rows.GetRowCount(); ++row) {
         const StoredWord& stored = rows.stored[static_cast<std::size_t>(row - 1)];
         AnkiNote note;
-        note.word = Utf8(rows.rows.GetItemText(row, COL_WORD));
+        note.word = Utf8(rows.rows.GetWord(row));
         note.key = WordText::Key(note.word);
-        note.translation = Utf8(rows.rows.GetItemText(row, COL_TRANSLATION));
-        note.count = WordRows::ParseInt(rows.rows.GetItemText(row, COL_COUNT));
+        note.translation = Utf8(rows.rows.GetTranslation(row));
+        note.count = rows.rows.GetCount(row);
         note.status = StatusName(stored.found ? stored.status : WordStatus::New);
         note.source = document;
         documentTranslations.push_back(note.translation);
@@ -516,7 +527,7 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
 
     const FileResult result = package ? WriteAnkiPackage(*request.output, deck) : WriteAnkiText(*request.output, deck);
     if (!result.ok()) {
-        Report(context, *request.output + ": cannot write file" + (result.detail.empty() ? "" : " (" + result.detail + ")"));
+        ReportFile(context, result, true);
         return kExitFile;
     }
     if (deck.notes.empty())

@@ -2,18 +2,22 @@
 #include "platform/QSettingsProfileStore.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include <cstdio>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
+    // The arguments exactly as the system gave them: file names are bytes,
+    // and a name that is not valid UTF-8 must reach open(2) unchanged.
+    const std::vector<std::string> arguments(argv, argv + argc);
     QCoreApplication app(argc, argv);
     CliOutput out(stdout);
     CliOutput err(stderr, 0);
     // The same settings the desktop program keeps, under the same names.
     QSettingsProfileStore settings;
     CliContext context{out, err, STDIN_FILENO, ::isatty(STDERR_FILENO) ? stderr : nullptr, &settings};
-    return CliCommands::Run(QCoreApplication::arguments(), context);
+    return CliCommands::Run(arguments, context);
 }

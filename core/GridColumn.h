@@ -4,22 +4,18 @@
 #include <string>
 #include <vector>
 
-enum GridSortKind : std::int32_t { SORT_NONE = 0, SORT_NUMERIC = 1, SORT_TEXT = 2 };
+enum class SortKind : std::uint8_t { None, Numeric, Text };
 
 // Describes one column of the word list: its title, how it sorts, its share of
-// the width and whether word rows may be edited in it.
+// the width and whether word rows may be edited in it. The one list of them is
+// WordColumns(); the grid, the printout and the command line all read it.
 struct GridColumn {
-    GridColumn(std::int32_t index_, std::string title_, std::int32_t sortKind_, std::int32_t widthWeight_,
-               std::int32_t editable_, std::int32_t ascendingFirst_)
-        : index(index_), title(std::move(title_)), sortKind(sortKind_), ascendingFirst(ascendingFirst_),
-          widthWeight(widthWeight_), editable(editable_) {}
-
-    std::int32_t index;
+    int index = 0;
     std::string title;
-    std::int32_t sortKind;
-    std::int32_t ascendingFirst; // 1: the first sort on this column is ascending
-    std::int32_t widthWeight;
-    std::int32_t editable;
+    SortKind sortKind = SortKind::None;
+    bool ascendingFirst = false; // the first sort on this column is ascending
+    int widthWeight = 0;
+    bool editable = false;
 };
 
 // The word list's six columns, in order.

@@ -117,7 +117,7 @@ int TextSample::SplitIntoSentences()
         }
     }
     m_sentences.emplace_back(); // the terminator
-    m_bSplit = 1;
+    m_split = true;
     return 1;
 }
 
@@ -153,5 +153,5 @@ void TextSample::Serialize(Archive& ar)
     for (std::uint32_t i = 0; i < count; ++i)
         m_sentences.push_back(ar.ReadString());
     m_text = ar.ReadString();
-    m_bSplit = m_sentences.size() > 1 ? 1 : 0;
+    m_split = m_sentences.size() > 1;
 }

@@ -33,7 +33,7 @@ public:
 
     void Serialize(Archive& ar) override;
 
-    std::int32_t m_bSplit = 0;
+    bool m_split = false;
     std::string m_text;
     std::vector<std::string> m_sentences;
 };

@@ -4,17 +4,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 const std::vector<GridColumn>& WordColumns()
 {
     static const std::vector<GridColumn> columns = {
-        {COL_NUMBER, "#", SORT_NONE, 7, 1, 1},
-        {COL_SELECT, "select", SORT_NONE, 7, 1, 1},
-        {COL_INDEX, "index", SORT_NUMERIC, 7, 0, 1},
-        {COL_WORD, "word", SORT_TEXT, 35, 0, 1},
-        {COL_TRANSLATION, "translation", SORT_TEXT, 35, 0, 1},
-        {COL_COUNT, "count", SORT_NUMERIC, 10, 0, 0},
+        {.index = COL_NUMBER, .title = "#", .sortKind = SortKind::None, .ascendingFirst = true,
+         .widthWeight = 7, .editable = true},
+        {.index = COL_SELECT, .title = "select", .sortKind = SortKind::None, .ascendingFirst = true,
+         .widthWeight = 7, .editable = true},
+        {.index = COL_INDEX, .title = "index", .sortKind = SortKind::Numeric, .ascendingFirst = true,
+         .widthWeight = 7, .editable = false},
+        {.index = COL_WORD, .title = "word", .sortKind = SortKind::Text, .ascendingFirst = true,
+         .widthWeight = 35, .editable = false},
+        {.index = COL_TRANSLATION, .title = "translation", .sortKind = SortKind::Text, .ascendingFirst = true,
+         .widthWeight = 35, .editable = false},
+        {.index = COL_COUNT, .title = "count", .sortKind = SortKind::Numeric, .ascendingFirst = false,
+         .widthWeight = 10, .editable = false},
     };
     return columns;
 }
@@ -37,25 +42,58 @@ const WordRows::Row* WordRows::At(int row) const
     return const_cast<WordRows*>(this)->At(row);
 }
 
-void WordRows::SetRowCount(int count)
+void WordRows::AppendRow(RowValues values)
 {
-    m_rows.resize(static_cast<std::size_t>(count > 1 ? count - 1 : 0));
+    m_rows.push_back(Row{std::move(values)});
+    ApplyEditStates(GetRowCount() - 1);
 }
 
-const std::string& WordRows::GetItemText(int row, int column) const
+const std::string& WordRows::GetWord(int row) const
+{
+    const Row* r = At(row);
+    return r ? r->values.word : kEmpty;
+}
+
+const std::string& WordRows::GetTranslation(int row) const
+{
+    const Row* r = At(row);
+    return r ? r->values.translation : kEmpty;
+}
+
+std::int32_t WordRows::GetCount(int row) const
+{
+    const Row* r = At(row);
+    return r ? r->values.count : 0;
+}
+
+std::int32_t WordRows::GetIndex(int row) const
+{
+    const Row* r = At(row);
+    return r ? r->values.index : 0;
+}
+
+std::string WordRows::GetItemText(int row, int column) const
 {
     if (column < 0 || column >= kColumnCount)
-        return kEmpty;
+        return {};
     if (row == 0)
         return WordColumns()[static_cast<std::size_t>(column)].title;
     const Row* r = At(row);
-    return r ? r->text[column] : kEmpty;
-}
-
-void WordRows::SetItemText(int row, int column, std::string text)
-{
-    if (Row* r = At(row); r && column >= 0 && column < kColumnCount)
-        r->text[column] = std::move(text);
+    if (!r)
+        return {};
+    switch (column) {
+    case COL_NUMBER:
+    case COL_INDEX:
+        return std::to_string(r->values.index);
+    case COL_WORD:
+        return r->values.word;
+    case COL_TRANSLATION:
+        return r->values.translation;
+    case COL_COUNT:
+        return std::to_string(r->values.count);
+    default:
+        return {};
+    }
 }
 
 bool WordRows::GetCheck(int row) const
@@ -111,7 +149,7 @@ void WordRows::ApplyEditStates(int row)
 {
     const std::vector<GridColumn>& columns = WordColumns();
     for (std::size_t i = 0; i < columns.size(); ++i)
-        SetCellEditable(row, static_cast<int>(i), columns[i].editable != 0);
+        SetCellEditable(row, static_cast<int>(i), columns[i].editable);
 }
 
 int WordRows::Refill(const WordMap& words)
@@ -119,44 +157,14 @@ int WordRows::Refill(const WordMap& words)
     const int sortColumn = m_sortColumn;
     const bool ascending = m_sortAscending;
     m_rows.clear();
-    m_rows.resize(words.size());
-    std::size_t i = 0;
-    for (const WordData& entry : words) {
-        Row& row = m_rows[i];
-        const std::string number = std::to_string(i + 1);
-        row.text[COL_NUMBER] = number;
-        row.text[COL_INDEX] = number;
-        row.text[COL_WORD] = entry.m_word;
-        row.text[COL_TRANSLATION] = entry.m_translation;
-        row.text[COL_COUNT] = std::to_string(entry.m_count);
-        ++i;
-        ApplyEditStates(static_cast<int>(i));
-    }
+    m_rows.reserve(words.size());
+    std::int32_t index = 0;
+    for (const WordData& entry : words)
+        AppendRow({.word = entry.m_word, .translation = entry.m_translation, .count = entry.m_count, .index = ++index});
     if (sortColumn >= 0)
         SortItems(sortColumn, ascending);
     ColourRows();
     return static_cast<int>(m_rows.size());
-}
-
-std::int32_t WordRows::ParseInt(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    // Accumulate wide and clamp, so an absurd number sorts at the end instead
-    // of wrapping around.
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > std::int64_t{1} << 32)
-            value = std::int64_t{1} << 32;
-    }
-    if (negative)
-        value = -value;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 int WordRows::CompareText(std::string_view a, std::string_view b)
@@ -169,41 +177,35 @@ int WordRows::CompareText(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-int WordRows::CompareNumeric(std::string_view a, std::string_view b)
-{
-    const std::int32_t x = ParseInt(a);
-    const std::int32_t y = ParseInt(b);
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
 void WordRows::SortItems(int column, bool ascending)
 {
     if (column < 0 || column >= kColumnCount)
         return;
     m_sortColumn = column;
     m_sortAscending = ascending;
-    const std::int32_t kind = WordColumns()[static_cast<std::size_t>(column)].sortKind;
-    std::vector<std::uint32_t> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0u);
-    if (kind == SORT_NUMERIC) {
-        // Convert each cell once rather than at every comparison.
-        std::vector<std::int32_t> keys(m_rows.size());
-        for (std::size_t i = 0; i < m_rows.size(); ++i)
-            keys[i] = ParseInt(m_rows[i].text[column]);
-        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-            return ascending ? keys[x] < keys[y] : keys[y] < keys[x];
+    auto number = [column](const Row& row) {
+        return column == COL_COUNT ? row.values.count : row.values.index;
+    };
+    auto text = [column](const Row& row) -> const std::string& {
+        return column == COL_TRANSLATION ? row.values.translation : row.values.word;
+    };
+    switch (WordColumns()[static_cast<std::size_t>(column)].sortKind) {
+    case SortKind::Numeric:
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& x, const Row& y) {
+            return ascending ? number(x) < number(y) : number(y) < number(x);
         });
-    } else {
-        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-            const int c = CompareText(m_rows[x].text[column], m_rows[y].text[column]);
+        break;
+    case SortKind::Text:
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& x, const Row& y) {
+            const int c = CompareText(text(x), text(y));
             return ascending ? c < 0 : c > 0;
         });
+        break;
+    case SortKind::None:
+        // A column without a compare function keeps the order as it is,
+        // and, as a recorded sort, keeps it after a refill too.
+        break;
     }
-    std::vector<Row> sorted;
-    sorted.reserve(m_rows.size());
-    for (std::uint32_t i : order)
-        sorted.push_back(std::move(m_rows[i]));
-    m_rows = std::move(sorted);
 }
 
 bool WordRows::HeaderClick(int column)
@@ -211,9 +213,9 @@ bool WordRows::HeaderClick(int column)
     if (column < 0 || column >= kColumnCount)
         return false;
     const GridColumn& descriptor = WordColumns()[static_cast<std::size_t>(column)];
-    if (descriptor.sortKind == SORT_NONE)
+    if (descriptor.sortKind == SortKind::None)
         return false;
-    const bool ascending = column == m_sortColumn ? !m_sortAscending : descriptor.ascendingFirst != 0;
+    const bool ascending = column == m_sortColumn ? !m_sortAscending : descriptor.ascendingFirst;
     SortItems(column, ascending);
     ColourRows();
     return true;
@@ -222,7 +224,7 @@ bool WordRows::HeaderClick(int column)
 int WordRows::FindWord(std::string_view word) const
 {
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].text[COL_WORD] == word)
+        if (m_rows[i].values.word == word)
             return static_cast<int>(i + 1);
     return -1;
 }

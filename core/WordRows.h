@@ -19,22 +19,38 @@ inline constexpr std::uint32_t kFixedCellColour = 0x99CCFF;    // RGB(153, 204, 
 // rows 1..n hold one word each. The grid shows this table, and both exports
 // read their rows from it, so what is exported is what is on screen, in the
 // same order. It knows nothing of the screen.
+//
+// A row keeps its values as they are (the index and the count as numbers)
+// and formats them only when a cell's text is asked for.
 class WordRows {
 public:
     static constexpr int kColumnCount = 6;
+
+    // What one word row shows.
+    struct RowValues {
+        std::string word;
+        std::string translation;
+        std::int32_t count = 0;
+        std::int32_t index = 0; // the word's place in the text's first-occurrence order
+    };
 
     WordRows();
 
     // Rows including the header row.
     int GetRowCount() const { return static_cast<int>(m_rows.size()) + 1; }
-    // Adds default rows at the end or removes rows from the end.
-    void SetRowCount(int count);
     // Keeps only the header row.
-    void ClearRows() { SetRowCount(1); }
+    void ClearRows() { m_rows.clear(); }
+    // Adds a word row at the end, with the columns' edit states.
+    void AppendRow(RowValues values);
 
-    // Row 0 gives the column titles; a cell that does not exist gives "".
-    const std::string& GetItemText(int row, int column) const;
-    void SetItemText(int row, int column, std::string text);
+    // A word row's values; an empty value for a row that does not exist.
+    const std::string& GetWord(int row) const;
+    const std::string& GetTranslation(int row) const;
+    std::int32_t GetCount(int row) const;
+    std::int32_t GetIndex(int row) const;
+    // A cell as text: row 0 gives the column titles, the numbers come out in
+    // decimal, the select column and a cell that does not exist give "".
+    std::string GetItemText(int row, int column) const;
 
     bool GetCheck(int row) const;
     void SetCheck(int row, bool checked);
@@ -64,17 +80,13 @@ public:
 
     // Byte-wise comparison as unsigned 8-bit values; shorter sorts first.
     static int CompareText(std::string_view a, std::string_view b);
-    // Decimal comparison (leading blanks, optional sign, digits): -1, 0 or 1.
-    static int CompareNumeric(std::string_view a, std::string_view b);
-    // The decimal conversion the grid and the exports use for counts.
-    static std::int32_t ParseInt(std::string_view text);
 
     // Row of the first word row whose word equals word exactly, or -1.
     int FindWord(std::string_view word) const;
 
 private:
     struct Row {
-        std::string text[kColumnCount];
+        RowValues values;
         bool checked = false;
         std::uint32_t colour = kOddRowColour;
         std::uint8_t readOnly = 0; // bit per column

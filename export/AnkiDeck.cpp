@@ -481,9 +481,9 @@ FileResult WriteAnkiPackage(const std::string& path, const AnkiDeck& deck, const
     try {
         package = BuildPackage(BuildCollection(deck));
     } catch (const BuildError& e) {
-        FileResult result;
-        result.status = FileResult::Status::WriteFailed;
-        result.message = "Could not build the Anki deck " + path;
+        // Everything is built in memory, where only memory can run out;
+        // detail keeps what SQLite or libzip said.
+        FileResult result = FileResult::Failure(FileResult::Status::OutOfMemory, path);
         result.detail = e.what;
         return result;
     }

@@ -7,6 +7,7 @@
 #include "core/WordRows.h"
 #include "export/CountLimits.h"
 #include "export/FontTags.h"
+#include "export/TextFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -102,12 +103,17 @@ std::string ReportTimeStampNow()
     return ReportTimeStamp(local);
 }
 
-std::string ExportHtml(const WordRows& rows, const ExportOptions& options, const HtmlReportInputs& in,
-                       ProgressSink& progress)
+ExportResult ExportHtml(const WordRows& rows, const ExportOptions& options, const HtmlReportInputs& in,
+                        ProgressSink& progress)
 {
-    std::string page = ReadTextFile(in.templatePath, in.showMessage);
-    if (page.empty())
-        return "-1"; // a missing template has been reported; an empty one needs no word
+    std::string page;
+    if (FileResult read = ReadTextFile(in.templatePath, page); !read.ok())
+        return ExportResult::Failed(ExportResult::Status::TemplateUnreadable, std::move(read));
+    if (page.empty()) {
+        FileResult empty;
+        empty.path = in.templatePath;
+        return ExportResult::Failed(ExportResult::Status::TemplateEmpty, std::move(empty));
+    }
 
     const bool includeTranslation = options.includeTranslation;
     ReplaceAll(page, "[header]", "Lexivore Report > " + EscapeReportText(in.documentTitle));
@@ -134,11 +140,11 @@ std::string ExportHtml(const WordRows& rows, const ExportOptions& options, const
             if (progress.WasCancelled()) {
                 progress.ReportCancelled();
                 progress.End();
-                return "-1";
+                return ExportResult::Failed(ExportResult::Status::Cancelled);
             }
         }
-        WordData entry(rows.GetItemText(j, COL_WORD), WordRows::ParseInt(rows.GetItemText(j, COL_COUNT)));
-        entry.m_translation = rows.GetItemText(j, COL_TRANSLATION);
+        WordData entry(rows.GetWord(j), rows.GetCount(j));
+        entry.m_translation = rows.GetTranslation(j);
         if (!PassesCountLimits(entry, options))
             continue;
         const std::string translation =
@@ -157,9 +163,11 @@ std::string ExportHtml(const WordRows& rows, const ExportOptions& options, const
     ReplaceAll(page, "[main_url]", host);
     ReplaceAll(page, "[faq_url]", host + "/online_help.html");
 
-    const int ok = WriteTextFile(in.outputPath, page, in.showMessage);
+    FileResult write = WriteTextFile(in.output, page);
     progress.End();
-    // A report that could not be written has been reported; opening the path
-    // would only show an older report, or nothing, as if it were this one.
-    return ok ? std::string() : std::string("-1");
+    if (!write.ok())
+        return ExportResult::Failed(ExportResult::Status::CannotWrite, std::move(write));
+    ExportResult result;
+    result.itemCount = written;
+    return result;
 }

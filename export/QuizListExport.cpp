@@ -3,7 +3,7 @@
 #include "archive/Archive.h"
 #include "core/CodePage.h"
 #include "core/WordRows.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 namespace {
 
@@ -27,16 +27,15 @@ std::string MakeQuizListDescription(std::time_t when)
     return description;
 }
 
-QuizListResult WriteQuizList(const std::string& path, const WordRows& rows, const ExportOptions& options,
-                             const std::string& versionStamp, std::time_t when, const OutputWrapper& wrapOutput)
+ExportResult WriteQuizList(const Destination& destination, const WordRows& rows, const ExportOptions& options,
+                           const std::string& versionStamp, std::time_t when, const OutputWrapper& wrapOutput)
 {
-    WordList list([&versionStamp] { return versionStamp; });
+    QuizList list([&versionStamp] { return versionStamp; });
     list.FillFromGrid(rows, options);
     list.m_description = MakeQuizListDescription(when);
 
-    QuizListResult result;
-    static_cast<FileResult&>(result) = WriteFileAtomically(
-        path,
+    FileResult written = WriteDestination(
+        destination,
         [&list](ArchiveOutput& out) {
             // With nothing to ask, no list is written at all: the file is
             // left with 0 bytes rather than a list of no items.
@@ -47,32 +46,38 @@ QuizListResult WriteQuizList(const std::string& path, const WordRows& rows, cons
             ar.Flush();
         },
         wrapOutput);
-    if (result.status == FileResult::Status::CannotOpen)
-        result.message = "Could not open file " + path;
-    if (result.ok())
-        result.itemCount = static_cast<int>(list.m_items.size());
+    if (!written.ok())
+        return ExportResult::Failed(ExportResult::Status::CannotWrite, std::move(written));
+    ExportResult result;
+    result.itemCount = static_cast<int>(list.m_items.size());
     return result;
 }
 
-FileResult ReadQuizList(std::span<const std::uint8_t> bytes, WordList& list)
+FileResult ReadQuizList(std::span<const std::uint8_t> bytes, QuizList& list)
 {
     list.m_items.clear();
     if (bytes.empty())
         return FileResult::Success();
     // A quiz list holds nothing but quiz items.
-    static const ClassRegistry registry{&Word::classInfo};
+    static const ClassRegistry registry{&QuizItem::classInfo};
     try {
         Archive ar(bytes, registry, &CodePage::FromUtf16Text);
         list.Serialize(ar);
+        if (ar.Remaining() > 0)
+            throw ArchiveException(ArchiveErrorKind::TrailingBytes,
+                                   std::to_string(ar.Remaining()) + " bytes after the end of the list");
     } catch (const ArchiveException& e) {
         list.m_items.clear();
         list.m_otherItems.clear();
-        FileResult r;
-        r.status = FileResult::Status::Damaged;
+        FileResult r = FileResult::Failure(FileResult::Status::Damaged, {});
         r.archiveError = e.Kind();
-        r.message = std::string("Unexpected file format (") + ArchiveErrorKindName(e.Kind()) + ")";
         r.detail = e.Message();
         return r;
     }
     return FileResult::Success();
+}
+
+bool LooksLikeQuizList(std::span<const std::uint8_t> bytes)
+{
+    return Archive::LeadingClassName(bytes, false) == QuizItem::classInfo.name;
 }

@@ -3,19 +3,15 @@
 #include "archive/AtomicFile.h"
 #include "archive/FileResult.h"
 #include "export/ExportOptions.h"
+#include "export/ExportResult.h"
 
 #include <cstdint>
 #include <ctime>
 #include <span>
 #include <string>
 
-class WordList;
+class QuizList;
 class WordRows;
-
-// The outcome of writing a quiz list, and how many items went into it.
-struct QuizListResult : FileResult {
-    int itemCount = 0;
-};
 
 // "This Q&A-list was created with Lexivore on " and the local date and time
 // of when in the long form of the current locale.
@@ -27,11 +23,13 @@ std::string MakeQuizListDescription(std::time_t when);
 // old list under that name is emptied. The file is replaced only once it is
 // complete: on any failure an old file keeps its content. On success the
 // caller remembers GetFolderOfPath(path) as the last quiz export folder.
-QuizListResult WriteQuizList(const std::string& path, const WordRows& rows, const ExportOptions& options,
+ExportResult WriteQuizList(const Destination& destination, const WordRows& rows, const ExportOptions& options,
                              const std::string& versionStamp, std::time_t when = std::time(nullptr),
                              const OutputWrapper& wrapOutput = {});
 
 // Reads the bytes of a .fly file into list by the rules Recallio applies. A
 // 0-byte file, as the export leaves when nothing passed, is an empty list. On
-// any error the list holds no items.
-FileResult ReadQuizList(std::span<const std::uint8_t> bytes, WordList& list);
+// any error the list holds no items. Every byte must belong to the list.
+FileResult ReadQuizList(std::span<const std::uint8_t> bytes, QuizList& list);
+// True when bytes begin the way every non-empty quiz list begins.
+bool LooksLikeQuizList(std::span<const std::uint8_t> bytes);

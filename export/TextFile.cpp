@@ -1,42 +1,33 @@
 #include "export/TextFile.h"
 
 #include "archive/ArchiveError.h"
-#include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "core/CodePage.h"
 
 #include <cstdint>
 
-namespace {
-
-void Show(const ShowMessageFn& showMessage, const std::string& path)
+FileResult ReadTextFile(const std::string& path, std::string& text)
 {
-    if (showMessage)
-        showMessage("Could not open file " + path);
-}
-
-} // namespace
-
-std::string ReadTextFile(const std::string& path, const ShowMessageFn& showMessage)
-{
+    text.clear();
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        Show(showMessage, path);
-        return {};
-    }
-    const std::string text = CodePage::DecodeTextFile(bytes).text;
-    std::string joined;
-    joined.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n')
+    FileResult read = FileInput::ReadFile(path, bytes);
+    if (!read.ok())
+        return read;
+    const std::string decoded = CodePage::DecodeTextFile(bytes).text;
+    bytes.clear();
+    bytes.shrink_to_fit();
+    text.reserve(decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        if (decoded[i] == '\n')
             continue;
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        if (decoded[i] == '\r' && i + 1 < decoded.size() && decoded[i + 1] == '\n')
             continue;
-        joined.push_back(text[i]);
+        text.push_back(decoded[i]);
     }
-    return joined;
+    return read;
 }
 
-int WriteUtf8TextFile(const std::string& path, const std::string& utf8, const ShowMessageFn& showMessage)
+FileResult WriteUtf8TextFile(const Destination& destination, const std::string& utf8)
 {
     // Every "\n" becomes "\r\n", as a text-mode write did; a "\r\n" that the
     // text already holds (a pasted sentence) stays as it is rather than
@@ -48,18 +39,13 @@ int WriteUtf8TextFile(const std::string& path, const std::string& utf8, const Sh
             out.push_back('\r');
         out.push_back(utf8[i]);
     }
-    const FileResult result = WriteFileAtomically(path, [&out](ArchiveOutput& file) {
+    return WriteDestination(destination, [&out](ArchiveOutput& file) {
         if (!file.Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()))
             throw ArchiveException(ArchiveErrorKind::WriteFailed, "the text could not be written");
     });
-    if (!result.ok()) {
-        Show(showMessage, path);
-        return 0;
-    }
-    return 1;
 }
 
-int WriteTextFile(const std::string& path, const std::string& text, const ShowMessageFn& showMessage)
+FileResult WriteTextFile(const Destination& destination, const std::string& text)
 {
-    return WriteUtf8TextFile(path, CodePage::ToUtf8(text), showMessage);
+    return WriteUtf8TextFile(destination, CodePage::ToUtf8(text));
 }

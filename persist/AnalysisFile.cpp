@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +64,9 @@ std::string ApplyCoolSuffix(const std::string& path)
 {
     if (path.ends_with(".cool"))
         return path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
+        return path;
     return path + ".cool";
 }
 
@@ -74,30 +80,43 @@ FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& nam
     try {
         Archive ar(bytes, registry, &CodePage::FromUtf16Text);
         list.Serialize(ar);
+        // Two analyses run together, or junk after one, would otherwise open
+        // as the first with nonsense statistics.
+        if (ar.Remaining() > 0)
+            throw ArchiveException(ArchiveErrorKind::TrailingBytes,
+                                   std::to_string(ar.Remaining()) + " bytes after the end of the analysis");
     } catch (const ArchiveException& e) {
         list.Clear();
-        FileResult r;
-        r.status = FileResult::Status::Damaged;
+        FileResult r = FileResult::Failure(FileResult::Status::Damaged, name);
         r.archiveError = e.Kind();
-        r.message = "Unexpected file format in " + name + " (" + ArchiveErrorKindName(e.Kind()) + ")";
         r.detail = e.Message();
         return r;
+    } catch (const std::bad_alloc&) {
+        list.Clear();
+        return FileResult::Failure(FileResult::Status::OutOfMemory, name, ENOMEM);
     }
     return FileResult::Success();
 }
 
-FileResult Load(const std::string& path, WordDataList& list)
+bool LooksLikeAnalysis(std::span<const std::uint8_t> bytes)
 {
+    if (Archive::LeadingClassName(bytes, true) == WordData::classInfo.name)
+        return true;
+    // An analysis without words begins with a zero count, which no text
+    // does; only then is the whole of it worth reading.
+    if (bytes.size() < 2 || bytes[0] != 0 || bytes[1] != 0)
+        return false;
+    WordDataList probe;
+    return LoadBytes(bytes, {}, probe).ok();
+}
+
+FileResult Load(const std::string& path, WordDataList& list, FileInput::Accept accept)
+{
+    list.Clear();
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        const int error = errno;
-        list.Clear();
-        FileResult r;
-        r.status = FileResult::Status::CannotOpen;
-        r.message = "Cannot open file " + path;
-        r.detail = std::strerror(error);
-        return r;
-    }
+    FileResult read = FileInput::ReadFile(path, bytes, accept);
+    if (!read.ok())
+        return read;
     return LoadBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, path, list);
 }
 
@@ -124,6 +143,21 @@ FileResult Save(const std::string& path, WordDataList& list, std::string* savedP
         [&](ArchiveOutput& file) -> ArchiveOutput& {
             batching = std::make_unique<BatchingOutput>(file);
             return wrapOutput ? wrapOutput(*batching) : *batching;
+        });
+}
+
+FileResult SaveTo(int fd, const std::string& name, WordDataList& list)
+{
+    std::unique_ptr<BatchingOutput> batching;
+    return WriteToDescriptor(
+        fd, name,
+        [&](ArchiveOutput& out) {
+            Write(out, list);
+            batching->Finish();
+        },
+        [&](ArchiveOutput& file) -> ArchiveOutput& {
+            batching = std::make_unique<BatchingOutput>(file);
+            return *batching;
         });
 }
 

@@ -7,7 +7,8 @@
 
 // The folder that holds the installed data (browser/lv_template.html and the
 // help pages). The executable sits in bin/ both when installed and in the
-// build tree, with the data in ../share/lexivore; a relocated bundle may keep
+// build tree, with the data in ../share/lexivore (or where the configured
+// install directories put it, seen from bin/); a relocated bundle may keep
 // share/lexivore beside the executable instead. The first candidate that holds
 // the report template wins, then the first that exists at all, and with
 // neither the executable's own folder, so that the messages about a missing

@@ -4,16 +4,29 @@
 LEXIVORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the program and its tests need.
+# qt6-l10n-tools and qt6-tools-dev build the translations, help2man writes the
+# manual pages from the programs' --help, and qt6-translations-l10n holds Qt's
+# own catalogues that the program loads for the user's language.
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev
-                         libgtest-dev libgmock-dev
-                         libsqlite3-dev libhunspell-dev libicu-dev libzip-dev nettle-dev)
+                         libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+                         help2man libsqlite3-dev libhunspell-dev libicu-dev libzip-dev nettle-dev)
 # The word families want dictionaries at run time: Hunspell's for each
 # language, and WordNet's list of irregular English forms.
 LEXIVORE_RUNTIME_PACKAGES=(hunspell-en-us hunspell-en-gb hunspell-es hunspell-it wordnet-base)
-# The tests read what the program writes with tools of their own (Python's
-# zipfile and sqlite3 for the Anki decks, sqlite3 for the stores) and use real
-# text (the King James Bible).
-LEXIVORE_TEST_PACKAGES=(chromium python3 sqlite3 bible-kjv "${LEXIVORE_RUNTIME_PACKAGES[@]}")
+# The desktop integration tests check the installed files with the validators
+# of each format and load the completion into bash.
+# The package test needs dpkg-shlibdeps (dpkg-dev) and file.
+# The vocabulary's tests read what the program writes with tools of their own
+# (Python's zipfile and sqlite3 for the Anki decks, sqlite3 for the stores)
+# and use real text (the King James Bible).
+LEXIVORE_TEST_PACKAGES=(chromium desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
+                        libglib2.0-bin groff-base man-db bash-completion dpkg-dev file
+                        python3 sqlite3 bible-kjv "${LEXIVORE_RUNTIME_PACKAGES[@]}")
+# What scripts/package needs to build and check the Debian package (CPack
+# writes the archive with root as owner itself, so no fakeroot).
+LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# The sizes of the hicolor theme that scripts/render-icons makes from the SVG.
+LEXIVORE_ICON_SIZES=(16 22 24 32 48 64 128 256 512)
 # What bench/compare needs besides the build: the benchmark library, the timer,
 # the corpus (the King James Bible), GNU time for the peak memory and Python for
 # the baseline counter and the figures.
@@ -39,8 +52,27 @@ ensure_packages() {
   fi
 }
 
+# Parallel jobs: every core, or $LEXIVORE_JOBS on a machine shared with others.
 jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${LEXIVORE_JOBS:-}" ]; then echo "$LEXIVORE_JOBS"; else nproc 2>/dev/null || echo 2; fi
+}
+
+# True when the desktop program can have a display: DISPLAY or WAYLAND_DISPLAY
+# is set, or QT_QPA_PLATFORM names a platform that draws without one. Otherwise
+# says so in the program's own words and returns 1.
+require_display() {
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    return 0
+  fi
+  local platform
+  for platform in ${QT_QPA_PLATFORM//;/ }; do
+    case ${platform%%:*} in
+      offscreen | minimal | minimalegl | vnc | linuxfb | eglfs | vkkhrdisplay | directfb | bsdfb) return 0 ;;
+    esac
+  done
+  echo "Lexivore needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are not set)." \
+       "On a server or over SSH, use lexivore-cli; see lexivore-cli --help." >&2
+  return 1
 }
 
 # build_tree DIR [cmake options...]: configures (once) and builds a tree.

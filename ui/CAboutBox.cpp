@@ -19,8 +19,6 @@
 
 namespace {
 
-int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
-int DluY(const QWidget& w, int units) { return units * w.fontMetrics().height() / 8; }
 
 const QString kCopyright = QStringLiteral("Copyright \u00A9 Nimbo Deck. All rights reserved.");
 const QString kContactAddress = QStringLiteral("mailto:info@nimbodeck.com");

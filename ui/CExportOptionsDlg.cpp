@@ -22,7 +22,6 @@ namespace {
 // The dialog was laid out in dialog units; the sizes below keep its
 // proportions for the font in use, while the layouts let every control grow
 // with its text.
-int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
@@ -197,7 +196,7 @@ bool CExportOptionsDlg::RunExportOptions(QWidget* parent, AppSettings& settings)
 {
     CExportOptionsDlg dialog(settings, parent);
     if (PromptService::Current().RunModal(dialog) != QDialog::Accepted)
-        return true;
+        return false;
     dialog.StoreInto(settings);
-    return false;
+    return true;
 }

@@ -20,7 +20,8 @@ public:
     explicit CExportOptionsDlg(const AppSettings& settings, QWidget* parent = nullptr);
 
     // Fills the dialog from the settings, runs it, and on OK stores the values
-    // back. Returns true when the user cancelled (the exports then stop).
+    // back. Returns whether the user confirmed them with OK (the exports stop
+    // otherwise).
     static bool RunExportOptions(QWidget* parent, AppSettings& settings);
     // Stores the dialog's values in the settings.
     void StoreInto(AppSettings& settings) const;

@@ -2,6 +2,7 @@
 
 #include "persist/AnalysisFile.h"
 #include "platform/PromptService.h"
+#include "ui/FileMessages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,19 +17,6 @@ namespace {
 std::string ToFileName(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-QString UserMessage(const FileResult& result)
-{
-    QString text = QString::fromStdString(result.message);
-    // The save message is the program's own fixed text; the other failures
-    // say what the system made of it, which is the only clue to a locked or
-    // unreadable file.
-    if (result.status != FileResult::Status::CannotOpen || !result.message.starts_with("Sorry, file ")) {
-        if (!result.detail.empty())
-            text += QLatin1Char('\n') + QString::fromStdString(result.detail);
-    }
-    return text;
 }
 
 QWidget* DialogParent()
@@ -70,8 +58,7 @@ bool CLexivoreDoc::OnOpenDocument(const QString& path)
         // the base document keeps.
         DeleteContents();
         SetModifiedFlag(false);
-        PromptService::Current().Message(DialogParent(), UserMessage(result), PromptService::Buttons::Ok,
-                                         PromptService::Icon::Warning);
+        ShowFileFailure(DialogParent(), result, FileTask::OpenDocument);
         return false;
     }
     SetModifiedFlag(false);
@@ -87,8 +74,7 @@ bool CLexivoreDoc::OnSaveDocument(const QString& path)
     if (!result.ok()) {
         // The old file is untouched (the new bytes went to a temporary file),
         // and the document keeps its name and its modified flag.
-        PromptService::Current().Message(DialogParent(), UserMessage(result), PromptService::Buttons::Ok,
-                                         PromptService::Icon::Warning);
+        ShowFileFailure(DialogParent(), result, FileTask::SaveDocument);
         return false;
     }
     SetModifiedFlag(false);

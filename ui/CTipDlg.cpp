@@ -10,12 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
-
-} // namespace
-
 CTipDlg::CTipDlg(AppSettings& settings, std::int32_t bit, std::int32_t param, QWidget* parent)
     : QDialog(parent), m_param(param), m_bit(bit), m_settings(settings)
 {

@@ -13,6 +13,7 @@
 #include "ui/CTipDlg.h"
 #include "ui/DialogTexts.h"
 #include "ui/DialogLayout.h"
+#include "ui/FileMessages.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -23,8 +24,6 @@
 
 namespace {
 
-int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
-int DluY(const QWidget& w, int units) { return units * w.fontMetrics().height() / 8; }
 
 const QString kPageFileName = QStringLiteral("word_context.html");
 
@@ -89,10 +88,10 @@ void CWordContextDlg::OnInitDialog()
                               .arg(kPageFileName));
     } else {
         const QString path = PagePath();
-        written = WriteUtf8TextFile(QFile::encodeName(path).toStdString(), document,
-                                    [this](const std::string& message) {
-                                        ShowMessage(this, QString::fromLocal8Bit(message));
-                                    }) == 1;
+        const FileResult result = WriteUtf8TextFile(QFile::encodeName(path).toStdString(), document);
+        written = result.ok();
+        if (!written)
+            ShowMessage(this, FileFailureMessage(result, FileTask::WriteFile));
     }
     // A page that could not be saved is still shown, from memory: an older
     // file would show the sentences of another word.

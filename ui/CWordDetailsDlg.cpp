@@ -4,6 +4,7 @@
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "ui/DialogLayout.h"
+#include "ui/WordPrompts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,18 +20,12 @@
 
 namespace {
 
-int DluX(const QWidget& w, int units) { return units * w.fontMetrics().averageCharWidth() / 4; }
 
 QLineEdit* MakeReadOnlyField(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
     return edit;
-}
-
-QPushButton* MakeButton(const QString& text, QWidget* parent)
-{
-    return new QPushButton(text, parent);
 }
 
 } // namespace
@@ -42,19 +37,19 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
 
     auto* wordGroup = new QGroupBox(QStringLiteral("word"), this);
     m_wordEdit = MakeReadOnlyField(wordGroup);
-    m_copyButton = MakeButton(QStringLiteral("Copy"), wordGroup);
+    m_copyButton = MakeButton(wordGroup, QStringLiteral("Copy"));
     auto* countLabel = new QLabel(QStringLiteral("Count"), wordGroup);
     m_countEdit = MakeReadOnlyField(wordGroup);
     auto* frequencyLabel = new QLabel(QStringLiteral("Frequency, 1/10000"), wordGroup);
     m_frequencyEdit = MakeReadOnlyField(wordGroup);
-    m_viewContextButton = MakeButton(QStringLiteral("View Context"), this);
+    m_viewContextButton = MakeButton(this, QStringLiteral("View Context"));
     auto* translationGroup = new QGroupBox(QStringLiteral("translation"), this);
     m_translationEdit = new QLineEdit(translationGroup);
-    m_pasteButton = MakeButton(QStringLiteral("Paste"), translationGroup);
+    m_pasteButton = MakeButton(translationGroup, QStringLiteral("Paste"));
     m_deleteCheck = new QCheckBox(QStringLiteral("Delete from this list"), this);
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setDefault(true);
-    m_cancelButton = MakeButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = MakeButton(this, QStringLiteral("Cancel"));
 
     m_wordEdit->setMinimumWidth(DluX(*this, 146));
     m_translationEdit->setMinimumWidth(DluX(*this, 146));
@@ -191,9 +186,7 @@ CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
         return result;
     // A ticked deletion wins over an edited translation; No drops both.
     if (dialog.m_deleteFromList) {
-        if (PromptService::Current().Message(parent, QStringLiteral("Delete this word?"),
-                                             PromptService::Buttons::YesNo,
-                                             PromptService::Icon::Question) == PromptService::Answer::Yes)
+        if (ConfirmDeletion(parent, {input.word}))
             result.action = Action::Delete;
         return result;
     }

@@ -82,11 +82,6 @@ CWordGridCtrl::CWordGridCtrl(QWidget* parent) : QTableView(parent)
 
 CWordGridCtrl::~CWordGridCtrl() = default;
 
-void CWordGridCtrl::AddColumn(const GridColumn& column)
-{
-    m_columns.push_back(column);
-}
-
 void CWordGridCtrl::InitColumns()
 {
     // The titles and the fixed-cell colours come from the model; a reset makes
@@ -98,12 +93,13 @@ void CWordGridCtrl::InitColumns()
 
 std::vector<int> CWordGridCtrl::ComputeColumnWidths(int width) const
 {
+    const std::vector<GridColumn>& columns = WordColumns();
     std::int32_t sum = 0;
-    for (const GridColumn& column : m_columns)
+    for (const GridColumn& column : columns)
         sum += column.widthWeight;
     std::vector<int> widths;
-    widths.reserve(m_columns.size());
-    for (const GridColumn& column : m_columns)
+    widths.reserve(columns.size());
+    for (const GridColumn& column : columns)
         widths.push_back(sum > 0 ? static_cast<std::int32_t>(column.widthWeight * width / sum) : 0);
     return widths;
 }
@@ -215,6 +211,19 @@ int CWordGridCtrl::GetSelectedRow() const
     return smallest;
 }
 
+int CWordGridCtrl::TableRowAt(const QPoint& globalPos) const
+{
+    QHeaderView* header = horizontalHeader();
+    const QPoint inHeader = header->mapFromGlobal(globalPos);
+    if (header->isVisible() && header->rect().contains(inHeader))
+        return header->logicalIndexAt(inHeader) >= 0 ? 0 : -1;
+    const QPoint inRows = viewport()->mapFromGlobal(globalPos);
+    if (!viewport()->rect().contains(inRows) || columnAt(inRows.x()) < 0)
+        return -1;
+    const int modelRow = rowAt(inRows.y());
+    return modelRow >= 0 ? modelRow + 1 : -1;
+}
+
 void CWordGridCtrl::EnsureVisible(int row, int column)
 {
     if (row < 1 || row >= m_rows.GetRowCount())
@@ -224,8 +233,9 @@ void CWordGridCtrl::EnsureVisible(int row, int column)
 
 bool CWordGridCtrl::HeaderClick(int column)
 {
-    const bool sortable = column >= 0 && column < static_cast<int>(m_columns.size()) &&
-                          m_columns[static_cast<std::size_t>(column)].sortKind != SORT_NONE;
+    const std::vector<GridColumn>& columns = WordColumns();
+    const bool sortable = column >= 0 && column < static_cast<int>(columns.size()) &&
+                          columns[static_cast<std::size_t>(column)].sortKind != SortKind::None;
     bool sorted = false;
     if (sortable) {
         m_model->BeginReset();

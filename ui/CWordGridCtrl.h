@@ -26,10 +26,8 @@ public:
     explicit CWordGridCtrl(QWidget* parent = nullptr);
     ~CWordGridCtrl() override;
 
-    // Appends a column descriptor; InitColumns then sets up the header.
-    void AddColumn(const GridColumn& column);
+    // Sets up the header for the word list's columns (WordColumns()).
     void InitColumns();
-    const std::vector<GridColumn>& Columns() const { return m_columns; }
 
     // Column widths for a grid of the given width: each column's weighted
     // share, then the difference to the client width spread over all columns
@@ -61,6 +59,10 @@ public:
     // The first selected word row, or the row count when none is selected.
     int GetSelectedRow() const;
 
+    // The table row under a point of the screen: 0 on a header cell, a word
+    // row's number over one of its cells, -1 anywhere else.
+    int TableRowAt(const QPoint& globalPos) const;
+
     // Scrolls until the cell is visible; the focus stays where it was.
     void EnsureVisible(int row, int column);
 
@@ -91,5 +93,4 @@ private:
 
     WordRows m_rows;
     WordGridModel* m_model = nullptr;
-    std::vector<GridColumn> m_columns;
 };

@@ -1,6 +1,6 @@
 #include "vocab/FamilyDictionary.h"
 
-#include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "vocab/WordText.h"
 
 #include <absl/container/flat_hash_map.h>
@@ -174,7 +174,7 @@ void FamilyDictionary::LoadExceptions(const std::string& folder)
     // and an adverb) takes the bases of the first.
     for (const char* file : {"verb.exc", "noun.exc", "adj.exc", "adv.exc"}) {
         std::string text;
-        if (!ReadWholeFile(folder + "/" + file, text))
+        if (!FileInput::ReadFile(folder + "/" + file, text).ok())
             continue;
         any = true;
         std::size_t start = 0;

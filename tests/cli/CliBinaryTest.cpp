@@ -200,7 +200,8 @@ TEST_P(CliShortSampleTest, SamplesOfAHundredCharactersOrFewerAreRefused)
 {
     const QString saved = PathOf("short.cool");
     const CliRun run = RunCli({"analyze", "-", "-o", saved}, GetParam().text);
-    EXPECT_EQ(run.exitCode, 2);
+    // Nothing is wrong with the file: there is just too little text in it.
+    EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "There are only " + std::to_string(GetParam().characters) +
                            " characters in this text sample.  \n"
@@ -387,7 +388,7 @@ TEST_F(CliBinaryTest, AFolderIsNoInput)
 {
     const CliRun run = RunCli({"analyze", m_dir.path()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "lexivore-cli: " + m_dir.path().toStdString() + ": cannot read file (Is a directory)\n");
+    EXPECT_EQ(run.err, "lexivore-cli: " + m_dir.path().toStdString() + ": is a folder or a device, not a file\n");
 }
 
 TEST_F(CliBinaryTest, AFullDiskBehindStandardOutputIsAFailure)

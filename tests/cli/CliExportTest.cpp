@@ -2,12 +2,12 @@
 // with saved settings of the test's own making.
 
 #include "CliProcess.h"
-#include "core/Word.h"
+#include "export/QuizItem.h"
 #include "core/WordData.h"
 #include "core/WordDataList.h"
 #include "export/ContextPageDocument.h"
 #include "export/QuizListExport.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 #include "persist/AnalysisFile.h"
 
 #include <QByteArray>
@@ -85,7 +85,7 @@ struct QuizItem {
 std::optional<std::vector<QuizItem>> ReadQuiz(const QString& path)
 {
     const QByteArray bytes = ReadBytes(path);
-    WordList list;
+    QuizList list;
     if (!ReadQuizList(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size())),
                       list)
@@ -247,7 +247,9 @@ TEST_F(CliExportTest, AQuizWithoutItemsLeavesAnEmptyFileAsTheDesktopDoes)
     const CliRun run = Run({"export-fly", m_analysis, "-o", quiz, "--min", "100"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "");
+    // Not silently: an older list under that name is now empty.
+    EXPECT_EQ(run.err, "lexivore-cli: " + quiz.toStdString() +
+                           ": No word meets the export limits; the file holds no words\n");
     ASSERT_TRUE(QFile::exists(quiz));
     EXPECT_EQ(QFile(quiz).size(), 0);
 }
@@ -336,7 +338,7 @@ TEST_F(CliExportTest, AMissingTemplateIsNamedAndNothingIsWritten)
     const CliRun run = Run({"export-html", m_analysis, "-o", report, "--template", missing});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "lexivore-cli: Could not open file " + missing.toStdString() + "\n");
+    EXPECT_EQ(run.err, "lexivore-cli: " + missing.toStdString() + ": cannot open file (No such file or directory)\n");
     EXPECT_FALSE(QFile::exists(report));
 }
 

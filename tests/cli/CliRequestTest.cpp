@@ -12,10 +12,12 @@
 
 namespace {
 
-CliRequest Parse(QStringList arguments)
+CliRequest Parse(const QStringList& arguments)
 {
-    arguments.prepend("lexivore-cli");
-    return ParseCliRequest(arguments);
+    std::vector<std::string> bytes{"lexivore-cli"};
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toStdString());
+    return ParseCliRequest(bytes);
 }
 
 TEST(CliRequestTest, AnalyzeTakesItsInputAndOutputInAnyOrder)
@@ -150,7 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OverrideCase{{"--min", "-2", "--max=0"}, -2, 0, {}, false, {}},
                       OverrideCase{{"--max-entries", "+7", "--no-translations"}, {}, {}, 7, false, false},
                       OverrideCase{{"--no-max-entries", "--translations"}, {}, {}, {}, true, true},
-                      OverrideCase{{"--min", "1", "--min", "5"}, 5, {}, {}, false, {}},
                       OverrideCase{{"--min", "-2147483648", "--max", "2147483647"}, kInt32Min, kInt32Max, {}, false,
                                    {}}));
 

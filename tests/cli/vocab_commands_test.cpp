@@ -3,6 +3,7 @@
 
 #include "../support/TempFolder.h"
 #include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "cli/CliOutput.h"
 #include "cli/VocabCommands.h"
 #include "core/CodePage.h"
@@ -147,7 +148,7 @@ TEST_F(VocabCommandsTest, ImportAndExportRoundTrip)
     ::mkdir(m_folder.File("out").c_str(), 0777);
     ASSERT_EQ(Call(VocabCommands::KnownExport, toFile).status, 0);
     std::string written;
-    ASSERT_TRUE(ReadWholeFile(m_folder.File("export.tsv"), written));
+    ASSERT_TRUE(FileInput::ReadFile(m_folder.File("export.tsv"), written).ok());
     EXPECT_EQ(written, exported.out);
 
     // The export read back into a second store gives the same listing.
@@ -223,7 +224,7 @@ TEST_F(VocabCommandsTest, AStoreThatIsNotOursIsReportedAndKept)
         EXPECT_NE(r.err.find("is not a Lexivore vocabulary"), std::string::npos) << r.err;
     }
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(request.storePath, bytes));
+    ASSERT_TRUE(FileInput::ReadFile(request.storePath, bytes).ok());
     EXPECT_EQ(bytes, "my notes\n");
 }
 
@@ -337,7 +338,7 @@ TEST_F(VocabCommandsTest, ExportAnkiTakesTheWordsStillToLearn)
     request.output = m_folder.File("known.txt");
     ASSERT_EQ(Call(VocabCommands::ExportAnki, request).status, 0);
     std::string text;
-    ASSERT_TRUE(ReadWholeFile(*request.output, text));
+    ASSERT_TRUE(FileInput::ReadFile(*request.output, text).ok());
     const std::vector<std::string> lines = Lines(text);
     ASSERT_EQ(lines.size(), 7u + 4u);
     EXPECT_EQ(lines[3], "#deck:Easy words");

@@ -14,7 +14,7 @@ TextSample Sample(std::vector<std::string> sentences)
     TextSample sample;
     sample.m_sentences = std::move(sentences);
     sample.m_sentences.emplace_back();
-    sample.m_bSplit = 1;
+    sample.m_split = true;
     return sample;
 }
 

@@ -74,7 +74,7 @@ Outcome Extract(const std::vector<std::string>& sentences, WordExtraction::Mode 
     for (const Entry& e : stored)
         list.m_words.Insert(std::make_unique<WordData>(e.word, e.count));
     list.m_pTextSample->m_sentences = sentences;
-    list.m_pTextSample->m_bSplit = 1;
+    list.m_pTextSample->m_split = true;
     Outcome out;
     list.m_onModified = [&out](bool modified) { out.modified |= modified; };
     RecordingProgress progress(list, cancelAtPump);

@@ -17,7 +17,7 @@ Sentences Split(const std::string& text)
     TextSample sample;
     sample.m_text = text;
     EXPECT_EQ(sample.SplitIntoSentences(), 1);
-    EXPECT_EQ(sample.m_bSplit, 1);
+    EXPECT_TRUE(sample.m_split);
     EXPECT_FALSE(sample.m_sentences.empty());
     if (sample.m_sentences.empty())
         return {};
@@ -215,7 +215,7 @@ TEST(TextSampleStorage, IsSentencesThenText)
     read.Serialize(ar);
     EXPECT_EQ(read.m_text, sample.m_text);
     EXPECT_EQ(read.m_sentences, sample.m_sentences);
-    EXPECT_EQ(read.m_bSplit, 1);
+    EXPECT_TRUE(read.m_split);
     EXPECT_EQ(ar.Remaining(), 0u);
 }
 
@@ -226,12 +226,12 @@ TEST(TextSampleStorage, SplitFlagIsDerivedFromTheSentences)
     struct Case {
         std::string text;
         bool split;
-        std::int32_t flagAfterReading;
+        bool splitAfterReading;
     };
     const Case cases[] = {
-        {"12. 34!", true, 0},              // split into the terminator alone
-        {"no mark at all", true, 1},       // the whole text is one sentence
-        {"not split yet. Really", false, 0}, // no sentence list at all
+        {"12. 34!", true, false},            // split into the terminator alone
+        {"no mark at all", true, true},     // the whole text is one sentence
+        {"not split yet. Really", false, false}, // no sentence list at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -243,7 +243,7 @@ TEST(TextSampleStorage, SplitFlagIsDerivedFromTheSentences)
         TextSample read;
         Archive ar(bytes, kNoClasses);
         read.Serialize(ar);
-        EXPECT_EQ(read.m_bSplit, c.flagAfterReading);
+        EXPECT_EQ(read.m_split, c.splitAfterReading);
         EXPECT_EQ(read.m_sentences, sample.m_sentences);
         EXPECT_EQ(read.m_text, c.text);
     }

@@ -38,7 +38,7 @@ TEST(WordDataList, StartsEmpty)
     ASSERT_NE(list.m_pTextSample, nullptr);
     EXPECT_EQ(list.m_pTextSample->m_text, "");
     EXPECT_TRUE(list.m_pTextSample->m_sentences.empty());
-    EXPECT_EQ(list.m_pTextSample->m_bSplit, 0);
+    EXPECT_FALSE(list.m_pTextSample->m_split);
 }
 
 TEST(WordDataList, ClearEmptiesEverythingAndSaysHowMany)
@@ -46,7 +46,7 @@ TEST(WordDataList, ClearEmptiesEverythingAndSaysHowMany)
     WordDataList list;
     Fill(list);
     ASSERT_EQ(list.GetCount(), 3); // The, cat, end
-    ASSERT_EQ(list.m_pTextSample->m_bSplit, 1);
+    ASSERT_TRUE(list.m_pTextSample->m_split);
     EXPECT_EQ(list.Clear(), 3);
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetTotal(), 0);
@@ -54,7 +54,7 @@ TEST(WordDataList, ClearEmptiesEverythingAndSaysHowMany)
     ASSERT_NE(list.m_pTextSample, nullptr);
     EXPECT_EQ(list.m_pTextSample->m_text, "");
     EXPECT_TRUE(list.m_pTextSample->m_sentences.empty());
-    EXPECT_EQ(list.m_pTextSample->m_bSplit, 0);
+    EXPECT_FALSE(list.m_pTextSample->m_split);
     EXPECT_EQ(list.Clear(), 0);
 }
 
@@ -190,5 +190,5 @@ TEST(WordDataStorage, ListRoundTripsInOrder)
     EXPECT_EQ(read.GetTotal(), list.GetTotal());
     EXPECT_EQ(read.m_pTextSample->m_text, list.m_pTextSample->m_text);
     EXPECT_EQ(read.m_pTextSample->m_sentences, list.m_pTextSample->m_sentences);
-    EXPECT_EQ(read.m_pTextSample->m_bSplit, 1);
+    EXPECT_TRUE(read.m_pTextSample->m_split);
 }

@@ -251,7 +251,7 @@ void FillSentences(WordDataList& list, std::size_t entries)
     for (std::size_t i = 0; i + 1 < entries; ++i)
         s.push_back(SentenceWord(i) + ".");
     s.emplace_back();
-    list.m_pTextSample->m_bSplit = 1;
+    list.m_pTextSample->m_split = true;
 }
 
 std::size_t Count(const std::vector<std::string>& calls, const std::string& call)
@@ -313,7 +313,7 @@ TEST(WordExtractionProgress, CancelAtTheFirstCheckLeavesTheFirstSentence)
     WordDataList list;
     std::vector<std::string>& s = list.m_pTextSample->m_sentences;
     s = {"The cat sat.", "Dogs run far.", "Birds fly.", ""};
-    list.m_pTextSample->m_bSplit = 1;
+    list.m_pTextSample->m_split = true;
     ScriptedProgress progress(list, 1);
     EXPECT_EQ(list.ExtractWords(progress), 3);
     EXPECT_EQ(Contents(list), (Entries{{"The", 1}, {"cat", 1}, {"sat", 1}}));
@@ -323,7 +323,7 @@ TEST(WordExtractionProgress, CancelAtTheFirstCheckLeavesTheFirstSentence)
     EXPECT_EQ(progress.m_calls.back(), "End");
     // The sample stays split as it was.
     EXPECT_EQ(list.m_pTextSample->m_sentences.size(), 4u);
-    EXPECT_EQ(list.m_pTextSample->m_bSplit, 1);
+    EXPECT_TRUE(list.m_pTextSample->m_split);
 }
 
 TEST(WordExtractionProgress, CancelLaterKeepsEverySentenceUpToTheCheck)

@@ -69,39 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, WordRowsCompareText,
                                          CompareCase{"\x9F", "\xFF", -1},
                                          CompareCase{"10", "9", -1}));
 
-class WordRowsCompareNumeric : public testing::TestWithParam<CompareCase> {};
-
-TEST_P(WordRowsCompareNumeric, ComparesTheDecimalValues)
-{
-    const CompareCase& c = GetParam();
-    EXPECT_EQ(WordRows::CompareNumeric(c.a, c.b), c.sign);
-    EXPECT_EQ(WordRows::CompareNumeric(c.b, c.a), -c.sign);
-}
-
-INSTANTIATE_TEST_SUITE_P(Numbers, WordRowsCompareNumeric,
-                         testing::Values(CompareCase{"9", "10", -1}, CompareCase{"10", "10", 0},
-                                         CompareCase{"  7", "7", 0}, CompareCase{"\t\r\n 3", "3", 0},
-                                         CompareCase{"-5", "3", -1}, CompareCase{"+5", "5", 0},
-                                         CompareCase{"-0", "0", 0}, CompareCase{"abc", "0", 0},
-                                         CompareCase{"", "0", 0}, CompareCase{"", "1", -1},
-                                         CompareCase{"12abc", "12", 0}, CompareCase{"- 5", "0", 0},
-                                         CompareCase{"007", "7", 0},
-                                         CompareCase{"2147483647", "-2147483648", 1}));
-
-TEST(WordRows, ParseIntIsTheUsualDecimalConversion)
-{
-    const std::pair<std::string, std::int32_t> cases[] = {
-        {"0", 0},      {"42", 42},       {"  42", 42},     {"-42", -42},         {"+42", 42},
-        {"42x7", 42},  {"x42", 0},       {"", 0},          {"-", 0},             {"2147483647", INT_MAX},
-        {"-2147483648", INT_MIN}, {" \t-17 ", -17},
-    };
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(WordRows::ParseInt(text), value) << text;
-    // Far too many digits must not wrap round to a small or negative number.
-    EXPECT_GT(WordRows::ParseInt("99999999999999999999"), 1000000);
-    EXPECT_LT(WordRows::ParseInt("-99999999999999999999"), -1000000);
-}
-
 // ---------------------------------------------------------------- refill and sort
 
 TEST(WordRows, RefillListsTheMapInItsOrder)
@@ -207,9 +174,7 @@ TEST(WordRows, NumericSortCopesWithManyRows)
     rows.Refill(map);
     rows.SortItems(COL_COUNT, false);
     for (int r = 2; r < rows.GetRowCount(); ++r)
-        ASSERT_GE(WordRows::ParseInt(rows.GetItemText(r - 1, COL_COUNT)),
-                  WordRows::ParseInt(rows.GetItemText(r, COL_COUNT)))
-            << r;
+        ASSERT_GE(rows.GetCount(r - 1), rows.GetCount(r)) << r;
 }
 
 // ---------------------------------------------------------------- header clicks
@@ -238,8 +203,8 @@ TEST_P(WordRowsHeaderClick, PicksTheDirection)
         // The rows really are in that order.
         std::vector<std::string> sorted = Column(rows, c.sortColumn);
         for (std::size_t i = 1; i < sorted.size(); ++i) {
-            const int order = WordColumns()[static_cast<std::size_t>(c.sortColumn)].sortKind == SORT_NUMERIC
-                                  ? WordRows::CompareNumeric(sorted[i - 1], sorted[i])
+            const int order = WordColumns()[static_cast<std::size_t>(c.sortColumn)].sortKind == SortKind::Numeric
+                                  ? (std::stoi(sorted[i - 1]) > std::stoi(sorted[i])) - (std::stoi(sorted[i - 1]) < std::stoi(sorted[i]))
                                   : WordRows::CompareText(sorted[i - 1], sorted[i]);
             EXPECT_TRUE(c.ascending ? order <= 0 : order >= 0) << sorted[i - 1] << " / " << sorted[i];
         }

@@ -3,6 +3,7 @@
 
 #include "../support/TempFolder.h"
 #include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "export/AnkiDeck.h"
 #include "export/AnkiSelection.h"
 
@@ -213,7 +214,7 @@ TEST_F(AnkiDeckTest, TheTextFormHasAnkisHeaders)
     const std::string path = m_folder.File("deck.txt");
     ASSERT_TRUE(WriteAnkiText(path, deck).ok());
     std::string written;
-    ASSERT_TRUE(ReadWholeFile(path, written));
+    ASSERT_TRUE(FileInput::ReadFile(path, written).ok());
     EXPECT_EQ(written, text);
 }
 
@@ -284,7 +285,7 @@ TEST_F(AnkiDeckTest, AFailedWriteKeepsTheOldFile)
                                                                        : WriteAnkiText(path, SampleDeck(), wrap);
         EXPECT_FALSE(result.ok()) << name;
         std::string bytes;
-        ASSERT_TRUE(ReadWholeFile(path, bytes));
+        ASSERT_TRUE(FileInput::ReadFile(path, bytes).ok());
         EXPECT_EQ(bytes, "old deck") << name;
     }
 }

@@ -67,13 +67,9 @@ TEST(HtmlReportInBrowser, TableRowsShowAsWritten)
     const fs::path folder = dir;
 
     WordRows rows;
-    rows.SetRowCount(4);
-    const char* cells[3][3] = {{"caf\xE9", "<b>", "2"}, {"dog", "chien", "5"}, {"zebra", "", "1"}};
-    for (int r = 0; r < 3; ++r) {
-        rows.SetItemText(r + 1, COL_WORD, cells[r][0]);
-        rows.SetItemText(r + 1, COL_TRANSLATION, cells[r][1]);
-        rows.SetItemText(r + 1, COL_COUNT, cells[r][2]);
-    }
+    rows.AppendRow({.word = "caf\xE9", .translation = "<b>", .count = 2, .index = 1});
+    rows.AppendRow({.word = "dog", .translation = "chien", .count = 5, .index = 2});
+    rows.AppendRow({.word = "zebra", .translation = "", .count = 1, .index = 3});
     ExportOptions options;
     options.minCount = -1;
     options.maxCount = -100;
@@ -82,14 +78,13 @@ TEST(HtmlReportInBrowser, TableRowsShowAsWritten)
 
     HtmlReportInputs in;
     in.templatePath = templatePath.string();
-    in.outputPath = (folder / "lv_report.html").string();
+    const std::string reportPath = (folder / "lv_report.html").string();
+    in.output = reportPath;
     in.documentTitle = "Sample.cool";
     in.mainSiteHost = "www.example.com";
     in.timeStamp = "09:05:03 - March 07, 2024";
-    std::string message;
-    in.showMessage = [&message](const std::string& m) { message = m; };
     NullProgress progress;
-    ASSERT_EQ(ExportHtml(rows, options, in, progress), "") << message;
+    ASSERT_TRUE(ExportHtml(rows, options, in, progress).ok());
 
     const fs::path profile = folder / "profile";
     const fs::path dom = folder / "dom.html";
@@ -100,7 +95,7 @@ TEST(HtmlReportInBrowser, TableRowsShowAsWritten)
                           Quoted(profile.string());
     if (::geteuid() == 0)
         command += " --no-sandbox"; // Chromium refuses to run as root inside its sandbox
-    command += " --dump-dom " + Quoted("file://" + in.outputPath) + " > " + Quoted(dom.string()) + " 2> " +
+    command += " --dump-dom " + Quoted("file://" + reportPath) + " > " + Quoted(dom.string()) + " 2> " +
                Quoted((folder / "chromium.log").string());
     const int status = std::system(command.c_str());
     const std::string tree = ReadBytes(dom);

@@ -7,6 +7,9 @@
 #include "export/FontTags.h"
 #include "export/TextFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,19 +76,15 @@ private:
 struct RowText {
     std::string word;
     std::string translation;
-    std::string count;
+    std::int32_t count;
 };
 
 WordRows MakeRows(const std::vector<RowText>& texts)
 {
     WordRows rows;
-    rows.SetRowCount(static_cast<int>(texts.size()) + 1);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        rows.SetItemText(row, COL_WORD, texts[i].word);
-        rows.SetItemText(row, COL_TRANSLATION, texts[i].translation);
-        rows.SetItemText(row, COL_COUNT, texts[i].count);
-    }
+    std::int32_t index = 0;
+    for (const RowText& text : texts)
+        rows.AppendRow({.word = text.word, .translation = text.translation, .count = text.count, .index = ++index});
     return rows;
 }
 
@@ -94,7 +93,7 @@ WordRows NumberedRows(int n)
     std::vector<RowText> texts;
     for (int i = 1; i <= n; ++i) {
         const std::string number = std::to_string(i);
-        texts.push_back({std::string("w").append(number), std::string("t").append(number), "1"});
+        texts.push_back({std::string("w").append(number), std::string("t").append(number), 1});
     }
     return MakeRows(texts);
 }
@@ -173,11 +172,11 @@ protected:
         ASSERT_NE(::mkdtemp(dir.data()), nullptr);
         m_dir = dir;
         m_in.templatePath = (m_dir / "lv_template.html").string();
-        m_in.outputPath = (m_dir / "lv_report.html").string();
+        m_outputPath = (m_dir / "lv_report.html").string();
+        m_in.output = m_outputPath;
         m_in.documentTitle = "Sample.cool";
         m_in.mainSiteHost = "www.example.com";
         m_in.timeStamp = kStamp;
-        m_in.showMessage = [this](const std::string& message) { m_messages.push_back(message); };
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
@@ -188,9 +187,9 @@ protected:
     {
         WriteBytes(m_in.templatePath, templateText);
         m_result = ExportHtml(rows, options, m_in, progress);
-        if (m_result == "-1")
+        if (!m_result.ok())
             return "<none>";
-        return ReadBytes(m_in.outputPath);
+        return ReadBytes(m_outputPath);
     }
     std::string Export(const WordRows& rows, const ExportOptions& options,
                        const std::string& templateText = kMiniTemplate)
@@ -201,22 +200,21 @@ protected:
 
     fs::path m_dir;
     HtmlReportInputs m_in;
-    std::vector<std::string> m_messages;
-    std::string m_result;
+    std::string m_outputPath;
+    ExportResult m_result;
 };
 
 TEST_F(HtmlReportTest, EmptyAnalysisFillsEveryPlaceholder)
 {
     const std::string report = Export(WordRows(), AllOff());
-    EXPECT_EQ(m_result, "");
+    EXPECT_TRUE(m_result.ok());
     EXPECT_EQ(report, "Lexivore Report > Sample.cool|" + kStamp + "|" + HeaderCells(true) +
                           "||www.example.com|www.example.com/online_help.html");
-    EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(HtmlReportTest, RowsFollowTheRowFormatWithCrLfAndUtf8)
 {
-    const WordRows rows = MakeRows({{"caf\xE9", "", "2"}, {"dog", "chien", "1"}});
+    const WordRows rows = MakeRows({{"caf\xE9", "", 2}, {"dog", "chien", 1}});
     const std::string report = Export(rows, AllOff(), "<table>[rows]</table>");
     EXPECT_EQ(report, "<table>\r\n" + kRowOpen + Cell("1") + Cell("caf\xC3\xA9") + Cell("&nbsp;") + Cell("2") +
                           "</tr>\r\n" + kRowOpen + Cell("2") + Cell("dog") + Cell("chien") + Cell("1") +
@@ -225,7 +223,7 @@ TEST_F(HtmlReportTest, RowsFollowTheRowFormatWithCrLfAndUtf8)
 
 TEST_F(HtmlReportTest, TranslationColumnFollowsTheOption)
 {
-    const WordRows rows = MakeRows({{"cat", "", "1"}, {"dog", "chien", "1"}});
+    const WordRows rows = MakeRows({{"cat", "", 1}, {"dog", "chien", 1}});
     for (const bool include : {true, false}) {
         SCOPED_TRACE(include ? "included" : "excluded");
         const std::string report = Export(rows, AllOff(include), "[table_header]|[rows]");
@@ -258,8 +256,8 @@ TEST_P(HtmlReportLimits, WritesThePassingRowsUnderTheirGridNumbers)
 {
     const LimitCase& c = GetParam();
     // counts by row:        1    2    3    4    5    6    7
-    const WordRows rows = MakeRows({{"a", "", "5"}, {"b", "", "1"}, {"c", "", "3"}, {"d", "", "2"},
-                                    {"e", "", "8"}, {"f", "", "1"}, {"g", "", " 4"}});
+    const WordRows rows = MakeRows({{"a", "", 5}, {"b", "", 1}, {"c", "", 3}, {"d", "", 2},
+                                    {"e", "", 8}, {"f", "", 1}, {"g", "", 4}});
     ExportOptions options = AllOff();
     options.minCount = c.minCount;
     options.maxCount = c.maxCount;
@@ -298,7 +296,7 @@ TEST_F(HtmlReportTest, ProgressAdvancesEveryStepRows)
 {
     ScriptedProgress progress;
     Export(NumberedRows(250), AllOff(), "[rows]", progress);
-    EXPECT_EQ(m_result, "");
+    EXPECT_TRUE(m_result.ok());
     // 250 / 100 + 1 = 3: rows 3, 6, ..., 249.
     EXPECT_EQ(progress.Count("Step 3"), 1);
     EXPECT_EQ(progress.Count("Advance"), 83);
@@ -310,15 +308,14 @@ TEST_F(HtmlReportTest, ProgressAdvancesEveryStepRows)
 TEST_F(HtmlReportTest, CancelLeavesTheEarlierReportUntouched)
 {
     const std::string old = "<html>old report \xC3\xA9</html>\r\n";
-    WriteBytes(m_in.outputPath, old);
+    WriteBytes(m_outputPath, old);
     ScriptedProgress progress(3); // the third look, at row 9
     Export(NumberedRows(250), AllOff(), "[rows]", progress);
-    EXPECT_EQ(m_result, "-1");
-    EXPECT_EQ(ReadBytes(m_in.outputPath), old);
+    EXPECT_EQ(m_result.status, ExportResult::Status::Cancelled);
+    EXPECT_EQ(ReadBytes(m_outputPath), old);
     EXPECT_EQ(progress.Count("Advance"), 3);
     EXPECT_EQ(progress.Count("Cancelled"), 1);
     EXPECT_EQ(progress.Events().back(), "End");
-    EXPECT_TRUE(m_messages.empty()) << "cancel is reported through the progress display only";
     // No half-written file beside the report either.
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_dir))
@@ -332,29 +329,33 @@ TEST_F(HtmlReportTest, MissingTemplateIsReportedAndNothingWritten)
     m_in.templatePath = (m_dir / "no such folder" / "lv_template.html").string();
     ScriptedProgress progress;
     m_result = ExportHtml(NumberedRows(3), AllOff(), m_in, progress);
-    EXPECT_EQ(m_result, "-1");
-    EXPECT_EQ(m_messages, (std::vector<std::string>{"Could not open file " + m_in.templatePath}));
-    EXPECT_FALSE(fs::exists(m_in.outputPath));
+    EXPECT_EQ(m_result.status, ExportResult::Status::TemplateUnreadable);
+    EXPECT_EQ(m_result.file.path, m_in.templatePath);
+    EXPECT_EQ(m_result.file.systemError, ENOENT);
+    EXPECT_FALSE(fs::exists(m_outputPath));
     EXPECT_TRUE(progress.Events().empty());
 }
 
-TEST_F(HtmlReportTest, EmptyTemplateGivesNoReportAndNoMessage)
+TEST_F(HtmlReportTest, EmptyTemplateGivesNoReport)
 {
     for (const std::string& empty : {std::string(), std::string("\n"), std::string("\r\n\r\n")}) {
         ScriptedProgress progress;
         EXPECT_EQ(Export(NumberedRows(3), AllOff(), empty, progress), "<none>");
+        EXPECT_EQ(m_result.status, ExportResult::Status::TemplateEmpty);
         EXPECT_TRUE(progress.Events().empty());
     }
-    EXPECT_TRUE(m_messages.empty());
-    EXPECT_FALSE(fs::exists(m_in.outputPath));
+    EXPECT_FALSE(fs::exists(m_outputPath));
 }
 
 TEST_F(HtmlReportTest, ReportThatCannotBeWrittenIsNotOffered)
 {
-    m_in.outputPath = (m_dir / "missing" / "lv_report.html").string();
+    const std::string missing = (m_dir / "missing" / "lv_report.html").string();
+    m_in.output = missing;
     ScriptedProgress progress;
     EXPECT_EQ(Export(NumberedRows(3), AllOff(), kMiniTemplate, progress), "<none>");
-    EXPECT_EQ(m_messages, (std::vector<std::string>{"Could not open file " + m_in.outputPath}));
+    EXPECT_EQ(m_result.status, ExportResult::Status::CannotWrite);
+    EXPECT_EQ(m_result.file.path, missing);
+    EXPECT_EQ(m_result.file.systemError, ENOENT);
     EXPECT_EQ(progress.Events().back(), "End");
 }
 
@@ -362,7 +363,7 @@ TEST_F(HtmlReportTest, ReportThatCannotBeWrittenIsNotOffered)
 // placeholder or font tag that the later steps would fill in.
 TEST_F(HtmlReportTest, LearnerTextIsShownAsTyped)
 {
-    const WordRows rows = MakeRows({{"50%s%d", "100% <b>sure</b> & [font1]x[/font1] [main_url]", "3"}});
+    const WordRows rows = MakeRows({{"50%s%d", "100% <b>sure</b> & [font1]x[/font1] [main_url]", 3}});
     m_in.documentTitle = "<i>Notes</i> [rows].cool";
     const std::string report = Export(rows, AllOff(), "[header]|[rows]");
     const auto cells = ReportCells(report);
@@ -455,15 +456,16 @@ TEST_F(HtmlReportTest, WriteTextFileWritesUtf8WithCrLf)
 {
     const std::string path = (m_dir / "out.html").string();
     WriteBytes(path, "an older and much longer text than the new one");
-    EXPECT_EQ(WriteTextFile(path, "a\nb\r\nc\xE9\n", m_in.showMessage), 1);
+    EXPECT_TRUE(WriteTextFile(path, "a\nb\r\nc\xE9\n").ok());
     EXPECT_EQ(ReadBytes(path), "a\r\nb\r\nc\xC3\xA9\r\n");
-    EXPECT_EQ(WriteUtf8TextFile(path, "\xC3\xA9\n", m_in.showMessage), 1);
+    EXPECT_TRUE(WriteUtf8TextFile(path, "\xC3\xA9\n").ok());
     EXPECT_EQ(ReadBytes(path), "\xC3\xA9\r\n");
-    EXPECT_TRUE(m_messages.empty());
 
     const std::string bad = (m_dir / "missing" / "out.html").string();
-    EXPECT_EQ(WriteTextFile(bad, "x", m_in.showMessage), 0);
-    EXPECT_EQ(m_messages, (std::vector<std::string>{"Could not open file " + bad}));
+    const FileResult failed = WriteTextFile(bad, "x");
+    EXPECT_EQ(failed.status, FileResult::Status::CannotOpen);
+    EXPECT_EQ(failed.path, bad);
+    EXPECT_EQ(failed.SystemReason(), std::strerror(ENOENT));
 }
 
 TEST(ReplaceFontTags, ReplacesEveryTagEveryTime)
@@ -498,8 +500,8 @@ protected:
 
 TEST_F(InstalledTemplate, EveryPlaceholderIsFilled)
 {
-    const std::string report = Export(MakeRows({{"cat", "chat", "2"}}), AllOff(), m_template);
-    ASSERT_EQ(m_result, "");
+    const std::string report = Export(MakeRows({{"cat", "chat", 2}}), AllOff(), m_template);
+    ASSERT_TRUE(m_result.ok());
     for (const char* left : {"[header]", "[time_stamp]", "[table_header]", "[rows]", "[main_url]", "[faq_url]",
                              "[font", "[/font"})
         EXPECT_EQ(report.find(left), std::string::npos) << left;

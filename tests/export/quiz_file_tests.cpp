@@ -5,8 +5,9 @@
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
 #include "export/FolderOfPath.h"
+#include "archive/FileInput.h"
 #include "export/QuizListExport.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,16 @@ namespace {
 WordRows MakeRows(int count)
 {
     WordRows rows;
-    rows.SetRowCount(count + 1);
-    for (int r = 1; r <= count; ++r) {
-        rows.SetItemText(r, COL_WORD, "word" + std::to_string(r));
-        rows.SetItemText(r, COL_TRANSLATION, "translation" + std::to_string(r));
-        rows.SetItemText(r, COL_COUNT, "1");
-    }
+    for (int r = 1; r <= count; ++r)
+        rows.AppendRow({.word = "word" + std::to_string(r), .translation = "translation" + std::to_string(r),
+                        .count = 1, .index = r});
     return rows;
 }
 
 WordRows HouseCasa()
 {
     WordRows rows;
-    rows.SetRowCount(2);
-    rows.SetItemText(1, COL_WORD, "house");
-    rows.SetItemText(1, COL_TRANSLATION, "casa");
-    rows.SetItemText(1, COL_COUNT, "2");
+    rows.AppendRow({.word = "house", .translation = "casa", .count = 2, .index = 1});
     return rows;
 }
 
@@ -60,7 +55,7 @@ protected:
     static std::string Contents(const std::string& path)
     {
         std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+        EXPECT_TRUE(FileInput::ReadFile(path, bytes).ok()) << path;
         return bytes;
     }
     static void Put(const std::string& path, const std::string& bytes)
@@ -90,8 +85,8 @@ TEST_F(QuizListFile, DescriptionNamesTheProgramAndTheTime)
 TEST_F(QuizListFile, OneWordFileByteForByte)
 {
     const std::string path = PathOf("one.fly");
-    const QuizListResult r = WriteQuizList(path, HouseCasa(), ExportOptions(), kStamp, kWhen);
-    ASSERT_TRUE(r.ok()) << r.message;
+    const ExportResult r = WriteQuizList(path, HouseCasa(), ExportOptions(), kStamp, kWhen);
+    ASSERT_TRUE(r.ok()) << r.file.SystemReason();
     EXPECT_EQ(r.itemCount, 1);
 
     const QuizBytes expected = QuizBytes()
@@ -115,8 +110,8 @@ TEST_F(QuizListFile, NothingPassingLeavesAnEmptyFile)
     Put(path, "an older list");
     ExportOptions options;
     options.minCount = 3; // every row was counted once
-    const QuizListResult r = WriteQuizList(path, MakeRows(5), options, kStamp, kWhen);
-    ASSERT_TRUE(r.ok()) << r.message;
+    const ExportResult r = WriteQuizList(path, MakeRows(5), options, kStamp, kWhen);
+    ASSERT_TRUE(r.ok()) << r.file.SystemReason();
     EXPECT_EQ(r.itemCount, 0);
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(fs::file_size(path), 0u);
@@ -126,12 +121,12 @@ TEST_F(QuizListFile, NothingPassingLeavesAnEmptyFile)
 TEST_F(QuizListFile, WrittenFileReadsBack)
 {
     const std::string path = PathOf("many.fly");
-    const QuizListResult r = WriteQuizList(path, MakeRows(300), ExportOptions(), kStamp, kWhen);
-    ASSERT_TRUE(r.ok()) << r.message;
+    const ExportResult r = WriteQuizList(path, MakeRows(300), ExportOptions(), kStamp, kWhen);
+    ASSERT_TRUE(r.ok()) << r.file.SystemReason();
     EXPECT_EQ(r.itemCount, 300);
 
     const std::vector<std::uint8_t> bytes = ToBytes(Contents(path));
-    WordList list;
+    QuizList list;
     ASSERT_TRUE(ReadQuizList(bytes, list).ok());
     ASSERT_EQ(list.m_items.size(), 300u);
     EXPECT_EQ(list.m_items[299]->m_question, "word300");
@@ -173,11 +168,12 @@ TEST_F(QuizListFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
 
         FailingOutput failing(passBytes);
         // 500 items take several buffers, so the second case fails mid-file.
-        const QuizListResult r = WriteQuizList(path, MakeRows(500), ExportOptions(), kStamp, kWhen,
+        const ExportResult r = WriteQuizList(path, MakeRows(500), ExportOptions(), kStamp, kWhen,
                                                [&failing](ArchiveOutput& file) -> ArchiveOutput& {
                                                    return failing.Wrap(file);
                                                });
-        EXPECT_EQ(r.status, FileResult::Status::WriteFailed) << "after " << passBytes << " bytes";
+        EXPECT_EQ(r.status, ExportResult::Status::CannotWrite) << "after " << passBytes << " bytes";
+        EXPECT_EQ(r.file.status, FileResult::Status::WriteFailed);
         EXPECT_EQ(r.itemCount, 0);
         EXPECT_EQ(Contents(path), old);
         EXPECT_EQ(Entries(), std::vector<std::string>{"old.fly"});
@@ -187,9 +183,11 @@ TEST_F(QuizListFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
 TEST_F(QuizListFile, MissingFolderCannotBeOpened)
 {
     const std::string path = PathOf("no such folder/list.fly");
-    const QuizListResult r = WriteQuizList(path, HouseCasa(), ExportOptions(), kStamp, kWhen);
-    EXPECT_EQ(r.status, FileResult::Status::CannotOpen);
-    EXPECT_EQ(r.message, "Could not open file " + path);
+    const ExportResult r = WriteQuizList(path, HouseCasa(), ExportOptions(), kStamp, kWhen);
+    EXPECT_EQ(r.status, ExportResult::Status::CannotWrite);
+    EXPECT_EQ(r.file.status, FileResult::Status::CannotOpen);
+    EXPECT_EQ(r.file.path, path);
+    EXPECT_EQ(r.file.systemError, ENOENT);
     EXPECT_EQ(r.itemCount, 0);
 }
 

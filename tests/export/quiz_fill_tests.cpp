@@ -1,6 +1,6 @@
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,16 @@ namespace {
 struct Row {
     std::string word;
     std::string translation;
-    std::string count = "1";
+    std::int32_t count = 1;
     bool checked = false;
 };
 
 WordRows MakeRows(const std::vector<Row>& rows)
 {
     WordRows table;
-    table.SetRowCount(static_cast<int>(rows.size()) + 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        table.SetItemText(r, COL_NUMBER, std::to_string(r));
-        table.SetItemText(r, COL_INDEX, std::to_string(r));
-        table.SetItemText(r, COL_WORD, rows[i].word);
-        table.SetItemText(r, COL_TRANSLATION, rows[i].translation);
-        table.SetItemText(r, COL_COUNT, rows[i].count);
+        table.AppendRow({.word = rows[i].word, .translation = rows[i].translation, .count = rows[i].count, .index = r});
         table.SetCheck(r, rows[i].checked);
     }
     return table;
@@ -47,7 +42,7 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs Fill(const WordRows& rows, const ExportOptions& options)
 {
-    WordList list;
+    QuizList list;
     list.FillFromGrid(rows, options);
     Pairs pairs;
     for (const auto& item : list.m_items) {
@@ -99,7 +94,7 @@ WordRows FiveHundredRows()
 {
     std::vector<Row> rows;
     for (int i = 1; i <= 500; ++i)
-        rows.push_back({Numbered("w", i), Numbered("t", i), std::to_string(i % 4)});
+        rows.push_back({Numbered("w", i), Numbered("t", i), i % 4});
     return MakeRows(rows);
 }
 
@@ -166,19 +161,19 @@ TEST(QuizListLimits, CountsAreReadAsTheGridShowsThem)
 {
     ExportOptions options = NoLimits();
     options.minCount = 3;
-    const WordRows rows = MakeRows({{"a", "", " 7"}, {"b", "", "2"}, {"c", "", "x"}, {"d", "", "+3"}});
+    const WordRows rows = MakeRows({{"a", "", 7}, {"b", "", 2}, {"c", "", 0}, {"d", "", 3}});
     EXPECT_EQ(Questions(Fill(rows, options)), (std::vector<std::string>{"a", "d"}));
 }
 
 TEST(QuizListRows, CheckMarksPlayNoPart)
 {
-    const WordRows rows = MakeRows({{"a", "1", "1", true}, {"b", "2", "1", false}, {"c", "3", "1", true}});
+    const WordRows rows = MakeRows({{"a", "1", 1, true}, {"b", "2", 1, false}, {"c", "3", 1, true}});
     EXPECT_EQ(Fill(rows, NoLimits()), (Pairs{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
 }
 
 TEST(QuizListRows, ItemsFollowTheGridsSortOrder)
 {
-    WordRows rows = MakeRows({{"b", "", "5"}, {"a", "", "9"}, {"c", "", "1"}});
+    WordRows rows = MakeRows({{"b", "", 5}, {"a", "", 9}, {"c", "", 1}});
     rows.SortItems(COL_COUNT, false);
     EXPECT_EQ(Questions(Fill(rows, NoLimits())), (std::vector<std::string>{"a", "b", "c"}));
     rows.SortItems(COL_WORD, false);
@@ -193,8 +188,8 @@ TEST(QuizListRows, ItemsFollowTheGridsSortOrder)
 
 TEST(QuizListRows, FillingAppendsToTheItemsAlreadyThere)
 {
-    WordList list;
-    list.m_items.push_back(std::make_unique<Word>("first", "primero"));
+    QuizList list;
+    list.m_items.push_back(std::make_unique<QuizItem>("first", "primero"));
     list.FillFromGrid(MakeRows({{"house", "casa"}}), NoLimits());
     ASSERT_EQ(list.m_items.size(), 2u);
     EXPECT_EQ(list.m_items[0]->m_question, "first");

@@ -2,7 +2,7 @@
 
 #include "archive/Archive.h"
 #include "export/QuizListExport.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ QuizBytes OneItem()
     return QuizBytes().U16(1).NewWordClass().Append(WordFields("house", "casa"));
 }
 
-std::vector<std::uint8_t> Write(WordList& list)
+std::vector<std::uint8_t> Write(QuizList& list)
 {
     MemoryOutput out;
     Archive ar(out);
@@ -31,16 +31,16 @@ std::vector<std::uint8_t> Write(WordList& list)
     return out.Bytes();
 }
 
-void AddItem(WordList& list, std::string question, std::string answer, std::int32_t flag = 0)
+void AddItem(QuizList& list, std::string question, std::string answer, std::int32_t flag = 0)
 {
-    auto item = std::make_unique<Word>(std::move(question), std::move(answer));
+    auto item = std::make_unique<QuizItem>(std::move(question), std::move(answer));
     item->m_flag = flag;
     list.m_items.push_back(std::move(item));
 }
 
 TEST(WordListWrite, TwoItemsThenTheListFields)
 {
-    WordList list([] { return std::string("stamp"); });
+    QuizList list([] { return std::string("stamp"); });
     AddItem(list, "house", "casa");
     AddItem(list, "dog", "perro");
     list.m_description = "desc";
@@ -63,7 +63,7 @@ TEST(WordListWrite, TwoItemsThenTheListFields)
 TEST(WordListWrite, FirstSaveSetsTheFirstStampLaterSavesTheLastStamp)
 {
     int saves = 0;
-    WordList list([&saves] { return "save " + std::to_string(++saves); });
+    QuizList list([&saves] { return "save " + std::to_string(++saves); });
     AddItem(list, "a", "b");
 
     Write(list);
@@ -74,7 +74,7 @@ TEST(WordListWrite, FirstSaveSetsTheFirstStampLaterSavesTheLastStamp)
     EXPECT_EQ(list.m_firstStamp, "save 1");
     EXPECT_EQ(list.m_lastStamp, "save 2");
 
-    WordList read;
+    QuizList read;
     ASSERT_TRUE(ReadQuizList(second, read).ok());
     EXPECT_EQ(read.m_firstStamp, "save 1");
     EXPECT_EQ(read.m_lastStamp, "save 2");
@@ -82,7 +82,7 @@ TEST(WordListWrite, FirstSaveSetsTheFirstStampLaterSavesTheLastStamp)
 
 TEST(WordListWrite, WithoutStampSupplierTheStampIsEmpty)
 {
-    WordList list;
+    QuizList list;
     AddItem(list, "a", "b");
     Write(list);
     EXPECT_EQ(list.m_firstStamp, "");
@@ -95,7 +95,7 @@ TEST(WordListWrite, FlagsFlipOnlyWhenTheFirstItemIsFlagged)
         std::int32_t firstAfter, secondAfter, listAfter;
     };
     for (const Case& c : {Case{1, 0, 0, 0, 1, 1}, Case{1, 1, 1, 0, 0, 0}, Case{0, 1, 0, 0, 1, 0}}) {
-        WordList list;
+        QuizList list;
         AddItem(list, "a", "b", c.first);
         AddItem(list, "c", "d", c.second);
         list.m_flag = c.list;
@@ -105,7 +105,7 @@ TEST(WordListWrite, FlagsFlipOnlyWhenTheFirstItemIsFlagged)
         EXPECT_EQ(list.m_flag, c.listAfter);
 
         // The flags are not part of the file.
-        WordList plain;
+        QuizList plain;
         AddItem(plain, "a", "b");
         AddItem(plain, "c", "d");
         EXPECT_EQ(bytes, Write(plain));
@@ -114,16 +114,16 @@ TEST(WordListWrite, FlagsFlipOnlyWhenTheFirstItemIsFlagged)
 
 TEST(WordListRead, WrittenListReadsBack)
 {
-    WordList list([] { return std::string("Version 1.1###today"); });
+    QuizList list([] { return std::string("Version 1.1###today"); });
     AddItem(list, "house", "casa");
     AddItem(list, "question needed here", "perro");
     list.m_description = "a description";
     list.m_extraText = "extra";
-    list.m_otherItems.push_back(std::make_unique<Word>("other", "item"));
+    list.m_otherItems.push_back(std::make_unique<QuizItem>("other", "item"));
     list.m_otherItems.push_back(nullptr);
     const std::vector<std::uint8_t> bytes = Write(list);
 
-    WordList read;
+    QuizList read;
     ASSERT_TRUE(ReadQuizList(bytes, read).ok());
     ASSERT_EQ(read.m_items.size(), 2u);
     EXPECT_EQ(read.m_items[0]->m_question, "house");
@@ -136,7 +136,7 @@ TEST(WordListRead, WrittenListReadsBack)
     EXPECT_EQ(read.m_extraText, "extra");
     ASSERT_EQ(read.m_otherItems.size(), 2u);
     ASSERT_NE(read.m_otherItems[0], nullptr);
-    EXPECT_EQ(static_cast<Word&>(*read.m_otherItems[0]).m_question, "other");
+    EXPECT_EQ(static_cast<QuizItem&>(*read.m_otherItems[0]).m_question, "other");
     EXPECT_EQ(read.m_otherItems[1], nullptr);
 
     // Nothing is lost on the way: saving what was read, with an empty stamp
@@ -147,7 +147,7 @@ TEST(WordListRead, WrittenListReadsBack)
 
 TEST(WordListRead, EmptyFileIsAnEmptyList)
 {
-    WordList list;
+    QuizList list;
     AddItem(list, "stale", "item");
     const FileResult r = ReadQuizList({}, list);
     EXPECT_TRUE(r.ok());
@@ -176,13 +176,13 @@ TEST_P(WordListVersion, FieldsFollowTheVersionTable)
         data.I32(*c.version);
     data.Append(c.tail);
 
-    WordList list;
+    QuizList list;
     list.m_description = "old description";
     list.m_firstStamp = "old first";
     list.m_lastStamp = "old last";
     list.m_extraText = "old extra";
     const FileResult r = ReadQuizList(data.Span(), list);
-    ASSERT_TRUE(r.ok()) << r.message << " " << r.detail;
+    ASSERT_TRUE(r.ok()) << r.detail;
     ASSERT_EQ(list.m_items.size(), 1u);
     EXPECT_EQ(list.m_items[0]->m_question, "house");
     EXPECT_EQ(list.m_description, c.description);
@@ -209,10 +209,10 @@ TEST(WordListRead, OtherItemsOfVersionSixReuseTheItemsClass)
 {
     QuizBytes data = OneItem();
     data.I32(6).Str("d").U16(1).U16(0x8001).Append(WordFields("other", "item"));
-    WordList list;
+    QuizList list;
     ASSERT_TRUE(ReadQuizList(data.Span(), list).ok());
     ASSERT_EQ(list.m_otherItems.size(), 1u);
-    EXPECT_EQ(static_cast<Word&>(*list.m_otherItems[0]).m_answer, "item");
+    EXPECT_EQ(static_cast<QuizItem&>(*list.m_otherItems[0]).m_answer, "item");
 }
 
 // Damaged files: each fails with its own error and leaves no items behind.
@@ -227,7 +227,7 @@ class WordListDamage : public testing::TestWithParam<DamageCase> {};
 TEST_P(WordListDamage, IsReportedAndLeavesNoItems)
 {
     const DamageCase& c = GetParam();
-    WordList list;
+    QuizList list;
     AddItem(list, "stale", "item");
     const FileResult r = ReadQuizList(c.bytes.Span(), list);
     EXPECT_EQ(r.status, FileResult::Status::Damaged);
@@ -258,7 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"Version8WithoutExtraText", OneItem().I32(8).Str("d").U16(0).Str("f").Str("l"),
                    ArchiveErrorKind::EndOfFile},
         DamageCase{"OtherItemStoredTwice", OneItem().I32(8).Str("d").U16(1).U16(2).Zeros(3),
-                   ArchiveErrorKind::BadIndex}),
+                   ArchiveErrorKind::BadIndex},
+        // Two lists run together, or junk after one, are no list.
+        DamageCase{"ByteAfterTheEnd",
+                   OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e").Raw("x"),
+                   ArchiveErrorKind::TrailingBytes},
+        DamageCase{"SecondListAfterTheFirst",
+                   OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e").Append(
+                       OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e")),
+                   ArchiveErrorKind::TrailingBytes},
+        DamageCase{"Version6WithBytesOver", OneItem().I32(6).Str("d").U16(0).Zeros(2),
+                   ArchiveErrorKind::TrailingBytes}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "quiz_bytes.h"
 
 #include "archive/Archive.h"
-#include "core/Word.h"
+#include "export/QuizItem.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,17 @@ namespace {
 
 const ClassRegistry& WordRegistry()
 {
-    static const ClassRegistry registry{&Word::classInfo};
+    static const ClassRegistry registry{&QuizItem::classInfo};
     return registry;
 }
 
 // Reads one tagged Word and insists that the reader used up every byte.
-std::unique_ptr<Word> ReadOneWord(const QuizBytes& data)
+std::unique_ptr<QuizItem> ReadOneWord(const QuizBytes& data)
 {
     Archive ar(data.Span(), WordRegistry());
-    std::unique_ptr<SerializableObject> object = ar.ReadNewObject(Word::classInfo);
+    std::unique_ptr<SerializableObject> object = ar.ReadNewObject(QuizItem::classInfo);
     EXPECT_EQ(ar.Remaining(), 0u) << "the record left bytes unread";
-    return std::unique_ptr<Word>(static_cast<Word*>(object.release()));
+    return std::unique_ptr<QuizItem>(static_cast<QuizItem*>(object.release()));
 }
 
 ArchiveErrorKind ReadFailure(const QuizBytes& data)
@@ -38,11 +38,11 @@ ArchiveErrorKind ReadFailure(const QuizBytes& data)
     return ArchiveErrorKind::WriteFailed;
 }
 
-std::vector<std::uint8_t> WriteWords(const std::vector<const Word*>& words)
+std::vector<std::uint8_t> WriteWords(const std::vector<const QuizItem*>& words)
 {
     MemoryOutput out;
     Archive ar(out);
-    for (const Word* word : words)
+    for (const QuizItem* word : words)
         ar.WriteObject(word);
     ar.Flush();
     return out.Bytes();
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> WriteWords(const std::vector<const Word*>& words)
 
 TEST(WordRecord, ExportedItemIsWrittenAsTheNewestLayout)
 {
-    Word word("house", "casa");
+    QuizItem word("house", "casa");
     word.SetCountSum(-1);
 
     const QuizBytes expected = QuizBytes()
@@ -68,7 +68,7 @@ TEST(WordRecord, ExportedItemIsWrittenAsTheNewestLayout)
 
 TEST(WordRecord, FieldsAreWrittenInLayoutOrder)
 {
-    Word word("q", "a");
+    QuizItem word("q", "a");
     word.m_number1 = 0x01020304;
     word.SetReal(1.5f);
     word.SetCount1(7);
@@ -97,8 +97,8 @@ TEST(WordRecord, FieldsAreWrittenInLayoutOrder)
 
 TEST(WordRecord, LaterWordsReuseTheClassIndex)
 {
-    Word first("a", "b");
-    Word second("c", "d");
+    QuizItem first("a", "b");
+    QuizItem second("c", "d");
     const std::vector<std::uint8_t> bytes = WriteWords({&first, &second});
     const std::size_t recordSize = 2 + 2 + 24; // two 1-letter strings and 24 bytes of zeros and empties
     ASSERT_EQ(bytes.size(), 10 + recordSize + 2 + recordSize);
@@ -108,7 +108,7 @@ TEST(WordRecord, LaterWordsReuseTheClassIndex)
 
 TEST(WordRecord, WrittenRecordReadsBackWithEveryField)
 {
-    Word word("question", "answer");
+    QuizItem word("question", "answer");
     word.m_number1 = 11;
     word.SetReal(-3.25f);
     word.SetCount1(5);
@@ -121,7 +121,7 @@ TEST(WordRecord, WrittenRecordReadsBackWithEveryField)
 
     QuizBytes data;
     data.bytes = WriteWords({&word});
-    const std::unique_ptr<Word> read = ReadOneWord(data);
+    const std::unique_ptr<QuizItem> read = ReadOneWord(data);
     EXPECT_EQ(read->m_question, "question");
     EXPECT_EQ(read->m_answer, "answer");
     EXPECT_EQ(read->m_number1, 11);
@@ -166,7 +166,7 @@ TEST_P(WordSchemaRead, ReadsThePrefixAndDefaultsTheRest)
     for (int i = 0; i < c.fieldsStored; ++i)
         fields[static_cast<std::size_t>(i)](data);
 
-    const std::unique_ptr<Word> word = ReadOneWord(data);
+    const std::unique_ptr<QuizItem> word = ReadOneWord(data);
     const int n = c.fieldsStored;
     EXPECT_EQ(word->m_question, "house");
     EXPECT_EQ(word->m_answer, "casa");
@@ -255,7 +255,7 @@ TEST(WordRecord, CountSumOfExtremeCountersIsClamped)
 
 TEST(WordRecord, SetCountSumKeepsPositiveValuesAndRecomputesOthers)
 {
-    Word word;
+    QuizItem word;
     word.SetCount1(2);
     word.SetCount2(5);
     word.SetCountSum(40);
@@ -269,7 +269,7 @@ TEST(WordRecord, SetCountSumKeepsPositiveValuesAndRecomputesOthers)
 
 TEST(WordRecord, SetExtraTextHonoursOnlySelectorsOneAndTwo)
 {
-    Word word;
+    QuizItem word;
     word.SetExtraText("first", 1);
     word.SetExtraText("second", 2);
     for (int selector : {0, 3, -1, 4})

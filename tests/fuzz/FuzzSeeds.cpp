@@ -5,10 +5,10 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveOutput.h"
 #include "core/ProgressSink.h"
-#include "core/Word.h"
+#include "export/QuizItem.h"
 #include "core/WordData.h"
 #include "core/WordDataList.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 #include "persist/AnalysisFile.h"
 
 #include <cstring>
@@ -133,7 +133,7 @@ std::vector<FuzzSeed> CoolSeeds()
     return seeds;
 }
 
-std::vector<std::uint8_t> WriteQuiz(WordList& list)
+std::vector<std::uint8_t> WriteQuiz(QuizList& list)
 {
     MemoryOutput out;
     Archive ar(out);
@@ -142,9 +142,9 @@ std::vector<std::uint8_t> WriteQuiz(WordList& list)
     return out.Bytes();
 }
 
-std::unique_ptr<Word> MakeItem(std::string question, std::string answer)
+std::unique_ptr<QuizItem> MakeItem(std::string question, std::string answer)
 {
-    auto item = std::make_unique<Word>(std::move(question), std::move(answer));
+    auto item = std::make_unique<QuizItem>(std::move(question), std::move(answer));
     item->SetCountSum(-1);
     return item;
 }
@@ -154,13 +154,13 @@ std::vector<FuzzSeed> QuizSeeds()
     std::vector<FuzzSeed> seeds;
     constexpr char kDescription[] = "This Q&A-list was created with Lexivore on Fri Dec 18 09:30:00 2026";
     {
-        WordList list([] { return std::string("Version 1.1###Fri Dec 18 09:30:00 2026"); });
+        QuizList list([] { return std::string("Version 1.1###Fri Dec 18 09:30:00 2026"); });
         list.m_items.push_back(MakeItem("house", "casa"));
         list.m_description = kDescription;
         seeds.push_back({"one_word.fly", WriteQuiz(list)});
     }
     {
-        WordList list([] { return std::string("Version 1.1###Fri Dec 18 09:30:00 2026"); });
+        QuizList list([] { return std::string("Version 1.1###Fri Dec 18 09:30:00 2026"); });
         list.m_items.push_back(MakeItem("house", "casa"));
         list.m_items.push_back(MakeItem("dog", "answer needed here"));
         list.m_description = kDescription;
@@ -168,7 +168,7 @@ std::vector<FuzzSeed> QuizSeeds()
     }
     {
         // Everything Recallio keeps filled in, and an item in the second array.
-        WordList list;
+        QuizList list;
         auto item = MakeItem("albero", "tree");
         item->SetCount1(3);
         item->SetCount2(4);

@@ -32,7 +32,7 @@ void CheckLoadedList(const WordDataList& list)
     FuzzCheck(entries == list.m_words.size(), "enumeration visits every entry once");
     FuzzCheck(list.GetCount() == static_cast<int>(entries), "the count matches the entries");
     const TextSample& sample = *list.m_pTextSample;
-    FuzzCheck(sample.m_bSplit == (sample.m_sentences.size() > 1 ? 1 : 0),
+    FuzzCheck(sample.m_split == (sample.m_sentences.size() > 1),
               "a read sample is split exactly when it holds more than the terminator");
 }
 

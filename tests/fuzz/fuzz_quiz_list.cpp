@@ -3,9 +3,9 @@
 
 #include "archive/Archive.h"
 #include "archive/ArchiveOutput.h"
-#include "core/Word.h"
+#include "export/QuizItem.h"
 #include "export/QuizListExport.h"
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,7 +17,7 @@ namespace {
 
 // Without a stamp supplier a save records an empty stamp, so writing the same
 // list twice gives the same bytes.
-std::vector<std::uint8_t> WriteToBytes(WordList& list)
+std::vector<std::uint8_t> WriteToBytes(QuizList& list)
 {
     MemoryOutput out;
     Archive ar(out);
@@ -26,7 +26,7 @@ std::vector<std::uint8_t> WriteToBytes(WordList& list)
     return out.Bytes();
 }
 
-void CheckItem(const Word& item)
+void CheckItem(const QuizItem& item)
 {
     // The sum is not stored; a reader that forgot to recompute it would hand
     // Recallio a stale value. Counters from a file may not fit their sum,
@@ -38,13 +38,13 @@ void CheckItem(const Word& item)
     FuzzCheck(item.m_flag == 0, "reading leaves the transient flag alone");
 }
 
-bool SameItems(const WordList& a, const WordList& b)
+bool SameItems(const QuizList& a, const QuizList& b)
 {
     if (a.m_items.size() != b.m_items.size() || a.m_otherItems.size() != b.m_otherItems.size())
         return false;
     for (std::size_t i = 0; i < a.m_items.size(); ++i) {
-        const Word& x = *a.m_items[i];
-        const Word& y = *b.m_items[i];
+        const QuizItem& x = *a.m_items[i];
+        const QuizItem& y = *b.m_items[i];
         if (x.m_question != y.m_question || x.m_answer != y.m_answer || x.m_count1 != y.m_count1 ||
             x.m_count2 != y.m_count2 || x.m_number1 != y.m_number1 || x.m_number2 != y.m_number2 ||
             x.m_text1 != y.m_text1 || x.m_text2 != y.m_text2 || x.m_text3 != y.m_text3 ||
@@ -62,7 +62,7 @@ bool SameItems(const WordList& a, const WordList& b)
 
 int FuzzQuizList(const std::uint8_t* data, std::size_t size)
 {
-    WordList list;
+    QuizList list;
     const FileResult result = ReadQuizList(std::span<const std::uint8_t>(data, size), list);
     if (!result.ok()) {
         FuzzCheck(result.status == FileResult::Status::Damaged && result.archiveError.has_value(),
@@ -79,7 +79,7 @@ int FuzzQuizList(const std::uint8_t* data, std::size_t size)
     // Any version reads; we always write the newest, and that must read back
     // to the same list and write again to the same bytes.
     const std::vector<std::uint8_t> written = WriteToBytes(list);
-    WordList reread;
+    QuizList reread;
     const FileResult again = ReadQuizList(written, reread);
     FuzzCheck(again.ok(), "what we write reads back");
     FuzzCheck(SameItems(list, reread), "what we write reads back to the same list");

@@ -50,7 +50,7 @@ void CheckSentences(const TextSample& sample)
 {
     const std::string& text = sample.m_text;
     const std::vector<std::string>& sentences = sample.m_sentences;
-    FuzzCheck(sample.m_bSplit == 1, "a split sample is marked split");
+    FuzzCheck(sample.m_split, "a split sample is marked split");
     FuzzCheck(!sentences.empty() && sentences.back().empty(), "the sentence list ends with the empty terminator");
     std::size_t cursor = 0;
     for (std::size_t i = 0; i + 1 < sentences.size(); ++i) {

@@ -1,5 +1,6 @@
 // The .cool analysis file: its exact bytes, reading what other writers and
 // damaged disks produce, and saving without ever losing the previous file.
+#include "archive/FileInput.h"
 #include "persist/AnalysisFile.h"
 
 #include "archive/Archive.h"
@@ -88,7 +89,7 @@ void ExpectEmpty(const WordDataList& list)
     ASSERT_NE(list.m_pTextSample, nullptr);
     EXPECT_EQ(list.m_pTextSample->m_text, "");
     EXPECT_TRUE(list.m_pTextSample->m_sentences.empty());
-    EXPECT_EQ(list.m_pTextSample->m_bSplit, 0);
+    EXPECT_FALSE(list.m_pTextSample->m_split);
 }
 
 using Entries = std::vector<std::tuple<std::string, std::string, int>>;
@@ -144,11 +145,11 @@ TEST(AnalysisFileFormat, TwoWordDocumentIs77Bytes)
     WordDataList read;
     Prefill(read);
     const FileResult r = LoadFrom(expected, read);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.detail;
     EXPECT_EQ(Contents(read), (Entries{{"The", "", 1}, {"cat", "", 1}}));
     EXPECT_EQ(read.m_pTextSample->m_text, "The cat. The end");
     EXPECT_EQ(read.m_pTextSample->m_sentences, (std::vector<std::string>{"The cat.", ""}));
-    EXPECT_EQ(read.m_pTextSample->m_bSplit, 1);
+    EXPECT_TRUE(read.m_pTextSample->m_split);
     EXPECT_EQ(read.GetTotal(), 1);
 }
 
@@ -178,7 +179,7 @@ TEST(AnalysisFileFormat, ReadsEntriesInTheFilesOrder)
     EXPECT_EQ(Contents(list), (Entries{{"zeta", "z", 4}, {"alpha", "\xE0", 2}, {"Mid", "", 7}}));
     EXPECT_EQ(list.GetTotal(), 13);
     // A sample with only the terminator reads as not split.
-    EXPECT_EQ(list.m_pTextSample->m_bSplit, 0);
+    EXPECT_FALSE(list.m_pTextSample->m_split);
     // Written again, it gives the same bytes.
     EXPECT_EQ(Written(list), bytes);
 }
@@ -279,7 +280,7 @@ TEST_P(AnalysisFileDamaged, IsRejectedWithItsKindAndLeavesNothing)
     }
     EXPECT_EQ(r.status, FileResult::Status::Damaged);
     EXPECT_EQ(r.archiveError, c.error);
-    EXPECT_NE(r.message.find("test.cool"), std::string::npos) << r.message;
+    EXPECT_EQ(r.path, "test.cool");
     ExpectEmpty(list);
     EXPECT_LT(largest, 4096u);
 }
@@ -442,7 +443,7 @@ TEST_F(AnalysisFileOnDisk, SavesAndOpensTheExample)
     MakeExampleList(list);
     std::string saved;
     const FileResult r = AnalysisFile::Save(PathOf("example"), list, &saved);
-    ASSERT_TRUE(r.ok()) << r.message << " " << r.detail;
+    ASSERT_TRUE(r.ok()) << r.detail;
     EXPECT_EQ(saved, PathOf("example.cool"));
     EXPECT_EQ(ToBytes(Read(saved)), Example{}.Build());
     EXPECT_EQ(Names(), (std::set<std::string>{"example.cool"}));
@@ -547,7 +548,7 @@ TEST_F(AnalysisFileOnDisk, NameAtTheLengthLimitIsSaved)
     WordDataList list;
     MakeExampleList(list);
     const FileResult r = AnalysisFile::Save(PathOf(name), list);
-    ASSERT_TRUE(r.ok()) << r.message << " " << r.detail;
+    ASSERT_TRUE(r.ok()) << r.detail;
     EXPECT_EQ(ToBytes(Read(PathOf(name))), Example{}.Build());
     EXPECT_EQ(Names(), (std::set<std::string>{name}));
 }
@@ -575,12 +576,12 @@ int SaveOntoWriteProtectedFile()
     MakeExampleList(list);
     const FileResult r = AnalysisFile::Save(path, list);
     std::string after;
-    ReadWholeFile(path, after);
+    (void)FileInput::ReadFile(path, after);
     const auto entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
     fs::remove_all(folder);
     if (r.status != FileResult::Status::CannotOpen)
         return 1;
-    if (r.message != "Sorry, file " + path + " could not be opened ")
+    if (r.path != path || r.systemError != EACCES)
         return 2;
     if (after != "old")
         return 3;
@@ -608,19 +609,19 @@ TEST_F(AnalysisFileOnDisk, FileThatCannotBeCreatedIsReportedAndNothingWritten)
 {
     WriteRaw(PathOf("regular"), "x");
     fs::create_directory(PathOf("folder.cool"));
-    const std::string cases[] = {
-        PathOf("missing/notes"),   // a folder that does not exist
-        PathOf("regular/notes"),   // a "folder" that is a file
-        PathOf("folder"),          // the file would replace a folder
+    const std::pair<std::string, FileResult::Status> cases[] = {
+        {PathOf("missing/notes"), FileResult::Status::CannotOpen}, // a folder that does not exist
+        {PathOf("regular/notes"), FileResult::Status::CannotOpen}, // a "folder" that is a file
+        {PathOf("folder"), FileResult::Status::NotAFile},          // the file would replace a folder
     };
-    for (const std::string& path : cases) {
+    for (const auto& [path, status] : cases) {
         SCOPED_TRACE(path);
         WordDataList list;
         MakeExampleList(list);
         std::string saved;
         const FileResult r = AnalysisFile::Save(path, list, &saved);
-        EXPECT_EQ(r.status, FileResult::Status::CannotOpen);
-        EXPECT_EQ(r.message, "Sorry, file " + path + ".cool could not be opened ");
+        EXPECT_EQ(r.status, status);
+        EXPECT_EQ(r.path, path + ".cool");
         EXPECT_EQ(saved, path + ".cool");
     }
     EXPECT_EQ(Names(), (std::set<std::string>{"regular", "folder.cool"}));
@@ -668,13 +669,19 @@ TEST_F(AnalysisFileOnDisk, OpeningWhatCannotBeReadFailsAndLeavesNothing)
     fs::create_directory(PathOf("dir.cool"));
     // A named pipe would block a plain open until someone writes to it.
     ASSERT_EQ(::mkfifo(PathOf("pipe.cool").c_str(), 0600), 0);
-    for (const std::string& path : {PathOf("absent.cool"), PathOf("dir.cool"), PathOf("pipe.cool")}) {
+    // A pipe is refused without waiting for a writer that never comes.
+    const std::pair<std::string, FileResult::Status> cases[] = {
+        {PathOf("absent.cool"), FileResult::Status::CannotOpen},
+        {PathOf("dir.cool"), FileResult::Status::NotAFile},
+        {PathOf("pipe.cool"), FileResult::Status::NotAFile},
+    };
+    for (const auto& [path, status] : cases) {
         SCOPED_TRACE(path);
         WordDataList list;
         Prefill(list);
         const FileResult r = AnalysisFile::Load(path, list);
-        EXPECT_EQ(r.status, FileResult::Status::CannotOpen);
-        EXPECT_NE(r.message.find(path), std::string::npos) << r.message;
+        EXPECT_EQ(r.status, status);
+        EXPECT_EQ(r.path, path);
         ExpectEmpty(list);
     }
 }

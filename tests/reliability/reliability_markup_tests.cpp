@@ -2,6 +2,7 @@
 // markup: the word context page and the HTML report are rendered by a real
 // browser with scripts on, and the page it ends up with must hold only our
 // own elements, with every character of the sample shown as text.
+#include "core/SampleAnalysis.h"
 #include "ReliabilitySupport.h"
 
 #include "core/WordData.h"
@@ -118,7 +119,7 @@ protected:
             m_opened.append(url);
             return true;
         });
-        ASSERT_GT(kHostile.size(), CLexivoreView::kMinSampleLength);
+        ASSERT_GT(kHostile.size(), SampleAnalysis::kMinimumLength);
         Paste(kHostile);
         ASSERT_NE(Doc().m_list.m_words.Find("Tom"), nullptr);
         ASSERT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();

@@ -251,7 +251,7 @@ FileResult SaveFly(const std::string& path, WordDataList& list, const OutputWrap
     rows.Refill(list.m_words);
     ExportOptions options;
     options.maxEntries = 0; // all of them
-    return WriteQuizList(path, rows, options, "1.1 stamp", std::time_t{1700000000}, wrap);
+    return WriteQuizList(path, rows, options, "1.1 stamp", std::time_t{1700000000}, wrap).file;
 }
 
 class InterruptedSaveTest : public ::testing::TestWithParam<Writer> {};
@@ -276,7 +276,7 @@ TEST_P(InterruptedSaveTest, OldFileSurvivesACutAfterEveryChunk)
             counter = std::make_unique<CountingOutput>(file);
             return *counter;
         });
-        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_TRUE(r.ok()) << r.SystemReason();
         ASSERT_TRUE(QFile::remove(QString::fromStdString(probe)));
         const std::size_t total = counter->Bytes();
         ASSERT_GT(total, 8192u) << "the fixture should span several chunks";
@@ -300,14 +300,14 @@ TEST_P(InterruptedSaveTest, OldFileSurvivesACutAfterEveryChunk)
             return *failing;
         });
         EXPECT_EQ(r.status, FileResult::Status::WriteFailed);
-        EXPECT_NE(r.message.find(GetParam().file), std::string::npos) << r.message;
+        EXPECT_TRUE(QString::fromStdString(r.path).endsWith(GetParam().file)) << r.path;
         EXPECT_EQ(ReadBytes(QString::fromStdString(path)), old);
         EXPECT_EQ(FolderEntries(dir.path()), QStringList{GetParam().file});
     }
 
     // The same writer without a cut replaces the file.
     const FileResult r = GetParam().write(path, list, {});
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.SystemReason();
     EXPECT_NE(ReadBytes(QString::fromStdString(path)), old);
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{GetParam().file});
 }

@@ -126,7 +126,7 @@ TEST_P(ExportOptionsRoundTrip, StoresWhatTheUserLeftAndShowsItAgain)
     AppSettings settings;
     settings.m_flags = AppSettings::kFlagIncludeTranslation | 4; // a bit the dialog must not touch
 
-    EXPECT_FALSE(RunWithEdits(settings, c.edits)) << "OK is not a cancel";
+    EXPECT_TRUE(RunWithEdits(settings, c.edits)) << "OK confirms the options";
 
     EXPECT_EQ(settings.m_htmlMaxEntries, c.maxEntries);
     EXPECT_EQ(settings.m_htmlMaxCount, c.maxCount);
@@ -197,7 +197,7 @@ TEST(ExportOptionsDialog, CancelChangesNothingAndSaysSo)
         dlg.m_cancelButton->click();
         return dlg.result();
     });
-    EXPECT_TRUE(CExportOptionsDlg::RunExportOptions(nullptr, settings));
+    EXPECT_FALSE(CExportOptionsDlg::RunExportOptions(nullptr, settings));
     EXPECT_EQ(settings.m_htmlMaxEntries, 20);
     EXPECT_EQ(settings.m_htmlMaxCount, -100);
     EXPECT_TRUE(settings.IsFlagSet(AppSettings::kFlagIncludeTranslation));
@@ -238,7 +238,7 @@ TEST_P(ExportOptionsBadField, KeepsTheDialogOpenOnTheFirstBadField)
         return dlg.result();
     });
 
-    EXPECT_FALSE(CExportOptionsDlg::RunExportOptions(nullptr, settings)) << "the mended dialog ends with OK";
+    EXPECT_TRUE(CExportOptionsDlg::RunExportOptions(nullptr, settings)) << "the mended dialog ends with OK";
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(focusOnBadField);
     EXPECT_TRUE(badTextSelected);

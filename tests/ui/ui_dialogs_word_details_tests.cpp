@@ -78,7 +78,7 @@ struct FlowCase {
     std::optional<QString> typed;               // typed into the field
     bool tickDelete;
     bool ok;                                    // OK, else Cancel
-    std::optional<PromptService::Answer> reply; // to "Delete this word?"
+    std::optional<PromptService::Answer> reply; // to "Delete the following word?"
     Action action;
     std::string newTranslation;
     bool asked;
@@ -98,7 +98,7 @@ TEST_P(WordDetailsFlow, HandsBackWhatTheUserDecided)
     if (c.action == Action::ChangeTranslation) {
         EXPECT_EQ(result.translation, c.newTranslation);
     }
-    EXPECT_EQ(prompts.m_messages, c.asked ? QStringList{"Delete this word?"} : QStringList{});
+    EXPECT_EQ(prompts.m_messages, c.asked ? QStringList{"Delete the following word?\nhouse"} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

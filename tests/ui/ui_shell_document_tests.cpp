@@ -7,6 +7,8 @@
 #include "settings/MemoryProfileStore.h"
 #include "ui/CLexivoreDoc.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,7 +172,9 @@ TEST_F(DocumentTest, FailedSaveReportsAndKeepsNameAndModifiedFlag)
     m_prompts.QueueFileName(target);
     EXPECT_FALSE(m_controller.FileSaveAs());
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
-    EXPECT_EQ(m_prompts.m_messages[0], "Sorry, file " + target + ".cool could not be opened ");
+    // The program's own sentence, then the system's reason.
+    EXPECT_EQ(m_prompts.m_messages[0], "Sorry, file " + target + ".cool could not be opened \n" +
+                                           QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetPathName(), original);
     EXPECT_EQ(m_controller.RecentFiles(), QStringList{original});

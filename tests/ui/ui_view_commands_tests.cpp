@@ -93,7 +93,7 @@ protected:
             m_document.m_list.m_words.Insert(std::make_unique<WordData>(word, ++count));
             m_document.m_list.m_total += count;
         }
-        m_document.m_list.m_pTextSample->m_bSplit = 1;
+        m_document.m_list.m_pTextSample->m_split = true;
         m_document.SetModifiedFlag(false);
         m_view->RefreshGrid();
         m_view->EnableAnalysisControls(true);
@@ -375,7 +375,8 @@ TEST_F(ViewCommandsTest, ARightClickOnTheHeaderSelectsRowOneAndDeleteRemovesTheF
     MenuAction(*menu, "Delete")->trigger();
 
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
-    EXPECT_EQ(m_prompts.m_messages[0].toStdString(), "Delete this word?");
+    // The question names the word it is about.
+    EXPECT_EQ(m_prompts.m_messages[0].toStdString(), "Delete the following word?\napple");
     EXPECT_FALSE(HasWord("apple"));
     EXPECT_EQ(m_document.m_list.GetCount(), 2);
     EXPECT_TRUE(m_document.IsModified());
@@ -443,7 +444,7 @@ struct DetailsCase {
     std::optional<QString> typed; // the translation typed, if any
     bool tickDelete;
     bool ok;
-    std::optional<PromptService::Answer> reply; // to "Delete this word?"
+    std::optional<PromptService::Answer> reply; // to "Delete the following word?"
     bool modified;
     bool present;
     std::string translation; // of "house" afterwards, when present

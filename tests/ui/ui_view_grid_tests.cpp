@@ -50,8 +50,6 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const GridColumn& column : WordColumns())
-            m_grid.AddColumn(column);
         m_grid.InitColumns();
         m_grid.resize(800, 400);
     }

@@ -9,10 +9,13 @@
 #include "ui/CLanguageCombo.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
+#include "ui/SampleCommands.h"
 #include "ui/CTextSampleDlg.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/WordGridModel.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -247,7 +250,7 @@ TEST_P(ViewSampleLengthTest, SamplesOfAHundredCharactersOrFewerAreRejected)
                                                       "Sorry, text sample should contain more than 100 characters.")
                                            .arg(length));
     ExpectAnalysed(false);
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_bSplit, 0);
+    EXPECT_FALSE(m_document.m_list.m_pTextSample->m_split);
     EXPECT_TRUE(m_document.m_list.m_pTextSample->m_sentences.empty());
     EXPECT_EQ(m_view->Grid()->GetRowCount(), 1);
     EXPECT_EQ(Statistics(), (QStringList{"0", "0", "0"}));
@@ -546,8 +549,8 @@ TEST_F(ViewTest, ShorteningCountsCodePageCharactersNotUtf8Bytes)
 {
     // 4000 accented letters are 8000 bytes of UTF-8 but 4000 characters.
     const std::string sample(4000, '\xE9');
-    EXPECT_EQ(CLexivoreView::MakeSampleDisplayText(sample), sample);
-    const std::string shortened = CLexivoreView::MakeSampleDisplayText(std::string(2600, 'a') + std::string(2600, 'b'));
+    EXPECT_EQ(SampleCommands::MakeSampleDisplayText(sample), sample);
+    const std::string shortened = SampleCommands::MakeSampleDisplayText(std::string(2600, 'a') + std::string(2600, 'b'));
     EXPECT_EQ(shortened.substr(0, 2500), std::string(2500, 'a'));
     EXPECT_EQ(shortened.substr(shortened.size() - 2500), std::string(2500, 'b'));
 }
@@ -631,7 +634,8 @@ TEST_F(ViewFileTest, AnUnreadableFileIsReportedAndChangesNothing)
 {
     const QString path = m_dir.filePath("missing.txt");
     EXPECT_FALSE(m_view->ImportTextFile(path));
-    EXPECT_EQ(m_prompts.m_messages, QStringList{"Could not open file " + path});
+    EXPECT_EQ(m_prompts.m_messages,
+              QStringList{"Could not open file " + path + "\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
     EXPECT_TRUE(m_prompts.m_modalDialogs.isEmpty());
     ExpectAnalysed(false);
 }

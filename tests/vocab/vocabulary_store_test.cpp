@@ -3,6 +3,7 @@
 
 #include "../support/TempFolder.h"
 #include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "vocab/VocabularyStore.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace {
 std::string ReadBytes(const std::string& path)
 {
     std::string bytes;
-    ReadWholeFile(path, bytes);
+    FileInput::ReadFile(path, bytes);
     return bytes;
 }
 

@@ -1,4 +1,4 @@
-#include "export/WordList.h"
+#include "export/QuizList.h"
 
 #include "archive/Archive.h"
 #include "core/GridColumn.h"
@@ -26,9 +26,9 @@ constexpr std::size_t kMinReferenceBytes = 2;
 
 } // namespace
 
-const ClassInfo WordList::classInfo = {"WordList", 1, nullptr};
+const ClassInfo QuizList::classInfo = {"QuizList", 1, nullptr};
 
-void WordList::FillFromGrid(const WordRows& rows, const ExportOptions& options)
+void QuizList::FillFromGrid(const WordRows& rows, const ExportOptions& options)
 {
     const int rowCount = rows.GetRowCount();
     int limit = rowCount;
@@ -39,8 +39,8 @@ void WordList::FillFromGrid(const WordRows& rows, const ExportOptions& options)
     // the order the learner sorted the list.
     int passed = 0;
     for (int row = 1; row < rowCount; ++row) {
-        WordData entry(rows.GetItemText(row, COL_WORD), WordRows::ParseInt(rows.GetItemText(row, COL_COUNT)));
-        entry.m_translation = rows.GetItemText(row, COL_TRANSLATION);
+        WordData entry(rows.GetWord(row), rows.GetCount(row));
+        entry.m_translation = rows.GetTranslation(row);
         if (!PassesCountLimits(entry, options))
             continue;
 
@@ -53,7 +53,7 @@ void WordList::FillFromGrid(const WordRows& rows, const ExportOptions& options)
         if (question.empty() && !answer.empty())
             question = kQuestionNeeded;
         if (!question.empty() && !answer.empty()) {
-            auto item = std::make_unique<Word>(std::move(question), std::move(answer));
+            auto item = std::make_unique<QuizItem>(std::move(question), std::move(answer));
             item->SetCountSum(-1);
             m_items.push_back(std::move(item));
         }
@@ -64,7 +64,7 @@ void WordList::FillFromGrid(const WordRows& rows, const ExportOptions& options)
     }
 }
 
-void WordList::Serialize(Archive& ar)
+void QuizList::Serialize(Archive& ar)
 {
     if (ar.IsStoring())
         WriteFields(ar);
@@ -72,7 +72,7 @@ void WordList::Serialize(Archive& ar)
         ReadFields(ar);
 }
 
-void WordList::WriteFields(Archive& ar)
+void QuizList::WriteFields(Archive& ar)
 {
     ar.WriteCount(m_items.size());
     for (const auto& item : m_items)
@@ -102,14 +102,14 @@ void WordList::WriteFields(Archive& ar)
     ar.WriteString(m_extraText);
 }
 
-void WordList::ReadFields(Archive& ar)
+void QuizList::ReadFields(Archive& ar)
 {
     m_items.clear();
     const std::uint32_t itemCount = ar.ReadCount(kMinReferenceBytes);
     m_items.reserve(itemCount);
     for (std::uint32_t i = 0; i < itemCount; ++i) {
-        std::unique_ptr<SerializableObject> object = ar.ReadNewObject(Word::classInfo);
-        m_items.emplace_back(static_cast<Word*>(object.release()));
+        std::unique_ptr<SerializableObject> object = ar.ReadNewObject(QuizItem::classInfo);
+        m_items.emplace_back(static_cast<QuizItem*>(object.release()));
     }
 
     // The first lists ended right after their items.

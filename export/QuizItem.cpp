@@ -1,4 +1,4 @@
-#include "core/Word.h"
+#include "export/QuizItem.h"
 
 #include "archive/Archive.h"
 
@@ -15,16 +15,16 @@ constexpr float kLargestReal = 1000000.0f;
 
 } // namespace
 
-const ClassInfo Word::classInfo = {
+const ClassInfo QuizItem::classInfo = {
     "Word", kSchema | VERSIONABLE_SCHEMA,
-    []() -> std::unique_ptr<SerializableObject> { return std::make_unique<Word>(); }};
+    []() -> std::unique_ptr<SerializableObject> { return std::make_unique<QuizItem>(); }};
 
-Word::Word(std::string question, std::string answer)
+QuizItem::QuizItem(std::string question, std::string answer)
     : m_question(std::move(question)), m_answer(std::move(answer))
 {
 }
 
-void Word::SetExtraText(std::string text, int selector)
+void QuizItem::SetExtraText(std::string text, int selector)
 {
     if (selector == 1)
         m_text1 = std::move(text);
@@ -32,7 +32,7 @@ void Word::SetExtraText(std::string text, int selector)
         m_text2 = std::move(text);
 }
 
-void Word::SetCountSum(std::int32_t sum)
+void QuizItem::SetCountSum(std::int32_t sum)
 {
     if (sum > 0) {
         m_countSum = sum;
@@ -44,7 +44,7 @@ void Word::SetCountSum(std::int32_t sum)
     m_countSum = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
-void Word::Serialize(Archive& ar)
+void QuizItem::Serialize(Archive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteString(m_question);

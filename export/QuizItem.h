@@ -9,12 +9,12 @@
 // One question-and-answer item of a quiz list for Recallio. Only the question
 // and the answer come from us; every other field belongs to Recallio, and we
 // keep them so that its files read and write back unchanged.
-class Word : public SerializableObject {
+class QuizItem : public SerializableObject {
 public:
     static const ClassInfo classInfo;
 
-    Word() = default;
-    Word(std::string question, std::string answer);
+    QuizItem() = default;
+    QuizItem(std::string question, std::string answer);
 
     const ClassInfo& GetRuntimeClass() const override { return classInfo; }
     // Writes the newest layout; reads any layout from the first to the newest.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/SerializableObject.h"
-#include "core/Word.h"
+#include "export/QuizItem.h"
 #include "export/ExportOptions.h"
 
 #include <cstdint>
@@ -15,7 +15,7 @@ class WordRows;
 // A quiz list for Recallio: the questions and answers of a .fly file and the
 // few texts around them. It is written in place, never with a tag, so the file
 // starts with the item array.
-class WordList : public SerializableObject {
+class QuizList : public SerializableObject {
 public:
     static const ClassInfo classInfo;
 
@@ -23,10 +23,10 @@ public:
     // which the caller knows and this layer does not; tests pass a fixed one.
     using StampSupplier = std::function<std::string()>;
 
-    WordList() = default;
-    explicit WordList(StampSupplier stamp) : m_stamp(std::move(stamp)) {}
-    WordList(const WordList&) = delete;
-    WordList& operator=(const WordList&) = delete;
+    QuizList() = default;
+    explicit QuizList(StampSupplier stamp) : m_stamp(std::move(stamp)) {}
+    QuizList(const QuizList&) = delete;
+    QuizList& operator=(const QuizList&) = delete;
 
     const ClassInfo& GetRuntimeClass() const override { return classInfo; }
 
@@ -47,7 +47,7 @@ public:
     std::string m_extraText;
     std::int32_t m_number = 3; // not stored
     std::string m_description;
-    std::vector<std::unique_ptr<Word>> m_items;
+    std::vector<std::unique_ptr<QuizItem>> m_items;
     std::vector<std::unique_ptr<SerializableObject>> m_otherItems;
     std::int32_t m_flag = 0; // not stored
     std::vector<std::uint32_t> m_values; // not stored

@@ -1,0 +1,143 @@
+#include "archive/FileInput.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileInput {
+
+namespace {
+
+constexpr std::uint64_t kHardLimit = std::uint64_t{4} << 30;
+
+FileResult TooLarge(const std::string& name, std::uint64_t limit)
+{
+    FileResult r = FileResult::Failure(FileResult::Status::TooLarge, name);
+    r.limit = limit;
+    return r;
+}
+
+// Reads until the end, growing the buffer as the bytes come, and gives up as
+// soon as more than limit bytes have arrived.
+FileResult ReadStream(int fd, const std::string& name, std::string& bytes, std::uint64_t limit)
+{
+    std::size_t size = bytes.size();
+    for (;;) {
+        if (size == bytes.size()) {
+            const std::size_t grown = std::max<std::size_t>(std::size_t{1} << 16, bytes.size() * 2);
+            // One byte beyond the limit is enough to know it was crossed.
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(grown, limit + 1)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            bytes.clear();
+            return FileResult::Failure(FileResult::Status::CannotOpen, name, error);
+        }
+        if (n == 0)
+            break;
+        size += static_cast<std::size_t>(n);
+        if (size > limit) {
+            bytes.clear();
+            bytes.shrink_to_fit();
+            return TooLarge(name, limit);
+        }
+    }
+    bytes.resize(size);
+    return FileResult::Success();
+}
+
+FileResult ReadOpen(int fd, const std::string& name, std::string& bytes, std::uint64_t limit, bool streams)
+{
+    bytes.clear();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return FileResult::Failure(FileResult::Status::CannotOpen, name, errno);
+    const bool regular = S_ISREG(st.st_mode);
+    const bool stream = S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode);
+    if (!regular && !(streams && stream))
+        return FileResult::Failure(FileResult::Status::NotAFile, name, S_ISDIR(st.st_mode) ? EISDIR : 0);
+    try {
+        if (regular) {
+            const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+            // Checked before a byte is read: a sparse file of 50 GB costs
+            // nothing to refuse.
+            if (size > limit)
+                return TooLarge(name, limit);
+            // One byte more than the size, so that the end shows in the same
+            // read, and a file that grows while we read is still noticed.
+            bytes.resize(static_cast<std::size_t>(size) + 1);
+            std::size_t got = 0;
+            while (got < bytes.size()) {
+                const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+                if (n < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    const int error = errno;
+                    bytes.clear();
+                    return FileResult::Failure(FileResult::Status::CannotOpen, name, error);
+                }
+                if (n == 0) {
+                    bytes.resize(got);
+                    return FileResult::Success();
+                }
+                got += static_cast<std::size_t>(n);
+            }
+            // It grew: the rest is read like a pipe, within the same limit.
+            return ReadStream(fd, name, bytes, limit);
+        }
+        return ReadStream(fd, name, bytes, limit);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return FileResult::Failure(FileResult::Status::OutOfMemory, name, ENOMEM);
+    } catch (const std::length_error&) {
+        bytes.clear();
+        return TooLarge(name, limit);
+    }
+}
+
+} // namespace
+
+std::uint64_t DefaultLimit()
+{
+    std::uint64_t limit = kHardLimit;
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        limit = std::min(limit, static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 3);
+    struct rlimit address {};
+    if (::getrlimit(RLIMIT_AS, &address) == 0 && address.rlim_cur != RLIM_INFINITY)
+        limit = std::min(limit, static_cast<std::uint64_t>(address.rlim_cur) / 4);
+    return limit;
+}
+
+FileResult ReadFile(const std::string& path, std::string& bytes, Accept accept, std::uint64_t limit)
+{
+    bytes.clear();
+    // A document is opened without waiting, so that a named pipe given in
+    // its place cannot hang the program before it is refused. Streams are
+    // what the user asked for, and wait for their writer.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (accept == Accept::RegularFiles ? O_NONBLOCK : 0);
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0)
+        return FileResult::Failure(FileResult::Status::CannotOpen, path, errno);
+    FileResult result = ReadOpen(fd, path, bytes, limit, accept == Accept::Streams);
+    ::close(fd);
+    return result;
+}
+
+FileResult ReadDescriptor(int fd, const std::string& name, std::string& bytes, std::uint64_t limit)
+{
+    return ReadOpen(fd, name, bytes, limit, true);
+}
+
+} // namespace FileInput

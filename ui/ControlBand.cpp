@@ -1,0 +1,189 @@
+#include "ui/ControlBand.h"
+
+#include "ui/CLanguageCombo.h"
+#include "ui/DialogLayout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A read-only figure with room for seven digits at whatever font it has now,
+// also after the user changes the font size.
+class StatisticsField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLineEdit::minimumSizeHint();
+        size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12));
+        return size;
+    }
+    QSize sizeHint() const override { return minimumSizeHint().expandedTo(QLineEdit::sizeHint()); }
+};
+
+QLineEdit* MakeStatisticsField(QWidget* parent, const char* name)
+{
+    auto* field = new StatisticsField(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return field;
+}
+
+} // namespace
+
+ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("controlBand");
+    // The controls are created in the order of the form so that Tab walks
+    // them the same way: text sample, search, statistics, select, languages,
+    // export.
+    auto* textGroup = new QGroupBox(tr("Text Sample"), this);
+    m_pasteButton = MakeButton(textGroup, tr("Paste"), "pasteButton");
+    m_viewButton = MakeButton(textGroup, tr("View"), "viewButton");
+    QPushButton* newButton = MakeButton(textGroup, tr("New"), "newButton");
+    auto* textLayout = new QHBoxLayout(textGroup);
+    textLayout->addWidget(m_pasteButton);
+    textLayout->addWidget(m_viewButton);
+    textLayout->addWidget(newButton);
+
+    auto* searchGroup = new QGroupBox(tr("Search"), this);
+    m_searchEdit = new QLineEdit(searchGroup);
+    m_searchEdit->setObjectName("searchEdit");
+    QPushButton* goButton = MakeButton(searchGroup, tr("Go"), "goButton");
+    auto* searchLayout = new QHBoxLayout(searchGroup);
+    searchLayout->addWidget(m_searchEdit, 1);
+    searchLayout->addWidget(goButton);
+
+    auto* statisticsGroup = new QGroupBox(tr("Statistics"), this);
+    auto* statisticsLayout = new QGridLayout(statisticsGroup);
+    statisticsLayout->addWidget(new QLabel(tr("Distinct words:"), statisticsGroup), 0, 0);
+    m_distinctWordsEdit = MakeStatisticsField(statisticsGroup, "distinctWordsEdit");
+    statisticsLayout->addWidget(m_distinctWordsEdit, 0, 1);
+    statisticsLayout->addWidget(new QLabel(tr("Total words:"), statisticsGroup), 1, 0);
+    m_totalWordsEdit = MakeStatisticsField(statisticsGroup, "totalWordsEdit");
+    statisticsLayout->addWidget(m_totalWordsEdit, 1, 1);
+    statisticsLayout->addWidget(new QLabel(tr("Sentences:"), statisticsGroup), 2, 0);
+    m_sentencesEdit = MakeStatisticsField(statisticsGroup, "sentencesEdit");
+    statisticsLayout->addWidget(m_sentencesEdit, 2, 1);
+
+    auto* selectGroup = new QGroupBox(tr("Select"), this);
+    QPushButton* selectAll = MakeButton(selectGroup, tr("Select All"), "selectAllButton");
+    QPushButton* invert = MakeButton(selectGroup, tr("Invert selection"), "invertSelectionButton");
+    QPushButton* deselectAll = MakeButton(selectGroup, tr("Deselect All"), "deselectAllButton");
+    QPushButton* selectBelow = MakeButton(selectGroup, tr("Select below"), "selectBelowButton");
+    QPushButton* deleteSelected = MakeButton(selectGroup, tr("Delete selected"), "deleteSelectedButton");
+    auto* selectLayout = new QGridLayout(selectGroup);
+    selectLayout->addWidget(selectAll, 0, 0);
+    selectLayout->addWidget(invert, 0, 1);
+    selectLayout->addWidget(deselectAll, 1, 0);
+    selectLayout->addWidget(selectBelow, 1, 1);
+    selectLayout->addWidget(deleteSelected, 2, 0, 1, 2);
+
+    auto* translationGroup = new QGroupBox(tr("Translation"), this);
+    auto* translationLayout = new QGridLayout(translationGroup);
+    auto* fromLabel = new QLabel(tr("From"), translationGroup);
+    m_fromList = new CLanguageCombo(translationGroup);
+    m_fromList->setObjectName("fromList");
+    fromLabel->setBuddy(m_fromList);
+    auto* toLabel = new QLabel(tr("To"), translationGroup);
+    m_toList = new CLanguageCombo(translationGroup);
+    m_toList->setObjectName("toList");
+    toLabel->setBuddy(m_toList);
+    translationLayout->addWidget(fromLabel, 0, 0);
+    translationLayout->addWidget(m_fromList, 0, 1);
+    translationLayout->addWidget(toLabel, 1, 0);
+    translationLayout->addWidget(m_toList, 1, 1);
+    translationLayout->setRowStretch(2, 1);
+
+    auto* exportGroup = new QGroupBox(tr("Export to ..."), this);
+    m_recallioButton = MakeButton(exportGroup, tr("Recallio"), "recallioButton");
+    m_htmlButton = MakeButton(exportGroup, tr("HTML"), "htmlButton");
+    m_optionsButton = MakeButton(exportGroup, tr("Options"), "optionsButton");
+    m_optionsButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* exportLayout = new QGridLayout(exportGroup);
+    exportLayout->addWidget(m_recallioButton, 0, 0);
+    exportLayout->addWidget(m_htmlButton, 1, 0);
+    exportLayout->addWidget(m_optionsButton, 0, 1, 2, 1);
+    exportLayout->setRowStretch(2, 1);
+
+    auto* firstColumn = new QVBoxLayout;
+    firstColumn->addWidget(textGroup);
+    firstColumn->addWidget(searchGroup);
+    firstColumn->addStretch(1);
+
+    auto* band = new QHBoxLayout(this);
+    band->setContentsMargins(7, 7, 7, 7);
+    band->addLayout(firstColumn);
+    // The four boxes right of the first column share one height, as on the
+    // form.
+    band->addWidget(statisticsGroup);
+    band->addWidget(selectGroup);
+    band->addWidget(translationGroup);
+    band->addWidget(exportGroup);
+    band->addStretch(1);
+
+    const QList<QWidget*> tabOrder = {m_pasteButton,  m_viewButton,        newButton,        m_searchEdit,
+                                      goButton,       m_distinctWordsEdit, m_totalWordsEdit, m_sentencesEdit,
+                                      selectAll,      invert,              deselectAll,      selectBelow,
+                                      deleteSelected, m_fromList,          m_toList,         m_recallioButton,
+                                      m_htmlButton,   m_optionsButton};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(m_pasteButton, &QPushButton::clicked, this, &ControlBand::pasteClicked);
+    connect(m_viewButton, &QPushButton::clicked, this, &ControlBand::viewClicked);
+    connect(newButton, &QPushButton::clicked, this, &ControlBand::newClicked);
+    connect(goButton, &QPushButton::clicked, this, &ControlBand::searchRequested);
+    connect(m_searchEdit, &QLineEdit::returnPressed, this, &ControlBand::searchRequested);
+    connect(selectAll, &QPushButton::clicked, this, &ControlBand::selectAllClicked);
+    connect(invert, &QPushButton::clicked, this, &ControlBand::invertSelectionClicked);
+    connect(deselectAll, &QPushButton::clicked, this, &ControlBand::deselectAllClicked);
+    connect(selectBelow, &QPushButton::clicked, this, &ControlBand::selectBelowClicked);
+    connect(deleteSelected, &QPushButton::clicked, this, &ControlBand::deleteSelectedClicked);
+    connect(m_recallioButton, &QPushButton::clicked, this, &ControlBand::recallioClicked);
+    connect(m_htmlButton, &QPushButton::clicked, this, &ControlBand::htmlClicked);
+    connect(m_optionsButton, &QPushButton::clicked, this, &ControlBand::optionsClicked);
+}
+
+void ControlBand::EnableAnalysisControls(bool analysed)
+{
+    m_viewButton->setEnabled(analysed);
+    m_htmlButton->setEnabled(analysed);
+    m_recallioButton->setEnabled(analysed);
+    const bool couldPaste = m_pasteButton->isEnabled();
+    m_pasteButton->setEnabled(!analysed);
+    if (couldPaste != !analysed)
+        emit canPasteChanged(!analysed);
+}
+
+bool ControlBand::CanPaste() const
+{
+    return m_pasteButton->isEnabled();
+}
+
+void ControlBand::SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 sentences)
+{
+    m_distinctWordsEdit->setText(QString::number(distinctWords));
+    m_totalWordsEdit->setText(QString::number(totalWords));
+    m_sentencesEdit->setText(QString::number(sentences));
+}
+
+QString ControlBand::SearchText() const
+{
+    return m_searchEdit->text();
+}
+
+QWidget* ControlBand::LastControl() const
+{
+    return m_optionsButton;
+}

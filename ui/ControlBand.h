@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+class CLanguageCombo;
+class QLineEdit;
+class QPushButton;
+
+// The band of controls above the word grid: text sample, search, statistics,
+// selection, languages and export. It only shows and reports: every button
+// is a signal, and whoever owns the band decides what it does.
+class ControlBand : public QWidget {
+    Q_OBJECT
+public:
+    explicit ControlBand(QWidget* parent = nullptr);
+
+    // Paste comes and goes with the analysis: before it the text can be
+    // pasted, after it the text can be viewed and exported.
+    void EnableAnalysisControls(bool analysed);
+    bool CanPaste() const;
+    void SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 sentences);
+
+    QString SearchText() const;
+    CLanguageCombo* FromList() const { return m_fromList; }
+    CLanguageCombo* ToList() const { return m_toList; }
+    // The last control in the band's Tab order, after which the grid comes.
+    QWidget* LastControl() const;
+
+signals:
+    void pasteClicked();
+    void viewClicked();
+    void newClicked();
+    void searchRequested(); // Go, or Enter in the search field
+    void selectAllClicked();
+    void invertSelectionClicked();
+    void deselectAllClicked();
+    void selectBelowClicked();
+    void deleteSelectedClicked();
+    void recallioClicked();
+    void htmlClicked();
+    void optionsClicked();
+    // Paste (and with it Import and drops) became possible or impossible.
+    void canPasteChanged(bool canPaste);
+
+private:
+    QPushButton* m_pasteButton = nullptr;
+    QPushButton* m_viewButton = nullptr;
+    QPushButton* m_recallioButton = nullptr;
+    QPushButton* m_htmlButton = nullptr;
+    QPushButton* m_optionsButton = nullptr;
+    QLineEdit* m_searchEdit = nullptr;
+    QLineEdit* m_distinctWordsEdit = nullptr;
+    QLineEdit* m_totalWordsEdit = nullptr;
+    QLineEdit* m_sentencesEdit = nullptr;
+    CLanguageCombo* m_fromList = nullptr;
+    CLanguageCombo* m_toList = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/ProgressFactory.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class CLexivoreDoc;
+class QWidget;
+
+// The ways a text reaches the analysis: Paste, File > Import, a dropped file
+// or text. Each shows the sample, applies the length rule and counts the
+// words into the document; the view only refreshes when analysisFinished
+// comes. View shows the sentences of the analysed text.
+class SampleCommands : public QObject {
+    Q_OBJECT
+public:
+    // canPaste says whether a text may come in now (only into an empty
+    // document); progress opens the extraction's progress display.
+    SampleCommands(CLexivoreDoc& document, QWidget* window, std::function<bool()> canPaste,
+                   const ProgressFactory& progress, QObject* parent = nullptr);
+
+    void Paste();
+    // UTF-8 text from the clipboard or a drop.
+    void PasteText(const QString& text, std::size_t replacedCharacters = 0);
+    // A text file, decoded; false (after a message) when it cannot be read.
+    bool ImportFile(const QString& path);
+    void ShowSentences();
+
+    // What the viewer shows of a freshly pasted sample: all of it below 5000
+    // characters, else both ends around a dotted separator.
+    static std::string MakeSampleDisplayText(const std::string& sample);
+    static constexpr std::size_t kShortenFrom = 5000;
+    static constexpr std::size_t kShownEnd = 2500;
+
+signals:
+    // The document's words were counted (or the analysis ended without them).
+    void analysisFinished();
+    void statusMessage(const QString& text);
+
+private:
+    void PasteUtf8(std::string utf8, std::size_t replacedCharacters);
+    // From the viewer on, for a sample already in the program's text form.
+    void PasteSample(std::string sample, std::size_t replacedCharacters);
+
+    CLexivoreDoc& m_document;
+    QWidget* m_window;
+    std::function<bool()> m_canPaste;
+    const ProgressFactory& m_progress;
+};
