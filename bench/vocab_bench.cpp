@@ -206,6 +206,29 @@ void BM_OpenStoreAndApplyToBook(benchmark::State& state)
 }
 BENCHMARK(BM_OpenStoreAndApplyToBook)->Unit(benchmark::kMillisecond);
 
+// The largest documents: 100,000 distinct words against a store that holds
+// them and as many again.
+void BM_LookUpLargeDocument(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    BenchStore file;
+    VocabularyStore store;
+    store.Open(file.Path());
+    std::vector<std::string> words;
+    std::vector<std::string> others;
+    for (std::size_t i = 0; i < count; ++i) {
+        words.push_back(Numbered("word", i));
+        others.push_back(Numbered("other", i));
+    }
+    store.Mark("en", words, WordStatus::Learning);
+    store.Mark("en", others, WordStatus::Known);
+    std::vector<StoredWord> stored;
+    for (auto _ : state)
+        if (!store.Lookup("en", words, stored).ok())
+            state.SkipWithError("lookup failed");
+}
+BENCHMARK(BM_LookUpLargeDocument)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_RecordBook(benchmark::State& state)
 {
     BenchStore file;

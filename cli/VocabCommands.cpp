@@ -53,6 +53,11 @@ bool CheckLanguage(const VocabRequest& request, const char* command, CliContext&
         Report(context, std::string(command) + ": --lang CODE is required (the language of the words, such as en)");
         return false;
     }
+    if (!VocabularyStore::IsLanguageCode(request.language)) {
+        Report(context, std::string(command) + ": \"" + request.language +
+                            "\" is not a language code (two letters, such as en or es)");
+        return false;
+    }
     return true;
 }
 

@@ -154,7 +154,7 @@ private:
     int m_code;
 };
 
-bool IsLanguageCode(std::string_view code)
+bool IsCode(std::string_view code)
 {
     if (code.size() < 2 || code.size() > 3)
         return false;
@@ -218,6 +218,11 @@ bool MakeFolders(const std::string& path)
 
 } // namespace
 
+bool VocabularyStore::IsLanguageCode(std::string_view code)
+{
+    return IsCode(code);
+}
+
 VocabularyStore::~VocabularyStore()
 {
     Close();
@@ -229,6 +234,7 @@ void VocabularyStore::Close()
         sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_readOnly = false;
+    m_readOnlyReason.clear();
 }
 
 std::string VocabularyStore::Today() const
@@ -280,7 +286,8 @@ StoreResult VocabularyStore::CheckWritable() const
         return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
     if (m_readOnly)
         return StoreResult::Error(StoreResult::Kind::ReadOnly,
-                                  "The vocabulary " + m_path + " is open read-only; nothing was changed");
+                                  "The vocabulary " + m_path + " cannot be changed: " + m_readOnlyReason +
+                                      "; nothing was changed");
     return StoreResult::Success();
 }
 
@@ -301,6 +308,7 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
         sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         Exec(m_db, kSchema);
         m_readOnly = true;
+        m_readOnlyReason = "it was opened for reading only";
         return StoreResult::Success();
     };
     if (!exists && access == Access::ReadOnly)
@@ -309,7 +317,10 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
         return StoreResult::Error(Kind::CannotOpen, "Could not create the folder of the vocabulary " + path,
                                   std::strerror(errno));
 
-    int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // One connection serves one thread at a time (the caller's), so SQLite's
+    // own locking around every call is not needed: on a book's lookup it
+    // costs a fifth of the time.
+    int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (!exists)
         flags |= SQLITE_OPEN_CREATE;
     const int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
@@ -322,6 +333,7 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(m_db, "main") == 1;
+    m_readOnlyReason = access == Access::ReadOnly ? "it was opened for reading only" : "the file is write-protected";
 
     bool fresh = false;
     StoreResult checked = Validate(fresh);
@@ -330,12 +342,13 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
         // a journal mode change can touch the file.
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
             Close();
             return checked;
         }
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         m_readOnly = true;
+        m_readOnlyReason = "it was written by a newer version of Lexivore";
         return checked;
     }
     if (!checked.ok()) {
@@ -467,35 +480,86 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
     found.assign(words.size(), StoredWord{});
     if (!m_db)
         return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
-    if (!IsLanguageCode(language))
+    if (!IsCode(language))
         return BadLanguage(language);
     const std::string lang = LanguageKey(language);
 
     ReadTransaction transaction(m_db);
     if (transaction.code() != SQLITE_OK)
         return Fail(transaction.code(), "read");
+
+    std::vector<std::string> keys(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (WordText::IsValidUtf8(words[i]))
+            keys[i] = WordText::Key(WordText::Trim(words[i]));
+    auto fill = [](StoredWord& word, const Statement& row, int first) {
+        word.found = true;
+        word.display = row.Text(first);
+        word.status = StatusFromName(row.Text(first + 1));
+        word.translation = row.Text(first + 2);
+        word.firstSeen = row.Text(first + 3);
+        word.timesSeen = row.Int(first + 4);
+    };
+
+    // A word at a time costs a few microseconds; reading the language's
+    // whole list in one pass costs less than that per stored word. A book of
+    // many thousand words against a store not much larger reads it all.
+    constexpr std::size_t kScanFrom = 2048;
+    constexpr std::int64_t kScanRatio = 3;
+    bool scan = false;
+    if (words.size() >= kScanFrom) {
+        Statement count(m_db, "SELECT count(*) FROM words WHERE lang = ?1");
+        count.Bind(1, lang);
+        const int code = count.ok() ? count.Step() : count.code();
+        if (code != SQLITE_ROW)
+            return Fail(code, "read");
+        scan = count.Int(0) <= kScanRatio * static_cast<std::int64_t>(words.size());
+    }
+    if (scan) {
+        absl::flat_hash_map<std::string_view, std::vector<std::size_t>> wanted;
+        wanted.reserve(words.size());
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (!keys[i].empty())
+                wanted[keys[i]].push_back(i);
+        Statement all(m_db, "SELECT key, display, status, translation, first_seen, times_seen FROM words"
+                            " WHERE lang = ?1");
+        if (!all.ok())
+            return Fail(all.code(), "read");
+        all.Bind(1, lang);
+        int code;
+        while ((code = all.Step()) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+            const auto it = wanted.find(std::string_view(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0))));
+            if (it == wanted.end())
+                continue;
+            for (std::size_t i : it->second) {
+                fill(found[i], all, 1);
+                found[i].key = keys[i];
+            }
+        }
+        if (code != SQLITE_DONE)
+            return Fail(code, "read");
+        for (std::size_t i = 0; i < words.size(); ++i)
+            found[i].key = keys[i];
+        return StoreResult::Success();
+    }
+
     Statement query(m_db, "SELECT display, status, translation, first_seen, times_seen FROM words"
                           " WHERE lang = ?1 AND key = ?2");
     if (!query.ok())
         return Fail(query.code(), "read");
     for (std::size_t i = 0; i < words.size(); ++i) {
         StoredWord& word = found[i];
-        if (!WordText::IsValidUtf8(words[i]))
+        word.key = keys[i];
+        if (word.key.empty())
             continue;
-        word.key = WordText::Key(WordText::Trim(words[i]));
         query.Bind(1, lang);
         query.Bind(2, word.key);
         const int code = query.Step();
-        if (code == SQLITE_ROW) {
-            word.found = true;
-            word.display = query.Text(0);
-            word.status = StatusFromName(query.Text(1));
-            word.translation = query.Text(2);
-            word.firstSeen = query.Text(3);
-            word.timesSeen = query.Int(4);
-        } else if (code != SQLITE_DONE) {
+        if (code == SQLITE_ROW)
+            fill(word, query, 0);
+        else if (code != SQLITE_DONE)
             return Fail(code, "read");
-        }
         query.Reset();
     }
     return StoreResult::Success();
@@ -519,7 +583,7 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
 {
     if (StoreResult writable = CheckWritable(); !writable.ok())
         return writable;
-    if (!IsLanguageCode(language))
+    if (!IsCode(language))
         return BadLanguage(language);
     const std::string lang = LanguageKey(language);
     const std::string today = Today();
@@ -581,7 +645,7 @@ StoreResult VocabularyStore::Remove(std::string_view language, std::span<const s
 {
     if (StoreResult writable = CheckWritable(); !writable.ok())
         return writable;
-    if (!IsLanguageCode(language))
+    if (!IsCode(language))
         return BadLanguage(language);
     const std::string lang = LanguageKey(language);
 
@@ -623,7 +687,7 @@ StoreResult VocabularyStore::SetTranslations(std::string_view language,
 {
     if (StoreResult writable = CheckWritable(); !writable.ok())
         return writable;
-    if (!IsLanguageCode(language))
+    if (!IsCode(language))
         return BadLanguage(language);
     const std::string lang = LanguageKey(language);
 
@@ -671,7 +735,7 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
 {
     if (StoreResult writable = CheckWritable(); !writable.ok())
         return writable;
-    if (!IsLanguageCode(language))
+    if (!IsCode(language))
         return BadLanguage(language);
     if (!WordText::IsValidUtf8(document) || WordText::Trim(document).empty())
         return StoreResult::Error(StoreResult::Kind::BadInput, "the document needs a name in UTF-8 text");
@@ -771,7 +835,7 @@ StoreResult VocabularyStore::List(std::string_view language, std::span<const Wor
     words.clear();
     if (!m_db)
         return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
-    if (!IsLanguageCode(language))
+    if (!IsCode(language))
         return BadLanguage(language);
     int wanted = 0;
     for (WordStatus status : statuses)
@@ -806,7 +870,7 @@ StoreResult VocabularyStore::Sightings(std::string_view language, std::string_vi
     documents.clear();
     if (!m_db)
         return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
-    if (!IsLanguageCode(language))
+    if (!IsCode(language))
         return BadLanguage(language);
     if (!WordText::IsValidUtf8(word))
         return BadWord(word);

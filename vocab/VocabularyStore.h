@@ -37,6 +37,10 @@ public:
     static constexpr int kApplicationId = 0x4C58564F;
 
     enum class Access { ReadWrite, ReadOnly };
+
+    // Two or three ASCII letters, in any case: what the store takes as a
+    // language code.
+    static bool IsLanguageCode(std::string_view code);
     using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
     VocabularyStore() = default;
@@ -104,6 +108,7 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
+    std::string m_readOnlyReason; // for the message a refused change gives
     std::string m_path;
     std::string m_today;
 };

@@ -202,6 +202,7 @@ TEST_F(VocabCommandsTest, UsageErrorsSayWhatIsMissing)
         {"import without a file", VocabCommands::KnownImport, Request(), "give the FILE"},
         {"deck of another kind", VocabCommands::ExportAnki, badAnki, ".apkg"},
         {"not a language code", VocabCommands::KnownAdd, badCode, "is not a language code"},
+        {"not a language code for coverage", VocabCommands::Coverage, badCode, "is not a language code"},
         {"unknown subcommand",
          [](const VocabRequest& r, CliContext& c) { return VocabCommands::Known("forget", r, c); }, Request(),
          "unknown command \"forget\""},

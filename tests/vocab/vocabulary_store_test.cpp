@@ -162,6 +162,43 @@ TEST_F(StoreTest, RemoveForgetsTheWordAndItsSightings)
     EXPECT_EQ(LookupOne("cat").translation, "");
 }
 
+// A book's lookup reads the whole list when that is quicker; the answers
+// must be the same as word by word.
+TEST_F(StoreTest, ABookSizedLookupAgreesWithSingleLookups)
+{
+    std::vector<std::string> stored;
+    for (int i = 0; i < 3000; ++i)
+        stored.push_back("Word" + std::to_string(i));
+    ASSERT_TRUE(m_store.Mark("en", stored, WordStatus::Learning).ok());
+    ASSERT_TRUE(m_store.SetTranslation("en", "word7", "sette").ok());
+    ASSERT_TRUE(m_store.Mark("es", std::vector<std::string>{"solo"}, WordStatus::Known).ok());
+
+    std::vector<std::string> book;
+    for (int i = 0; i < 2500; ++i)
+        book.push_back((i % 2 ? "WORD" : "unknown") + std::to_string(i));
+    book.push_back("word7");
+    book.push_back("word7");
+    book.push_back("bad\xFF");
+    book.push_back("solo");
+    std::vector<StoredWord> together;
+    ASSERT_TRUE(m_store.Lookup("en", book, together).ok());
+    ASSERT_EQ(together.size(), book.size());
+    for (std::size_t i = 0; i < book.size(); ++i) {
+        const StoredWord one = LookupOne(book[i]);
+        EXPECT_EQ(together[i].found, one.found) << book[i];
+        EXPECT_EQ(together[i].key, one.key) << book[i];
+        EXPECT_EQ(together[i].display, one.display) << book[i];
+        EXPECT_EQ(together[i].status, one.status) << book[i];
+        EXPECT_EQ(together[i].translation, one.translation) << book[i];
+    }
+    EXPECT_TRUE(together[1].found);
+    EXPECT_EQ(together[1].display, "Word1");
+    EXPECT_EQ(together[2500].translation, "sette");
+    EXPECT_EQ(together[2501].translation, "sette");
+    EXPECT_FALSE(together[2502].found);
+    EXPECT_FALSE(together[2503].found) << "another language's word is not this one's";
+}
+
 TEST_F(StoreTest, ListsByKeyWithAStatusFilter)
 {
     ASSERT_TRUE(m_store.Mark("en", std::vector<std::string>{"zebra", "Apple"}, WordStatus::Known).ok());
@@ -371,7 +408,9 @@ TEST(StoreOpenTest, AMissingStoreOpenedReadOnlyIsEmptyAndStaysMissing)
     std::vector<StoredWord> words;
     ASSERT_TRUE(store.List("en", {}, words).ok());
     EXPECT_TRUE(words.empty());
-    EXPECT_EQ(store.Mark("en", std::vector<std::string>{"a"}, WordStatus::Known).kind, StoreResult::Kind::ReadOnly);
+    const StoreResult refused = store.Mark("en", std::vector<std::string>{"a"}, WordStatus::Known);
+    EXPECT_EQ(refused.kind, StoreResult::Kind::ReadOnly);
+    EXPECT_NE(refused.message.find("opened for reading only"), std::string::npos) << refused.message;
     struct stat st {};
     EXPECT_NE(::stat(folder.File("none").c_str(), &st), 0);
 }
