@@ -32,6 +32,14 @@ std::string Numbered(const char* prefix, std::size_t n)
     return name;
 }
 
+std::vector<std::string> NumberedWords(const char* prefix, std::size_t count)
+{
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < count; ++i)
+        words.push_back(Numbered(prefix, i));
+    return words;
+}
+
 // The book's distinct words with their counts, in UTF-8.
 const std::vector<WordCount>& BookWords()
 {
@@ -93,9 +101,7 @@ private:
 void BM_MarkWords(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < count; ++i)
-        words.push_back(Numbered("word", i));
+    const std::vector<std::string> words = NumberedWords("word", count);
     BenchStore file;
     VocabularyStore store;
     store.Open(file.Path());
@@ -113,9 +119,7 @@ BENCHMARK(BM_MarkWords)->Arg(20000)->Unit(benchmark::kMillisecond);
 void BM_MarkNewWords(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < count; ++i)
-        words.push_back(Numbered("word", i));
+    const std::vector<std::string> words = NumberedWords("word", count);
     BenchStore file;
     for (auto _ : state) {
         state.PauseTiming();
@@ -153,9 +157,15 @@ void FillStore(VocabularyStore& store)
 
 // What reopening the book does with the store: every word's status and
 // translation in one lookup, the translations to fill, the coverage.
-void ApplyStore(benchmark::State& state, VocabularyStore& store, const std::vector<std::string>& words,
-                const std::vector<std::int64_t>& counts)
+void ApplyStore(benchmark::State& state, VocabularyStore& store)
 {
+    static const std::vector<std::string> words = JustWords(BookWords());
+    static const std::vector<std::int64_t> counts = [] {
+        std::vector<std::int64_t> out;
+        for (const WordCount& w : BookWords())
+            out.push_back(w.count);
+        return out;
+    }();
     std::vector<StoredWord> stored;
     if (!store.Lookup("en", words, stored).ok())
         state.SkipWithError("lookup failed");
@@ -174,13 +184,9 @@ void BM_ApplyStoreToBook(benchmark::State& state)
     VocabularyStore store;
     store.Open(file.Path());
     FillStore(store);
-    const std::vector<std::string> words = JustWords(BookWords());
-    std::vector<std::int64_t> counts;
-    for (const WordCount& w : BookWords())
-        counts.push_back(w.count);
     for (auto _ : state)
-        ApplyStore(state, store, words, counts);
-    state.counters["words"] = static_cast<double>(words.size());
+        ApplyStore(state, store);
+    state.counters["words"] = static_cast<double>(BookWords().size());
 }
 BENCHMARK(BM_ApplyStoreToBook)->Unit(benchmark::kMillisecond);
 
@@ -193,15 +199,11 @@ void BM_OpenStoreAndApplyToBook(benchmark::State& state)
         store.Open(file.Path());
         FillStore(store);
     }
-    const std::vector<std::string> words = JustWords(BookWords());
-    std::vector<std::int64_t> counts;
-    for (const WordCount& w : BookWords())
-        counts.push_back(w.count);
     for (auto _ : state) {
         VocabularyStore store;
         if (!store.Open(file.Path(), VocabularyStore::Access::ReadOnly).ok())
             state.SkipWithError("open failed");
-        ApplyStore(state, store, words, counts);
+        ApplyStore(state, store);
     }
 }
 BENCHMARK(BM_OpenStoreAndApplyToBook)->Unit(benchmark::kMillisecond);
@@ -214,14 +216,9 @@ void BM_LookUpLargeDocument(benchmark::State& state)
     BenchStore file;
     VocabularyStore store;
     store.Open(file.Path());
-    std::vector<std::string> words;
-    std::vector<std::string> others;
-    for (std::size_t i = 0; i < count; ++i) {
-        words.push_back(Numbered("word", i));
-        others.push_back(Numbered("other", i));
-    }
+    const std::vector<std::string> words = NumberedWords("word", count);
     store.Mark("en", words, WordStatus::Learning);
-    store.Mark("en", others, WordStatus::Known);
+    store.Mark("en", NumberedWords("other", count), WordStatus::Known);
     std::vector<StoredWord> stored;
     for (auto _ : state)
         if (!store.Lookup("en", words, stored).ok())

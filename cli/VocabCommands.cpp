@@ -233,25 +233,6 @@ int ListTo(const VocabRequest& request, CliContext& context, const char* command
     return kExitOk;
 }
 
-// The document's words in UTF-8 with their counts, in the word map's order.
-std::vector<WordCount> DocumentWords(const WordDataList& list)
-{
-    std::vector<WordCount> words;
-    words.reserve(list.m_words.size());
-    for (const WordData& entry : list.m_words)
-        words.push_back({Utf8(entry.m_word), entry.m_count});
-    return words;
-}
-
-std::vector<std::string> JustWords(std::span<const WordCount> words)
-{
-    std::vector<std::string> out;
-    out.reserve(words.size());
-    for (const WordCount& w : words)
-        out.push_back(w.word);
-    return out;
-}
-
 // The listing's rows with what the store says of each word.
 struct StatusRows {
     WordRows rows;
@@ -274,6 +255,18 @@ bool LookUpRows(const VocabRequest& request, const WordDataList& list, CliContex
         return false;
     }
     return true;
+}
+
+// Loads the document and what the store says of its words, in the rows'
+// order: kExitOk to go on, otherwise the exit status (already reported).
+int LoadDocument(const VocabRequest& request, const char* command, CliContext& context, WordDataList& list,
+                 StatusRows& rows)
+{
+    if (!CheckLanguage(request, command, context))
+        return kExitUsage;
+    if (!LoadAnalysis(request.file, list, context))
+        return kExitFile;
+    return LookUpRows(request, list, context, rows) ? kExitOk : kExitFile;
 }
 
 } // namespace
@@ -403,24 +396,16 @@ int Known(std::string_view subcommand, const VocabRequest& request, CliContext& 
 
 int Coverage(const VocabRequest& request, CliContext& context)
 {
-    if (!CheckLanguage(request, "coverage", context))
-        return kExitUsage;
     WordDataList list;
-    if (!LoadAnalysis(request.file, list, context))
-        return kExitFile;
-    const std::vector<WordCount> words = DocumentWords(list);
-    VocabularyStore store;
-    if (!OpenStore(request, store, false, context))
-        return kExitFile;
-    std::vector<StoredWord> stored;
-    if (const StoreResult r = store.Lookup(request.language, JustWords(words), stored); !r.ok())
-        return StoreFailure(r, context);
-
+    StatusRows rows;
+    if (const int status = LoadDocument(request, "coverage", context, list, rows); status != kExitOk)
+        return status;
     std::vector<std::int64_t> counts;
     std::vector<WordStatus> statuses;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        counts.push_back(words[i].count);
-        statuses.push_back(stored[i].found ? stored[i].status : WordStatus::New);
+    for (int row = 1; row < rows.rows.GetRowCount(); ++row) {
+        const StoredWord& stored = rows.stored[static_cast<std::size_t>(row - 1)];
+        counts.push_back(rows.rows.GetCount(row));
+        statuses.push_back(stored.found ? stored.status : WordStatus::New);
     }
     const ::Coverage coverage = ComputeCoverage(counts, statuses);
     context.out.Write("Known words: " + std::to_string(coverage.knownWords) + " of " +
@@ -432,14 +417,10 @@ int Coverage(const VocabRequest& request, CliContext& context)
 
 int Words(const VocabRequest& request, CliContext& context)
 {
-    if (!CheckLanguage(request, "words", context))
-        return kExitUsage;
     WordDataList list;
-    if (!LoadAnalysis(request.file, list, context))
-        return kExitFile;
     StatusRows rows;
-    if (!LookUpRows(request, list, context, rows))
-        return kExitFile;
+    if (const int status = LoadDocument(request, "words", context, list, rows); status != kExitOk)
+        return status;
     std::string line;
     for (int row = 1; row < rows.rows.GetRowCount(); ++row) {
         const StoredWord& stored = rows.stored[static_cast<std::size_t>(row - 1)];
@@ -486,11 +467,9 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
     }
 
     WordDataList list;
-    if (!LoadAnalysis(request.file, list, context))
-        return kExitFile;
     StatusRows rows;
-    if (!LookUpRows(request, list, context, rows))
-        return kExitFile;
+    if (const int status = LoadDocument(request, "export-anki", context, list, rows); status != kExitOk)
+        return status;
 
     const std::string document = DocumentName(request.file);
     std::vector<AnkiNote> candidates;

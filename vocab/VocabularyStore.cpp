@@ -291,6 +291,23 @@ StoreResult VocabularyStore::CheckWritable() const
     return StoreResult::Success();
 }
 
+StoreResult VocabularyStore::Change(std::string_view language, const char* what,
+                                    const std::function<StoreResult(const std::string& lang)>& change)
+{
+    if (StoreResult writable = CheckWritable(); !writable.ok())
+        return writable;
+    if (!IsCode(language))
+        return BadLanguage(language);
+    WriteTransaction transaction(m_db);
+    if (transaction.code() != SQLITE_OK)
+        return Fail(transaction.code(), what);
+    StoreResult result = change(LanguageKey(language));
+    if (!result.ok())
+        return result;
+    const int code = transaction.Commit();
+    return code == SQLITE_OK ? StoreResult::Success() : Fail(code, what);
+}
+
 StoreResult VocabularyStore::Open(const std::string& path, Access access)
 {
     Close();
@@ -581,58 +598,51 @@ StoreResult VocabularyStore::Mark(std::string_view language, std::span<const std
 StoreResult VocabularyStore::Import(std::string_view language, std::span<const WordListText::Entry> entries,
                                     ImportSummary* summary, const Progress& progress)
 {
-    if (StoreResult writable = CheckWritable(); !writable.ok())
-        return writable;
-    if (!IsCode(language))
-        return BadLanguage(language);
-    const std::string lang = LanguageKey(language);
     const std::string today = Today();
-
-    WriteTransaction transaction(m_db);
-    if (transaction.code() != SQLITE_OK)
-        return Fail(transaction.code(), "store the words");
-    // A word already stored keeps its display form, first date and sightings;
-    // only what the list says changes.
-    Statement insert(m_db, "INSERT INTO words(lang, key, display, status, translation, first_seen)"
-                           " VALUES (?1, ?2, ?3, ?4, coalesce(?5, ''), ?6)"
-                           " ON CONFLICT(lang, key) DO UPDATE SET status = excluded.status,"
-                           " translation = coalesce(?5, translation)");
-    Statement exists(m_db, "SELECT 1 FROM words WHERE lang = ?1 AND key = ?2");
-    if (!insert.ok() || !exists.ok())
-        return Fail(insert.ok() ? exists.code() : insert.code(), "store the words");
-
     ImportSummary counts;
-    std::string display;
-    std::string key;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const WordListText::Entry& entry = entries[i];
-        if (!PrepareWord(entry.word, display, key))
-            return BadWord(entry.word);
-        if (summary) {
-            exists.Bind(1, lang);
-            exists.Bind(2, key);
-            if (exists.Step() != SQLITE_ROW)
-                ++counts.added;
-            exists.Reset();
+    StoreResult result = Change(language, "store the words", [&](const std::string& lang) {
+        // A word already stored keeps its display form, first date and sightings;
+        // only what the list says changes.
+        Statement insert(m_db, "INSERT INTO words(lang, key, display, status, translation, first_seen)"
+                               " VALUES (?1, ?2, ?3, ?4, coalesce(?5, ''), ?6)"
+                               " ON CONFLICT(lang, key) DO UPDATE SET status = excluded.status,"
+                               " translation = coalesce(?5, translation)");
+        Statement exists(m_db, "SELECT 1 FROM words WHERE lang = ?1 AND key = ?2");
+        if (!insert.ok() || !exists.ok())
+            return Fail(insert.ok() ? exists.code() : insert.code(), "store the words");
+
+        std::string display;
+        std::string key;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const WordListText::Entry& entry = entries[i];
+            if (!PrepareWord(entry.word, display, key))
+                return BadWord(entry.word);
+            if (summary) {
+                exists.Bind(1, lang);
+                exists.Bind(2, key);
+                if (exists.Step() != SQLITE_ROW)
+                    ++counts.added;
+                exists.Reset();
+            }
+            insert.Bind(1, lang);
+            insert.Bind(2, key);
+            insert.Bind(3, display);
+            insert.Bind(4, StatusName(entry.status));
+            if (entry.translation && !entry.translation->empty())
+                insert.Bind(5, *entry.translation);
+            insert.Bind(6, today);
+            const int code = insert.Step();
+            if (code != SQLITE_DONE)
+                return Fail(code, "store the words");
+            insert.Reset();
+            ++counts.words;
+            if (progress && (i + 1) % 4096 == 0)
+                progress(i + 1, entries.size());
         }
-        insert.Bind(1, lang);
-        insert.Bind(2, key);
-        insert.Bind(3, display);
-        insert.Bind(4, StatusName(entry.status));
-        if (entry.translation && !entry.translation->empty())
-            insert.Bind(5, *entry.translation);
-        insert.Bind(6, today);
-        const int code = insert.Step();
-        if (code != SQLITE_DONE)
-            return Fail(code, "store the words");
-        insert.Reset();
-        ++counts.words;
-        if (progress && (i + 1) % 4096 == 0)
-            progress(i + 1, entries.size());
-    }
-    const int code = transaction.Commit();
-    if (code != SQLITE_OK)
-        return Fail(code, "store the words");
+        return StoreResult::Success();
+    });
+    if (!result.ok())
+        return result;
     if (progress)
         progress(entries.size(), entries.size());
     if (summary)
@@ -643,33 +653,26 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
 StoreResult VocabularyStore::Remove(std::string_view language, std::span<const std::string> words,
                                     std::size_t* removed)
 {
-    if (StoreResult writable = CheckWritable(); !writable.ok())
-        return writable;
-    if (!IsCode(language))
-        return BadLanguage(language);
-    const std::string lang = LanguageKey(language);
-
-    WriteTransaction transaction(m_db);
-    if (transaction.code() != SQLITE_OK)
-        return Fail(transaction.code(), "remove the words");
-    Statement erase(m_db, "DELETE FROM words WHERE lang = ?1 AND key = ?2");
-    if (!erase.ok())
-        return Fail(erase.code(), "remove the words");
     std::size_t count = 0;
-    for (const std::string& word : words) {
-        if (!WordText::IsValidUtf8(word))
-            return BadWord(word);
-        erase.Bind(1, lang);
-        erase.Bind(2, WordText::Key(WordText::Trim(word)));
-        const int code = erase.Step();
-        if (code != SQLITE_DONE)
-            return Fail(code, "remove the words");
-        count += static_cast<std::size_t>(sqlite3_changes(m_db));
-        erase.Reset();
-    }
-    const int code = transaction.Commit();
-    if (code != SQLITE_OK)
-        return Fail(code, "remove the words");
+    StoreResult result = Change(language, "remove the words", [&](const std::string& lang) {
+        Statement erase(m_db, "DELETE FROM words WHERE lang = ?1 AND key = ?2");
+        if (!erase.ok())
+            return Fail(erase.code(), "remove the words");
+        for (const std::string& word : words) {
+            if (!WordText::IsValidUtf8(word))
+                return BadWord(word);
+            erase.Bind(1, lang);
+            erase.Bind(2, WordText::Key(WordText::Trim(word)));
+            const int code = erase.Step();
+            if (code != SQLITE_DONE)
+                return Fail(code, "remove the words");
+            count += static_cast<std::size_t>(sqlite3_changes(m_db));
+            erase.Reset();
+        }
+        return StoreResult::Success();
+    });
+    if (!result.ok())
+        return result;
     if (removed)
         *removed = count;
     return StoreResult::Success();
@@ -685,61 +688,48 @@ StoreResult VocabularyStore::SetTranslation(std::string_view language, std::stri
 StoreResult VocabularyStore::SetTranslations(std::string_view language,
                                              std::span<const std::pair<std::string, std::string>> translations)
 {
-    if (StoreResult writable = CheckWritable(); !writable.ok())
-        return writable;
-    if (!IsCode(language))
-        return BadLanguage(language);
-    const std::string lang = LanguageKey(language);
-
-    WriteTransaction transaction(m_db);
-    if (transaction.code() != SQLITE_OK)
-        return Fail(transaction.code(), "store the translation");
-    Statement store(m_db, "INSERT INTO words(lang, key, display, translation, first_seen) VALUES (?1, ?2, ?3, ?4, ?5)"
-                          " ON CONFLICT(lang, key) DO UPDATE SET translation = excluded.translation");
-    Statement clear(m_db, "UPDATE words SET translation = '' WHERE lang = ?1 AND key = ?2");
-    if (!store.ok() || !clear.ok())
-        return Fail(store.ok() ? clear.code() : store.code(), "store the translation");
-    std::string display;
-    std::string key;
-    for (const auto& [word, text] : translations) {
-        if (!PrepareWord(word, display, key))
-            return BadWord(word);
-        if (!WordText::IsValidUtf8(text))
-            return StoreResult::Error(StoreResult::Kind::BadInput,
-                                      "the translation of \"" + display + "\" is not UTF-8 text; nothing was changed");
-        const std::string translation = WordText::ToNfc(WordText::Trim(text));
-        int code;
-        if (translation.empty()) {
-            clear.Bind(1, lang);
-            clear.Bind(2, key);
-            code = clear.Step();
-            clear.Reset();
-        } else {
-            store.Bind(1, lang);
-            store.Bind(2, key);
-            store.Bind(3, display);
-            store.Bind(4, translation);
-            store.Bind(5, Today());
-            code = store.Step();
-            store.Reset();
+    return Change(language, "store the translation", [&](const std::string& lang) {
+        Statement store(m_db, "INSERT INTO words(lang, key, display, translation, first_seen) VALUES (?1, ?2, ?3, ?4, ?5)"
+                              " ON CONFLICT(lang, key) DO UPDATE SET translation = excluded.translation");
+        Statement clear(m_db, "UPDATE words SET translation = '' WHERE lang = ?1 AND key = ?2");
+        if (!store.ok() || !clear.ok())
+            return Fail(store.ok() ? clear.code() : store.code(), "store the translation");
+        std::string display;
+        std::string key;
+        for (const auto& [word, text] : translations) {
+            if (!PrepareWord(word, display, key))
+                return BadWord(word);
+            if (!WordText::IsValidUtf8(text))
+                return StoreResult::Error(StoreResult::Kind::BadInput,
+                                          "the translation of \"" + display + "\" is not UTF-8 text; nothing was changed");
+            const std::string translation = WordText::ToNfc(WordText::Trim(text));
+            int code;
+            if (translation.empty()) {
+                clear.Bind(1, lang);
+                clear.Bind(2, key);
+                code = clear.Step();
+                clear.Reset();
+            } else {
+                store.Bind(1, lang);
+                store.Bind(2, key);
+                store.Bind(3, display);
+                store.Bind(4, translation);
+                store.Bind(5, Today());
+                code = store.Step();
+                store.Reset();
+            }
+            if (code != SQLITE_DONE)
+                return Fail(code, "store the translation");
         }
-        if (code != SQLITE_DONE)
-            return Fail(code, "store the translation");
-    }
-    const int code = transaction.Commit();
-    return code == SQLITE_OK ? StoreResult::Success() : Fail(code, "store the translation");
+        return StoreResult::Success();
+    });
 }
 
 StoreResult VocabularyStore::RecordDocument(std::string_view language, std::string_view document,
                                             std::span<const WordCount> words)
 {
-    if (StoreResult writable = CheckWritable(); !writable.ok())
-        return writable;
-    if (!IsCode(language))
-        return BadLanguage(language);
     if (!WordText::IsValidUtf8(document) || WordText::Trim(document).empty())
         return StoreResult::Error(StoreResult::Kind::BadInput, "the document needs a name in UTF-8 text");
-    const std::string lang = LanguageKey(language);
     const std::string today = Today();
 
     // "House" and "house" of one document are one word of the store: their
@@ -763,70 +753,68 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
         merged[it->second].second.count += word.count;
     }
 
-    WriteTransaction transaction(m_db);
-    if (transaction.code() != SQLITE_OK)
-        return Fail(transaction.code(), "record the document");
-    std::int64_t documentId = 0;
-    {
-        Statement upsert(m_db, "INSERT INTO documents(lang, name, first_seen, last_seen) VALUES (?1, ?2, ?3, ?3)"
-                               " ON CONFLICT(lang, name) DO UPDATE SET last_seen = excluded.last_seen RETURNING id");
-        upsert.Bind(1, lang);
-        upsert.Bind(2, WordText::ToNfc(document));
-        upsert.Bind(3, today);
-        const int code = upsert.ok() ? upsert.Step() : upsert.code();
-        if (code != SQLITE_ROW)
-            return Fail(code, "record the document");
-        documentId = upsert.Int(0);
-    }
-    // Plain statements rather than an upsert with RETURNING: SQLite buffers
-    // RETURNING rows in a table of their own for every row, which costs more
-    // than the extra lookup on a book's worth of words.
-    Statement word(m_db, "INSERT OR IGNORE INTO words(lang, key, display, first_seen) VALUES (?1, ?2, ?3, ?4)");
-    Statement wordId(m_db, "SELECT id FROM words WHERE lang = ?1 AND key = ?2");
-    Statement sighting(m_db, "INSERT OR IGNORE INTO sightings(word_id, document_id, count) VALUES (?1, ?2, ?3)");
-    Statement recount(m_db, "UPDATE sightings SET count = ?3 WHERE word_id = ?1 AND document_id = ?2");
-    Statement seen(m_db, "UPDATE words SET times_seen = times_seen + 1 WHERE id = ?1");
-    for (Statement* s : {&word, &wordId, &sighting, &recount, &seen})
-        if (!s->ok())
-            return Fail(s->code(), "record the document");
-
-    for (const auto& [wordKey, entry] : merged) {
-        word.Bind(1, lang);
-        word.Bind(2, wordKey);
-        word.Bind(3, entry.display);
-        word.Bind(4, today);
-        int code = word.Step();
-        word.Reset();
-        if (code != SQLITE_DONE)
-            return Fail(code, "record the document");
-        wordId.Bind(1, lang);
-        wordId.Bind(2, wordKey);
-        code = wordId.Step();
-        if (code != SQLITE_ROW)
-            return Fail(code == SQLITE_DONE ? SQLITE_CORRUPT : code, "record the document");
-        const std::int64_t id = wordId.Int(0);
-        wordId.Reset();
-
-        sighting.Bind(1, id);
-        sighting.Bind(2, documentId);
-        sighting.Bind(3, entry.count);
-        code = sighting.Step();
-        sighting.Reset();
-        if (code != SQLITE_DONE)
-            return Fail(code, "record the document");
-        Statement& next = sqlite3_changes(m_db) == 1 ? seen : recount;
-        next.Bind(1, id);
-        if (&next == &recount) {
-            recount.Bind(2, documentId);
-            recount.Bind(3, entry.count);
+    return Change(language, "record the document", [&](const std::string& lang) {
+        std::int64_t documentId = 0;
+        {
+            Statement upsert(m_db, "INSERT INTO documents(lang, name, first_seen, last_seen) VALUES (?1, ?2, ?3, ?3)"
+                                   " ON CONFLICT(lang, name) DO UPDATE SET last_seen = excluded.last_seen RETURNING id");
+            upsert.Bind(1, lang);
+            upsert.Bind(2, WordText::ToNfc(document));
+            upsert.Bind(3, today);
+            const int code = upsert.ok() ? upsert.Step() : upsert.code();
+            if (code != SQLITE_ROW)
+                return Fail(code, "record the document");
+            documentId = upsert.Int(0);
         }
-        code = next.Step();
-        next.Reset();
-        if (code != SQLITE_DONE)
-            return Fail(code, "record the document");
-    }
-    const int code = transaction.Commit();
-    return code == SQLITE_OK ? StoreResult::Success() : Fail(code, "record the document");
+        // Plain statements rather than an upsert with RETURNING: SQLite buffers
+        // RETURNING rows in a table of their own for every row, which costs more
+        // than the extra lookup on a book's worth of words.
+        Statement word(m_db, "INSERT OR IGNORE INTO words(lang, key, display, first_seen) VALUES (?1, ?2, ?3, ?4)");
+        Statement wordId(m_db, "SELECT id FROM words WHERE lang = ?1 AND key = ?2");
+        Statement sighting(m_db, "INSERT OR IGNORE INTO sightings(word_id, document_id, count) VALUES (?1, ?2, ?3)");
+        Statement recount(m_db, "UPDATE sightings SET count = ?3 WHERE word_id = ?1 AND document_id = ?2");
+        Statement seen(m_db, "UPDATE words SET times_seen = times_seen + 1 WHERE id = ?1");
+        for (Statement* s : {&word, &wordId, &sighting, &recount, &seen})
+            if (!s->ok())
+                return Fail(s->code(), "record the document");
+
+        for (const auto& [wordKey, entry] : merged) {
+            word.Bind(1, lang);
+            word.Bind(2, wordKey);
+            word.Bind(3, entry.display);
+            word.Bind(4, today);
+            int code = word.Step();
+            word.Reset();
+            if (code != SQLITE_DONE)
+                return Fail(code, "record the document");
+            wordId.Bind(1, lang);
+            wordId.Bind(2, wordKey);
+            code = wordId.Step();
+            if (code != SQLITE_ROW)
+                return Fail(code == SQLITE_DONE ? SQLITE_CORRUPT : code, "record the document");
+            const std::int64_t id = wordId.Int(0);
+            wordId.Reset();
+
+            sighting.Bind(1, id);
+            sighting.Bind(2, documentId);
+            sighting.Bind(3, entry.count);
+            code = sighting.Step();
+            sighting.Reset();
+            if (code != SQLITE_DONE)
+                return Fail(code, "record the document");
+            Statement& next = sqlite3_changes(m_db) == 1 ? seen : recount;
+            next.Bind(1, id);
+            if (&next == &recount) {
+                recount.Bind(2, documentId);
+                recount.Bind(3, entry.count);
+            }
+            code = next.Step();
+            next.Reset();
+            if (code != SQLITE_DONE)
+                return Fail(code, "record the document");
+        }
+        return StoreResult::Success();
+    });
 }
 
 StoreResult VocabularyStore::List(std::string_view language, std::span<const WordStatus> statuses,

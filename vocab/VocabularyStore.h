@@ -104,6 +104,11 @@ private:
     StoreResult Initialise();
     StoreResult Fail(int code, const std::string& what) const;
     StoreResult CheckWritable() const;
+    // Runs change inside one write transaction for the language: refused
+    // before anything starts when the store cannot be written or the code is
+    // no language code; committed when change succeeds, rolled back when not.
+    StoreResult Change(std::string_view language, const char* what,
+                       const std::function<StoreResult(const std::string& lang)>& change);
     std::string Today() const;
 
     sqlite3* m_db = nullptr;
