@@ -2,13 +2,13 @@
 
 #include "archive/ArchiveError.h"
 #include "core/HtmlEscape.h"
+#include "export/JsonText.h"
 
 #include <nettle/sha1.h>
 #include <sqlite3.h>
 #include <zip.h>
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -56,31 +56,6 @@ std::int64_t IdFrom(std::uint64_t hash)
 std::string_view KeyOf(const AnkiNote& note)
 {
     return note.key.empty() ? std::string_view(note.word) : std::string_view(note.key);
-}
-
-std::string JsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    out += '"';
-    return out;
 }
 
 // A line break or tab in a name would break the text file's header or the
@@ -189,29 +164,29 @@ std::string NoteTypeJson(std::int64_t modified, std::int64_t deckId)
     for (std::size_t i = 0; i < kFieldNames.size(); ++i) {
         if (i)
             fields += ',';
-        fields += "{\"name\":" + JsonString(kFieldNames[i]) + ",\"ord\":" + std::to_string(i) +
+        fields += "{\"name\":" + JsonText::String(kFieldNames[i]) + ",\"ord\":" + std::to_string(i) +
                   ",\"sticky\":false,\"rtl\":false,\"font\":\"Arial\",\"size\":20,\"media\":[]}";
     }
     const std::string front = "<div class=word>{{Word}}</div>";
     const std::string back = "{{FrontSide}}\n<hr id=answer>\n{{Translation}}\n"
                              "<div class=sentence>{{Sentence}}</div>\n"
                              "<div class=source>{{Source}} ({{Count}})</div>";
-    const std::string templates = "[{\"name\":\"Word\",\"ord\":0,\"qfmt\":" + JsonString(front) +
-                                  ",\"afmt\":" + JsonString(back) +
+    const std::string templates = "[{\"name\":\"Word\",\"ord\":0,\"qfmt\":" + JsonText::String(front) +
+                                  ",\"afmt\":" + JsonText::String(back) +
                                   ",\"bqfmt\":\"\",\"bafmt\":\"\",\"did\":null,\"bfont\":\"\",\"bsize\":0}]";
     const std::string model =
-        "{\"id\":" + std::to_string(id) + ",\"name\":" + JsonString(AnkiIds::kNoteTypeName) +
+        "{\"id\":" + std::to_string(id) + ",\"name\":" + JsonText::String(AnkiIds::kNoteTypeName) +
         ",\"type\":0,\"mod\":" + std::to_string(modified) + ",\"usn\":-1,\"sortf\":0,\"did\":" +
         std::to_string(deckId) + ",\"tmpls\":" + templates + ",\"flds\":[" + fields + "],\"css\":" +
-        JsonString(kCardCss) +
+        JsonText::String(kCardCss) +
         ",\"latexPre\":" +
-        JsonString("\\documentclass[12pt]{article}\n\\special{papersize=3in,5in}\n\\usepackage[utf8]{inputenc}\n"
+        JsonText::String("\\documentclass[12pt]{article}\n\\special{papersize=3in,5in}\n\\usepackage[utf8]{inputenc}\n"
                    "\\usepackage{amssymb,amsmath}\n\\pagestyle{empty}\n\\setlength{\\parindent}{0in}\n"
                    "\\begin{document}\n") +
-        ",\"latexPost\":" + JsonString("\\end{document}") +
+        ",\"latexPost\":" + JsonText::String("\\end{document}") +
         ",\"latexsvg\":false,\"req\":[[0,\"any\",[0]]],\"tags\":[],\"vers\":[]}";
     std::string models = "{";
-    models += JsonString(std::to_string(id));
+    models += JsonText::String(std::to_string(id));
     models += ':';
     models += model;
     models += '}';
@@ -220,7 +195,7 @@ std::string NoteTypeJson(std::int64_t modified, std::int64_t deckId)
 
 std::string DeckJson(std::int64_t id, const std::string& name, std::int64_t modified)
 {
-    return "{\"id\":" + std::to_string(id) + ",\"name\":" + JsonString(name) + ",\"mod\":" +
+    return "{\"id\":" + std::to_string(id) + ",\"name\":" + JsonText::String(name) + ",\"mod\":" +
            std::to_string(modified) +
            ",\"usn\":-1,\"lrnToday\":[0,0],\"revToday\":[0,0],\"newToday\":[0,0],\"timeToday\":[0,0],"
            "\"collapsed\":false,\"browserCollapsed\":false,\"desc\":\"\",\"dyn\":0,\"conf\":1,"
@@ -270,12 +245,12 @@ std::vector<std::uint8_t> BuildCollection(const AnkiDeck& deck)
     const std::int64_t deckId = AnkiIds::DeckId(deckName);
     const std::int64_t modifiedMs = deck.modified * 1000;
     const std::string decks = "{\"1\":" + DeckJson(1, "Default", deck.modified) + "," +
-                              JsonString(std::to_string(deckId)) + ":" + DeckJson(deckId, deckName, deck.modified) +
+                              JsonText::String(std::to_string(deckId)) + ":" + DeckJson(deckId, deckName, deck.modified) +
                               "}";
     const std::string conf = "{\"activeDecks\":[" + std::to_string(deckId) + "],\"curDeck\":" +
                              std::to_string(deckId) + ",\"newSpread\":0,\"collapseTime\":1200,\"timeLim\":0,"
                              "\"estTimes\":true,\"dueCounts\":true,\"curModel\":" +
-                             JsonString(std::to_string(AnkiIds::NoteTypeId())) + ",\"nextPos\":" +
+                             JsonText::String(std::to_string(AnkiIds::NoteTypeId())) + ",\"nextPos\":" +
                              std::to_string(deck.notes.size() + 1) +
                              ",\"sortType\":\"noteFld\",\"sortBackwards\":false,\"addToCur\":true}";
     {

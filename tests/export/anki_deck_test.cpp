@@ -188,6 +188,17 @@ TEST_F(AnkiDeckTest, AnEmptyDeckIsStillADeck)
     EXPECT_TRUE(read.notes.empty());
 }
 
+TEST_F(AnkiDeckTest, ADeckNameOfAnyTextSurvivesTheSettings)
+{
+    AnkiDeck deck = SampleDeck();
+    deck.name = "Le \"Petit\" Prince \\ \xC3\xA9t\xC3\xA9::Vol. 1\x01";
+    const std::string path = m_folder.File("named.apkg");
+    ASSERT_TRUE(WriteAnkiPackage(path, deck).ok());
+    const ReadPackage read = ReadWithPython(path);
+    EXPECT_TRUE(read.errors.empty()) << ::testing::PrintToString(read.errors);
+    EXPECT_EQ(read.deck, deck.name);
+}
+
 TEST_F(AnkiDeckTest, TheTextFormHasAnkisHeaders)
 {
     AnkiDeck deck = SampleDeck();
