@@ -219,18 +219,19 @@ bool FamilyDictionary::Knows(const std::string& word) const
     return false;
 }
 
-std::vector<FamilyDictionary::Candidate> FamilyDictionary::Stems(std::string_view word) const
+FamilyDictionary::Analysis FamilyDictionary::Analyse(std::string_view word) const
 {
-    std::vector<Candidate> candidates;
+    Analysis analysis;
     if (!WordText::IsValidUtf8(word))
-        return candidates;
-    const std::string key = WordText::Key(WordText::Trim(word));
-    auto add = [&](const std::string& stem, bool irregular) {
-        const std::string stemKey = WordText::Key(stem);
-        for (const Candidate& c : candidates)
-            if (WordText::Key(c.stem) == stemKey)
+        return analysis;
+    const std::string_view written = WordText::Trim(word);
+    const std::string key = WordText::Key(written);
+    auto addOnce = [](std::vector<std::string>& list, const std::string& text) {
+        const std::string k = WordText::Key(text);
+        for (const std::string& present : list)
+            if (WordText::Key(present) == k)
                 return;
-        candidates.push_back({stem, irregular});
+        list.push_back(text);
     };
 
     if (m_exceptions) {
@@ -238,21 +239,38 @@ std::vector<FamilyDictionary::Candidate> FamilyDictionary::Stems(std::string_vie
         if (it != m_exceptions->bases.end())
             for (const std::string& base : it->second)
                 if (Knows(base))
-                    add(base, true);
+                    addOnce(analysis.irregular, base);
     }
-    const std::size_t irregularCount = candidates.size();
+
+    bool rootEverywhere = true;
     for (const auto& d : m_dictionaries) {
         // The folded key first; a dictionary that wants capitals (German
         // nouns, names) gets the word as it was written.
         std::vector<std::string> stems = d->speller.stem(d->ToDictionary(key));
-        if (stems.empty() && key != word)
-            stems = d->speller.stem(d->ToDictionary(WordText::Trim(word)));
-        for (const std::string& stem : stems)
-            add(d->FromDictionary(stem), false);
+        if (stems.empty() && key != written)
+            stems = d->speller.stem(d->ToDictionary(written));
+        bool root = false;
+        bool knows = false;
+        for (const std::string& found : stems) {
+            const std::string stem = d->FromDictionary(found);
+            const std::string stemKey = WordText::Key(stem);
+            if (stemKey == key) {
+                root = knows = true;
+                if (analysis.root.empty())
+                    analysis.root = stem;
+                continue;
+            }
+            const std::size_t shared = WordText::SharedPrefixLength(stemKey, key);
+            if (shared < 3 || shared + 3 < WordText::CodePointCount(stemKey))
+                continue;
+            knows = true;
+            addOnce(analysis.stems, stem);
+        }
+        if (knows) {
+            analysis.known = true;
+            rootEverywhere = rootEverywhere && root;
+        }
     }
-    std::stable_sort(candidates.begin() + static_cast<std::ptrdiff_t>(irregularCount), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) {
-                         return WordText::CodePointCount(a.stem) < WordText::CodePointCount(b.stem);
-                     });
-    return candidates;
+    analysis.rootEverywhere = analysis.known && rootEverywhere;
+    return analysis;
 }

@@ -26,9 +26,13 @@ public:
         std::string affPath;
         std::string dicPath;
     };
-    struct Candidate {
-        std::string stem;
-        bool irregular = false; // from the exception lists, not the affix rules
+    // What the dictionaries say of one word.
+    struct Analysis {
+        bool known = false;                 // some dictionary has a use of it
+        bool rootEverywhere = false;        // every dictionary that knows it lists it as a word of its own
+        std::string root;                   // the word as the first dictionary listing it spells it
+        std::vector<std::string> irregular; // bases from the exception lists, first the first listed
+        std::vector<std::string> stems;     // stems by the affix rules, without repeats
     };
 
     ~FamilyDictionary();
@@ -47,10 +51,12 @@ public:
     static std::unique_ptr<FamilyDictionary> Open(std::string_view language, std::span<const std::string> folders,
                                                   const std::string& wordnetFolder, std::string& message);
 
-    // The stems of a word (UTF-8, any case), irregular bases first, then the
-    // affix stems of every dictionary, shortest first, without repeats.
-    // Empty when no dictionary knows the word.
-    std::vector<Candidate> Stems(std::string_view word) const;
+    // The word (UTF-8, any case) taken apart by every dictionary. A stem
+    // the affix rules give is kept only when the word begins with it, but for
+    // its last three letters at most, and at least three letters of it: a
+    // spelling dictionary also derives "his" from "hi", "king" from "k" and
+    // "things" from "the", and none of those is the word's family.
+    Analysis Analyse(std::string_view word) const;
 
     // What was opened: dictionary names, and "WordNet exceptions" when used.
     const std::vector<std::string>& Sources() const { return m_sources; }

@@ -5,6 +5,7 @@
 #include <absl/container/flat_hash_map.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace WordFamilies {
 
@@ -15,40 +16,40 @@ FamilyGrouping Group(std::span<const WordCount> words, const FamilyDictionary* d
     if (dictionary)
         grouping.sources = dictionary->Sources();
 
-    std::vector<std::vector<FamilyDictionary::Candidate>> stems(words.size());
+    std::vector<FamilyDictionary::Analysis> analyses(words.size());
     absl::flat_hash_map<std::string, std::size_t> support;
     if (dictionary) {
         for (std::size_t i = 0; i < words.size(); ++i) {
-            stems[i] = dictionary->Stems(words[i].word);
-            for (const FamilyDictionary::Candidate& c : stems[i])
-                ++support[WordText::Key(c.stem)];
+            analyses[i] = dictionary->Analyse(words[i].word);
+            // A word of its own backs itself as a stem of the others.
+            if (!analyses[i].root.empty())
+                ++support[WordText::Key(analyses[i].root)];
+            for (const std::string& stem : analyses[i].stems)
+                ++support[WordText::Key(stem)];
         }
     }
 
     absl::flat_hash_map<std::string, std::size_t> familyOf;
     for (std::size_t i = 0; i < words.size(); ++i) {
+        const FamilyDictionary::Analysis& analysis = analyses[i];
         std::string head;
-        const std::vector<FamilyDictionary::Candidate>& candidates = stems[i];
-        if (candidates.empty()) {
-            head = WordText::ToNfc(WordText::Trim(words[i].word));
-        } else if (candidates.front().irregular) {
-            head = candidates.front().stem;
+        if (!analysis.irregular.empty()) {
+            head = analysis.irregular.front();
+        } else if (analysis.rootEverywhere || analysis.stems.empty()) {
+            head = analysis.root.empty() ? WordText::ToNfc(WordText::Trim(words[i].word)) : analysis.root;
         } else {
-            // Candidates come shortest first; weigh those of the shortest
-            // length by how many words of the document share them.
-            const std::size_t shortest = WordText::CodePointCount(candidates.front().stem);
+            const std::string key = WordText::Key(words[i].word);
+            auto rank = [&](const std::string& stem) {
+                const std::string stemKey = WordText::Key(stem);
+                // Longer shared starts first, then more support, then shorter.
+                return std::make_tuple(WordText::SharedPrefixLength(stemKey, key), support[stemKey],
+                                       -static_cast<std::ptrdiff_t>(WordText::CodePointCount(stemKey)));
+            };
             std::size_t best = 0;
-            std::size_t bestSupport = 0;
-            for (std::size_t c = 0; c < candidates.size(); ++c) {
-                if (WordText::CodePointCount(candidates[c].stem) != shortest)
-                    break;
-                const std::size_t s = support[WordText::Key(candidates[c].stem)];
-                if (s > bestSupport) {
+            for (std::size_t c = 1; c < analysis.stems.size(); ++c)
+                if (rank(analysis.stems[c]) > rank(analysis.stems[best]))
                     best = c;
-                    bestSupport = s;
-                }
-            }
-            head = candidates[best].stem;
+            head = analysis.stems[best];
         }
         std::string key = WordText::Key(head);
         auto [it, added] = familyOf.try_emplace(key, grouping.families.size());

@@ -23,11 +23,17 @@ struct FamilyGrouping {
 namespace WordFamilies {
 
 // Groups words (the document's distinct words with their counts). Each word
-// joins one family, chosen among its stems (FamilyDictionary::Stems): an
-// irregular form joins its base; otherwise the shortest stem wins, and among
-// stems of one length the one that most of the document's other words share
-// (so "parlate" joins "parlare" with "parlo" and "parlano", not the
-// participle "parlato"). A word no dictionary knows is a family of its own.
+// joins one family (FamilyDictionary::Analyse):
+// - an irregular form joins its base ("ran" joins "run");
+// - a word every dictionary that knows lists as a word of its own is its
+//   own head ("thing", though a dictionary also derives it from "the");
+// - otherwise the word joins a stem the affix rules give: "running" is a
+//   word of en_US, but en_GB derives it from "run", so it joins "run". Of
+//   several stems the one that keeps most of the word's start wins
+//   ("hissing" joins "hiss", not "his"), then the one that more of the
+//   document's words share, then the shorter ("casas" joins "casa", not the
+//   verb "casar");
+// - a word no dictionary knows is a family of its own.
 // Without a dictionary every word is its own family and grouped is false.
 FamilyGrouping Group(std::span<const WordCount> words, const FamilyDictionary* dictionary);
 

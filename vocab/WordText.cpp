@@ -92,6 +92,27 @@ std::size_t CodePointCount(std::string_view text)
     return count;
 }
 
+std::size_t SharedPrefixLength(std::string_view a, std::string_view b)
+{
+    const auto* x = reinterpret_cast<const uint8_t*>(a.data());
+    const auto* y = reinterpret_cast<const uint8_t*>(b.data());
+    const auto xLength = static_cast<int32_t>(a.size());
+    const auto yLength = static_cast<int32_t>(b.size());
+    int32_t i = 0;
+    int32_t j = 0;
+    std::size_t shared = 0;
+    while (i < xLength && j < yLength) {
+        UChar32 c;
+        UChar32 d;
+        U8_NEXT(x, i, xLength, c);
+        U8_NEXT(y, j, yLength, d);
+        if (c < 0 || c != d)
+            break;
+        ++shared;
+    }
+    return shared;
+}
+
 std::string_view Trim(std::string_view text)
 {
     auto isSpaceAt = [&](std::size_t i, std::size_t& width, bool backwards) {

@@ -17,6 +17,8 @@ std::string ToNfc(std::string_view text);
 std::string Key(std::string_view text);
 // Characters, not bytes: what a learner would call the length of a word.
 std::size_t CodePointCount(std::string_view text);
+// How many characters a and b share at their start (valid UTF-8).
+std::size_t SharedPrefixLength(std::string_view a, std::string_view b);
 // The text without leading and trailing white space (ASCII and Unicode).
 std::string_view Trim(std::string_view text);
 

@@ -74,19 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{"en",
                      {{"runs", 4}, {"running", 3}, {"ran", 2}, {"run", 1}, {"houses", 5}, {"house", 2},
-                      {"mice", 1}, {"went", 2}, {"The", 9}},
+                      {"mice", 1}, {"went", 2}, {"The", 9}, {"things", 2}, {"thing", 1}, {"his", 3},
+                      {"hissing", 1}, {"king", 2}},
                      {{"run", {"runs", "running", "ran", "run"}},
                       {"house", {"houses", "house"}},
                       {"mouse", {"mice"}},
                       {"go", {"went"}},
-                      {"the", {"The"}}}},
+                      {"the", {"The"}},
+                      // What a spelling dictionary also derives, and no
+                      // family should: "things" from "the", "his" from
+                      // "hi", "king" from "k", "hissing" from "his".
+                      {"thing", {"things", "thing"}},
+                      {"his", {"his"}},
+                      {"hiss", {"hissing"}},
+                      {"king", {"king"}}}},
         LanguageCase{"es",
                      {{"casas", 3}, {"casa", 2}, {"perros", 2}, {"perro", 1}, {"corriendo", 1}},
                      {{"casa", {"casas", "casa"}}, {"perro", {"perros", "perro"}}, {"correr", {"corriendo"}}}},
         LanguageCase{"it",
-                     {{"parlo", 1}, {"parla", 3}, {"parlate", 1}, {"parlano", 2}, {"gatti", 2}, {"gatto", 1},
+                     {{"parlo", 1}, {"parla", 3}, {"parliamo", 1}, {"parlano", 2}, {"gatti", 2}, {"gatto", 1},
                       {"ragazzi", 1}},
-                     {{"parlare", {"parlo", "parla", "parlate", "parlano"}},
+                     {{"parlare", {"parlo", "parla", "parliamo", "parlano"}},
                       {"gatto", {"gatti", "gatto"}},
                       {"ragazzo", {"ragazzi"}}}}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });
@@ -166,11 +174,15 @@ TEST(FamilyDictionaryTest, SpeaksTheDictionarysOwnEncoding)
     std::string message;
     const auto dictionary = FamilyDictionary::Open("xx", folders, folder.Path(), message);
     ASSERT_TRUE(dictionary) << message;
-    const std::vector<FamilyDictionary::Candidate> stems = dictionary->Stems("CAF\xC3\x89S");
-    ASSERT_EQ(stems.size(), 1u);
-    EXPECT_EQ(stems[0].stem, "caf\xC3\xA9");
-    EXPECT_FALSE(stems[0].irregular);
-    EXPECT_TRUE(dictionary->Stems("unknown").empty());
+    const FamilyDictionary::Analysis plural = dictionary->Analyse("CAF\xC3\x89S");
+    EXPECT_TRUE(plural.known);
+    EXPECT_FALSE(plural.rootEverywhere);
+    EXPECT_EQ(plural.stems, std::vector<std::string>{"caf\xC3\xA9"});
+    EXPECT_TRUE(plural.irregular.empty());
+    const FamilyDictionary::Analysis root = dictionary->Analyse("caf\xC3\xA9");
+    EXPECT_TRUE(root.rootEverywhere);
+    EXPECT_TRUE(root.stems.empty());
+    EXPECT_FALSE(dictionary->Analyse("unknown").known);
 }
 
 TEST(FamilyDictionaryTest, DicpathComesBeforeTheSystemFolders)
