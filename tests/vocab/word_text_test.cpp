@@ -37,6 +37,9 @@ TEST(WordTextTest, NfcAndTrimAndLength)
     EXPECT_EQ(WordText::Trim(" \t word \xC2\xA0\r\n"), "word") << "a no-break space is white space too";
     EXPECT_EQ(WordText::Trim("\xE3\x80\x80\xE8\xAA\x9E\xE3\x80\x80"), "\xE8\xAA\x9E"); // ideographic spaces
     EXPECT_EQ(WordText::CodePointCount("caf\xC3\xA9"), 4u);
+    EXPECT_EQ(WordText::SharedPrefixLength("caf\xC3\xA9s", "caf\xC3\xA9"), 4u) << "counted in characters";
+    EXPECT_EQ(WordText::SharedPrefixLength("caf\xC3\xA9", "caf\xC3\xA8"), 3u) << "é and è share their first byte only";
+    EXPECT_EQ(WordText::SharedPrefixLength("", "run"), 0u);
     EXPECT_TRUE(WordText::IsValidUtf8("caf\xC3\xA9"));
     for (const char* bad : {"\xC3", "\xED\xA0\x80", "\xC0\xAF", "\xF5\x80\x80\x80"})
         EXPECT_FALSE(WordText::IsValidUtf8(bad)) << "overlong, surrogate or truncated forms are refused";
