@@ -1,11 +1,12 @@
 #include "bench/BenchCorpus.h"
 
 #include "archive/FileInput.h"
-#include "core/CodePage.h"
+#include "core/Unicode.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string GenerateText(std::size_t targetBytes)
         "is", "him", "not", "them", "it", "with", "all", "thou", "thy", "was", "which", "my", "me", "said",
         "but", "ye", "their", "have", "will", "thee", "from", "as", "are", "when", "this", "out", "were",
         "upon", "man", "by", "you", "israel", "king", "son", "there", "up", "people", "came", "house",
-        "into", "one", "children", "land", "day", "hand", "caf\xE9", "na\xEFve", "\xFC" "ber"};
+        "into", "one", "children", "land", "day", "hand", "caf\u00E9", "na\u00EFve", "\u00FC" "ber"};
     static const char* const names[] = {"God", "Lord", "Israel", "David", "Moses", "Jerusalem", "Egypt"};
     std::string text;
     text.reserve(targetBytes + 256);
@@ -33,7 +34,7 @@ std::string GenerateText(std::size_t targetBytes)
             std::string word = next() % 9 == 0 ? names[next() % std::size(names)]
                                                : words[next() % std::size(words)];
             if (i == 0)
-                word[0] = CodePage::ToUpper(word[0]);
+                word = Unicode::Capitalize(word);
             text += word;
             text += next() % 11 == 0 ? ", " : (next() % 13 == 0 ? "\n" : " ");
         }
@@ -50,7 +51,7 @@ std::string LoadBenchCorpus(std::size_t targetBytes)
     if (const char* path = std::getenv("LEXIVORE_BENCH_CORPUS"); path && *path) {
         std::string bytes;
         if (FileInput::ReadFile(path, bytes).ok())
-            return CodePage::DecodeTextFile(bytes).text;
+            return Unicode::DecodeTextFile(std::move(bytes));
         std::fprintf(stderr, "cannot read %s; using a generated text\n", path);
     }
     return GenerateText(targetBytes);

@@ -2,12 +2,12 @@
 #include "archive/ArchiveOutput.h"
 #include "archive/AtomicFile.h"
 #include "bench/BenchCorpus.h"
-#include "core/CodePage.h"
 #include "core/ContextPageLinks.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
 #include "core/WordDataList.h"
 #include "core/WordExtraction.h"
+#include "core/Unicode.h"
 #include "core/WordRows.h"
 #include "persist/AnalysisFile.h"
 
@@ -30,7 +30,7 @@ const std::string& Corpus()
 // The book as UTF-8 bytes, as a text file would bring it.
 const std::string& CorpusUtf8()
 {
-    static const std::string bytes = CodePage::ToUtf8(Corpus());
+    static const std::string bytes = Corpus();
     return bytes;
 }
 
@@ -62,8 +62,8 @@ void SetBytes(benchmark::State& state, std::size_t bytes)
 void BM_DecodeTextFile(benchmark::State& state)
 {
     for (auto _ : state) {
-        CodePage::Converted text = CodePage::DecodeTextFile(CorpusUtf8());
-        benchmark::DoNotOptimize(text.text.data());
+        std::string text = Unicode::DecodeTextFile(CorpusUtf8());
+        benchmark::DoNotOptimize(text.data());
     }
     SetBytes(state, CorpusUtf8().size());
 }
@@ -75,11 +75,11 @@ void BM_SplitIntoSentences(benchmark::State& state)
     for (auto _ : state) {
         // The previous round's sentences are freed outside the timing.
         state.PauseTiming();
-        std::vector<std::string>().swap(sample.m_sentences);
+        sample.m_sentences.clear();
         sample.m_text = Corpus();
         state.ResumeTiming();
         sample.SplitIntoSentences();
-        benchmark::DoNotOptimize(sample.m_sentences.data());
+        benchmark::DoNotOptimize(sample.m_sentences.size());
     }
     SetBytes(state, Corpus().size());
 }
@@ -89,15 +89,13 @@ BENCHMARK(BM_SplitIntoSentences)->Unit(benchmark::kMillisecond);
 void BM_ExtractWords(benchmark::State& state)
 {
     const auto mode = state.range(0) == 0 ? WordExtraction::Mode::Automatic : WordExtraction::Mode::Sequential;
-    const std::unique_ptr<WordDataList> split = SplitList();
-    auto list = std::make_unique<WordDataList>();
+    std::unique_ptr<WordDataList> list;
     for (auto _ : state) {
         state.PauseTiming();
-        list = std::make_unique<WordDataList>();
-        list->m_pTextSample->m_sentences = split->m_pTextSample->m_sentences;
+        list = SplitList();
         NullProgress progress;
         state.ResumeTiming();
-        WordExtraction::Run(*list, progress, mode);
+        WordExtraction::Run(*list, progress, {}, mode);
         benchmark::DoNotOptimize(list->m_total);
     }
     state.SetLabel(state.range(0) == 0 ? "automatic" : "sequential");

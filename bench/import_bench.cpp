@@ -1,7 +1,6 @@
 // The book import on a whole book (see bench/README.md): a 43 MB UTF-8 text,
 // the same text in a legacy code page, the Debian Live manual as EPUB.
 #include "bench/BenchCorpus.h"
-#include "core/CodePage.h"
 #include "core/ProgressSink.h"
 #include "import/BookImport.h"
 
@@ -19,7 +18,7 @@ constexpr std::size_t kBookBytes = std::size_t{43} << 20;
 const std::string& Utf8Book()
 {
     static const std::string book = [] {
-        const std::string one = CodePage::ToUtf8(LoadBenchCorpus(std::size_t{4} << 20));
+        const std::string one = LoadBenchCorpus(std::size_t{4} << 20);
         std::string many;
         many.reserve(kBookBytes + one.size());
         while (many.size() < kBookBytes)

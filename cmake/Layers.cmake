@@ -2,23 +2,28 @@
 # The check runs at configure time, so a wrong dependency fails the build
 # instead of quietly eroding the design.
 
-set(LEXIVORE_QT_FREE_LAYERS lexivore_archive lexivore_core lexivore_persist lexivore_export lexivore_settings
-                            lexivore_import)
+set(LEXIVORE_QT_FREE_LAYERS lexivore_archive lexivore_core lexivore_persist lexivore_vocab lexivore_export
+                            lexivore_settings lexivore_import)
 
 set(LEXIVORE_ALLOWED_lexivore_archive "")
 set(LEXIVORE_ALLOWED_lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_persist lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_vocab lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_export lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_import lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_settings lexivore_export lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_platform_core lexivore_settings lexivore_export lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_core lexivore_archive)
-set(LEXIVORE_ALLOWED_lexivore_ui lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_persist lexivore_core lexivore_archive)
-set(LEXIVORE_ALLOWED_lexivore_app lexivore_ui lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_persist lexivore_core lexivore_archive)
-set(LEXIVORE_ALLOWED_lexivore_cli_lib lexivore_platform_core lexivore_settings lexivore_export lexivore_persist lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_ui lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_persist
+                                lexivore_vocab lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_app lexivore_ui lexivore_platform lexivore_platform_core lexivore_settings lexivore_export
+                                 lexivore_persist lexivore_vocab lexivore_core lexivore_archive)
+set(LEXIVORE_ALLOWED_lexivore_cli_lib lexivore_platform_core lexivore_settings lexivore_export lexivore_persist
+                                     lexivore_vocab lexivore_core lexivore_archive)
 
 function(lexivore_check_layers)
-  foreach(layer IN ITEMS lexivore_archive lexivore_core lexivore_persist lexivore_export lexivore_settings lexivore_import
+  foreach(layer IN ITEMS lexivore_archive lexivore_core lexivore_persist lexivore_vocab lexivore_export lexivore_settings
+                         lexivore_import
                          lexivore_platform_core lexivore_platform lexivore_ui lexivore_app lexivore_cli_lib)
     if(NOT TARGET ${layer})
       continue()

@@ -35,9 +35,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.nimbodeck.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own translations of its standard buttons and dialogs, loaded for the
-# user's language when present, and Qt's native Wayland plugin (without it the
-# window is shown through XWayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# user's language when present, Qt's native Wayland plugin (without it the
+# window is shown through XWayland), and a Hunspell dictionary for the word
+# families (without one a language simply shows no families). WordNet's list
+# of irregular English forms puts "ran" under "run".
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, hunspell-en-us | hunspell-dictionary")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wordnet-base")
 # The summary above is the synopsis line; this is the long description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lexivore splits a text, an article or a whole book into sentences, counts
 every word and lists the vocabulary in a sortable grid. There the learner

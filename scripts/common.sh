@@ -13,7 +13,11 @@ LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev l
 # ICU (libicu-dev) does everything Unicode in the analysis.
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-                         help2man "${LEXIVORE_IMPORT_PACKAGES[@]}")
+                         help2man libsqlite3-dev libhunspell-dev libzip-dev nettle-dev
+                         "${LEXIVORE_IMPORT_PACKAGES[@]}")
+# The word families want dictionaries at run time: Hunspell's for each
+# language, and WordNet's list of irregular English forms.
+LEXIVORE_RUNTIME_PACKAGES=(hunspell-en-us hunspell-en-gb hunspell-es hunspell-it wordnet-base)
 # The desktop integration tests check the installed files with the validators
 # of each format and load the completion into bash.
 # The package test needs dpkg-shlibdeps (dpkg-dev) and file. The import tests
@@ -21,11 +25,15 @@ LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
 # readings of it; zlib unpacks the PDFs Debian ships compressed.
 # The texts in many languages come from the fortunes packages, counted again
 # by python3-icu; the Noto fonts let the GUI tests draw every script.
+# The vocabulary's tests read what the program writes with tools of their own
+# (Python's zipfile and sqlite3 for the Anki decks, sqlite3 for the stores)
+# and use real text (the King James Bible).
 LEXIVORE_TEST_PACKAGES=(chromium desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
                         libglib2.0-bin groff-base man-db bash-completion dpkg-dev file
                         fortunes-ru fortunes-pl fortunes-bg fortunes-zh fortunes-es fortunes-it
                         fortunes-de python3-icu fonts-noto-core fonts-noto-cjk
-                        live-manual-epub live-manual-pdf poppler-utils python3 zlib1g-dev)
+                        live-manual-epub live-manual-pdf poppler-utils python3 zlib1g-dev
+                        sqlite3 bible-kjv "${LEXIVORE_RUNTIME_PACKAGES[@]}")
 # What scripts/package needs to build and check the Debian package (CPack
 # writes the archive with root as owner itself, so no fakeroot).
 LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev file lintian)

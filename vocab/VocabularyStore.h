@@ -1,0 +1,119 @@
+#pragma once
+
+#include "vocab/StoreResult.h"
+#include "vocab/StoredWord.h"
+#include "vocab/WordCount.h"
+#include "vocab/WordListText.h"
+#include "vocab/WordStatus.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The learner's memory across documents: per language, every word met, its
+// status, its translation, when it was first seen and in which documents.
+// One SQLite file per user, shared by every copy of the program and the
+// command line at once: WAL journal, a busy wait, and every change in one
+// transaction, so two writers interleave without losing anything and a crash
+// leaves each change either whole or absent.
+//
+// Words go in and come out as UTF-8. Each is stored under its key
+// (WordText::Key), and keeps the form in which it was first stored for display.
+// Language codes are ISO 639 codes ("en", "es"), compared in lower case.
+class VocabularyStore {
+public:
+    // What PRAGMA user_version holds in a store this version writes. A store
+    // with a higher number is opened read-only and never written.
+    static constexpr int kSchemaVersion = 1;
+    // PRAGMA application_id of every Lexivore vocabulary ("LXVO").
+    static constexpr int kApplicationId = 0x4C58564F;
+
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Two or three ASCII letters, in any case: what the store takes as a
+    // language code.
+    static bool IsLanguageCode(std::string_view code);
+    using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+    VocabularyStore() = default;
+    ~VocabularyStore();
+    VocabularyStore(const VocabularyStore&) = delete;
+    VocabularyStore& operator=(const VocabularyStore&) = delete;
+
+    // Opens the store at path, creating it (and its folder) when it does not
+    // exist and access allows. A file that is not a vocabulary, a damaged
+    // one or one from a newer version is never written: the first two are
+    // refused, the last is opened read-only and reported as NewerVersion.
+    // Opening a store that does not exist read-only gives an empty store.
+    StoreResult Open(const std::string& path, Access access = Access::ReadWrite);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    bool IsReadOnly() const { return m_readOnly; }
+    const std::string& Path() const { return m_path; }
+
+    // The stored state of each word, in the order given (found false for the
+    // words the store has never seen), read in one transaction.
+    StoreResult Lookup(std::string_view language, std::span<const std::string> words,
+                       std::vector<StoredWord>& found) const;
+    // Gives every word the status, storing the words not yet known.
+    StoreResult Mark(std::string_view language, std::span<const std::string> words, WordStatus status);
+    // Forgets the words entirely: status, translation and sightings.
+    StoreResult Remove(std::string_view language, std::span<const std::string> words,
+                       std::size_t* removed = nullptr);
+    // Stores the translation (storing the word if need be); an empty
+    // translation clears the stored one.
+    StoreResult SetTranslation(std::string_view language, std::string_view word, std::string_view translation);
+    StoreResult SetTranslations(std::string_view language,
+                                std::span<const std::pair<std::string, std::string>> translations);
+    // Records that the document was read: its words are stored (new ones with
+    // status new) and linked to it with their counts. Recording the same
+    // document again replaces its counts and does not count it twice.
+    StoreResult RecordDocument(std::string_view language, std::string_view document,
+                               std::span<const WordCount> words);
+
+    struct ImportSummary {
+        std::size_t words = 0; // lines imported
+        std::size_t added = 0; // of which the store did not know before
+    };
+    // Imports a word list (WordListText) in one transaction: either every line
+    // is in the store afterwards, or none is. Lines without a status take
+    // defaultStatus; a translation in the list replaces the stored one.
+    StoreResult Import(std::string_view language, std::span<const WordListText::Entry> entries,
+                       ImportSummary* summary = nullptr, const Progress& progress = {});
+
+    // Every word of the language, by key; only the given statuses when any.
+    StoreResult List(std::string_view language, std::span<const WordStatus> statuses,
+                     std::vector<StoredWord>& words) const;
+    // The documents a word was seen in, with its count in each, oldest first.
+    StoreResult Sightings(std::string_view language, std::string_view word,
+                          std::vector<std::pair<std::string, std::int64_t>>& documents) const;
+
+    // The date recorded as "first seen"; today's local date unless set.
+    void SetToday(std::string isoDate) { m_today = std::move(isoDate); }
+
+private:
+    StoreResult Validate(bool& fresh);
+    StoreResult Initialise();
+    StoreResult Fail(int code, const std::string& what) const;
+    StoreResult CheckWritable() const;
+    // Runs change inside one write transaction for the language: refused
+    // before anything starts when the store cannot be written or the code is
+    // no language code; committed when change succeeds, rolled back when not.
+    StoreResult Change(std::string_view language, const char* what,
+                       const std::function<StoreResult(const std::string& lang)>& change);
+    std::string Today() const;
+
+    sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
+    std::string m_readOnlyReason; // for the message a refused change gives
+    std::string m_path;
+    std::string m_today;
+};
