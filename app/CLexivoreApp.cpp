@@ -11,11 +11,12 @@
 
 #include <QDir>
 
-CLexivoreApp::CLexivoreApp() : CLexivoreApp(std::make_unique<QSettingsProfileStore>()) {}
+CLexivoreApp::CLexivoreApp() : CLexivoreApp(std::make_unique<QSettingsProfileStore>())
+{
+}
 
 CLexivoreApp::CLexivoreApp(std::unique_ptr<ProfileStore> store)
-    : m_versionString(kVersionString), m_companyKey(kCompanyKey), m_productName(kProductName),
-      m_store(std::move(store))
+    : m_versionString(kVersionString), m_companyKey(kCompanyKey), m_productName(kProductName), m_store(std::move(store))
 {
 }
 

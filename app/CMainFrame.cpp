@@ -4,9 +4,9 @@
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
-#include "ui/CAboutBox.h"
 #include "settings/ProductIdentity.h"
 #include "settings/ProfileStore.h"
+#include "ui/CAboutBox.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
 
@@ -34,8 +34,7 @@
 namespace {
 
 const std::string kPlacementSection = kVersionString;
-const std::array<const char*, 6> kPlacementNames = {"pos_flags", "pos_showCmd", "pos_x1",
-                                                     "pos_y1",    "pos_x2",      "pos_y2"};
+const std::array<const char*, 6> kPlacementNames = {"pos_flags", "pos_showCmd", "pos_x1", "pos_y1", "pos_x2", "pos_y2"};
 
 QRect PrimaryScreenArea()
 {
@@ -59,10 +58,9 @@ QAction* AddAction(QMenu* menu, const QString& name, const QString& text, const 
 CMainFrame::CMainFrame(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages,
                        ProfileStore& store, QWidget* parent)
     : QMainWindow(parent), m_document(document), m_store(store),
-      m_controller(document,
-                   CSingleDocController::FileType{QString::fromLatin1(kFileFilter),
-                                                  QString::fromLatin1(kFileExtension)},
-                   this)
+      m_controller(
+          document,
+          CSingleDocController::FileType{QString::fromLatin1(kFileFilter), QString::fromLatin1(kFileExtension)}, this)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     m_settings = &settings;
@@ -83,8 +81,8 @@ CMainFrame::CMainFrame(CLexivoreDoc& document, AppSettings& settings, const Lang
     connect(&m_controller, &CSingleDocController::recentFilesChanged, this, &CMainFrame::UpdateRecentFileMenu);
     // The view's "New" button posts the command, as File > New would arrive:
     // the button's own click handling is over before the document goes.
-    connect(m_view, &CLexivoreView::newDocumentRequested, this, [this] { m_controller.FileNew(); },
-            Qt::QueuedConnection);
+    connect(
+        m_view, &CLexivoreView::newDocumentRequested, this, [this] { m_controller.FileNew(); }, Qt::QueuedConnection);
     connect(m_view, &CLexivoreView::statusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(m_view, &CLexivoreView::canPasteChanged, this, &CMainFrame::UpdateCommandUI);
@@ -107,7 +105,8 @@ void CMainFrame::CreateMenus()
             &QAction::triggered, this, [this] { m_controller.FileNew(); });
     connect(AddAction(file, "actionOpen", tr("&Open..."), tr("Open an existing document"), QKeySequence::Open),
             &QAction::triggered, this, [this] { m_controller.FileOpen(); });
-    m_importAction = AddAction(file, "actionImport", tr("Import Text File..."), tr("Analyse the text of a file as if it had been pasted"));
+    m_importAction = AddAction(file, "actionImport", tr("Import Text File..."),
+                               tr("Analyse the text of a file as if it had been pasted"));
     connect(m_importAction, &QAction::triggered, this, &CMainFrame::OnFileImport);
     connect(AddAction(file, "actionSave", tr("&Save"), tr("Save the active document"), QKeySequence::Save),
             &QAction::triggered, this, [this] { m_controller.FileSave(); });
@@ -138,9 +137,10 @@ void CMainFrame::CreateMenus()
     connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    connect(AddAction(help, "actionHelpTopics", tr("&Help Topics"), tr("List Help topics")), &QAction::triggered,
-            this, &CMainFrame::OnHelpFinder);
-    connect(AddAction(help, "actionAbout", tr("&About Lexivore..."), tr("Display program information, version number and copyright")),
+    connect(AddAction(help, "actionHelpTopics", tr("&Help Topics"), tr("List Help topics")), &QAction::triggered, this,
+            &CMainFrame::OnHelpFinder);
+    connect(AddAction(help, "actionAbout", tr("&About Lexivore..."),
+                      tr("Display program information, version number and copyright")),
             &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
     // No window-wide Ctrl+C or Ctrl+V: such a shortcut would take copy and
@@ -197,18 +197,26 @@ void CMainFrame::UpdateRecentFileMenu(const QStringList& files)
     m_recentSeparator->setVisible(!files.isEmpty());
 }
 
-void CMainFrame::OnAppAbout() { CAboutBox::ShowAbout(*m_settings, this); }
+void CMainFrame::OnAppAbout()
+{
+    CAboutBox::ShowAbout(*m_settings, this);
+}
 
-void CMainFrame::OnHelpFinder() { OpenHelpPage(QStringLiteral("index.html")); }
+void CMainFrame::OnHelpFinder()
+{
+    OpenHelpPage(QStringLiteral("index.html"));
+}
 
 // The view's own page explains every button of the analysis view.
-void CMainFrame::OnHelp() { OpenHelpPage(QStringLiteral("topic4.html")); }
+void CMainFrame::OnHelp()
+{
+    OpenHelpPage(QStringLiteral("topic4.html"));
+}
 
 void CMainFrame::OpenHelpPage(const QString& page)
 {
-    const QString folder = m_settings->m_installFolder.empty()
-                               ? FindInstallFolder()
-                               : QString::fromStdString(m_settings->m_installFolder);
+    const QString folder =
+        m_settings->m_installFolder.empty() ? FindInstallFolder() : QString::fromStdString(m_settings->m_installFolder);
     const QString path = folder + QStringLiteral("/help/") + page;
     if (!QFileInfo::exists(path)) {
         PromptService::Current().Message(this, tr("The help page %1 could not be found.").arg(path));
@@ -221,8 +229,8 @@ void CMainFrame::OnFileImport()
 {
     if (!m_view->CanPaste())
         return;
-    const QString path = PromptService::Current().OpenFileName(
-        this, tr("Import Text File"), QString(), tr("Text files (*.txt);;All files (*)"));
+    const QString path = PromptService::Current().OpenFileName(this, tr("Import Text File"), QString(),
+                                                               tr("Text files (*.txt);;All files (*)"));
     if (!path.isEmpty())
         m_view->ImportTextFile(path);
 }
@@ -272,8 +280,8 @@ void CMainFrame::SavePlacement()
             normal = geometry();
     }
 
-    const int values[] = {flags,      showCmd,   normal.x(), normal.y(), normal.x() + normal.width(),
-                          normal.y() + normal.height()};
+    const int values[] = {
+        flags, showCmd, normal.x(), normal.y(), normal.x() + normal.width(), normal.y() + normal.height()};
     for (std::size_t i = 0; i < kPlacementNames.size(); ++i)
         m_store.WriteInt(kPlacementSection, kPlacementNames[i], values[i]);
 }

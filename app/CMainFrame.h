@@ -2,8 +2,8 @@
 
 #include "platform/CSingleDocController.h"
 
-#include <QMainWindow>
 #include <QList>
+#include <QMainWindow>
 #include <QRect>
 #include <QStringList>
 
@@ -22,8 +22,8 @@ class QMenu;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages,
-               ProfileStore& store, QWidget* parent = nullptr);
+    CMainFrame(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages, ProfileStore& store,
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CLexivoreView* GetActiveView() const { return m_view; }

@@ -17,11 +17,14 @@ namespace {
 // Qt's options that take a value, in QGuiApplication, QApplication and the
 // X11 plugin. Qt accepts each with one dash or two.
 const QStringList kQtValueOptions = {
-    QStringLiteral("platform"),  QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),    QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
-    QStringLiteral("qwindowicon"), QStringLiteral("icon"),             QStringLiteral("qwindowtitle"),
-    QStringLiteral("title"),     QStringLiteral("display"),            QStringLiteral("name"),
-    QStringLiteral("style"),     QStringLiteral("stylesheet"),         QStringLiteral("session"),
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+    QStringLiteral("qwindowicon"),     QStringLiteral("icon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("title"),
+    QStringLiteral("display"),         QStringLiteral("name"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
+    QStringLiteral("session"),
 };
 const QStringList kQtFlagOptions = {
     QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
@@ -29,8 +32,8 @@ const QStringList kQtFlagOptions = {
 };
 // Platforms that draw without a display server.
 const QStringList kHeadlessPlatforms = {
-    QStringLiteral("offscreen"), QStringLiteral("minimal"),    QStringLiteral("minimalegl"),
-    QStringLiteral("vnc"),       QStringLiteral("linuxfb"),    QStringLiteral("eglfs"),
+    QStringLiteral("offscreen"),    QStringLiteral("minimal"),  QStringLiteral("minimalegl"),
+    QStringLiteral("vnc"),          QStringLiteral("linuxfb"),  QStringLiteral("eglfs"),
     QStringLiteral("vkkhrdisplay"), QStringLiteral("directfb"), QStringLiteral("bsdfb"),
 };
 
@@ -103,9 +106,8 @@ QString g_displayName;
 void DisplayFailureHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QString sentence =
-            QStringLiteral("Lexivore needs a graphical display, and %1 could not be opened. %2\n")
-                .arg(g_displayName, QString::fromLatin1(kUseTheCli));
+        const QString sentence = QStringLiteral("Lexivore needs a graphical display, and %1 could not be opened. %2\n")
+                                     .arg(g_displayName, QString::fromLatin1(kUseTheCli));
         std::fputs(sentence.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         ::_exit(1);

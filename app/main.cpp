@@ -33,14 +33,9 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         commandLine.append(QString::fromLocal8Bit(argv[i]));
     switch (StartupOptions::Read(commandLine).action) {
-    case StartupOptions::Action::Help:
-        Print(stdout, StartupHelpText());
-        return 0;
-    case StartupOptions::Action::Version:
-        Print(stdout, StartupVersionText());
-        return 0;
-    case StartupOptions::Action::Run:
-        break;
+    case StartupOptions::Action::Help: Print(stdout, StartupHelpText()); return 0;
+    case StartupOptions::Action::Version: Print(stdout, StartupVersionText()); return 0;
+    case StartupOptions::Action::Run: break;
     }
     const DisplayEnvironment display = DisplayEnvironment::FromProcess();
     if (const QString missing = MissingDisplayMessage(commandLine, display); !missing.isEmpty()) {

@@ -74,7 +74,10 @@ void Archive::Flush()
     m_buffer.clear();
 }
 
-void Archive::WriteU8(std::uint8_t v) { Put(&v, 1); }
+void Archive::WriteU8(std::uint8_t v)
+{
+    Put(&v, 1);
+}
 
 void Archive::WriteU16(std::uint16_t v)
 {
@@ -193,7 +196,10 @@ const std::uint8_t* Archive::Take(std::size_t size)
     return p;
 }
 
-std::uint8_t Archive::ReadU8() { return *Take(1); }
+std::uint8_t Archive::ReadU8()
+{
+    return *Take(1);
+}
 
 std::uint16_t Archive::ReadU16()
 {
@@ -345,8 +351,8 @@ Archive::ObjectRef Archive::ReadObject()
                  "an unknown class '" + std::string(reinterpret_cast<const char*>(name), nameLength) + "'");
         const std::uint32_t own = cls->schema & ~VERSIONABLE_SCHEMA;
         if (schema != own && !(cls->schema & VERSIONABLE_SCHEMA))
-            Fail(ArchiveErrorKind::BadSchema, std::string("class ") + cls->name + " has schema " +
-                                                  std::to_string(own) + ", not " + std::to_string(schema));
+            Fail(ArchiveErrorKind::BadSchema, std::string("class ") + cls->name + " has schema " + std::to_string(own) +
+                                                  ", not " + std::to_string(schema));
         if (m_nextIndex > kMaxIndex)
             Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
         m_loadTable.push_back({cls, schema, nullptr});
@@ -396,9 +402,8 @@ std::unique_ptr<SerializableObject> Archive::ReadNewObject(const ClassInfo& requ
     if (ref.kind == RefKind::Existing)
         Fail(ArchiveErrorKind::BadIndex, "an object that is stored twice");
     if (&ref.object->GetRuntimeClass() != &required)
-        Fail(ArchiveErrorKind::BadClass, std::string("an object of class ") +
-                                             ref.object->GetRuntimeClass().name + " where " + required.name +
-                                             " is required");
+        Fail(ArchiveErrorKind::BadClass, std::string("an object of class ") + ref.object->GetRuntimeClass().name +
+                                             " where " + required.name + " is required");
     // The object was the last one created, unless it created objects of its own.
     if (m_owned.back().get() == ref.object) {
         std::unique_ptr<SerializableObject> taken = std::move(m_owned.back());

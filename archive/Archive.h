@@ -120,7 +120,7 @@ private:
     // storing
     ArchiveOutput* m_output = nullptr;
     std::vector<std::uint8_t> m_buffer;
-    std::string m_encoded; // a string in the code page, reused
+    std::string m_encoded;                                      // a string in the code page, reused
     absl::flat_hash_map<const void*, std::uint32_t> m_storeMap; // class or object -> index
 
     // loading
@@ -128,8 +128,8 @@ private:
     std::size_t m_pos = 0;
     const ClassRegistry* m_registry = nullptr;
     struct LoadEntry {
-        const ClassInfo* cls = nullptr;     // a class entry
-        std::uint32_t schema = 0;            // schema recorded for that class
+        const ClassInfo* cls = nullptr;       // a class entry
+        std::uint32_t schema = 0;             // schema recorded for that class
         SerializableObject* object = nullptr; // an object entry
     };
     std::vector<LoadEntry> m_loadTable; // index 0 unused

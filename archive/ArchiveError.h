@@ -20,8 +20,7 @@ const char* ArchiveErrorKindName(ArchiveErrorKind kind);
 // quiz list) catches it and turns it into a result for its caller.
 class ArchiveException {
 public:
-    ArchiveException(ArchiveErrorKind kind, std::string message)
-        : m_kind(kind), m_message(std::move(message)) {}
+    ArchiveException(ArchiveErrorKind kind, std::string message) : m_kind(kind), m_message(std::move(message)) {}
     ArchiveErrorKind Kind() const { return m_kind; }
     const std::string& Message() const { return m_message; }
 

@@ -319,9 +319,7 @@ FileResult WriteInto(int fd, const std::string& path, const std::function<void(A
                      const OutputWrapper& wrapOutput)
 {
     FileOutput file(fd);
-    auto failed = [&](FileResult::Status status, int error) {
-        return FileResult::Failure(status, path, error);
-    };
+    auto failed = [&](FileResult::Status status, int error) { return FileResult::Failure(status, path, error); };
     try {
         ArchiveOutput& out = wrapOutput ? wrapOutput(file) : file;
         write(out);
@@ -368,8 +366,7 @@ FileResult WriteDestination(const Destination& destination, const std::function<
     return WriteFileAtomically(destination.path, write, wrapOutput);
 }
 
-FileResult WriteFileAtomically(const std::string& path,
-                               const std::function<void(ArchiveOutput&)>& write,
+FileResult WriteFileAtomically(const std::string& path, const std::function<void(ArchiveOutput&)>& write,
                                const OutputWrapper& wrapOutput)
 {
     Target target;

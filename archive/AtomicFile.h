@@ -43,8 +43,7 @@ struct Destination {
     int fd = -1;
 };
 
-FileResult WriteFileAtomically(const std::string& path,
-                               const std::function<void(ArchiveOutput&)>& write,
+FileResult WriteFileAtomically(const std::string& path, const std::function<void(ArchiveOutput&)>& write,
                                const OutputWrapper& wrapOutput = {});
 
 // Writes the bytes that write produces to an open descriptor (standard

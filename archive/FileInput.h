@@ -25,7 +25,6 @@ enum class Accept {
 FileResult ReadFile(const std::string& path, std::string& bytes, Accept accept = Accept::RegularFiles,
                     std::uint64_t limit = DefaultLimit());
 // The same for an open descriptor (standard input); name is used in the result.
-FileResult ReadDescriptor(int fd, const std::string& name, std::string& bytes,
-                          std::uint64_t limit = DefaultLimit());
+FileResult ReadDescriptor(int fd, const std::string& name, std::string& bytes, std::uint64_t limit = DefaultLimit());
 
 } // namespace FileInput

@@ -24,12 +24,12 @@ struct FileResult {
     };
     Status status = Status::Ok;
     std::optional<ArchiveErrorKind> archiveError;
-    std::string path;          // the file concerned, as the system names it
-    int systemError = 0;       // errno of the call that failed, 0 for none
-    std::string detail;        // the archive's account of the damage
-    std::uint64_t limit = 0;   // TooLarge: the limit that was crossed
-    std::uint64_t links = 0;   // HardLinked: how many names the file has
-    std::string otherPath;     // SameFile: the input it would overwrite
+    std::string path;        // the file concerned, as the system names it
+    int systemError = 0;     // errno of the call that failed, 0 for none
+    std::string detail;      // the archive's account of the damage
+    std::uint64_t limit = 0; // TooLarge: the limit that was crossed
+    std::uint64_t links = 0; // HardLinked: how many names the file has
+    std::string otherPath;   // SameFile: the input it would overwrite
 
     bool ok() const { return status == Status::Ok; }
     static FileResult Success() { return {}; }

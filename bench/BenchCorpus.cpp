@@ -14,12 +14,69 @@ namespace {
 // word, so the sentence split and the case rules see realistic work.
 std::string GenerateText(std::size_t targetBytes)
 {
-    static const char* const words[] = {
-        "the", "and", "of", "to", "that", "in", "he", "shall", "unto", "for", "his", "a", "they", "be",
-        "is", "him", "not", "them", "it", "with", "all", "thou", "thy", "was", "which", "my", "me", "said",
-        "but", "ye", "their", "have", "will", "thee", "from", "as", "are", "when", "this", "out", "were",
-        "upon", "man", "by", "you", "israel", "king", "son", "there", "up", "people", "came", "house",
-        "into", "one", "children", "land", "day", "hand", "caf\u00E9", "na\u00EFve", "\u00FC" "ber"};
+    static const char* const words[] = {"the",
+                                        "and",
+                                        "of",
+                                        "to",
+                                        "that",
+                                        "in",
+                                        "he",
+                                        "shall",
+                                        "unto",
+                                        "for",
+                                        "his",
+                                        "a",
+                                        "they",
+                                        "be",
+                                        "is",
+                                        "him",
+                                        "not",
+                                        "them",
+                                        "it",
+                                        "with",
+                                        "all",
+                                        "thou",
+                                        "thy",
+                                        "was",
+                                        "which",
+                                        "my",
+                                        "me",
+                                        "said",
+                                        "but",
+                                        "ye",
+                                        "their",
+                                        "have",
+                                        "will",
+                                        "thee",
+                                        "from",
+                                        "as",
+                                        "are",
+                                        "when",
+                                        "this",
+                                        "out",
+                                        "were",
+                                        "upon",
+                                        "man",
+                                        "by",
+                                        "you",
+                                        "israel",
+                                        "king",
+                                        "son",
+                                        "there",
+                                        "up",
+                                        "people",
+                                        "came",
+                                        "house",
+                                        "into",
+                                        "one",
+                                        "children",
+                                        "land",
+                                        "day",
+                                        "hand",
+                                        "caf\u00E9",
+                                        "na\u00EFve",
+                                        "\u00FC"
+                                        "ber"};
     static const char* const names[] = {"God", "Lord", "Israel", "David", "Moses", "Jerusalem", "Egypt"};
     std::string text;
     text.reserve(targetBytes + 256);
@@ -31,8 +88,7 @@ std::string GenerateText(std::size_t targetBytes)
     while (text.size() < targetBytes) {
         const std::uint32_t length = 4 + next() % 20;
         for (std::uint32_t i = 0; i < length; ++i) {
-            std::string word = next() % 9 == 0 ? names[next() % std::size(names)]
-                                               : words[next() % std::size(words)];
+            std::string word = next() % 9 == 0 ? names[next() % std::size(names)] : words[next() % std::size(words)];
             if (i == 0)
                 word = Unicode::Capitalize(word);
             text += word;

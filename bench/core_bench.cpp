@@ -5,9 +5,9 @@
 #include "core/ContextPageLinks.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
+#include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "core/WordExtraction.h"
-#include "core/Unicode.h"
 #include "core/WordRows.h"
 #include "persist/AnalysisFile.h"
 
@@ -176,8 +176,8 @@ void BM_ContextPageOfFrequentWord(benchmark::State& state)
         size = page.size();
         benchmark::DoNotOptimize(page.data());
     }
-    state.SetLabel(frequent->m_word + " x" + std::to_string(frequent->m_count) + ", " +
-                   std::to_string(size >> 10) + " KiB");
+    state.SetLabel(frequent->m_word + " x" + std::to_string(frequent->m_count) + ", " + std::to_string(size >> 10) +
+                   " KiB");
 }
 BENCHMARK(BM_ContextPageOfFrequentWord)->Unit(benchmark::kMillisecond);
 
@@ -194,8 +194,8 @@ void BM_SortRows(benchmark::State& state)
         state.ResumeTiming();
         rows.SortItems(column, ascending);
     }
-    state.SetLabel(WordColumns()[static_cast<std::size_t>(column)].title + (ascending ? " asc" : " desc") +
-                   ", " + std::to_string(rows.GetRowCount() - 1) + " rows");
+    state.SetLabel(WordColumns()[static_cast<std::size_t>(column)].title + (ascending ? " asc" : " desc") + ", " +
+                   std::to_string(rows.GetRowCount() - 1) + " rows");
 }
 BENCHMARK(BM_SortRows)
     ->ArgsProduct({{COL_INDEX, COL_WORD, COL_TRANSLATION, COL_COUNT}, {1, 0}})

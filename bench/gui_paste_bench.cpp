@@ -2,13 +2,13 @@
 // the header-click sorts of that grid, on whatever Qt platform is set
 // (bench/compare uses offscreen). Usage: gui_paste_bench TEXTFILE [REPEATS]
 // Prints one line per figure: "<name> <milliseconds>" with the median.
+#include "MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
 #include "archive/FileInput.h"
 #include "core/GridColumn.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
-#include "MemoryProfileStore.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
 #include "ui/CWordGridCtrl.h"

@@ -65,10 +65,16 @@ void Import(benchmark::State& state, const std::string& bytes, const char* name)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
-void BM_ImportUtf8Text(benchmark::State& state) { Import(state, Utf8Book(), "book.txt"); }
+void BM_ImportUtf8Text(benchmark::State& state)
+{
+    Import(state, Utf8Book(), "book.txt");
+}
 BENCHMARK(BM_ImportUtf8Text)->Unit(benchmark::kMillisecond);
 
-void BM_ImportLegacyText(benchmark::State& state) { Import(state, LegacyBook(), "book.txt"); }
+void BM_ImportLegacyText(benchmark::State& state)
+{
+    Import(state, LegacyBook(), "book.txt");
+}
 BENCHMARK(BM_ImportLegacyText)->Unit(benchmark::kMillisecond);
 
 void BM_ImportLiveManualEpub(benchmark::State& state)

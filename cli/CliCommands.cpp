@@ -71,29 +71,24 @@ std::string FormatSize(std::uint64_t bytes)
 std::string DescribeFailure(const FileResult& result, bool writing)
 {
     switch (result.status) {
-    case FileResult::Status::Ok:
-        return {};
+    case FileResult::Status::Ok: return {};
     case FileResult::Status::Damaged:
         if (result.archiveError)
             return std::string("unexpected file format (") + ArchiveErrorKindName(*result.archiveError) + ")";
         return "unexpected file format";
     case FileResult::Status::CannotOpen:
         return WithReason(writing ? "cannot create file" : "cannot open file", result.SystemReason());
-    case FileResult::Status::WriteFailed:
-        return WithReason("cannot write file", result.SystemReason());
+    case FileResult::Status::WriteFailed: return WithReason("cannot write file", result.SystemReason());
     case FileResult::Status::TooLarge:
         return "the file is larger than " + FormatSize(result.limit) + ", the most " + kProgram +
                " reads on this machine";
-    case FileResult::Status::NotAFile:
-        return "is a folder or a device, not a file";
+    case FileResult::Status::NotAFile: return "is a folder or a device, not a file";
     case FileResult::Status::HardLinked:
         return "the file has " + std::to_string(result.links) +
                " names (hard links), and replacing it would leave the others with the old content; write to "
                "another name, or remove the other links first";
-    case FileResult::Status::SameFile:
-        return "is the input file " + result.otherPath + "; choose another output";
-    case FileResult::Status::OutOfMemory:
-        return "not enough memory";
+    case FileResult::Status::SameFile: return "is the input file " + result.otherPath + "; choose another output";
+    case FileResult::Status::OutOfMemory: return "not enough memory";
     }
     return "failed";
 }
@@ -243,7 +238,6 @@ AppSettings LoadUserSettings(CliContext& context)
 
 // Settings and the store hold UTF-8; the exports work in the code page.
 
-
 } // namespace
 
 std::string FormatStatistics(const WordDataList& list)
@@ -276,7 +270,8 @@ std::string HelpText()
            "\n"
            "Commands:\n"
            "  analyze INPUT [-o OUT] [--from LANG]\n"
-           "                             analyse a text file (- reads standard input), print its statistics, save it with -o;\n"
+           "                             analyse a text file (- reads standard input), print its statistics, save it "
+           "with -o;\n"
            "                             LANG is the text's language (default: the saved From language)\n"
            "  stats FILE                 print the statistics of a saved analysis (.cool)\n"
            "  words FILE [--sort COLUMN[:asc|:desc]] [--json]\n"
@@ -293,7 +288,9 @@ std::string HelpText()
            "\n"
            "FILE may be - for standard input, and REPORT, QUIZ and PAGE may be - for standard output.\n"
            "COLUMN is index, word, translation or count.\n"
-           "LANG is " + LanguageCodeList() + ".\n"
+           "LANG is " +
+           LanguageCodeList() +
+           ".\n"
            "\n"
            "Export options (the saved settings apply unless these change them for this run):\n"
            "  --min N                    leave out words counted fewer than N times (N <= 0: no minimum)\n"
@@ -332,8 +329,7 @@ int Analyze(const CliRequest& request, CliContext& context)
     // From language of the saved settings.
     const AppSettings settings = LoadUserSettings(context);
     const LanguageList languages;
-    const std::string language =
-        languages.GetLanguage(request.fromLanguage.value_or(settings.m_langFrom)).m_code;
+    const std::string language = languages.GetLanguage(request.fromLanguage.value_or(settings.m_langFrom)).m_code;
     SampleAnalysis::Result analysed;
     if (context.progressTerminal) {
         TerminalProgress progress(context.progressTerminal);
@@ -356,8 +352,7 @@ int Analyze(const CliRequest& request, CliContext& context)
         ReportError(context, InputName(request.path), "not enough memory to analyse this text");
         return kExitFile;
     case SampleAnalysis::Outcome::Analysed:
-    case SampleAnalysis::Outcome::Cancelled:
-        break;
+    case SampleAnalysis::Outcome::Cancelled: break;
     }
 
     // Saved before anything is printed: statistics on standard output mean the
@@ -448,17 +443,12 @@ void ReportExportFailure(CliContext& context, const ExportResult& result)
 {
     switch (result.status) {
     case ExportResult::Status::Written:
-    case ExportResult::Status::Cancelled:
-        return;
-    case ExportResult::Status::TemplateUnreadable:
-        ReportFailure(context, result.file, false);
-        return;
+    case ExportResult::Status::Cancelled: return;
+    case ExportResult::Status::TemplateUnreadable: ReportFailure(context, result.file, false); return;
     case ExportResult::Status::TemplateEmpty:
         ReportError(context, result.file.path, "the report template is empty");
         return;
-    case ExportResult::Status::CannotWrite:
-        ReportFailure(context, result.file, true);
-        return;
+    case ExportResult::Status::CannotWrite: ReportFailure(context, result.file, true); return;
     }
 }
 
@@ -518,8 +508,8 @@ int ExportFly(const CliRequest& request, CliContext& context)
     const std::time_t now = std::time(nullptr);
     // When nothing passes the limits the file is still written, with 0 bytes,
     // as the desktop's export leaves it: a script sees the same result.
-    const ExportResult result = WriteQuizList(OutputDestination(*request.outputPath), rows, options,
-                                              MakeVersionStamp(now), now);
+    const ExportResult result =
+        WriteQuizList(OutputDestination(*request.outputPath), rows, options, MakeVersionStamp(now), now);
     if (!result.ok()) {
         ReportExportFailure(context, result);
         return kExitFile;
@@ -569,21 +559,18 @@ namespace {
 int Dispatch(const CliRequest& request, CliContext& context)
 {
     switch (request.action) {
-    case CliRequest::Action::Help:
-        context.out.Write(HelpText());
-        return kExitOk;
+    case CliRequest::Action::Help: context.out.Write(HelpText()); return kExitOk;
     case CliRequest::Action::Version:
         context.out.Write(std::string(kProgram) + " " + LEXIVORE_VERSION + "\n");
         return kExitOk;
     case CliRequest::Action::UsageError:
         context.err.Write(std::string(kProgram) + ": " + request.error + "\n\n" + HelpText());
         return kExitUsage;
-    case CliRequest::Action::Run:
-        break;
+    case CliRequest::Action::Run: break;
     }
     using Command = int (*)(const CliRequest&, CliContext&);
     static const std::pair<const char*, Command> commands[] = {
-        {"analyze", &Analyze},         {"stats", &Stats},         {"words", &Words}, {"sentences", &Sentences},
+        {"analyze", &Analyze},          {"stats", &Stats},          {"words", &Words},     {"sentences", &Sentences},
         {"export-html", &ExportReport}, {"export-fly", &ExportFly}, {"context", &Context},
     };
     for (const auto& [name, command] : commands)

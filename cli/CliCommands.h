@@ -13,7 +13,7 @@ namespace CliCommands {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
-inline constexpr int kExitFile = 2; // unreadable, damaged or unwritable file, or no memory for it
+inline constexpr int kExitFile = 2;     // unreadable, damaged or unwritable file, or no memory for it
 inline constexpr int kExitTooShort = 3; // a text too short to analyse
 
 // Parses the arguments (program name first) and runs what they ask for.

@@ -19,10 +19,21 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"-h", false},           {"--help", false},        {"--version", false},     {"-o", true},
-    {"--sort", true},        {"--json", false},        {"--template", true},     {"--min", true},
-    {"--max", true},         {"--max-entries", true},  {"--no-max-entries", false},
-    {"--translations", false}, {"--no-translations", false}, {"--from", true},   {"--to", true},
+    {"-h", false},
+    {"--help", false},
+    {"--version", false},
+    {"-o", true},
+    {"--sort", true},
+    {"--json", false},
+    {"--template", true},
+    {"--min", true},
+    {"--max", true},
+    {"--max-entries", true},
+    {"--no-max-entries", false},
+    {"--translations", false},
+    {"--no-translations", false},
+    {"--from", true},
+    {"--to", true},
 };
 
 const OptionSpec* FindOption(std::string_view name)
@@ -43,8 +54,8 @@ struct CommandRule {
     std::vector<std::string_view> options; // besides -o, -h, --help, --version
 };
 
-const std::vector<std::string_view> kExportOptions = {"--sort", "--min", "--max", "--max-entries",
-                                                      "--no-max-entries", "--translations", "--no-translations"};
+const std::vector<std::string_view> kExportOptions = {
+    "--sort", "--min", "--max", "--max-entries", "--no-max-entries", "--translations", "--no-translations"};
 
 std::vector<std::string_view> With(std::vector<std::string_view> a, std::initializer_list<std::string_view> b)
 {
@@ -92,9 +103,9 @@ std::string CommandsWith(std::string_view option)
 {
     std::vector<std::string_view> names;
     for (const CommandRule& rule : Commands()) {
-        const bool takes = option == "-o" ? !rule.outputName.empty()
-                                          : std::find(rule.options.begin(), rule.options.end(), option) !=
-                                                rule.options.end();
+        const bool takes = option == "-o"
+                               ? !rule.outputName.empty()
+                               : std::find(rule.options.begin(), rule.options.end(), option) != rule.options.end();
         if (takes)
             names.push_back(rule.name);
     }
@@ -253,9 +264,9 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
 {
     const std::string command(rule.name);
     for (const auto& [name, value] : scanned.values) {
-        const bool accepted = name == "-o" ? !rule.outputName.empty()
-                                           : std::find(rule.options.begin(), rule.options.end(), name) !=
-                                                 rule.options.end();
+        const bool accepted = name == "-o"
+                                  ? !rule.outputName.empty()
+                                  : std::find(rule.options.begin(), rule.options.end(), name) != rule.options.end();
         if (!accepted)
             return command + ": " + std::string(name) + " is only for " + CommandsWith(name);
     }
@@ -309,13 +320,13 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
         overrides.includeTranslation = false;
 
     const std::pair<std::string_view, std::optional<int>&> languages[] = {{"--from", request.fromLanguage},
-                                                                         {"--to", request.toLanguage}};
+                                                                          {"--to", request.toLanguage}};
     for (const auto& [name, index] : languages) {
         if (const std::string* code = given(name)) {
             index = LanguageFromCode(*code);
             if (!index)
-                return command + ": " + std::string(name) + " takes a language code (" + LanguageCodes() +
-                       "), not '" + *code + "'";
+                return command + ": " + std::string(name) + " takes a language code (" + LanguageCodes() + "), not '" +
+                       *code + "'";
         }
     }
     request.json = given("--json") != nullptr;

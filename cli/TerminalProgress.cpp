@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-TerminalProgress::TerminalProgress(std::FILE* terminal) : m_terminal(terminal) {}
+TerminalProgress::TerminalProgress(std::FILE* terminal) : m_terminal(terminal)
+{
+}
 
 void TerminalProgress::Begin(const std::string&, bool)
 {

@@ -115,21 +115,11 @@ void ReportFile(CliContext& context, const FileResult& result, bool writing)
 {
     std::string what;
     switch (result.status) {
-    case FileResult::Status::Damaged:
-        what = "unexpected file format";
-        break;
-    case FileResult::Status::NotAFile:
-        what = "is a folder or a device, not a file";
-        break;
-    case FileResult::Status::TooLarge:
-        what = "the file is too large to read";
-        break;
-    case FileResult::Status::OutOfMemory:
-        what = "not enough memory";
-        break;
-    default:
-        what = writing ? "cannot write file" : "cannot open file";
-        break;
+    case FileResult::Status::Damaged: what = "unexpected file format"; break;
+    case FileResult::Status::NotAFile: what = "is a folder or a device, not a file"; break;
+    case FileResult::Status::TooLarge: what = "the file is too large to read"; break;
+    case FileResult::Status::OutOfMemory: what = "not enough memory"; break;
+    default: what = writing ? "cannot write file" : "cannot open file"; break;
     }
     const std::string reason = result.SystemReason().empty() ? result.detail : result.SystemReason();
     if (!reason.empty())
@@ -401,8 +391,8 @@ int Coverage(const VocabRequest& request, CliContext& context)
     }
     const ::Coverage coverage = ComputeCoverage(counts, statuses);
     context.out.Write("Known words: " + std::to_string(coverage.knownWords) + " of " +
-                      std::to_string(coverage.distinctWords) + "\n" + "Text covered: " +
-                      FormatPercent(coverage.runningUnderstood, coverage.runningWords) + "%\n" +
+                      std::to_string(coverage.distinctWords) + "\n" +
+                      "Text covered: " + FormatPercent(coverage.runningUnderstood, coverage.runningWords) + "%\n" +
                       "Words to 95%: " + std::to_string(coverage.wordsTo95) + "\n");
     return kExitOk;
 }

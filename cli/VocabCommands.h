@@ -17,18 +17,18 @@
 struct VocabRequest {
     // --store PATH; empty: vocabulary.sqlite in the user's data folder.
     std::string storePath;
-    std::string language;            // --lang CODE
-    std::vector<std::string> words;  // WORD... (add, remove, mark), UTF-8
+    std::string language;           // --lang CODE
+    std::vector<std::string> words; // WORD... (add, remove, mark), UTF-8
     // --status: one status (list, mark) or several separated by commas
     // (export-anki); none given: every status (list), new and learning
     // (export-anki).
     std::optional<std::string> status;
-    std::string file;                // known import FILE ("-": standard input), or FILE.cool
+    std::string file;                  // known import FILE ("-": standard input), or FILE.cool
     std::optional<std::string> output; // -o
     std::optional<std::string> deck;   // export-anki --deck NAME
-    bool showStatus = false;         // words --status: a fourth column
-    bool hideKnown = false;          // words --hide-known
-    RowOptions rows;                 // --sort of words and export-anki
+    bool showStatus = false;           // words --status: a fourth column
+    bool hideKnown = false;            // words --hide-known
+    RowOptions rows;                   // --sort of words and export-anki
     // export-anki: the saved export settings with the command line's
     // overrides already applied.
     ExportOptions exportOptions;

@@ -32,14 +32,11 @@ std::uint16_t Compute(char32_t cp)
         case USCRIPT_THAI:
         case USCRIPT_LAO:
         case USCRIPT_KHMER:
-        case USCRIPT_MYANMAR:
-            flags |= kDictionary;
-            break;
+        case USCRIPT_MYANMAR: flags |= kDictionary; break;
         default:
             // The prolonged sound mark and the iteration marks are Common, but
             // they only ever stand inside Japanese words.
-            if ((c >= 0x3005 && c <= 0x3006) || c == 0x30FC || c == 0x309D || c == 0x309E || c == 0x30FD ||
-                c == 0x30FE)
+            if ((c >= 0x3005 && c <= 0x3006) || c == 0x30FC || c == 0x309D || c == 0x309E || c == 0x30FD || c == 0x30FE)
                 flags |= kDictionary;
             break;
         }

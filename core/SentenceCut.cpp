@@ -170,14 +170,9 @@ void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece&
         known = true;
         SentenceCut cut{};
         switch (Decide(text, i, letter, cut)) {
-        case Decision::Stop:
-            piece.stopped = true;
-            return;
-        case Decision::Cut:
-            piece.cuts.push_back(cut);
-            break;
-        case Decision::None:
-            break;
+        case Decision::Stop: piece.stopped = true; return;
+        case Decision::Cut: piece.cuts.push_back(cut); break;
+        case Decision::None: break;
         }
     }
 }
@@ -243,12 +238,9 @@ bool FindNextCut(std::string_view text, std::size_t from, SentenceCut& cut)
             continue;
         known = true;
         switch (Decide(text, i, letter, cut)) {
-        case Decision::Stop:
-            return false;
-        case Decision::Cut:
-            return true;
-        case Decision::None:
-            break;
+        case Decision::Stop: return false;
+        case Decision::Cut: return true;
+        case Decision::None: break;
         }
     }
     return false;
@@ -258,8 +250,8 @@ std::vector<SentenceCut> FindSentenceCuts(std::string_view text, unsigned pieces
 {
     if (pieces == 0) {
         const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-        pieces = static_cast<unsigned>(
-            std::min<std::size_t>({text.size() / kBytesPerPiece + 1, hardware, kMaximumPieces}));
+        pieces =
+            static_cast<unsigned>(std::min<std::size_t>({text.size() / kBytesPerPiece + 1, hardware, kMaximumPieces}));
     }
     pieces = static_cast<unsigned>(std::clamp<std::size_t>(pieces, 1, std::max<std::size_t>(text.size(), 1)));
     // Piece bounds fall on the first byte of a character.

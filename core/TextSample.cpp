@@ -16,10 +16,10 @@ std::string TextSample::GetNextSentence(std::ptrdiff_t& position) const
     if (position < 0 || static_cast<std::size_t>(position) >= m_text.size())
         return {};
     SentenceCut cut{};
-    if (!FindNextCut(m_text, static_cast<std::size_t>(position), cut) ||
-        cut.mark <= static_cast<std::size_t>(position))
+    if (!FindNextCut(m_text, static_cast<std::size_t>(position), cut) || cut.mark <= static_cast<std::size_t>(position))
         return {};
-    std::string sentence = m_text.substr(static_cast<std::size_t>(position), cut.end - static_cast<std::size_t>(position));
+    std::string sentence =
+        m_text.substr(static_cast<std::size_t>(position), cut.end - static_cast<std::size_t>(position));
     position = static_cast<std::ptrdiff_t>(cut.next);
     return sentence;
 }

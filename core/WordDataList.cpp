@@ -6,7 +6,9 @@
 
 const ClassInfo WordDataList::classInfo = {"WordDataList", 1 | VERSIONABLE_SCHEMA, nullptr};
 
-WordDataList::WordDataList() : m_pTextSample(std::make_unique<TextSample>()) {}
+WordDataList::WordDataList() : m_pTextSample(std::make_unique<TextSample>())
+{
+}
 
 int WordDataList::Clear()
 {

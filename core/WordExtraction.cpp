@@ -1,14 +1,14 @@
 #include "core/WordExtraction.h"
 
 #include "core/Unicode.h"
-#include "core/WordScanner.h"
 #include "core/WordDataList.h"
+#include "core/WordScanner.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <exception>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -235,9 +235,9 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words)
             if (entry) {
                 entry->m_count += static_cast<std::int32_t>(form.count);
             } else {
-                created.push_back({base + form.first,
-                                   std::make_unique<WordData>(std::move(form.form),
-                                                              static_cast<std::int32_t>(form.count))});
+                created.push_back(
+                    {base + form.first,
+                     std::make_unique<WordData>(std::move(form.form), static_cast<std::int32_t>(form.count))});
                 entry = created.back().entry.get();
             }
             if (entry->m_word == capitalised && capitalised != lower)

@@ -45,14 +45,26 @@ public:
     class const_iterator {
     public:
         const_iterator(const std::vector<std::unique_ptr<WordData>>* slotList, std::size_t i)
-            : m_slots(slotList), m_i(i) { Skip(); }
+            : m_slots(slotList), m_i(i)
+        {
+            Skip();
+        }
         WordData& operator*() const { return *(*m_slots)[m_i]; }
         WordData* operator->() const { return (*m_slots)[m_i].get(); }
-        const_iterator& operator++() { ++m_i; Skip(); return *this; }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            Skip();
+            return *this;
+        }
         bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
 
     private:
-        void Skip() { while (m_i < m_slots->size() && !(*m_slots)[m_i]) ++m_i; }
+        void Skip()
+        {
+            while (m_i < m_slots->size() && !(*m_slots)[m_i])
+                ++m_i;
+        }
         const std::vector<std::unique_ptr<WordData>>* m_slots;
         std::size_t m_i;
     };
@@ -60,7 +72,11 @@ public:
     const_iterator end() const { return {&m_slots, m_slots.size()}; }
 
     // Room for n entries without rehashing.
-    void Reserve(std::size_t n) { m_index.reserve(n); m_slots.reserve(n); }
+    void Reserve(std::size_t n)
+    {
+        m_index.reserve(n);
+        m_slots.reserve(n);
+    }
 
 private:
     void Compact();

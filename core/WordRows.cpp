@@ -8,18 +8,42 @@
 const std::vector<GridColumn>& WordColumns()
 {
     static const std::vector<GridColumn> columns = {
-        {.index = COL_NUMBER, .title = "#", .sortKind = SortKind::None, .ascendingFirst = true,
-         .widthWeight = 7, .editable = true},
-        {.index = COL_SELECT, .title = "select", .sortKind = SortKind::None, .ascendingFirst = true,
-         .widthWeight = 7, .editable = true},
-        {.index = COL_INDEX, .title = "index", .sortKind = SortKind::Numeric, .ascendingFirst = true,
-         .widthWeight = 7, .editable = false},
-        {.index = COL_WORD, .title = "word", .sortKind = SortKind::Text, .ascendingFirst = true,
-         .widthWeight = 35, .editable = false},
-        {.index = COL_TRANSLATION, .title = "translation", .sortKind = SortKind::Text, .ascendingFirst = true,
-         .widthWeight = 35, .editable = false},
-        {.index = COL_COUNT, .title = "count", .sortKind = SortKind::Numeric, .ascendingFirst = false,
-         .widthWeight = 10, .editable = false},
+        {.index = COL_NUMBER,
+         .title = "#",
+         .sortKind = SortKind::None,
+         .ascendingFirst = true,
+         .widthWeight = 7,
+         .editable = true},
+        {.index = COL_SELECT,
+         .title = "select",
+         .sortKind = SortKind::None,
+         .ascendingFirst = true,
+         .widthWeight = 7,
+         .editable = true},
+        {.index = COL_INDEX,
+         .title = "index",
+         .sortKind = SortKind::Numeric,
+         .ascendingFirst = true,
+         .widthWeight = 7,
+         .editable = false},
+        {.index = COL_WORD,
+         .title = "word",
+         .sortKind = SortKind::Text,
+         .ascendingFirst = true,
+         .widthWeight = 35,
+         .editable = false},
+        {.index = COL_TRANSLATION,
+         .title = "translation",
+         .sortKind = SortKind::Text,
+         .ascendingFirst = true,
+         .widthWeight = 35,
+         .editable = false},
+        {.index = COL_COUNT,
+         .title = "count",
+         .sortKind = SortKind::Numeric,
+         .ascendingFirst = false,
+         .widthWeight = 10,
+         .editable = false},
     };
     return columns;
 }
@@ -83,16 +107,11 @@ std::string WordRows::GetItemText(int row, int column) const
         return {};
     switch (column) {
     case COL_NUMBER:
-    case COL_INDEX:
-        return std::to_string(r->values.index);
-    case COL_WORD:
-        return r->values.word;
-    case COL_TRANSLATION:
-        return r->values.translation;
-    case COL_COUNT:
-        return std::to_string(r->values.count);
-    default:
-        return {};
+    case COL_INDEX: return std::to_string(r->values.index);
+    case COL_WORD: return r->values.word;
+    case COL_TRANSLATION: return r->values.translation;
+    case COL_COUNT: return std::to_string(r->values.count);
+    default: return {};
     }
 }
 
@@ -183,9 +202,7 @@ void WordRows::SortItems(int column, bool ascending)
         return;
     m_sortColumn = column;
     m_sortAscending = ascending;
-    auto number = [column](const Row& row) {
-        return column == COL_COUNT ? row.values.count : row.values.index;
-    };
+    auto number = [column](const Row& row) { return column == COL_COUNT ? row.values.count : row.values.index; };
     auto text = [column](const Row& row) -> const std::string& {
         return column == COL_TRANSLATION ? row.values.translation : row.values.word;
     };

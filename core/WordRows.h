@@ -10,10 +10,10 @@
 class WordMap;
 
 // Colours as 0xRRGGBB.
-inline constexpr std::uint32_t kOddRowColour = 0xFBFBFF;       // RGB(251, 251, 255)
-inline constexpr std::uint32_t kEvenRowColour = 0xEBEBFF;      // RGB(235, 235, 255)
-inline constexpr std::uint32_t kHighlightColour = 0xCCFF66;    // RGB(204, 255, 102)
-inline constexpr std::uint32_t kFixedCellColour = 0x99CCFF;    // RGB(153, 204, 255)
+inline constexpr std::uint32_t kOddRowColour = 0xFBFBFF;    // RGB(251, 251, 255)
+inline constexpr std::uint32_t kEvenRowColour = 0xEBEBFF;   // RGB(235, 235, 255)
+inline constexpr std::uint32_t kHighlightColour = 0xCCFF66; // RGB(204, 255, 102)
+inline constexpr std::uint32_t kFixedCellColour = 0x99CCFF; // RGB(153, 204, 255)
 
 // The rows of the word list as the learner sees them: row 0 is the header,
 // rows 1..n hold one word each. The grid shows this table, and both exports

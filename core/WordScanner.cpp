@@ -27,8 +27,9 @@ const std::vector<Elisions>& AllElisions()
 {
     static const std::vector<Elisions> all = {
         {"fr", {"l", "d", "j", "m", "n", "s", "t", "c", "qu", "jusqu", "lorsqu", "puisqu", "quoiqu"}},
-        {"it", {"l", "d", "s", "t", "m", "c", "v", "n", "un", "dell", "dall", "nell", "sull", "all", "coll",
-                "quell", "quest", "bell", "sant"}},
+        {"it",
+         {"l", "d", "s", "t", "m", "c", "v", "n", "un", "dell", "dall", "nell", "sull", "all", "coll", "quell", "quest",
+          "bell", "sant"}},
         {"ca", {"l", "d", "m", "n", "s", "t"}},
     };
     return all;

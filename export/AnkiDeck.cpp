@@ -29,7 +29,7 @@ std::array<std::uint8_t, SHA1_DIGEST_SIZE> Sha1(std::string_view text)
     sha1_ctx context;
     sha1_init(&context);
     sha1_update(&context, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
-    std::array<std::uint8_t, SHA1_DIGEST_SIZE> digest {};
+    std::array<std::uint8_t, SHA1_DIGEST_SIZE> digest{};
     sha1_digest(&context, digest.size(), digest.data());
     return digest;
 }
@@ -176,13 +176,12 @@ std::string NoteTypeJson(std::int64_t modified, std::int64_t deckId)
                                   ",\"bqfmt\":\"\",\"bafmt\":\"\",\"did\":null,\"bfont\":\"\",\"bsize\":0}]";
     const std::string model =
         "{\"id\":" + std::to_string(id) + ",\"name\":" + JsonText::String(AnkiIds::kNoteTypeName) +
-        ",\"type\":0,\"mod\":" + std::to_string(modified) + ",\"usn\":-1,\"sortf\":0,\"did\":" +
-        std::to_string(deckId) + ",\"tmpls\":" + templates + ",\"flds\":[" + fields + "],\"css\":" +
-        JsonText::String(kCardCss) +
-        ",\"latexPre\":" +
+        ",\"type\":0,\"mod\":" + std::to_string(modified) +
+        ",\"usn\":-1,\"sortf\":0,\"did\":" + std::to_string(deckId) + ",\"tmpls\":" + templates + ",\"flds\":[" +
+        fields + "],\"css\":" + JsonText::String(kCardCss) + ",\"latexPre\":" +
         JsonText::String("\\documentclass[12pt]{article}\n\\special{papersize=3in,5in}\n\\usepackage[utf8]{inputenc}\n"
-                   "\\usepackage{amssymb,amsmath}\n\\pagestyle{empty}\n\\setlength{\\parindent}{0in}\n"
-                   "\\begin{document}\n") +
+                         "\\usepackage{amssymb,amsmath}\n\\pagestyle{empty}\n\\setlength{\\parindent}{0in}\n"
+                         "\\begin{document}\n") +
         ",\"latexPost\":" + JsonText::String("\\end{document}") +
         ",\"latexsvg\":false,\"req\":[[0,\"any\",[0]]],\"tags\":[],\"vers\":[]}";
     std::string models = "{";
@@ -195,8 +194,8 @@ std::string NoteTypeJson(std::int64_t modified, std::int64_t deckId)
 
 std::string DeckJson(std::int64_t id, const std::string& name, std::int64_t modified)
 {
-    return "{\"id\":" + std::to_string(id) + ",\"name\":" + JsonText::String(name) + ",\"mod\":" +
-           std::to_string(modified) +
+    return "{\"id\":" + std::to_string(id) + ",\"name\":" + JsonText::String(name) +
+           ",\"mod\":" + std::to_string(modified) +
            ",\"usn\":-1,\"lrnToday\":[0,0],\"revToday\":[0,0],\"newToday\":[0,0],\"timeToday\":[0,0],"
            "\"collapsed\":false,\"browserCollapsed\":false,\"desc\":\"\",\"dyn\":0,\"conf\":1,"
            "\"extendNew\":0,\"extendRev\":0}";
@@ -245,13 +244,13 @@ std::vector<std::uint8_t> BuildCollection(const AnkiDeck& deck)
     const std::int64_t deckId = AnkiIds::DeckId(deckName);
     const std::int64_t modifiedMs = deck.modified * 1000;
     const std::string decks = "{\"1\":" + DeckJson(1, "Default", deck.modified) + "," +
-                              JsonText::String(std::to_string(deckId)) + ":" + DeckJson(deckId, deckName, deck.modified) +
-                              "}";
-    const std::string conf = "{\"activeDecks\":[" + std::to_string(deckId) + "],\"curDeck\":" +
-                             std::to_string(deckId) + ",\"newSpread\":0,\"collapseTime\":1200,\"timeLim\":0,"
+                              JsonText::String(std::to_string(deckId)) + ":" +
+                              DeckJson(deckId, deckName, deck.modified) + "}";
+    const std::string conf = "{\"activeDecks\":[" + std::to_string(deckId) + "],\"curDeck\":" + std::to_string(deckId) +
+                             ",\"newSpread\":0,\"collapseTime\":1200,\"timeLim\":0,"
                              "\"estTimes\":true,\"dueCounts\":true,\"curModel\":" +
-                             JsonText::String(std::to_string(AnkiIds::NoteTypeId())) + ",\"nextPos\":" +
-                             std::to_string(deck.notes.size() + 1) +
+                             JsonText::String(std::to_string(AnkiIds::NoteTypeId())) +
+                             ",\"nextPos\":" + std::to_string(deck.notes.size() + 1) +
                              ",\"sortType\":\"noteFld\",\"sortBackwards\":false,\"addToCur\":true}";
     {
         sqlite3_stmt* raw = nullptr;
@@ -276,7 +275,8 @@ std::vector<std::uint8_t> BuildCollection(const AnkiDeck& deck)
                              nullptr),
           db);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> note(rawNote, sqlite3_finalize);
-    Check(sqlite3_prepare_v2(db, "INSERT INTO cards VALUES (?1, ?2, ?3, 0, ?4, -1, 0, 0, ?5, 0, 0, 0, 0, 0, 0, 0, 0, '')",
+    Check(sqlite3_prepare_v2(db,
+                             "INSERT INTO cards VALUES (?1, ?2, ?3, 0, ?4, -1, 0, 0, ?5, 0, 0, 0, 0, 0, 0, 0, 0, '')",
                              -1, &rawCard, nullptr),
           db);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> card(rawCard, sqlite3_finalize);

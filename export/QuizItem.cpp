@@ -65,8 +65,7 @@ void QuizItem::Serialize(Archive& ar)
     // older record lacks reads as zero or empty.
     const std::uint32_t schema = ar.GetObjectSchema();
     if (schema < 1 || schema > kSchema)
-        throw ArchiveException(ArchiveErrorKind::BadSchema,
-                               "a quiz item of schema " + std::to_string(schema));
+        throw ArchiveException(ArchiveErrorKind::BadSchema, "a quiz item of schema " + std::to_string(schema));
     m_question = ar.ReadString();
     m_answer = ar.ReadString();
     m_number1 = ar.ReadI32();

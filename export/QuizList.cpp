@@ -122,8 +122,7 @@ void QuizList::ReadFields(Archive& ar)
         return;
     }
     if (version < 1 || version > kListVersion)
-        throw ArchiveException(ArchiveErrorKind::BadSchema,
-                               "a quiz list of version " + std::to_string(version));
+        throw ArchiveException(ArchiveErrorKind::BadSchema, "a quiz list of version " + std::to_string(version));
 
     m_description = ar.ReadString();
     if (version <= 5) {

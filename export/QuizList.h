@@ -1,8 +1,8 @@
 #pragma once
 
 #include "archive/SerializableObject.h"
-#include "export/QuizItem.h"
 #include "export/ExportOptions.h"
+#include "export/QuizItem.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,7 +49,7 @@ public:
     std::string m_description;
     std::vector<std::unique_ptr<QuizItem>> m_items;
     std::vector<std::unique_ptr<SerializableObject>> m_otherItems;
-    std::int32_t m_flag = 0; // not stored
+    std::int32_t m_flag = 0;             // not stored
     std::vector<std::uint32_t> m_values; // not stored
 
 private:

@@ -15,7 +15,7 @@ constexpr char kProductName[] = "Lexivore";
 std::string MakeQuizListDescription(std::time_t when)
 {
     std::string description = std::string("This Q&A-list was created with ") + kProductName + " on ";
-    std::tm local {};
+    std::tm local{};
     if (localtime_r(&when, &local) == nullptr)
         return description;
     // Long enough for any locale's long form; one that still does not fit

@@ -24,8 +24,8 @@ std::string MakeQuizListDescription(std::time_t when);
 // complete: on any failure an old file keeps its content. On success the
 // caller remembers GetFolderOfPath(path) as the last quiz export folder.
 ExportResult WriteQuizList(const Destination& destination, const WordRows& rows, const ExportOptions& options,
-                             const std::string& versionStamp, std::time_t when = std::time(nullptr),
-                             const OutputWrapper& wrapOutput = {});
+                           const std::string& versionStamp, std::time_t when = std::time(nullptr),
+                           const OutputWrapper& wrapOutput = {});
 
 // Reads the bytes of a .fly file into list by the rules Recallio applies. A
 // 0-byte file, as the export leaves when nothing passed, is an empty list. On

@@ -45,11 +45,17 @@ constexpr std::array<Signature, 15> kForeign = {{
     {0, "GIF8", "it is a GIF picture"},
     {0, "\x1F\x8B", "it is compressed with gzip; unpack it first (gunzip)"},
     {0, "BZh", "it is compressed with bzip2; unpack it first (bunzip2)"},
-    {0, "\xFD" "7zXZ", "it is compressed with xz; unpack it first (unxz)"},
+    {0,
+     "\xFD"
+     "7zXZ",
+     "it is compressed with xz; unpack it first (unxz)"},
     {0, "7z\xBC\xAF\x27\x1C", "it is a 7-Zip archive"},
     {0, "Rar!\x1A\x07", "it is a RAR archive"},
     {0, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "it is an old Office document (.doc); save it as DOCX or ODT"},
-    {0, "\x7F" "ELF", "it is a program"},
+    {0,
+     "\x7F"
+     "ELF",
+     "it is a program"},
     {60, "BOOKMOBI", "it is a Kindle book (MOBI or AZW); convert it to EPUB first"},
     {0, "{\\rtf", "it is an RTF document; save it as DOCX, ODT or text"},
     {0, "SQLite format 3", "it is an SQLite database"},
@@ -75,7 +81,10 @@ bool IsZip(std::string_view bytes)
 }
 
 // A PDF may carry a few bytes of rubbish before its header.
-bool IsPdf(std::string_view bytes) { return bytes.substr(0, 1024).find("%PDF-") != std::string_view::npos; }
+bool IsPdf(std::string_view bytes)
+{
+    return bytes.substr(0, 1024).find("%PDF-") != std::string_view::npos;
+}
 
 ImportResult Dispatch(std::string bytes, const std::string& extension, ImportJob& job)
 {
@@ -155,22 +164,14 @@ ImportResult ImportFile(const std::string& path, ProgressSink& progress, const I
 const char* BookFormatName(BookFormat format)
 {
     switch (format) {
-    case BookFormat::Text:
-        return "text";
-    case BookFormat::Html:
-        return "HTML";
-    case BookFormat::Epub:
-        return "EPUB";
-    case BookFormat::Pdf:
-        return "PDF";
-    case BookFormat::Srt:
-        return "SRT";
-    case BookFormat::Vtt:
-        return "VTT";
-    case BookFormat::Odt:
-        return "ODT";
-    case BookFormat::Docx:
-        return "DOCX";
+    case BookFormat::Text: return "text";
+    case BookFormat::Html: return "HTML";
+    case BookFormat::Epub: return "EPUB";
+    case BookFormat::Pdf: return "PDF";
+    case BookFormat::Srt: return "SRT";
+    case BookFormat::Vtt: return "VTT";
+    case BookFormat::Odt: return "ODT";
+    case BookFormat::Docx: return "DOCX";
     }
     return "text";
 }
@@ -179,18 +180,11 @@ std::string UnitName(BookFormat format, std::uint64_t count)
 {
     const char* unit = nullptr;
     switch (format) {
-    case BookFormat::Epub:
-        unit = "chapter";
-        break;
-    case BookFormat::Pdf:
-        unit = "page";
-        break;
+    case BookFormat::Epub: unit = "chapter"; break;
+    case BookFormat::Pdf: unit = "page"; break;
     case BookFormat::Srt:
-    case BookFormat::Vtt:
-        unit = "cue";
-        break;
-    default:
-        return {};
+    case BookFormat::Vtt: unit = "cue"; break;
+    default: return {};
     }
     return count == 1 ? std::string(unit) : std::string(unit) + "s";
 }

@@ -5,16 +5,21 @@
 #include <algorithm>
 #include <cstdio>
 
-ImportJob::ImportJob(ProgressSink& progress, const ImportLimits& limits, std::string fileName,
-                     std::uint64_t inputBytes)
+ImportJob::ImportJob(ProgressSink& progress, const ImportLimits& limits, std::string fileName, std::uint64_t inputBytes)
     : m_progress(progress), m_limits(limits), m_fileName(std::move(fileName)),
       m_allowance(limits.UnpackedAllowance(inputBytes))
 {
 }
 
-void ImportJob::SetUnits(int units) { m_progress.SetBounds(0, units > 0 ? units : 1, 1); }
+void ImportJob::SetUnits(int units)
+{
+    m_progress.SetBounds(0, units > 0 ? units : 1, 1);
+}
 
-void ImportJob::SetPosition(int position) { m_progress.SetPosition(position); }
+void ImportJob::SetPosition(int position)
+{
+    m_progress.SetPosition(position);
+}
 
 void ImportJob::ShowBytes()
 {
@@ -69,7 +74,10 @@ ImportResult ImportJob::Cancelled() const
     return Fail(ImportResult::Status::Cancelled, "cancelled");
 }
 
-std::string ImportJob::UnpackedLimitText() const { return FormatByteSize(m_allowance) + " of unpacked data"; }
+std::string ImportJob::UnpackedLimitText() const
+{
+    return FormatByteSize(m_allowance) + " of unpacked data";
+}
 
 std::string FormatByteSize(std::uint64_t bytes)
 {
@@ -97,25 +105,19 @@ std::string ImportMessage(ImportResult::Status status, const std::string& fileNa
     const std::string name = "\"" + fileName + "\"";
     using Status = ImportResult::Status;
     switch (status) {
-    case Status::Ok:
-        return {};
-    case Status::CannotOpen:
-        return "Cannot open " + name + ": " + reason + ".";
-    case Status::TooLarge:
-        return name + " is too large to import: " + reason + ", and the limit is " + limit + ".";
-    case Status::Damaged:
-        return name + " cannot be read because it is damaged: " + reason + ".";
+    case Status::Ok: return {};
+    case Status::CannotOpen: return "Cannot open " + name + ": " + reason + ".";
+    case Status::TooLarge: return name + " is too large to import: " + reason + ", and the limit is " + limit + ".";
+    case Status::Damaged: return name + " cannot be read because it is damaged: " + reason + ".";
     case Status::Encrypted:
         return name + " is protected: " + reason +
                ". Lexivore cannot read its text; remove the protection in the program that made it and import it "
                "again.";
-    case Status::NoText:
-        return name + " has no text to read: " + reason + ".";
+    case Status::NoText: return name + " has no text to read: " + reason + ".";
     case Status::Unsupported:
         return "Lexivore cannot read " + name + ": " + reason +
                ". It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.";
-    case Status::Cancelled:
-        return "The import of " + name + " was cancelled.";
+    case Status::Cancelled: return "The import of " + name + " was cancelled.";
     case Status::LimitExceeded:
         return name + " was not read: " + reason + ", beyond the limit of " + limit +
                ". Files made to exhaust a computer's memory look like this.";

@@ -32,10 +32,9 @@ struct ImportLimits {
 
     std::uint64_t UnpackedAllowance(std::uint64_t inputBytes) const
     {
-        const std::uint64_t scaled =
-            inputBytes > maxUnpackedBytes / std::max<std::uint64_t>(unpackedPerInputByte, 1)
-                ? maxUnpackedBytes
-                : inputBytes * unpackedPerInputByte;
+        const std::uint64_t scaled = inputBytes > maxUnpackedBytes / std::max<std::uint64_t>(unpackedPerInputByte, 1)
+                                         ? maxUnpackedBytes
+                                         : inputBytes * unpackedPerInputByte;
         return std::min(maxUnpackedBytes, std::max(scaled, minUnpackedBytes));
     }
 };

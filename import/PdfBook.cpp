@@ -18,7 +18,9 @@ using Status = ImportResult::Status;
 
 // Poppler reports every oddity of a damaged file on standard error; the
 // import reports what matters itself.
-void Quiet(const std::string&, void*) {}
+void Quiet(const std::string&, void*)
+{
+}
 
 void QuietenPoppler()
 {
@@ -26,7 +28,10 @@ void QuietenPoppler()
     std::call_once(once, [] { poppler::set_debug_error_function(Quiet, nullptr); });
 }
 
-bool HasText(const std::string& text) { return text.find_first_not_of(" \t\r\n\f") != std::string::npos; }
+bool HasText(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n\f") != std::string::npos;
+}
 
 } // namespace
 
@@ -61,8 +66,8 @@ ImportResult ReadPdf(std::string_view bytes, ImportJob& job)
                                 job.UnpackedLimitText());
             // Poppler ends a page with a form feed; a line break will do.
             std::string_view text = whole;
-            while (!text.empty() && (text.back() == '\n' || text.back() == '\f' || text.back() == '\r' ||
-                                     text.back() == ' '))
+            while (!text.empty() &&
+                   (text.back() == '\n' || text.back() == '\f' || text.back() == '\r' || text.back() == ' '))
                 text.remove_suffix(1);
             const Utf8Scan scan = ScanUtf8(text);
             if (scan.Valid()) {

@@ -31,7 +31,10 @@ std::vector<std::string_view> Lines(std::string_view text)
     return lines;
 }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\f\v") == std::string_view::npos; }
+bool IsBlank(std::string_view line)
+{
+    return line.find_first_not_of(" \t\f\v") == std::string_view::npos;
+}
 
 std::string_view Trim(std::string_view s)
 {
@@ -42,7 +45,10 @@ std::string_view Trim(std::string_view s)
     return s.substr(from, to - from + 1);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool AllDigits(std::string_view s)
 {
@@ -106,8 +112,8 @@ void AppendCueLine(std::string& out, std::string_view line, bool webvtt, bool& i
         const char c = line[i];
         if (c == '<') {
             const std::size_t close = line.find('>', i + 1);
-            const bool tagLike = i + 1 < line.size() &&
-                                 (webvtt || line[i + 1] == '/' || ((line[i + 1] | 0x20) >= 'a' && (line[i + 1] | 0x20) <= 'z'));
+            const bool tagLike = i + 1 < line.size() && (webvtt || line[i + 1] == '/' ||
+                                                         ((line[i + 1] | 0x20) >= 'a' && (line[i + 1] | 0x20) <= 'z'));
             if (close != std::string_view::npos && tagLike) {
                 const std::string_view tag = line.substr(i + 1, close - i - 1);
                 if (tag == "rt" || tag.starts_with("rt.") || tag.starts_with("rt "))
@@ -138,7 +144,10 @@ void AppendCueLine(std::string& out, std::string_view line, bool webvtt, bool& i
 
 } // namespace
 
-bool IsSrtTiming(std::string_view line) { return IsTiming(line); }
+bool IsSrtTiming(std::string_view line)
+{
+    return IsTiming(line);
+}
 
 std::string DecodeCharacterReferences(std::string_view text)
 {

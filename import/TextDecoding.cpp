@@ -94,8 +94,8 @@ std::string NormalisedCharset(std::string_view declared)
     for (char c : LowerAscii(declared))
         if (c != ' ' && c != '\t' && c != '"' && c != '\'')
             name += c;
-    if (name == "iso-8859-1" || name == "latin1" || name == "us-ascii" || name == "ascii" ||
-        name == "iso8859-1" || name == "l1")
+    if (name == "iso-8859-1" || name == "latin1" || name == "us-ascii" || name == "ascii" || name == "iso8859-1" ||
+        name == "l1")
         name.assign("windows-1252");
     else if (name == "utf8")
         name.assign("utf-8");
@@ -196,7 +196,8 @@ std::optional<bool> ConvertToUtf8(std::string_view bytes, const char* encoding, 
     const char* const end = bytes.data() + bytes.size();
     bool flushed = false;
     while (!flushed) {
-        const char* const chunkEnd = end - source > static_cast<std::ptrdiff_t>(kConvertChunk) ? source + kConvertChunk : end;
+        const char* const chunkEnd =
+            end - source > static_cast<std::ptrdiff_t>(kConvertChunk) ? source + kConvertChunk : end;
         const bool last = chunkEnd == end;
         for (;;) {
             UChar* target = units.data();

@@ -9,8 +9,8 @@ class ImportJob;
 
 // A text turned into UTF-8, with what was learnt about its encoding.
 struct DecodedText {
-    std::string text;     // valid UTF-8, without a byte-order mark
-    std::string encoding; // its IANA name: "UTF-8", "UTF-16LE", "KOI8-R", "windows-1251"
+    std::string text;      // valid UTF-8, without a byte-order mark
+    std::string encoding;  // its IANA name: "UTF-8", "UTF-16LE", "KOI8-R", "windows-1251"
     bool detected = false; // guessed from the bytes, not declared or proven
     std::size_t replaced = 0;
     std::size_t characters = 0;

@@ -79,8 +79,9 @@ std::string AttributeAfter(std::string_view s, std::size_t at)
     if (i < s.size() && (s[i] == '"' || s[i] == '\''))
         quote = s[i++];
     std::size_t end = i;
-    while (end < s.size() && s[end] != quote && (quote || (s[end] != ' ' && s[end] != ';' && s[end] != '>' &&
-                                                           s[end] != '/' && s[end] != '"' && s[end] != '\'')))
+    while (end < s.size() && s[end] != quote &&
+           (quote ||
+            (s[end] != ' ' && s[end] != ';' && s[end] != '>' && s[end] != '/' && s[end] != '"' && s[end] != '\'')))
         ++end;
     return std::string(s.substr(i, end - i));
 }
@@ -127,10 +128,8 @@ std::optional<ImportResult> XmlFailure(const XmlOutcome& outcome, const std::str
     const std::string subject = entry.empty() ? "it" : "its " + entry;
     using Kind = XmlOutcome::Kind;
     switch (outcome.kind) {
-    case Kind::Ok:
-        return std::nullopt;
-    case Kind::Cancelled:
-        return job.Cancelled();
+    case Kind::Ok: return std::nullopt;
+    case Kind::Cancelled: return job.Cancelled();
     case Kind::TooDeep:
         return job.Fail(ImportResult::Status::LimitExceeded,
                         (entry.empty() ? std::string("its elements") : "the elements of its " + entry) +

@@ -17,17 +17,20 @@ bool OneOf(const std::string& name, const std::array<std::string_view, N>& names
 // Elements whose content a reader never sees as text. The head holds the
 // title, which an e-book repeats in every chapter; rt and rp hold the
 // readings of ruby text, which would count every such word twice.
-constexpr std::array<std::string_view, 12> kHidden = {"head",     "title",  "script", "style", "noscript", "template",
-                                                      "rt",       "rp",     "desc",   "object", "iframe",  "select"};
+constexpr std::array<std::string_view, 12> kHidden = {"head", "title", "script", "style",  "noscript", "template",
+                                                      "rt",   "rp",    "desc",   "object", "iframe",   "select"};
 
 constexpr std::array<std::string_view, 44> kBlocks = {
-    "address", "article",  "aside",  "blockquote", "body",   "caption", "center", "dd",      "details",
-    "dialog",  "dir",      "div",    "dl",         "dt",     "fieldset", "figcaption", "figure", "footer",
-    "form",    "h1",       "h2",     "h3",         "h4",     "h5",       "h6",      "header", "hgroup",
-    "hr",      "html",     "legend", "li",         "main",   "menu",     "nav",     "ol",     "p",
-    "pre",     "section",  "summary", "table",     "tbody",  "thead",    "tr",      "ul"};
+    "address", "article", "aside",   "blockquote", "body",  "caption",  "center",     "dd",     "details",
+    "dialog",  "dir",     "div",     "dl",         "dt",    "fieldset", "figcaption", "figure", "footer",
+    "form",    "h1",      "h2",      "h3",         "h4",    "h5",       "h6",         "header", "hgroup",
+    "hr",      "html",    "legend",  "li",         "main",  "menu",     "nav",        "ol",     "p",
+    "pre",     "section", "summary", "table",      "tbody", "thead",    "tr",         "ul"};
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 } // namespace
 

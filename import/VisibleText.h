@@ -22,7 +22,7 @@ private:
     void Flush();
 
     std::string m_text;
-    int m_hidden = 0;    // open elements whose content is not shown
+    int m_hidden = 0; // open elements whose content is not shown
     int m_preformatted = 0;
     bool m_pendingSpace = false;
     bool m_pendingBreak = false;

@@ -20,7 +20,10 @@ namespace {
 // Bytes handed to the parser between two looks at the cancel button.
 constexpr std::size_t kParseChunk = std::size_t{256} << 10;
 
-std::string_view View(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+std::string_view View(const xmlChar* text)
+{
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
 
 // An HTML entity offered to the XML parser as if it were predefined, so that
 // it becomes its character and never more.
@@ -58,7 +61,10 @@ struct ParseState {
     }
 };
 
-ParseState& State(void* user) { return *static_cast<ParseState*>(user); }
+ParseState& State(void* user)
+{
+    return *static_cast<ParseState*>(user);
+}
 
 void OnCharacters(void* user, const xmlChar* text, int length)
 {
@@ -138,7 +144,9 @@ xmlEntityPtr OnGetEntity(void* user, const xmlChar* name)
     return result;
 }
 
-void Silent(void*, xmlErrorPtr) {}
+void Silent(void*, xmlErrorPtr)
+{
+}
 
 void InitialiseOnce()
 {
@@ -217,15 +225,16 @@ XmlOutcome Parse(std::string_view utf8, xmlSAXHandler& sax, ParseState& state, b
     sax.cdataBlock = OnCharacters;
     sax.ignorableWhitespace = OnCharacters;
     sax.serror = Silent;
-    xmlParserCtxtPtr created = html ? htmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8)
-                                    : xmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr);
+    xmlParserCtxtPtr created = html
+                                   ? htmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8)
+                                   : xmlCreatePushParserCtxt(&sax, &state, nullptr, 0, nullptr);
     std::unique_ptr<xmlParserCtxt, ContextFree> context(created, ContextFree{html});
     if (!context)
         return {XmlOutcome::Kind::Malformed, "out of memory"};
     state.context = created;
     if (html)
-        htmlCtxtUseOptions(created, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
-                                        HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC);
+        htmlCtxtUseOptions(created, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                        HTML_PARSE_IGNORE_ENC);
     else
         xmlCtxtUseOptions(created, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC);
     return Run(utf8, state, html);

@@ -34,7 +34,9 @@ ZipBook::~ZipBook()
         zip_discard(m_archive);
 }
 
-ZipBook::ZipBook(ZipBook&& other) noexcept : m_archive(std::exchange(other.m_archive, nullptr)) {}
+ZipBook::ZipBook(ZipBook&& other) noexcept : m_archive(std::exchange(other.m_archive, nullptr))
+{
+}
 
 ZipBook& ZipBook::operator=(ZipBook&& other) noexcept
 {
@@ -52,7 +54,8 @@ std::optional<ZipBook> ZipBook::Open(std::string_view bytes, ImportJob& job, Imp
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) {
-        failure = job.Fail(ImportResult::Status::Damaged, "the zip archive cannot be opened (" + ZipErrorText(&error) + ")");
+        failure =
+            job.Fail(ImportResult::Status::Damaged, "the zip archive cannot be opened (" + ZipErrorText(&error) + ")");
         zip_error_fini(&error);
         return std::nullopt;
     }
@@ -69,9 +72,9 @@ std::optional<ZipBook> ZipBook::Open(std::string_view bytes, ImportJob& job, Imp
     book.m_archive = archive;
     const std::uint64_t entries = book.EntryCount();
     if (entries > job.Limits().maxEntries) {
-        failure = job.Fail(ImportResult::Status::LimitExceeded,
-                           "its zip archive holds " + std::to_string(entries) + " files",
-                           std::to_string(job.Limits().maxEntries) + " files");
+        failure =
+            job.Fail(ImportResult::Status::LimitExceeded, "its zip archive holds " + std::to_string(entries) + " files",
+                     std::to_string(job.Limits().maxEntries) + " files");
         return std::nullopt;
     }
     return book;

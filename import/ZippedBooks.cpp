@@ -217,8 +217,7 @@ ImportResult ReadEpub(ZipBook& zip, ImportJob& job)
             continue;
         std::optional<std::string> path = ResolveBookPath(folder, item->second.href);
         if (!path)
-            return job.Fail(Status::Damaged,
-                            "its table of contents points outside the book, at " + item->second.href);
+            return job.Fail(Status::Damaged, "its table of contents points outside the book, at " + item->second.href);
         if (encrypted.count(*path) || rights)
             return job.Fail(Status::Encrypted, "the book is locked with DRM (copy protection)");
         // Some books list one document many times, once per section in it
@@ -419,8 +418,7 @@ public:
 private:
     static bool IsHidden(std::string_view name)
     {
-        return name == "note" || name == "annotation" || name == "tracked-changes" || name == "desc" ||
-               name == "title";
+        return name == "note" || name == "annotation" || name == "tracked-changes" || name == "desc" || name == "title";
     }
 
     int m_hidden = 0;
@@ -462,8 +460,8 @@ ImportResult ReadZippedBook(std::string_view bytes, ImportJob& job)
         (mimetype.empty() && zip->Has("content.xml") && zip->Has("META-INF/manifest.xml")))
         return ReadOdt(*zip, job);
     if (mimetype.starts_with("application/vnd.oasis.opendocument."))
-        return job.Fail(Status::Unsupported, "it is an OpenDocument file of another kind (" + mimetype +
-                                                 "), not a text document");
+        return job.Fail(Status::Unsupported,
+                        "it is an OpenDocument file of another kind (" + mimetype + "), not a text document");
     if (zip->Has("[Content_Types].xml")) {
         if (zip->Has("word/document.xml") || zip->Has("_rels/.rels")) {
             if (!zip->Has("xl/workbook.xml") && !zip->Has("ppt/presentation.xml"))

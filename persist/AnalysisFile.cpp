@@ -126,8 +126,7 @@ void Write(ArchiveOutput& output, WordDataList& list)
     ar.Flush();
 }
 
-FileResult Save(const std::string& path, WordDataList& list, std::string* savedPath,
-                const OutputWrapper& wrapOutput)
+FileResult Save(const std::string& path, WordDataList& list, std::string* savedPath, const OutputWrapper& wrapOutput)
 {
     const std::string target = ApplyCoolSuffix(path);
     if (savedPath)

@@ -23,8 +23,7 @@ QString AbsolutePath(const QString& path)
 
 } // namespace
 
-CSingleDocController::CSingleDocController(CDocument& document, FileType type, QWidget* window,
-                                           QObject* parent)
+CSingleDocController::CSingleDocController(CDocument& document, FileType type, QWidget* window, QObject* parent)
     : QObject(parent), m_document(document), m_type(std::move(type)), m_window(window)
 {
 }
@@ -48,8 +47,7 @@ QString CSingleDocController::DialogFolder() const
 bool CSingleDocController::FileOpen()
 {
     const QString filter = m_type.filter + tr(";;All files (*)");
-    const QString path =
-        PromptService::Current().OpenFileName(m_window, tr("Open"), DialogFolder(), filter);
+    const QString path = PromptService::Current().OpenFileName(m_window, tr("Open"), DialogFolder(), filter);
     if (path.isEmpty())
         return false;
     return OpenDocumentFile(path);
@@ -88,10 +86,9 @@ bool CSingleDocController::FileSave()
 
 bool CSingleDocController::FileSaveAs()
 {
-    const QString start =
-        m_document.GetPathName().isEmpty() ? m_document.GetTitle() : m_document.GetPathName();
-    const QString path = PromptService::Current().SaveFileName(m_window, tr("Save As"), start,
-                                                               m_type.filter, m_type.extension, true);
+    const QString start = m_document.GetPathName().isEmpty() ? m_document.GetTitle() : m_document.GetPathName();
+    const QString path =
+        PromptService::Current().SaveFileName(m_window, tr("Save As"), start, m_type.filter, m_type.extension, true);
     if (path.isEmpty())
         return false;
     return DoSave(path);
@@ -132,12 +129,9 @@ bool CSingleDocController::SaveModified()
     const QString question = tr("Save changes to %1?").arg(m_document.GetTitle());
     switch (PromptService::Current().Message(m_window, question, PromptService::Buttons::YesNoCancel,
                                              PromptService::Icon::Question)) {
-    case PromptService::Answer::Yes:
-        return FileSave();
-    case PromptService::Answer::No:
-        return true;
-    default:
-        return false;
+    case PromptService::Answer::Yes: return FileSave();
+    case PromptService::Answer::No: return true;
+    default: return false;
     }
 }
 

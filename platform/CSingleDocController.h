@@ -23,7 +23,7 @@ public:
     CSingleDocController(CDocument& document, FileType type, QWidget* window, QObject* parent = nullptr);
 
     bool FileNew();
-    bool FileOpen();                          // asks for a path
+    bool FileOpen();                            // asks for a path
     bool OpenDocumentFile(const QString& path); // asks to save first; adds to recent files
     bool FileSave();
     bool FileSaveAs();

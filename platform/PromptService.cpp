@@ -20,12 +20,9 @@ DialogPromptService& RealDialogs()
 QMessageBox::Icon ToBoxIcon(PromptService::Icon icon)
 {
     switch (icon) {
-    case PromptService::Icon::Information:
-        return QMessageBox::Information;
-    case PromptService::Icon::Question:
-        return QMessageBox::Question;
-    case PromptService::Icon::Warning:
-        break;
+    case PromptService::Icon::Information: return QMessageBox::Information;
+    case PromptService::Icon::Question: return QMessageBox::Question;
+    case PromptService::Icon::Warning: break;
     }
     return QMessageBox::Warning;
 }
@@ -44,8 +41,8 @@ void PromptService::Install(PromptService* service)
 
 // --- the real dialogs --------------------------------------------------------
 
-std::unique_ptr<QMessageBox> DialogPromptService::MakeMessageBox(QWidget* parent, const QString& text,
-                                                             Buttons buttons, Icon icon)
+std::unique_ptr<QMessageBox> DialogPromptService::MakeMessageBox(QWidget* parent, const QString& text, Buttons buttons,
+                                                                 Icon icon)
 {
     auto box = std::make_unique<QMessageBox>(ToBoxIcon(icon), kCaption, text, QMessageBox::NoButton, parent);
     switch (buttons) {
@@ -67,19 +64,14 @@ std::unique_ptr<QMessageBox> DialogPromptService::MakeMessageBox(QWidget* parent
     return box;
 }
 
-PromptService::Answer DialogPromptService::Message(QWidget* parent, const QString& text, Buttons buttons,
-                                                   Icon icon)
+PromptService::Answer DialogPromptService::Message(QWidget* parent, const QString& text, Buttons buttons, Icon icon)
 {
     const auto box = MakeMessageBox(parent, text, buttons, icon);
     switch (box->exec()) {
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    default:
-        return Answer::Cancel;
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
     }
 }
 
@@ -106,13 +98,11 @@ QString DialogPromptService::OpenFileName(QWidget* parent, const QString& captio
 
 std::unique_ptr<QFileDialog> DialogPromptService::MakeSaveDialog(QWidget* parent, const QString& caption,
                                                                  const QString& startPath, const QString& filter,
-                                                                 const QString& defaultSuffix,
-                                                                 bool confirmOverwrite)
+                                                                 const QString& defaultSuffix, bool confirmOverwrite)
 {
     const QFileInfo start(startPath);
     const bool hasFolder = !startPath.isEmpty() && start.isAbsolute();
-    auto dialog =
-        std::make_unique<QFileDialog>(parent, caption, hasFolder ? start.absolutePath() : QString(), filter);
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, hasFolder ? start.absolutePath() : QString(), filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -124,8 +114,7 @@ std::unique_ptr<QFileDialog> DialogPromptService::MakeSaveDialog(QWidget* parent
 }
 
 QString DialogPromptService::SaveFileName(QWidget* parent, const QString& caption, const QString& startPath,
-                                          const QString& filter, const QString& defaultSuffix,
-                                          bool confirmOverwrite)
+                                          const QString& filter, const QString& defaultSuffix, bool confirmOverwrite)
 {
     const auto dialog = MakeSaveDialog(parent, caption, startPath, filter, defaultSuffix, confirmOverwrite);
     if (dialog->exec() != QDialog::Accepted)

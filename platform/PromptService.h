@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -34,8 +34,7 @@ public:
     // defaultSuffix (without dot) is added when the user types none; with
     // confirmOverwrite the dialog asks before an existing file is replaced.
     virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& startPath,
-                                 const QString& filter, const QString& defaultSuffix,
-                                 bool confirmOverwrite) = 0;
+                                 const QString& filter, const QString& defaultSuffix, bool confirmOverwrite) = 0;
     // Runs a modal dialog and returns its result (QDialog::Accepted or
     // Rejected).
     virtual int RunModal(QDialog& dialog) = 0;
@@ -52,18 +51,16 @@ public:
     Answer Message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override;
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
-    QString SaveFileName(QWidget* parent, const QString& caption, const QString& startPath,
-                         const QString& filter, const QString& defaultSuffix,
-                         bool confirmOverwrite) override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
+                         const QString& defaultSuffix, bool confirmOverwrite) override;
     int RunModal(QDialog& dialog) override;
 
     // The dialogs as they are shown, built but not yet run.
     static std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, Buttons buttons,
                                                        Icon icon);
-    static std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, const QString& caption,
-                                                       const QString& folder, const QString& filter);
+    static std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, const QString& caption, const QString& folder,
+                                                       const QString& filter);
     static std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& caption,
                                                        const QString& startPath, const QString& filter,
                                                        const QString& defaultSuffix, bool confirmOverwrite);
 };
-

@@ -11,8 +11,7 @@ QSettingsProfileStore::QSettingsProfileStore()
 {
 }
 
-QSettingsProfileStore::QSettingsProfileStore(const QString& filePath)
-    : m_settings(filePath, QSettings::IniFormat)
+QSettingsProfileStore::QSettingsProfileStore(const QString& filePath) : m_settings(filePath, QSettings::IniFormat)
 {
 }
 
@@ -34,8 +33,7 @@ std::int32_t QSettingsProfileStore::GetInt(const std::string& section, const std
     return ok ? static_cast<std::int32_t>(number) : defaultValue;
 }
 
-void QSettingsProfileStore::WriteInt(const std::string& section, const std::string& name,
-                                     std::int32_t value)
+void QSettingsProfileStore::WriteInt(const std::string& section, const std::string& name, std::int32_t value)
 {
     m_settings.setValue(Key(section, name), static_cast<int>(value));
 }
@@ -53,8 +51,7 @@ std::string QSettingsProfileStore::GetString(const std::string& section, const s
     return value.toString().toStdString();
 }
 
-void QSettingsProfileStore::WriteString(const std::string& section, const std::string& name,
-                                        const std::string& value)
+void QSettingsProfileStore::WriteString(const std::string& section, const std::string& name, const std::string& value)
 {
     m_settings.setValue(Key(section, name), QString::fromUtf8(value));
 }

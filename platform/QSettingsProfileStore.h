@@ -18,14 +18,11 @@ public:
     // Settings in the INI file at filePath, created on the first write.
     explicit QSettingsProfileStore(const QString& filePath);
 
-    std::int32_t GetInt(const std::string& section, const std::string& name,
-                        std::int32_t defaultValue) override;
-    void WriteInt(const std::string& section, const std::string& name,
-                  std::int32_t value) override;
+    std::int32_t GetInt(const std::string& section, const std::string& name, std::int32_t defaultValue) override;
+    void WriteInt(const std::string& section, const std::string& name, std::int32_t value) override;
     std::string GetString(const std::string& section, const std::string& name,
                           const std::string& defaultValue) override;
-    void WriteString(const std::string& section, const std::string& name,
-                     const std::string& value) override;
+    void WriteString(const std::string& section, const std::string& name, const std::string& value) override;
     bool Has(const std::string& section, const std::string& name) override;
 
     // Writes pending changes to disk now rather than when the store goes

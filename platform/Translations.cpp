@@ -28,8 +28,7 @@ QStringList CandidateNames(const QString& prefix, const QString& language)
 // English ends the search: the texts are written in it, so a user who puts
 // English before another language gets the untranslated texts, not the other
 // language's catalogue.
-QString InstallCatalogue(QCoreApplication& app, const QLocale& locale, const QString& prefix,
-                         const QString& folder)
+QString InstallCatalogue(QCoreApplication& app, const QLocale& locale, const QString& prefix, const QString& folder)
 {
     for (const QString& language : locale.uiLanguages()) {
         if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
@@ -60,12 +59,11 @@ QString TranslationsFolder(const QString& dataFolder)
     return dataFolder + QStringLiteral("/translations");
 }
 
-InstalledTranslations InstallTranslations(QCoreApplication& app, const QString& programFolder,
-                                          const QLocale& locale)
+InstalledTranslations InstallTranslations(QCoreApplication& app, const QString& programFolder, const QLocale& locale)
 {
     InstalledTranslations installed;
-    installed.qtCatalogue = InstallCatalogue(app, locale, QStringLiteral("qtbase"),
-                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installed.qtCatalogue =
+        InstallCatalogue(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installed.programCatalogue = InstallCatalogue(app, locale, QStringLiteral("lexivore"), programFolder);
     return installed;
 }

@@ -42,7 +42,8 @@ public:
 
     // A set bit means the tip is still to be shown.
     bool IsTipEnabled(std::int32_t bit) const { return (m_dialogFlags & bit) > 0; }
-    void SetTipEnabled(std::int32_t bit, bool on) {
+    void SetTipEnabled(std::int32_t bit, bool on)
+    {
         m_dialogFlags = on ? (m_dialogFlags | bit) : (m_dialogFlags & ~bit);
     }
 
@@ -54,8 +55,8 @@ public:
     // desktop, so LoadSettings takes it from its caller.
     std::string m_lastExportDir;
     // The three export limits, each a signed limit (see SignedLimit.h).
-    std::int32_t m_htmlMaxCount = -100;  // off, 100
-    std::int32_t m_htmlMinCount = -1;    // off, 1
+    std::int32_t m_htmlMaxCount = -100;   // off, 100
+    std::int32_t m_htmlMinCount = -1;     // off, 1
     std::int32_t m_htmlMaxEntries = 1000; // on, 1000
 
     // Scheme and host of the web translation service, no trailing slash.

@@ -46,7 +46,9 @@ std::string WiktionaryUrl(const char* displayName)
 
 } // namespace
 
-LanguageList::LanguageList() : LanguageList(AppSettings::kDefaultDictionaryHost) {}
+LanguageList::LanguageList() : LanguageList(AppSettings::kDefaultDictionaryHost)
+{
+}
 
 LanguageList::LanguageList(std::string_view dictionaryHost)
 {

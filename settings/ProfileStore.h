@@ -13,15 +13,12 @@ class ProfileStore {
 public:
     virtual ~ProfileStore() = default;
 
-    virtual std::int32_t GetInt(const std::string& section, const std::string& name,
-                                std::int32_t defaultValue) = 0;
-    virtual void WriteInt(const std::string& section, const std::string& name,
-                          std::int32_t value) = 0;
+    virtual std::int32_t GetInt(const std::string& section, const std::string& name, std::int32_t defaultValue) = 0;
+    virtual void WriteInt(const std::string& section, const std::string& name, std::int32_t value) = 0;
     // Strings are UTF-8.
     virtual std::string GetString(const std::string& section, const std::string& name,
                                   const std::string& defaultValue) = 0;
-    virtual void WriteString(const std::string& section, const std::string& name,
-                             const std::string& value) = 0;
+    virtual void WriteString(const std::string& section, const std::string& name, const std::string& value) = 0;
     // True when the store holds the value, whatever its type.
     virtual bool Has(const std::string& section, const std::string& name) = 0;
 };

@@ -10,7 +10,7 @@ std::string MakeVersionStamp()
 std::string MakeVersionStamp(std::time_t when)
 {
     std::string stamp = std::string(kVersionString) + "###";
-    std::tm local {};
+    std::tm local{};
     if (localtime_r(&when, &local) == nullptr)
         return stamp;
     // Long enough for any locale's long form; if it still does not fit, the

@@ -5,11 +5,11 @@
 #include "settings/ProductIdentity.h"
 #include "ui/CCreditsScroller.h"
 #include "ui/CLinkLabel.h"
-#include "ui/DialogTexts.h"
 #include "ui/DialogLayout.h"
+#include "ui/DialogTexts.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
 
 const char* const kCopyright = QT_TRANSLATE_NOOP("CAboutBox", "Copyright \u00A9 Nimbo Deck. All rights reserved.");
 const QString kContactAddress = QStringLiteral("mailto:info@nimbodeck.com");

@@ -151,21 +151,11 @@ void CCreditsScroller::mousePressEvent(QMouseEvent* event)
 void CCreditsScroller::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up:
-        ScrollBy(kLineStep);
-        break;
-    case Qt::Key_Down:
-        ScrollBy(-kLineStep);
-        break;
-    case Qt::Key_PageUp:
-        ScrollBy(height());
-        break;
-    case Qt::Key_PageDown:
-        ScrollBy(-height());
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    case Qt::Key_Up: ScrollBy(kLineStep); break;
+    case Qt::Key_Down: ScrollBy(-kLineStep); break;
+    case Qt::Key_PageUp: ScrollBy(height()); break;
+    case Qt::Key_PageDown: ScrollBy(-height()); break;
+    default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
 }

@@ -13,8 +13,8 @@
 class CCreditsScroller : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMargin = 5;      // left and right of the text
-    static constexpr int kLineStep = 8;    // pixels per arrow key or wheel step
+    static constexpr int kMargin = 5;   // left and right of the text
+    static constexpr int kLineStep = 8; // pixels per arrow key or wheel step
     static constexpr int kWheelNotch = 120;
 
     explicit CCreditsScroller(QWidget* parent = nullptr);

@@ -3,11 +3,11 @@
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/SignedLimit.h"
-#include "ui/DialogTexts.h"
 #include "ui/DialogLayout.h"
+#include "ui/DialogTexts.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +24,10 @@ namespace {
 // proportions for the font in use, while the layouts let every control grow
 // with its text.
 
-bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 } // namespace
 
@@ -84,7 +87,7 @@ void CExportOptionsDlg::CreateControls()
     layout->addLayout(buttonRow);
 
     // Focus moves in the order the dialog has always had, buttons first.
-    QWidget* order[] = {m_okButton,     m_cancelButton,   m_maxCountCheck,   m_minCountCheck,          m_maxCountEdit,
+    QWidget* order[] = {m_okButton,     m_cancelButton,    m_maxCountCheck,  m_minCountCheck,          m_maxCountEdit,
                         m_minCountEdit, m_maxEntriesCheck, m_maxEntriesEdit, m_includeTranslationCheck};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
@@ -135,8 +138,8 @@ bool CExportOptionsDlg::UpdateData(bool saveAndValidate)
         QLineEdit* edit;
         std::int32_t* value;
     };
-    const Field fields[] = {{m_maxCountEdit, &m_maxCount}, {m_minCountEdit, &m_minCount},
-                            {m_maxEntriesEdit, &m_maxEntries}};
+    const Field fields[] = {
+        {m_maxCountEdit, &m_maxCount}, {m_minCountEdit, &m_minCount}, {m_maxEntriesEdit, &m_maxEntries}};
     if (!saveAndValidate) {
         for (const Field& field : fields)
             field.edit->setText(QString::number(*field.value));

@@ -48,7 +48,8 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     m_samples = new SampleCommands(
         m_document, this, [this] { return CanPaste(); }, m_progressFactory,
         [this] { return m_languages.GetLanguage(m_settings.m_langFrom).m_code; }, this);
-    m_words = new WordCommands(m_document, m_settings, m_languages, this, [this] { return m_grid; }, this);
+    m_words = new WordCommands(
+        m_document, m_settings, m_languages, this, [this] { return m_grid; }, this);
     m_exports = new ExportCommands(
         m_document, m_settings, this,
         [this]() -> const WordRows& {
@@ -300,8 +301,7 @@ std::unique_ptr<QMenu> CLexivoreView::MakeContextMenu()
     return menu;
 }
 
-std::unique_ptr<QMenu> CLexivoreView::PrepareContextMenu(const QPoint& globalPos, bool fromKeyboard,
-                                                         QPoint* position)
+std::unique_ptr<QMenu> CLexivoreView::PrepareContextMenu(const QPoint& globalPos, bool fromKeyboard, QPoint* position)
 {
     if (!m_grid || m_grid->GetRowCount() < 2)
         return nullptr;

@@ -35,8 +35,8 @@ class WordCommands;
 class CLexivoreView : public QWidget {
     Q_OBJECT
 public:
-    CLexivoreView(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages,
-                  ProfileStore* store, QWidget* parent = nullptr);
+    CLexivoreView(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages, ProfileStore* store,
+                  QWidget* parent = nullptr);
     ~CLexivoreView() override;
 
     // Called each time a new or opened document is shown.

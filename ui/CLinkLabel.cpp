@@ -128,8 +128,7 @@ bool CLinkLabel::OpenLink()
 void CLinkLabel::ReportOpenFailure(QWidget* parent, const QString& reason)
 {
     QApplication::beep();
-    PromptService::Current().Message(parent,
-                                     tr("Unable to open hyperlink:\n\n") +
-                                         (reason.isEmpty() ? tr(kNoAssociation) : reason),
-                                     PromptService::Buttons::Ok, PromptService::Icon::Warning);
+    PromptService::Current().Message(
+        parent, tr("Unable to open hyperlink:\n\n") + (reason.isEmpty() ? tr(kNoAssociation) : reason),
+        PromptService::Buttons::Ok, PromptService::Icon::Warning);
 }

@@ -192,8 +192,7 @@ int CProgressWindow::Percentage(int position, int lower, int upper)
     if (lower >= upper)
         return 0;
     // In floating point: (position - lower) may not fit in an int.
-    const double percent =
-        (static_cast<double>(position) - lower) * 100.0 / (static_cast<double>(upper) - lower) + 0.5;
+    const double percent = (static_cast<double>(position) - lower) * 100.0 / (static_cast<double>(upper) - lower) + 0.5;
     const double clamped = std::clamp(percent, static_cast<double>(std::numeric_limits<int>::min()),
                                       static_cast<double>(std::numeric_limits<int>::max()));
     return static_cast<int>(clamped); // the integer part
@@ -231,8 +230,7 @@ void CProgressWindow::PumpMessages()
         return;
     // Esc has to reach this window: give it the focus, but only while the
     // program is the one in front.
-    if (m_modal && m_created && !isActiveWindow() &&
-        QGuiApplication::applicationState() == Qt::ApplicationActive) {
+    if (m_modal && m_created && !isActiveWindow() && QGuiApplication::applicationState() == Qt::ApplicationActive) {
         activateWindow();
         setFocus(Qt::OtherFocusReason);
     }
@@ -258,8 +256,8 @@ void CProgressWindow::ReportCancelled()
 {
     // The box needs a usable window under it.
     EndModal();
-    PromptService::Current().Message(OwnerWindow(), tr("Operation Cancelled"),
-                                     PromptService::Buttons::Ok, PromptService::Icon::Information);
+    PromptService::Current().Message(OwnerWindow(), tr("Operation Cancelled"), PromptService::Buttons::Ok,
+                                     PromptService::Icon::Information);
 }
 
 void CProgressWindow::End()
@@ -351,8 +349,7 @@ bool CProgressWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // While modal, Esc cancels also when it lands on the disabled owner or on
     // this window's children instead of on the window itself.
-    if (m_modal && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (m_modal && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (auto* widget = qobject_cast<QWidget*>(watched)) {
             QWidget* top = widget->window();
             if (top == this || (top && top == m_reenableWindow)) {

@@ -32,7 +32,7 @@ public:
 
     std::int32_t m_param = 0; // the caller's value, kept for it
     std::int32_t m_bit = 0;
-    QString m_message;        // set by the caller before Run
+    QString m_message; // set by the caller before Run
     bool m_dontShow = false;
 
     QPushButton* m_okButton = nullptr;

@@ -11,8 +11,8 @@
 #include "settings/LanguageList.h"
 #include "ui/CLinkLabel.h"
 #include "ui/CTipDlg.h"
-#include "ui/DialogTexts.h"
 #include "ui/DialogLayout.h"
+#include "ui/DialogTexts.h"
 #include "ui/FileMessages.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
 
 const QString kPageFileName = QStringLiteral("word_context.html");
 
@@ -69,10 +68,12 @@ QString CWordContextDlg::PagePath() const
 void CWordContextDlg::OnInitDialog()
 {
     // The notice comes first and is answered before the page appears.
-    ShowTip(m_settings, AppSettings::kTipInternetLinks, QCoreApplication::translate("DialogTexts", kInternetLinksNotice));
+    ShowTip(m_settings, AppSettings::kTipInternetLinks,
+            QCoreApplication::translate("DialogTexts", kInternetLinksNotice));
 
     // The links follow the languages chosen at this moment.
-    const ContextPageLinks links = m_languages.MakeContextPageLinks(m_settings, m_settings.m_langFrom, m_settings.m_langTo);
+    const ContextPageLinks links =
+        m_languages.MakeContextPageLinks(m_settings, m_settings.m_langFrom, m_settings.m_langTo);
 
     std::string body;
     if (m_pWordDataList && m_pWordDataList->m_pTextSample)

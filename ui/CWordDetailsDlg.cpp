@@ -21,7 +21,6 @@
 
 namespace {
 
-
 QLineEdit* MakeReadOnlyField(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);

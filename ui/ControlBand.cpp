@@ -131,11 +131,10 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     band->addWidget(exportGroup);
     band->addStretch(1);
 
-    const QList<QWidget*> tabOrder = {m_pasteButton,  m_viewButton,        newButton,        m_searchEdit,
-                                      goButton,       m_distinctWordsEdit, m_totalWordsEdit, m_sentencesEdit,
-                                      selectAll,      invert,              deselectAll,      selectBelow,
-                                      deleteSelected, m_fromList,          m_toList,         m_recallioButton,
-                                      m_htmlButton,   m_optionsButton};
+    const QList<QWidget*> tabOrder = {m_pasteButton,       m_viewButton,     newButton,       m_searchEdit, goButton,
+                                      m_distinctWordsEdit, m_totalWordsEdit, m_sentencesEdit, selectAll,    invert,
+                                      deselectAll,         selectBelow,      deleteSelected,  m_fromList,   m_toList,
+                                      m_recallioButton,    m_htmlButton,     m_optionsButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

@@ -23,8 +23,7 @@
 #include <optional>
 
 ExportCommands::ExportCommands(CLexivoreDoc& document, AppSettings& settings, QWidget* window,
-                               std::function<const WordRows&()> rows, const ProgressFactory& progress,
-                               QObject* parent)
+                               std::function<const WordRows&()> rows, const ProgressFactory& progress, QObject* parent)
     : QObject(parent), m_document(document), m_settings(settings), m_window(window), m_rows(std::move(rows)),
       m_progress(progress)
 {
@@ -39,9 +38,8 @@ void ExportCommands::ExportHtml()
 {
     if (!CExportOptionsDlg::RunExportOptions(m_window, m_settings))
         return;
-    const QString installFolder = m_settings.m_installFolder.empty()
-                                      ? FindInstallFolder()
-                                      : QString::fromStdString(m_settings.m_installFolder);
+    const QString installFolder =
+        m_settings.m_installFolder.empty() ? FindInstallFolder() : QString::fromStdString(m_settings.m_installFolder);
     const QString templatePath = installFolder + QStringLiteral("/browser/lv_template.html");
     // The installed data folder is often read-only; the report goes to the
     // user's own page folder, and next to the template only when that folder
@@ -74,8 +72,8 @@ void ExportCommands::ExportRecallio()
 {
     if (!CExportOptionsDlg::RunExportOptions(m_window, m_settings))
         return;
-    QString folder = m_settings.m_lastExportDir.empty() ? DocumentsFolder()
-                                                        : QString::fromStdString(m_settings.m_lastExportDir);
+    QString folder =
+        m_settings.m_lastExportDir.empty() ? DocumentsFolder() : QString::fromStdString(m_settings.m_lastExportDir);
     // The setting names a folder without a closing separator; the dialog
     // reads the last part of what it is given as the file name, so without
     // one it would open in the parent folder offering the folder's name.
@@ -101,8 +99,8 @@ void ExportCommands::ExportRecallio()
     }
 
     const std::time_t now = std::time(nullptr);
-    const ExportResult result = WriteQuizList(target, m_rows(),
-                                              ExportOptionsFromSettings(m_settings), MakeVersionStamp(now), now);
+    const ExportResult result =
+        WriteQuizList(target, m_rows(), ExportOptionsFromSettings(m_settings), MakeVersionStamp(now), now);
     if (!result.ok()) {
         PromptService::Current().Message(m_window, ExportFailureMessage(result), PromptService::Buttons::Ok);
         return;

@@ -24,18 +24,17 @@ QString FirstLine(const FileResult& result, FileTask task)
     const QString path = Shown(result.path);
     if (result.status == FileResult::Status::Damaged)
         return Tr("Unexpected file format in %1 (%2)")
-            .arg(path, QString::fromLatin1(ArchiveErrorKindName(result.archiveError.value_or(ArchiveErrorKind::EndOfFile))));
+            .arg(path,
+                 QString::fromLatin1(ArchiveErrorKindName(result.archiveError.value_or(ArchiveErrorKind::EndOfFile))));
     switch (task) {
     case FileTask::SaveDocument:
         if (result.status == FileResult::Status::WriteFailed)
             return Tr("Could not write file %1").arg(path);
         return Tr("Sorry, file %1 could not be opened ").arg(path);
-    case FileTask::OpenDocument:
-        return Tr("Cannot open file %1").arg(path);
+    case FileTask::OpenDocument: return Tr("Cannot open file %1").arg(path);
     case FileTask::ImportText:
     case FileTask::ReadFile:
-    case FileTask::WriteFile:
-        break;
+    case FileTask::WriteFile: break;
     }
     return Tr("Could not open file %1").arg(path);
 }
@@ -44,11 +43,9 @@ QString Reason(const FileResult& result)
 {
     const QLocale locale;
     switch (result.status) {
-    case FileResult::Status::Ok:
-        return {};
+    case FileResult::Status::Ok: return {};
     case FileResult::Status::CannotOpen:
-    case FileResult::Status::WriteFailed:
-        return QString::fromLocal8Bit(result.SystemReason());
+    case FileResult::Status::WriteFailed: return QString::fromLocal8Bit(result.SystemReason());
     case FileResult::Status::Damaged:
         // The first line names the kind of damage; the archive's own account
         // is for developers, not for the user.
@@ -56,8 +53,7 @@ QString Reason(const FileResult& result)
     case FileResult::Status::TooLarge:
         return Tr("The file is larger than %1, the most the program reads at once.")
             .arg(locale.formattedDataSize(static_cast<qint64>(result.limit), 1, QLocale::DataSizeTraditionalFormat));
-    case FileResult::Status::NotAFile:
-        return Tr("It is a folder or a device, not a file.");
+    case FileResult::Status::NotAFile: return Tr("It is a folder or a device, not a file.");
     case FileResult::Status::HardLinked:
         return Tr("The file has %1 names (hard links). Replacing it under this name would leave the other names "
                   "with the old content. Save under another name, or remove the other links first.")
@@ -85,14 +81,11 @@ QString ExportFailureMessage(const ExportResult& result)
 {
     switch (result.status) {
     case ExportResult::Status::Written:
-    case ExportResult::Status::Cancelled:
-        return {};
-    case ExportResult::Status::TemplateUnreadable:
-        return FileFailureMessage(result.file, FileTask::ReadFile);
+    case ExportResult::Status::Cancelled: return {};
+    case ExportResult::Status::TemplateUnreadable: return FileFailureMessage(result.file, FileTask::ReadFile);
     case ExportResult::Status::TemplateEmpty:
         return Tr("The report template %1 is empty.").arg(Shown(result.file.path));
-    case ExportResult::Status::CannotWrite:
-        return FileFailureMessage(result.file, FileTask::WriteFile);
+    case ExportResult::Status::CannotWrite: return FileFailureMessage(result.file, FileTask::WriteFile);
     }
     return {};
 }

@@ -2,8 +2,8 @@
 
 #include "archive/FileInput.h"
 #include "core/ProgressSink.h"
-#include "core/Unicode.h"
 #include "core/SampleAnalysis.h"
+#include "core/Unicode.h"
 #include "platform/PromptService.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CTextSampleDlg.h"
@@ -23,10 +23,9 @@ QString ToScreen(const std::string& text)
 } // namespace
 
 SampleCommands::SampleCommands(CLexivoreDoc& document, QWidget* window, std::function<bool()> canPaste,
-                               const ProgressFactory& progress, std::function<std::string()> language,
-                               QObject* parent)
-    : QObject(parent), m_document(document), m_window(window), m_canPaste(std::move(canPaste)),
-      m_progress(progress), m_language(std::move(language))
+                               const ProgressFactory& progress, std::function<std::string()> language, QObject* parent)
+    : QObject(parent), m_document(document), m_window(window), m_canPaste(std::move(canPaste)), m_progress(progress),
+      m_language(std::move(language))
 {
 }
 
@@ -146,8 +145,7 @@ void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharact
             PromptService::Buttons::Ok, PromptService::Icon::Warning);
         break;
     case SampleAnalysis::Outcome::Analysed:
-    case SampleAnalysis::Outcome::Cancelled:
-        break;
+    case SampleAnalysis::Outcome::Cancelled: break;
     }
     emit analysisFinished();
 }

@@ -24,8 +24,7 @@ public:
     // language gives the ISO 639-1 code of the text's language (the From
     // language), which decides where elided words are cut.
     SampleCommands(CLexivoreDoc& document, QWidget* window, std::function<bool()> canPaste,
-                   const ProgressFactory& progress, std::function<std::string()> language,
-                   QObject* parent = nullptr);
+                   const ProgressFactory& progress, std::function<std::string()> language, QObject* parent = nullptr);
 
     void Paste();
     // UTF-8 text from the clipboard or a drop.

@@ -123,8 +123,7 @@ void WordCommands::EditWordDetails(int row)
 
     bool changed = false;
     switch (result.action) {
-    case CWordDetailsDlg::Action::Unchanged:
-        break;
+    case CWordDetailsDlg::Action::Unchanged: break;
     case CWordDetailsDlg::Action::Delete:
         // The user asked for the word to go: even when it has gone already,
         // the list is not the one the user last saw.

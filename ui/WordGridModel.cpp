@@ -22,7 +22,9 @@ QString ToQString(const std::string& text)
 
 } // namespace
 
-WordGridModel::WordGridModel(WordRows& rows, QObject* parent) : QAbstractTableModel(parent), m_rows(rows) {}
+WordGridModel::WordGridModel(WordRows& rows, QObject* parent) : QAbstractTableModel(parent), m_rows(rows)
+{
+}
 
 int WordGridModel::rowCount(const QModelIndex& parent) const
 {
@@ -67,8 +69,7 @@ QVariant WordGridModel::data(const QModelIndex& index, int role) const
         if (column == COL_INDEX || column == COL_COUNT)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -89,14 +90,10 @@ QVariant WordGridModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= WordRows::kColumnCount)
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return ToQString(m_rows.GetItemText(0, section));
-    case Qt::BackgroundRole:
-        return QBrush(ToColor(kFixedCellColour));
-    case Qt::ForegroundRole:
-        return QBrush(Qt::black);
-    default:
-        return {};
+    case Qt::DisplayRole: return ToQString(m_rows.GetItemText(0, section));
+    case Qt::BackgroundRole: return QBrush(ToColor(kFixedCellColour));
+    case Qt::ForegroundRole: return QBrush(Qt::black);
+    default: return {};
     }
 }
 

@@ -35,8 +35,7 @@ QColor ToColor(std::uint32_t rgb)
 
 // Everything the pages share, measured once for the device.
 struct PageLayout {
-    explicit PageLayout(QPagedPaintDevice& device)
-        : body(QStringLiteral("Sans Serif"), 10), bold(body)
+    explicit PageLayout(QPagedPaintDevice& device) : body(QStringLiteral("Sans Serif"), 10), bold(body)
     {
         bold.setBold(true);
         const QFontMetricsF metrics(body, &device);
@@ -75,8 +74,7 @@ void PaintLine(QPainter& painter, const PageLayout& layout, qreal y, const std::
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        const QRectF cell(layout.left[i] + layout.padding, y, layout.widths[i] - 2 * layout.padding,
-                          layout.lineHeight);
+        const QRectF cell(layout.left[i] + layout.padding, y, layout.widths[i] - 2 * layout.padding, layout.lineHeight);
         painter.drawText(cell, static_cast<int>(kColumns[i].alignment | Qt::AlignVCenter),
                          metrics.elidedText(cells[i], Qt::ElideRight, cell.width()));
     }

@@ -72,8 +72,7 @@ std::string BoldHtml(std::string_view sentence, const std::string& key)
 
 } // namespace
 
-std::vector<std::string> FirstSentencesHtml(std::span<const std::string> sentences,
-                                            std::span<const std::string> words)
+std::vector<std::string> FirstSentencesHtml(std::span<const std::string> sentences, std::span<const std::string> words)
 {
     std::vector<std::string> html(words.size());
     absl::flat_hash_map<std::string, std::vector<std::size_t>> wanted;

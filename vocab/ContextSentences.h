@@ -15,7 +15,6 @@ namespace ContextSentences {
 // the sentence escaped, every use of the word in it in <b>...</b>. Empty
 // for a word that no sentence contains. One pass over the sentences serves
 // all the words.
-std::vector<std::string> FirstSentencesHtml(std::span<const std::string> sentences,
-                                            std::span<const std::string> words);
+std::vector<std::string> FirstSentencesHtml(std::span<const std::string> sentences, std::span<const std::string> words);
 
 } // namespace ContextSentences

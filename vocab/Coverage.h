@@ -21,7 +21,7 @@ struct Coverage {
     std::size_t understoodWords = 0; // known or ignored
     std::int64_t runningWords = 0;
     std::int64_t runningUnderstood = 0;
-    double percent = 0.0;            // runningUnderstood of runningWords, 0..100
+    double percent = 0.0; // runningUnderstood of runningWords, 0..100
     // How many more of the most frequent words not yet understood must be
     // learned so that 95 % of the running words are; 0 when that is reached.
     std::size_t wordsTo95 = 0;

@@ -22,7 +22,7 @@ class Hunspell;
 class FamilyDictionary {
 public:
     struct Found {
-        std::string name;    // "en_US"
+        std::string name; // "en_US"
         std::string affPath;
         std::string dicPath;
     };

@@ -7,9 +7,9 @@
 
 // What the store knows of one word of one language.
 struct StoredWord {
-    bool found = false;      // false: the store has never seen the word
-    std::string key;         // NFC, case-folded
-    std::string display;     // the form first stored
+    bool found = false;  // false: the store has never seen the word
+    std::string key;     // NFC, case-folded
+    std::string display; // the form first stored
     WordStatus status = WordStatus::New;
     std::string translation; // empty: none
     std::string firstSeen;   // ISO date, "2024-05-31"

@@ -18,7 +18,6 @@ namespace {
 // store, so this only runs out when something holds the store on purpose.
 constexpr int kBusyTimeoutMs = 10000;
 
-
 const char* const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS meta(
     key TEXT PRIMARY KEY,
@@ -242,7 +241,7 @@ std::string VocabularyStore::Today() const
     if (!m_today.empty())
         return m_today;
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char date[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
@@ -256,9 +255,9 @@ StoreResult VocabularyStore::Fail(int code, const std::string& what) const
     switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return StoreResult::Error(Kind::Busy,
-                                  "The vocabulary " + m_path + " is in use by another program; try again when it is done",
-                                  detail);
+        return StoreResult::Error(
+            Kind::Busy, "The vocabulary " + m_path + " is in use by another program; try again when it is done",
+            detail);
     case SQLITE_FULL:
     case SQLITE_IOERR:
         return StoreResult::Error(Kind::WriteFailed, "Could not " + what + " in the vocabulary " + m_path, detail);
@@ -275,8 +274,7 @@ StoreResult VocabularyStore::Fail(int code, const std::string& what) const
                                   "The file " + m_path + " is not a Lexivore vocabulary; it was left as it is", detail);
     case SQLITE_CANTOPEN:
         return StoreResult::Error(Kind::CannotOpen, "Could not open the vocabulary " + m_path, detail);
-    default:
-        return StoreResult::Error(Kind::Failed, "Could not " + what + " in the vocabulary " + m_path, detail);
+    default: return StoreResult::Error(Kind::Failed, "Could not " + what + " in the vocabulary " + m_path, detail);
     }
 }
 
@@ -285,9 +283,8 @@ StoreResult VocabularyStore::CheckWritable() const
     if (!m_db)
         return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
     if (m_readOnly)
-        return StoreResult::Error(StoreResult::Kind::ReadOnly,
-                                  "The vocabulary " + m_path + " cannot be changed: " + m_readOnlyReason +
-                                      "; nothing was changed");
+        return StoreResult::Error(StoreResult::Kind::ReadOnly, "The vocabulary " + m_path + " cannot be changed: " +
+                                                                   m_readOnlyReason + "; nothing was changed");
     return StoreResult::Success();
 }
 
@@ -404,10 +401,9 @@ StoreResult VocabularyStore::Validate(bool& fresh)
     std::int64_t version = 0;
     std::int64_t tables = 0;
     {
-        Statement query(m_db,
-                        "SELECT (SELECT application_id FROM pragma_application_id),"
-                        " (SELECT user_version FROM pragma_user_version),"
-                        " (SELECT count(*) FROM sqlite_schema WHERE type = 'table')");
+        Statement query(m_db, "SELECT (SELECT application_id FROM pragma_application_id),"
+                              " (SELECT user_version FROM pragma_user_version),"
+                              " (SELECT count(*) FROM sqlite_schema WHERE type = 'table')");
         int code = query.code();
         if (code == SQLITE_OK)
             code = query.Step();
@@ -427,15 +423,16 @@ StoreResult VocabularyStore::Validate(bool& fresh)
         return StoreResult::Success();
     }
     if (applicationId != kApplicationId)
-        return StoreResult::Error(Kind::NotAVocabulary,
-                                  "The file " + m_path + " is not a Lexivore vocabulary (it is another program's "
-                                  "database)" + leftAlone);
+        return StoreResult::Error(Kind::NotAVocabulary, "The file " + m_path +
+                                                            " is not a Lexivore vocabulary (it is another program's "
+                                                            "database)" +
+                                                            leftAlone);
     if (version > kSchemaVersion)
-        return StoreResult::Error(Kind::NewerVersion,
-                                  "The vocabulary " + m_path + " was written by a newer version of Lexivore (format " +
-                                      std::to_string(version) + "; this version knows format " +
-                                      std::to_string(kSchemaVersion) +
-                                      "). It is opened read-only: update Lexivore to change it");
+        return StoreResult::Error(Kind::NewerVersion, "The vocabulary " + m_path +
+                                                          " was written by a newer version of Lexivore (format " +
+                                                          std::to_string(version) + "; this version knows format " +
+                                                          std::to_string(kSchemaVersion) +
+                                                          "). It is opened read-only: update Lexivore to change it");
 
     const std::string damaged = "The vocabulary " + m_path + " is damaged" + leftAlone +
                                 ". Restore it from a backup, or move it aside to start a new one";
@@ -546,7 +543,8 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
         int code;
         while ((code = all.Step()) == SQLITE_ROW) {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
-            const auto it = wanted.find(std::string_view(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0))));
+            const auto it =
+                wanted.find(std::string_view(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0))));
             if (it == wanted.end())
                 continue;
             for (std::size_t i : it->second) {
@@ -650,8 +648,7 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
     return StoreResult::Success();
 }
 
-StoreResult VocabularyStore::Remove(std::string_view language, std::span<const std::string> words,
-                                    std::size_t* removed)
+StoreResult VocabularyStore::Remove(std::string_view language, std::span<const std::string> words, std::size_t* removed)
 {
     std::size_t count = 0;
     StoreResult result = Change(language, "remove the words", [&](const std::string& lang) {
@@ -689,8 +686,9 @@ StoreResult VocabularyStore::SetTranslations(std::string_view language,
                                              std::span<const std::pair<std::string, std::string>> translations)
 {
     return Change(language, "store the translation", [&](const std::string& lang) {
-        Statement store(m_db, "INSERT INTO words(lang, key, display, translation, first_seen) VALUES (?1, ?2, ?3, ?4, ?5)"
-                              " ON CONFLICT(lang, key) DO UPDATE SET translation = excluded.translation");
+        Statement store(m_db,
+                        "INSERT INTO words(lang, key, display, translation, first_seen) VALUES (?1, ?2, ?3, ?4, ?5)"
+                        " ON CONFLICT(lang, key) DO UPDATE SET translation = excluded.translation");
         Statement clear(m_db, "UPDATE words SET translation = '' WHERE lang = ?1 AND key = ?2");
         if (!store.ok() || !clear.ok())
             return Fail(store.ok() ? clear.code() : store.code(), "store the translation");
@@ -700,8 +698,8 @@ StoreResult VocabularyStore::SetTranslations(std::string_view language,
             if (!PrepareWord(word, display, key))
                 return BadWord(word);
             if (!WordText::IsValidUtf8(text))
-                return StoreResult::Error(StoreResult::Kind::BadInput,
-                                          "the translation of \"" + display + "\" is not UTF-8 text; nothing was changed");
+                return StoreResult::Error(StoreResult::Kind::BadInput, "the translation of \"" + display +
+                                                                           "\" is not UTF-8 text; nothing was changed");
             const std::string translation = WordText::ToNfc(WordText::Trim(text));
             int code;
             if (translation.empty()) {
@@ -756,8 +754,9 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
     return Change(language, "record the document", [&](const std::string& lang) {
         std::int64_t documentId = 0;
         {
-            Statement upsert(m_db, "INSERT INTO documents(lang, name, first_seen, last_seen) VALUES (?1, ?2, ?3, ?3)"
-                                   " ON CONFLICT(lang, name) DO UPDATE SET last_seen = excluded.last_seen RETURNING id");
+            Statement upsert(m_db,
+                             "INSERT INTO documents(lang, name, first_seen, last_seen) VALUES (?1, ?2, ?3, ?3)"
+                             " ON CONFLICT(lang, name) DO UPDATE SET last_seen = excluded.last_seen RETURNING id");
             upsert.Bind(1, lang);
             upsert.Bind(2, WordText::ToNfc(document));
             upsert.Bind(3, today);

@@ -66,8 +66,7 @@ public:
     // Gives every word the status, storing the words not yet known.
     StoreResult Mark(std::string_view language, std::span<const std::string> words, WordStatus status);
     // Forgets the words entirely: status, translation and sightings.
-    StoreResult Remove(std::string_view language, std::span<const std::string> words,
-                       std::size_t* removed = nullptr);
+    StoreResult Remove(std::string_view language, std::span<const std::string> words, std::size_t* removed = nullptr);
     // Stores the translation (storing the word if need be); an empty
     // translation clears the stored one.
     StoreResult SetTranslation(std::string_view language, std::string_view word, std::string_view translation);
@@ -76,8 +75,7 @@ public:
     // Records that the document was read: its words are stored (new ones with
     // status new) and linked to it with their counts. Recording the same
     // document again replaces its counts and does not count it twice.
-    StoreResult RecordDocument(std::string_view language, std::string_view document,
-                               std::span<const WordCount> words);
+    StoreResult RecordDocument(std::string_view language, std::string_view document, std::span<const WordCount> words);
 
     struct ImportSummary {
         std::size_t words = 0; // lines imported

@@ -72,8 +72,8 @@ FamilyGrouping Group(std::span<const WordCount> words, const FamilyDictionary* d
     return grouping;
 }
 
-FamilyGrouping Group(std::span<const WordCount> words, std::string_view language,
-                     std::span<const std::string> folders, const std::string& wordnetFolder)
+FamilyGrouping Group(std::span<const WordCount> words, std::string_view language, std::span<const std::string> folders,
+                     const std::string& wordnetFolder)
 {
     std::string message;
     const std::unique_ptr<FamilyDictionary> dictionary =

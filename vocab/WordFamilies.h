@@ -14,10 +14,10 @@
 // dictionary form. The view is built beside the list; the list and the
 // document stay as they are.
 struct FamilyGrouping {
-    bool grouped = false;                  // false: no dictionary, no families
-    std::string message;                   // why not, for the user
-    std::vector<std::string> sources;      // the dictionaries used
-    std::vector<WordFamily> families;      // most frequent first, then in order of appearance
+    bool grouped = false;             // false: no dictionary, no families
+    std::string message;              // why not, for the user
+    std::vector<std::string> sources; // the dictionaries used
+    std::vector<WordFamily> families; // most frequent first, then in order of appearance
 };
 
 namespace WordFamilies {
@@ -39,8 +39,8 @@ FamilyGrouping Group(std::span<const WordCount> words, const FamilyDictionary* d
 
 // Looks for the language's dictionaries in folders (VocabularyPaths) and
 // groups with them; message says so when there are none.
-FamilyGrouping Group(std::span<const WordCount> words, std::string_view language,
-                     std::span<const std::string> folders, const std::string& wordnetFolder);
+FamilyGrouping Group(std::span<const WordCount> words, std::string_view language, std::span<const std::string> folders,
+                     const std::string& wordnetFolder);
 
 // The words a status given to the family goes to.
 std::vector<std::string> FormsOf(const WordFamily& family, std::span<const WordCount> words);

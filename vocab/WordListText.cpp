@@ -20,8 +20,7 @@ void AppendField(std::string& line, std::string_view text)
 StoreResult LineError(const std::string& source, std::size_t line, const std::string& what)
 {
     return StoreResult::Error(StoreResult::Kind::BadInput,
-                              source + ", line " + std::to_string(line) + ": " + what +
-                                  "; nothing was imported");
+                              source + ", line " + std::to_string(line) + ": " + what + "; nothing was imported");
 }
 
 StoreResult ParseLines(std::string_view text, WordStatus defaultStatus, const std::string& source,

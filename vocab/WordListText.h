@@ -17,7 +17,7 @@
 namespace WordListText {
 
 struct Entry {
-    std::string word;                       // NFC, trimmed
+    std::string word; // NFC, trimmed
     WordStatus status = WordStatus::Known;
     std::optional<std::string> translation; // absent or empty: leave the stored one
     std::size_t line = 0;                   // 1-based, for messages

@@ -2,15 +2,15 @@
 // only by a run that started, closing with a modified document, the File
 // menu over the view, and the window placement kept between runs.
 #include "AppFixture.h"
+#include "MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
 #include "app/CLexivoreApp.h"
 #include "app/CMainFrame.h"
 #include "persist/AnalysisFile.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
-#include "MemoryProfileStore.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
 #include "ui/CWordGridCtrl.h"
@@ -40,9 +40,8 @@ namespace {
 using Answer = PromptService::Answer;
 
 const std::string kSection = "Version 1.1";
-const char* kSample =
-    "The quick brown fox jumps over the lazy dog. The dog sleeps. A fox is quick! Is the dog lazy? "
-    "Nobody knows why the fox jumps.";
+const char* kSample = "The quick brown fox jumps over the lazy dog. The dog sleeps. A fox is quick! Is the dog lazy? "
+                      "Nobody knows why the fox jumps.";
 
 QRect ScreenArea()
 {
@@ -407,10 +406,9 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"minimizedFromMaximized", {2, 2, 50, 40, 1550, 940}, false, std::array{50, 40, 1550, 940}},
         RestoreCase{"hiddenComesBackNormal", {0, 0, 50, 40, 1550, 940}, false, std::array{50, 40, 1550, 940}},
         RestoreCase{"partlyLeftAndAbove", {0, 1, -200, -30, 1300, 870}, false, std::array{-200, -30, 1300, 870}},
-        RestoreCase{"leftBeyondTheScreen", {0, 1, 100000, 40, 100600, 940}, false,
-                    std::array{kLimit, 40, 100600, 940}},
-        RestoreCase{"topBeyondTheScreen", {0, 1, 50, 100000, 1550, 100400}, false,
-                    std::array{50, kLimit, 1550, 100400}},
+        RestoreCase{"leftBeyondTheScreen", {0, 1, 100000, 40, 100600, 940}, false, std::array{kLimit, 40, 100600, 940}},
+        RestoreCase{
+            "topBeyondTheScreen", {0, 1, 50, 100000, 1550, 100400}, false, std::array{50, kLimit, 1550, 100400}},
         RestoreCase{"leftAtMinusOneMeansMissing", {0, 1, -1, 40, 1550, 940}, false, std::nullopt},
         RestoreCase{"oneValueMissing", {0, 1, 50, 40, 1550}, false, std::nullopt},
         RestoreCase{"nothingStored", {}, false, std::nullopt},

@@ -14,8 +14,6 @@
 
 namespace {
 
-
-
 // A class of fixed schema 3 with one integer field; it notes what the archive
 // told it about its schema. Live instances are counted so that objects the
 // archive keeps are seen to be freed with it.
@@ -96,7 +94,6 @@ const ClassInfo kAbstractClass = {"Abstract", 1, nullptr};
 
 const ClassRegistry kRegistry{&Probe::classInfo, &Versioned::classInfo, &Holder::classInfo, &kAbstractClass};
 
-
 std::optional<ArchiveErrorKind> LoadError(const Bytes& bytes, const std::function<void(Archive&)>& read)
 {
     try {
@@ -108,7 +105,10 @@ std::optional<ArchiveErrorKind> LoadError(const Bytes& bytes, const std::functio
     return std::nullopt;
 }
 
-Bytes I32Bytes(std::int32_t v) { return ByteWriter{}.U32(static_cast<std::uint32_t>(v)).bytes; }
+Bytes I32Bytes(std::int32_t v)
+{
+    return ByteWriter{}.U32(static_cast<std::uint32_t>(v)).bytes;
+}
 
 } // namespace
 
@@ -197,9 +197,9 @@ TEST(ArchiveObjects, BigTagsRoundTrip)
             ar.WriteObject(p.get());
         ar.WriteObject(&v1);
         ar.WriteObject(&v2);
-        ar.WriteObject(probes.back().get()); // index 0x7FFE: still short
-        ar.WriteObject(&v1);                 // index 0x8000
-        ar.WriteObject(&v2);                 // index 0x8001
+        ar.WriteObject(probes.back().get());  // index 0x7FFE: still short
+        ar.WriteObject(&v1);                  // index 0x8000
+        ar.WriteObject(&v2);                  // index 0x8001
         ar.WriteObject(probes.front().get()); // index 2
     });
 
@@ -355,8 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ArchiveErrorKind::BadSchema},
         ClassCase{"SchemaZeroOfFixedClass", ByteWriter{}.NewClass(0, "Probe").Append(I32Bytes(1)).bytes,
                   ArchiveErrorKind::BadSchema},
-        ClassCase{"VersionableOwnSchema", ByteWriter{}.NewClass(2, "Versioned").Append(I32Bytes(1)).bytes,
-                  std::nullopt, 2},
+        ClassCase{"VersionableOwnSchema", ByteWriter{}.NewClass(2, "Versioned").Append(I32Bytes(1)).bytes, std::nullopt,
+                  2},
         ClassCase{"VersionableOtherSchema", ByteWriter{}.NewClass(7, "Versioned").Append(I32Bytes(1)).bytes,
                   std::nullopt, 7},
         ClassCase{"UnknownName", ByteWriter{}.NewClass(3, "Prob").Append(I32Bytes(1)).bytes,
@@ -370,22 +370,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The length alone condemns it, before the name's bytes are needed.
         ClassCase{"NameOf64BytesCutOff", ByteWriter{}.U16(0xFFFF).U16(3).U16(64).Raw("Pro").bytes,
                   ArchiveErrorKind::BadClass},
-        ClassCase{"NameOf65535Bytes", ByteWriter{}.U16(0xFFFF).U16(3).U16(0xFFFF).bytes,
-                  ArchiveErrorKind::BadClass},
+        ClassCase{"NameOf65535Bytes", ByteWriter{}.U16(0xFFFF).U16(3).U16(0xFFFF).bytes, ArchiveErrorKind::BadClass},
         ClassCase{"NotCreatableByName", ByteWriter{}.NewClass(1, "Abstract").bytes, ArchiveErrorKind::BadClass},
-        ClassCase{"NameCutOff", ByteWriter{}.U16(0xFFFF).U16(3).U16(5).Raw("Pro").bytes,
-                  ArchiveErrorKind::EndOfFile},
+        ClassCase{"NameCutOff", ByteWriter{}.U16(0xFFFF).U16(3).U16(5).Raw("Pro").bytes, ArchiveErrorKind::EndOfFile},
         ClassCase{"SchemaCutOff", ByteWriter{}.U16(0xFFFF).U8(3).bytes, ArchiveErrorKind::EndOfFile}),
     [](const testing::TestParamInfo<ClassCase>& info) { return std::string(info.param.name); });
 
 TEST(ArchiveObjects, StoredSchemaOfVersionableClassHoldsForLaterObjects)
 {
-    const Bytes bytes = ByteWriter{}
-                            .NewClass(9, "Versioned")
-                            .Append(I32Bytes(1))
-                            .U16(0x8001)
-                            .Append(I32Bytes(2))
-                            .bytes;
+    const Bytes bytes = ByteWriter{}.NewClass(9, "Versioned").Append(I32Bytes(1)).U16(0x8001).Append(I32Bytes(2)).bytes;
     Archive ar(bytes, kRegistry);
     auto* first = static_cast<Versioned*>(ar.ReadObject().object);
     auto* second = static_cast<Versioned*>(ar.ReadObject().object);

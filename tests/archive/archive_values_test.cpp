@@ -33,7 +33,10 @@ std::optional<ArchiveErrorKind> LoadError(const Bytes& bytes, const std::functio
     return std::nullopt;
 }
 
-std::string Repeat(std::size_t n, char c = 'x') { return std::string(n, c); }
+std::string Repeat(std::size_t n, char c = 'x')
+{
+    return std::string(n, c);
+}
 
 } // namespace
 
@@ -49,8 +52,8 @@ TEST(ArchiveValues, NumbersAreLittleEndianAndReadBack)
         ar.WriteFloat(1.0f);
         ar.WriteFloat(-0.5f);
     });
-    const Bytes expected = {0xAB, 0x34, 0x12, 0xEF, 0xCD, 0xAB, 0x89, 0xFE, 0xFF, 0xFF, 0xFF,
-                            0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0xBF};
+    const Bytes expected = {0xAB, 0x34, 0x12, 0xEF, 0xCD, 0xAB, 0x89, 0xFE, 0xFF, 0xFF,
+                            0xFF, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0xBF};
     EXPECT_EQ(bytes, expected);
 
     Archive ar(bytes, kNoClasses);
@@ -69,9 +72,19 @@ TEST(ArchiveValues, ReadingPastTheEndIsEndOfFile)
     const Bytes three = {1, 2, 3};
     EXPECT_EQ(LoadError(three, [](Archive& ar) { ar.ReadU32(); }), ArchiveErrorKind::EndOfFile);
     EXPECT_EQ(LoadError(three, [](Archive& ar) { ar.ReadFloat(); }), ArchiveErrorKind::EndOfFile);
-    EXPECT_EQ(LoadError(three, [](Archive& ar) { ar.ReadU16(); ar.ReadU16(); }), ArchiveErrorKind::EndOfFile);
+    EXPECT_EQ(LoadError(three,
+                        [](Archive& ar) {
+                            ar.ReadU16();
+                            ar.ReadU16();
+                        }),
+              ArchiveErrorKind::EndOfFile);
     EXPECT_EQ(LoadError({}, [](Archive& ar) { ar.ReadU8(); }), ArchiveErrorKind::EndOfFile);
-    EXPECT_EQ(LoadError(three, [](Archive& ar) { ar.ReadU16(); ar.ReadU8(); }), std::nullopt);
+    EXPECT_EQ(LoadError(three,
+                        [](Archive& ar) {
+                            ar.ReadU16();
+                            ar.ReadU8();
+                        }),
+              std::nullopt);
 }
 
 // ---------------------------------------------------------------- strings
@@ -98,8 +111,7 @@ TEST_P(ArchiveStringPrefix, WritesTheShortestPrefixAndReadsBack)
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, ArchiveStringPrefix,
                          testing::Values(StringPrefixCase{0, {0x00}}, StringPrefixCase{1, {0x01}},
-                                         StringPrefixCase{254, {0xFE}},
-                                         StringPrefixCase{255, {0xFF, 0xFF, 0x00}},
+                                         StringPrefixCase{254, {0xFE}}, StringPrefixCase{255, {0xFF, 0xFF, 0x00}},
                                          StringPrefixCase{256, {0xFF, 0x00, 0x01}},
                                          StringPrefixCase{65533, {0xFF, 0xFD, 0xFF}},
                                          StringPrefixCase{65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
@@ -174,17 +186,22 @@ TEST_P(ArchiveWideString, ReadsAsUtf8)
     EXPECT_EQ(ar.Remaining(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, ArchiveWideString,
-    testing::Values(WideCase{"Empty", Wide(u"", 1), ""}, WideCase{"Ascii", Wide(u"hi", 1), "hi"},
-                    WideCase{"SixteenBitLength", Wide(kLongWide, 2), kLongWideUtf8},
-                    WideCase{"ThirtyTwoBitLength", Wide(u"abc", 4), "abc"},
-                    // An unpaired half of a pair has no character: it reads
-                    // as U+FFFD, which the next save keeps.
-                    WideCase{"UnpairedSurrogates", Wide(u"a\xD800" u"b\xDC00", 1), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
-                    WideCase{"Pair", Wide(u"\xD83D\xDE00", 1), "\xF0\x9F\x98\x80"},
-                    WideCase{"Cyrillic", Wide(u"\u043C\u0438\u0440", 1), "\xD0\xBC\xD0\xB8\xD1\x80"}),
-    [](const testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, ArchiveWideString,
+                         testing::Values(WideCase{"Empty", Wide(u"", 1), ""}, WideCase{"Ascii", Wide(u"hi", 1), "hi"},
+                                         WideCase{"SixteenBitLength", Wide(kLongWide, 2), kLongWideUtf8},
+                                         WideCase{"ThirtyTwoBitLength", Wide(u"abc", 4), "abc"},
+                                         // An unpaired half of a pair has no character: it reads
+                                         // as U+FFFD, which the next save keeps.
+                                         WideCase{"UnpairedSurrogates",
+                                                  Wide(u"a\xD800"
+                                                       u"b\xDC00",
+                                                       1),
+                                                  "a\xEF\xBF\xBD"
+                                                  "b\xEF\xBF\xBD"},
+                                         WideCase{"Pair", Wide(u"\xD83D\xDE00", 1), "\xF0\x9F\x98\x80"},
+                                         WideCase{"Cyrillic", Wide(u"\u043C\u0438\u0440", 1),
+                                                  "\xD0\xBC\xD0\xB8\xD1\x80"}),
+                         [](const testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
 
 // Each string takes the 8-bit form when the code page holds every character
 // of it, so Western documents keep their bytes, and the 16-bit form otherwise.
@@ -207,15 +224,15 @@ TEST_P(ArchiveStringForm, IsChosenByTheCharactersAndReadsBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, ArchiveStringForm,
-    testing::Values(FormCase{"Ascii", "cat", {3, 'c', 'a', 't'}},
-                    FormCase{"Latin1", "caf\xC3\xA9", {4, 'c', 'a', 'f', 0xE9}},
-                    FormCase{"EuroAndQuotes", "\xE2\x82\xAC\xE2\x80\x9C", {2, 0x80, 0x93}},
-                    // The five bytes the code page leaves open read as C1
-                    // controls and go back to the same bytes.
-                    FormCase{"UndefinedBytes", "\xC2\x81\xC2\x9D", {2, 0x81, 0x9D}},
-                    FormCase{"Cyrillic", "\xD0\xBC\xD0\xB8\xD1\x80", {0xFF, 0xFE, 0xFF, 3, 0x3C, 0x04, 0x38, 0x04, 0x40, 0x04}},
-                    FormCase{"MixedTakesTheWideForm", "a\xC5\x82", {0xFF, 0xFE, 0xFF, 2, 'a', 0, 0x42, 0x01}},
-                    FormCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80", {0xFF, 0xFE, 0xFF, 2, 0x3D, 0xD8, 0x00, 0xDE}}),
+    testing::Values(
+        FormCase{"Ascii", "cat", {3, 'c', 'a', 't'}}, FormCase{"Latin1", "caf\xC3\xA9", {4, 'c', 'a', 'f', 0xE9}},
+        FormCase{"EuroAndQuotes", "\xE2\x82\xAC\xE2\x80\x9C", {2, 0x80, 0x93}},
+        // The five bytes the code page leaves open read as C1
+        // controls and go back to the same bytes.
+        FormCase{"UndefinedBytes", "\xC2\x81\xC2\x9D", {2, 0x81, 0x9D}},
+        FormCase{"Cyrillic", "\xD0\xBC\xD0\xB8\xD1\x80", {0xFF, 0xFE, 0xFF, 3, 0x3C, 0x04, 0x38, 0x04, 0x40, 0x04}},
+        FormCase{"MixedTakesTheWideForm", "a\xC5\x82", {0xFF, 0xFE, 0xFF, 2, 'a', 0, 0x42, 0x01}},
+        FormCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80", {0xFF, 0xFE, 0xFF, 2, 0x3D, 0xD8, 0x00, 0xDE}}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- counts
@@ -253,8 +270,7 @@ TEST(ArchiveValues, CountIsCheckedAgainstTheSmallestElement)
     EXPECT_EQ(LoadError(twoFit, [](Archive& ar) { EXPECT_EQ(ar.ReadCount(3), 2u); }), std::nullopt);
     EXPECT_EQ(LoadError(threeDoNot, [](Archive& ar) { ar.ReadCount(3); }), ArchiveErrorKind::EndOfFile);
     // An element of zero bytes still takes one.
-    EXPECT_EQ(LoadError(ByteWriter{}.U16(1).bytes, [](Archive& ar) { ar.ReadCount(0); }),
-              ArchiveErrorKind::EndOfFile);
+    EXPECT_EQ(LoadError(ByteWriter{}.U16(1).bytes, [](Archive& ar) { ar.ReadCount(0); }), ArchiveErrorKind::EndOfFile);
 }
 
 // ---------------------------------------------------------------- hostile lengths
@@ -296,22 +312,20 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Archive& ar) { ar.ReadString(); }},
         HostileCase{"StringOf65533", ByteWriter{}.U8(0xFF).U16(0xFFFD).Raw("abcdefghijklmnop").bytes,
                     [](Archive& ar) { ar.ReadString(); }},
-        HostileCase{"OneByteLengthTooLong", ByteWriter{}.U8(20).Raw("abc").bytes,
-                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"OneByteLengthTooLong", ByteWriter{}.U8(20).Raw("abc").bytes, [](Archive& ar) { ar.ReadString(); }},
         HostileCase{"WideOf2Billion",
                     ByteWriter{}.U8(0xFF).U16(0xFFFE).U8(0xFF).U16(0xFFFF).U32(0x7FFFFFFFu).Raw("abcdefgh").bytes,
                     [](Archive& ar) { ar.ReadString(); }},
         HostileCase{"WideOf4Billion",
                     ByteWriter{}.U8(0xFF).U16(0xFFFE).U8(0xFF).U16(0xFFFF).U32(0xFFFFFFFFu).Raw("abcdefgh").bytes,
                     [](Archive& ar) { ar.ReadString(); }},
-        HostileCase{"WideHalfCharacterShort", ByteWriter{}.U8(0xFF).U16(0xFFFE).U8(3).Raw(std::string_view("a\0b\0c", 5)).bytes,
+        HostileCase{"WideHalfCharacterShort",
+                    ByteWriter{}.U8(0xFF).U16(0xFFFE).U8(3).Raw(std::string_view("a\0b\0c", 5)).bytes,
                     [](Archive& ar) { ar.ReadString(); }},
-        HostileCase{"WideMarkerCutOff", ByteWriter{}.U8(0xFF).U16(0xFFFE).bytes,
-                    [](Archive& ar) { ar.ReadString(); }},
+        HostileCase{"WideMarkerCutOff", ByteWriter{}.U8(0xFF).U16(0xFFFE).bytes, [](Archive& ar) { ar.ReadString(); }},
         HostileCase{"CountOf4Billion", ByteWriter{}.U16(0xFFFF).U32(0xFFFFFFFFu).Fill(14, 0).bytes,
                     [](Archive& ar) { ar.ReadCount(1); }},
-        HostileCase{"CountOf65534", ByteWriter{}.U16(0xFFFE).Fill(18, 0).bytes,
-                    [](Archive& ar) { ar.ReadCount(1); }},
+        HostileCase{"CountOf65534", ByteWriter{}.U16(0xFFFE).Fill(18, 0).bytes, [](Archive& ar) { ar.ReadCount(1); }},
         HostileCase{"CountCutOff", ByteWriter{}.U16(0xFFFF).U16(1).bytes, [](Archive& ar) { ar.ReadCount(1); }}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 

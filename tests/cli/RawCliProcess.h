@@ -24,10 +24,10 @@ struct RawRun {
 };
 
 struct RawSetup {
-    std::string stdinPath;             // empty: /dev/null
-    long long addressLimit = 0;        // RLIMIT_AS in bytes, 0: none
+    std::string stdinPath;               // empty: /dev/null
+    long long addressLimit = 0;          // RLIMIT_AS in bytes, 0: none
     uid_t user = static_cast<uid_t>(-1); // run as this user (root only)
-    std::string home;                  // HOME and XDG_CONFIG_HOME below it; must exist
+    std::string home;                    // HOME and XDG_CONFIG_HOME below it; must exist
 };
 
 inline std::string DrainDescriptor(int fd)

@@ -118,8 +118,7 @@ TEST_P(CliSuffixTest, OutputGetsTheCoolSuffixUnlessItEndsWithIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CliSuffixTest,
-                         ::testing::Values(SuffixCase{"notes", "notes.cool"},
-                                           SuffixCase{"notes.cool", "notes.cool"},
+                         ::testing::Values(SuffixCase{"notes", "notes.cool"}, SuffixCase{"notes.cool", "notes.cool"},
                                            SuffixCase{"notes.COOL", "notes.COOL.cool"},
                                            SuffixCase{"x.cool.txt", "x.cool.txt.cool"}));
 
@@ -129,8 +128,8 @@ TEST_F(CliBinaryTest, SaveIntoAMissingFolderFailsWithoutStatistics)
     const CliRun run = RunCli({"analyze", WriteFile("sample.txt", kSample), "-o", target});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "lexivore-cli: " + target.toStdString() +
-                           ".cool: cannot create file (No such file or directory)\n");
+    EXPECT_EQ(run.err,
+              "lexivore-cli: " + target.toStdString() + ".cool: cannot create file (No such file or directory)\n");
 }
 
 // The same words in three encodings of the same text file.
@@ -163,8 +162,7 @@ TEST_P(CliEncodingTest, AccentedWordsComeOutTheSameInUtf8)
               "un\t\t1\nth\u00e9\t\t1\ntr\u00e8s\t\t1\nchaud\t\t1\nFin\t\t1\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, CliEncodingTest,
-                         ::testing::Values("windows-1252", "utf-8", "utf-8 with bom"));
+INSTANTIATE_TEST_SUITE_P(Encodings, CliEncodingTest, ::testing::Values("windows-1252", "utf-8", "utf-8 with bom"));
 
 struct ReplacedCase {
     const char* foreign; // bytes after a UTF-8 sample
@@ -231,10 +229,10 @@ class CliWordsTest : public CliBinaryTest {
 protected:
     QString Fixture()
     {
-        return WriteAnalysis("fixture.cool",
-                             {{"pear", "pera"}, {"Apple", "mela"}, {"fig", "fico"}, {"banana", ""},
-                              {"\u00e9t\u00e9", "estate"}},
-                             {2, 5, 1, 3, 2});
+        return WriteAnalysis(
+            "fixture.cool",
+            {{"pear", "pera"}, {"Apple", "mela"}, {"fig", "fico"}, {"banana", ""}, {"\u00e9t\u00e9", "estate"}},
+            {2, 5, 1, 3, 2});
     }
 };
 
@@ -264,9 +262,11 @@ TEST_F(CliWordsTest, JsonListsTheSameRowsWithNumericCounts)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     ASSERT_TRUE(json.isArray());
     const QJsonArray rows = json.array();
-    const std::vector<std::tuple<QString, QString, int>> expected = {
-        {"fig", "fico", 1}, {"pear", "pera", 2}, {QString::fromUtf8("\u00e9t\u00e9"), "estate", 2},
-        {"banana", "", 3}, {"Apple", "mela", 5}};
+    const std::vector<std::tuple<QString, QString, int>> expected = {{"fig", "fico", 1},
+                                                                     {"pear", "pera", 2},
+                                                                     {QString::fromUtf8("\u00e9t\u00e9"), "estate", 2},
+                                                                     {"banana", "", 3},
+                                                                     {"Apple", "mela", 5}};
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(expected.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonObject row = rows[i].toObject();
@@ -291,7 +291,8 @@ TEST_F(CliWordsTest, TabsAndLineBreaksInATranslationCannotBreakTheLines)
 {
     const QString path = WriteAnalysis("notes.cool", {{"note", "a\tb\r\nc"}, {"next", "x"}}, {1, 4});
     EXPECT_EQ(RunCli({"words", path}).out, "note\ta b  c\t1\nnext\tx\t4\n");
-    const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(RunCli({"words", path, "--json"}).out)).array();
+    const QJsonArray rows =
+        QJsonDocument::fromJson(QByteArray::fromStdString(RunCli({"words", path, "--json"}).out)).array();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].toObject()["translation"].toString(), "a\tb\r\nc");
 }
@@ -318,8 +319,12 @@ QByteArray WorkedExample()
     b += "\x03The";
     b += QByteArray("\xFF\xFF\x01\x00\x08\x00", 6) + "WordData";
     b += "\x03The" + QByteArray("\x00\x01\x00\x00\x00", 5);
-    b += "\x03" "cat" + QByteArray("\x01\x80", 2);
-    b += "\x03" "cat" + QByteArray("\x00\x01\x00\x00\x00", 5);
+    b += "\x03"
+         "cat" +
+         QByteArray("\x01\x80", 2);
+    b += "\x03"
+         "cat" +
+         QByteArray("\x00\x01\x00\x00\x00", 5);
     b += QByteArray("\x02\x00", 2) + "\x08The cat." + QByteArray("\x00", 1);
     b += "\x10The cat. The end";
     b += QByteArray("\x01\x00\x00\x00", 4);
@@ -350,8 +355,8 @@ TEST_P(CliDamagedFileTest, EveryReadingCommandNamesTheFileAndTheKindOfDamage)
         const CliRun run = RunCli({command, path});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "lexivore-cli: " + path.toStdString() + ": unexpected file format (" +
-                               GetParam().kind + ")\n");
+        EXPECT_EQ(run.err,
+                  "lexivore-cli: " + path.toStdString() + ": unexpected file format (" + GetParam().kind + ")\n");
     }
 }
 
@@ -415,31 +420,29 @@ TEST_P(CliUsageTest, IsAUsageErrorWithTheUsageOnStandardError)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliUsageTest,
-    ::testing::Values(QStringList{}, QStringList{"frobnicate", "x"}, QStringList{"Stats", "x"},
-                      QStringList{"stats"}, QStringList{"stats", "a", "b"}, QStringList{"stats", "a", "--json"},
-                      QStringList{"sentences", "a", "-o", "x"}, QStringList{"analyze", "a", "--sort", "word"},
-                      QStringList{"analyze", "a", "-o"}, QStringList{"analyze", "a", "--bogus"},
-                      QStringList{"words", "a", "--sort"}, QStringList{"words", "a", "--sort", "size"},
-                      QStringList{"words", "a", "--sort", "count:up"}, QStringList{"words", "a", "--sort", "select"},
-                      QStringList{"words", ""},
-                      // The exports and the context page.
-                      QStringList{"export-html", "a"}, QStringList{"export-fly", "a"},
-                      QStringList{"export-html", "a", "-o", ""}, QStringList{"export-fly", "a", "b", "-o", "q"},
-                      QStringList{"export-fly", "a", "-o", "q", "--min", "abc"},
-                      QStringList{"export-fly", "a", "-o", "q", "--max", "1.5"},
-                      QStringList{"export-html", "a", "-o", "r", "--max-entries", "99999999999"},
-                      QStringList{"export-html", "a", "-o", "r", "--min"},
-                      QStringList{"export-fly", "a", "-o", "q", "--max-entries", "3", "--no-max-entries"},
-                      QStringList{"export-fly", "a", "-o", "q", "--translations", "--no-translations"},
-                      QStringList{"export-fly", "a", "-o", "q", "--sort", "size"},
-                      QStringList{"export-fly", "a", "-o", "q", "--template", "t.html"},
-                      QStringList{"export-html", "a", "-o", "r", "--template", ""},
-                      QStringList{"export-html", "a", "-o", "r", "--from", "en"},
-                      QStringList{"export-html", "a", "-o", "r", "--json"},
-                      QStringList{"words", "a", "--min", "2"}, QStringList{"context", "a"},
-                      QStringList{"context", "a", ""}, QStringList{"context", "a", "w", "x"},
-                      QStringList{"context", "a", "w", "--from", "xx"}, QStringList{"context", "a", "w", "--to", ""},
-                      QStringList{"context", "a", "w", "--min", "2"}, QStringList{"context", "a", "w", "--sort", "word"}));
+    ::testing::Values(
+        QStringList{}, QStringList{"frobnicate", "x"}, QStringList{"Stats", "x"}, QStringList{"stats"},
+        QStringList{"stats", "a", "b"}, QStringList{"stats", "a", "--json"}, QStringList{"sentences", "a", "-o", "x"},
+        QStringList{"analyze", "a", "--sort", "word"}, QStringList{"analyze", "a", "-o"},
+        QStringList{"analyze", "a", "--bogus"}, QStringList{"words", "a", "--sort"},
+        QStringList{"words", "a", "--sort", "size"}, QStringList{"words", "a", "--sort", "count:up"},
+        QStringList{"words", "a", "--sort", "select"}, QStringList{"words", ""},
+        // The exports and the context page.
+        QStringList{"export-html", "a"}, QStringList{"export-fly", "a"}, QStringList{"export-html", "a", "-o", ""},
+        QStringList{"export-fly", "a", "b", "-o", "q"}, QStringList{"export-fly", "a", "-o", "q", "--min", "abc"},
+        QStringList{"export-fly", "a", "-o", "q", "--max", "1.5"},
+        QStringList{"export-html", "a", "-o", "r", "--max-entries", "99999999999"},
+        QStringList{"export-html", "a", "-o", "r", "--min"},
+        QStringList{"export-fly", "a", "-o", "q", "--max-entries", "3", "--no-max-entries"},
+        QStringList{"export-fly", "a", "-o", "q", "--translations", "--no-translations"},
+        QStringList{"export-fly", "a", "-o", "q", "--sort", "size"},
+        QStringList{"export-fly", "a", "-o", "q", "--template", "t.html"},
+        QStringList{"export-html", "a", "-o", "r", "--template", ""},
+        QStringList{"export-html", "a", "-o", "r", "--from", "en"},
+        QStringList{"export-html", "a", "-o", "r", "--json"}, QStringList{"words", "a", "--min", "2"},
+        QStringList{"context", "a"}, QStringList{"context", "a", ""}, QStringList{"context", "a", "w", "x"},
+        QStringList{"context", "a", "w", "--from", "xx"}, QStringList{"context", "a", "w", "--to", ""},
+        QStringList{"context", "a", "w", "--min", "2"}, QStringList{"context", "a", "w", "--sort", "word"}));
 
 TEST_F(CliBinaryTest, HelpListsEveryCommandOnStandardOutput)
 {

@@ -2,12 +2,12 @@
 // with saved settings of the test's own making.
 
 #include "CliProcess.h"
-#include "export/QuizItem.h"
 #include "core/WordData.h"
 #include "core/WordDataList.h"
 #include "export/ContextPageDocument.h"
-#include "export/QuizListExport.h"
+#include "export/QuizItem.h"
 #include "export/QuizList.h"
+#include "export/QuizListExport.h"
 #include "persist/AnalysisFile.h"
 
 #include <QByteArray>
@@ -151,7 +151,8 @@ protected:
         }
         // Sentences for the context page, with an accented word and markup
         // characters that must not reach the page or the links raw.
-        list.m_pTextSample->m_text = "The house is big. House prices rose. A party art show. Le caf\u00e9 & l\u00e0-bas.";
+        list.m_pTextSample->m_text =
+            "The house is big. House prices rose. A party art show. Le caf\u00e9 & l\u00e0-bas.";
         list.m_pTextSample->m_sentences = {"The house is big.", "House prices rose.", "A party art show.",
                                            "Le caf\u00e9 & l\u00e0-bas.", ""};
         const QString path = PathOf(name);
@@ -222,7 +223,8 @@ TEST_F(CliExportTest, QuizListStartsWithTheItemCountAndTheWordClass)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     const QByteArray bytes = ReadBytes(quiz);
-    EXPECT_TRUE(bytes.startsWith(QByteArray("\x03\x00\xFF\xFF\x08\x00\x04\x00Word", 12))) << bytes.toHex().toStdString();
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\x03\x00\xFF\xFF\x08\x00\x04\x00Word", 12)))
+        << bytes.toHex().toStdString();
     // The later items refer back to the class.
     EXPECT_EQ(bytes.count(QByteArray("\x01\x80", 2)), 2);
     // Stamped with this version.
@@ -248,8 +250,8 @@ TEST_F(CliExportTest, AQuizWithoutItemsLeavesAnEmptyFileAsTheDesktopDoes)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
     // Not silently: an older list under that name is now empty.
-    EXPECT_EQ(run.err, "lexivore-cli: " + quiz.toStdString() +
-                           ": No word meets the export limits; the file holds no words\n");
+    EXPECT_EQ(run.err,
+              "lexivore-cli: " + quiz.toStdString() + ": No word meets the export limits; the file holds no words\n");
     ASSERT_TRUE(QFile::exists(quiz));
     EXPECT_EQ(QFile(quiz).size(), 0);
 }
@@ -323,8 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"NegativeMaximumIsOff", {{"html - max count", 2}}, {"--max", "-2"}, kAll, true},
         LimitCase{"SavedMaxEntries", {{"html - max entries", 2}}, {}, {"house", "cat"}, true},
         LimitCase{"NoMaxEntriesOverridesTheSavedOne", {{"html - max entries", 2}}, {"--no-max-entries"}, kAll, true},
-        LimitCase{"MaxEntriesOverASavedOneThatIsOff", {{"html - max entries", -2}}, {"--max-entries", "3"},
-                  {"house", "cat", "big"}, true},
+        LimitCase{"MaxEntriesOverASavedOneThatIsOff",
+                  {{"html - max entries", -2}},
+                  {"--max-entries", "3"},
+                  {"house", "cat", "big"},
+                  true},
         LimitCase{"MaxEntriesCountOnlyPassingRows", {}, {"--min", "2", "--max-entries", "2"}, {"house", "big"}, true},
         LimitCase{"SavedWithoutTranslations", {{"flags", 0}}, {}, kAll, false},
         LimitCase{"TranslationsForThisRun", {{"flags", 0}}, {"--translations"}, kAll, true},
@@ -374,8 +379,7 @@ TEST_P(CliExportCommandTest, ADamagedAnalysisIsReportedAndNothingIsWritten)
     const CliRun run = Run(Arguments(damaged, output));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("lexivore-cli: " + damaged.toStdString() + ": unexpected file format (", 0), 0u)
-        << run.err;
+    EXPECT_EQ(run.err.rfind("lexivore-cli: " + damaged.toStdString() + ": unexpected file format (", 0), 0u) << run.err;
     EXPECT_FALSE(QFile::exists(output));
 }
 
@@ -520,33 +524,43 @@ TEST_P(CliContextLinkTest, LinksFollowTheLanguagesAndHosts)
     EXPECT_EQ(ReadBytes(SettingsFileUnder(Home())), settingsBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, CliContextLinkTest,
-    ::testing::Values(
-        LinkCase{"Defaults", {}, {}, "https://translate.google.com/?sl=en&amp;tl=it&amp;text=house",
-                 "https://en.wiktionary.org/wiki/house#English"},
-        LinkCase{"SavedSpanishToEnglish",
-                 {{"lang index From", 2}, {"lang index To", 0}},
-                 {},
-                 "https://translate.google.com/?sl=es&amp;tl=en&amp;text=house", "https://dle.rae.es/house"},
-        LinkCase{"OptionsOverTheSavedLanguages",
-                 {{"lang index From", 2}, {"lang index To", 0}},
-                 {"--from", "it", "--to", "it"},
-                 nullptr,
-                 "https://en.wiktionary.org/wiki/house#Italian"},
-        LinkCase{"SameLanguageWithADictionary", {}, {"--from", "es", "--to", "es"}, nullptr,
-                 "https://dle.rae.es/house"},
-        LinkCase{"OnlyTheTargetGiven", {{"lang index From", 1}}, {"--to", "es"},
-                 "https://translate.google.com/?sl=it&amp;tl=es&amp;text=house",
-                 "https://en.wiktionary.org/wiki/house#Italian"},
-        LinkCase{"ALanguageAddedLater", {}, {"--from", "ru", "--to", "de"},
-                 "https://translate.google.com/?sl=ru&amp;tl=de&amp;text=house",
-                 "https://en.wiktionary.org/wiki/house#Russian"},
-        LinkCase{"SavedHosts",
-                 {{"translation host", std::string("https://tr.example.org")},
-                  {"dictionary host", std::string("https://dict.example.org")}},
-                 {"--from", "es"},
-                 "https://tr.example.org/?sl=es&amp;tl=it&amp;text=house", "https://dict.example.org/house"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, CliContextLinkTest,
+                         ::testing::Values(LinkCase{"Defaults",
+                                                    {},
+                                                    {},
+                                                    "https://translate.google.com/?sl=en&amp;tl=it&amp;text=house",
+                                                    "https://en.wiktionary.org/wiki/house#English"},
+                                           LinkCase{"SavedSpanishToEnglish",
+                                                    {{"lang index From", 2}, {"lang index To", 0}},
+                                                    {},
+                                                    "https://translate.google.com/?sl=es&amp;tl=en&amp;text=house",
+                                                    "https://dle.rae.es/house"},
+                                           LinkCase{"OptionsOverTheSavedLanguages",
+                                                    {{"lang index From", 2}, {"lang index To", 0}},
+                                                    {"--from", "it", "--to", "it"},
+                                                    nullptr,
+                                                    "https://en.wiktionary.org/wiki/house#Italian"},
+                                           LinkCase{"SameLanguageWithADictionary",
+                                                    {},
+                                                    {"--from", "es", "--to", "es"},
+                                                    nullptr,
+                                                    "https://dle.rae.es/house"},
+                                           LinkCase{"OnlyTheTargetGiven",
+                                                    {{"lang index From", 1}},
+                                                    {"--to", "es"},
+                                                    "https://translate.google.com/?sl=it&amp;tl=es&amp;text=house",
+                                                    "https://en.wiktionary.org/wiki/house#Italian"},
+                                           LinkCase{"ALanguageAddedLater",
+                                                    {},
+                                                    {"--from", "ru", "--to", "de"},
+                                                    "https://translate.google.com/?sl=ru&amp;tl=de&amp;text=house",
+                                                    "https://en.wiktionary.org/wiki/house#Russian"},
+                                           LinkCase{"SavedHosts",
+                                                    {{"translation host", std::string("https://tr.example.org")},
+                                                     {"dictionary host", std::string("https://dict.example.org")}},
+                                                    {"--from", "es"},
+                                                    "https://tr.example.org/?sl=es&amp;tl=it&amp;text=house",
+                                                    "https://dict.example.org/house"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

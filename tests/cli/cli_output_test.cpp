@@ -22,7 +22,8 @@ std::string ReadBack(std::FILE* file)
 // a large piece written past the buffer would show up out of order.
 TEST(CliOutputTest, KeepsTheOrderOfPiecesWhateverTheirSize)
 {
-    for (const std::size_t bufferSize : {std::size_t{0}, std::size_t{1}, std::size_t{4}, std::size_t{8}, std::size_t{1} << 20}) {
+    for (const std::size_t bufferSize :
+         {std::size_t{0}, std::size_t{1}, std::size_t{4}, std::size_t{8}, std::size_t{1} << 20}) {
         SCOPED_TRACE(bufferSize);
         std::FILE* file = std::tmpfile();
         ASSERT_NE(file, nullptr);

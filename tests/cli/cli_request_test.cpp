@@ -22,9 +22,9 @@ CliRequest Parse(const QStringList& arguments)
 
 TEST(CliRequestTest, AnalyzeTakesItsInputAndOutputInAnyOrder)
 {
-    for (const QStringList& arguments : {QStringList{"analyze", "book.txt", "-o", "book"},
-                                         QStringList{"analyze", "-o", "book", "book.txt"},
-                                         QStringList{"analyze", "-obook", "book.txt"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"analyze", "book.txt", "-o", "book"}, QStringList{"analyze", "-o", "book", "book.txt"},
+          QStringList{"analyze", "-obook", "book.txt"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const CliRequest request = Parse(arguments);
         ASSERT_EQ(request.action, CliRequest::Action::Run) << request.error;
@@ -69,8 +69,10 @@ TEST(CliRequestTest, AUsageErrorSaysWhatIsWrong)
     EXPECT_EQ(Parse({"export", "a"}).error, "unknown command 'export'");
     EXPECT_EQ(Parse({"analyze"}).error, "analyze: INPUT is missing");
     EXPECT_EQ(Parse({"stats", "a", "--json"}).error, "stats: --json is only for words");
-    EXPECT_EQ(Parse({"stats", "a", "-o", "x"}).error, "stats: -o is only for analyze, export-html, export-fly and context");
-    EXPECT_EQ(Parse({"context", "a", "w", "--min", "2"}).error, "context: --min is only for export-html and export-fly");
+    EXPECT_EQ(Parse({"stats", "a", "-o", "x"}).error,
+              "stats: -o is only for analyze, export-html, export-fly and context");
+    EXPECT_EQ(Parse({"context", "a", "w", "--min", "2"}).error,
+              "context: --min is only for export-html and export-fly");
     EXPECT_EQ(Parse({"export-fly", "a"}).error, "export-fly: -o QUIZ is missing");
     EXPECT_EQ(Parse({"context", "a"}).error, "context: WORD is missing");
     EXPECT_EQ(Parse({"context", "a", "w", "--to", "EN"}).error,
@@ -153,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OverrideCase{{"--min", "-2", "--max=0"}, -2, 0, {}, false, {}},
                       OverrideCase{{"--max-entries", "+7", "--no-translations"}, {}, {}, 7, false, false},
                       OverrideCase{{"--no-max-entries", "--translations"}, {}, {}, {}, true, true},
-                      OverrideCase{{"--min", "-2147483648", "--max", "2147483647"}, kInt32Min, kInt32Max, {}, false,
-                                   {}}));
+                      OverrideCase{
+                          {"--min", "-2147483648", "--max", "2147483647"}, kInt32Min, kInt32Max, {}, false, {}}));
 
 class CliBadNumberTest : public ::testing::TestWithParam<const char*> {};
 
@@ -164,14 +166,14 @@ TEST_P(CliBadNumberTest, IsAUsageErrorThatQuotesIt)
         SCOPED_TRACE(option);
         const CliRequest request = Parse({"export-fly", "a.cool", "-o", "q", option, GetParam()});
         EXPECT_EQ(request.action, CliRequest::Action::UsageError);
-        EXPECT_EQ(request.error, std::string("export-fly: ") + option + " takes a whole number, not '" +
-                                     GetParam() + "'");
+        EXPECT_EQ(request.error,
+                  std::string("export-fly: ") + option + " takes a whole number, not '" + GetParam() + "'");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, CliBadNumberTest,
-                         ::testing::Values("", "abc", "3x", "1.5", " 3", "3 ", "+", "+-5", "++5", "0x10",
-                                           "2147483648", "-2147483649"));
+                         ::testing::Values("", "abc", "3x", "1.5", " 3", "3 ", "+", "+-5", "++5", "0x10", "2147483648",
+                                           "-2147483649"));
 
 struct ApplyCase {
     ExportOptions saved;

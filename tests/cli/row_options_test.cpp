@@ -39,28 +39,32 @@ TEST_P(ParseSortOptionTest, ReadsColumnAndDirection)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ParseSortOptionTest,
-    ::testing::Values(
-        // Without a direction, the column's first direction: count starts
-        // with the most frequent words, the others ascending.
-        SortCase{"index", true, COL_INDEX, true}, SortCase{"word", true, COL_WORD, true},
-        SortCase{"translation", true, COL_TRANSLATION, true}, SortCase{"count", true, COL_COUNT, false},
-        SortCase{"count:asc", true, COL_COUNT, true}, SortCase{"word:desc", true, COL_WORD, false},
-        SortCase{"index:desc", true, COL_INDEX, false},
-        // Columns that do not sort, other spellings and broken directions.
-        SortCase{"select", false, 0, false}, SortCase{"#", false, 0, false}, SortCase{"", false, 0, false},
-        SortCase{"Count", false, 0, false}, SortCase{"size", false, 0, false}, SortCase{"word:", false, 0, false},
-        SortCase{"word:up", false, 0, false}, SortCase{"word:asc:desc", false, 0, false},
-        SortCase{":asc", false, 0, false}, SortCase{"count ", false, 0, false}));
+INSTANTIATE_TEST_SUITE_P(Values, ParseSortOptionTest,
+                         ::testing::Values(
+                             // Without a direction, the column's first direction: count starts
+                             // with the most frequent words, the others ascending.
+                             SortCase{"index", true, COL_INDEX, true}, SortCase{"word", true, COL_WORD, true},
+                             SortCase{"translation", true, COL_TRANSLATION, true},
+                             SortCase{"count", true, COL_COUNT, false}, SortCase{"count:asc", true, COL_COUNT, true},
+                             SortCase{"word:desc", true, COL_WORD, false},
+                             SortCase{"index:desc", true, COL_INDEX, false},
+                             // Columns that do not sort, other spellings and broken directions.
+                             SortCase{"select", false, 0, false}, SortCase{"#", false, 0, false},
+                             SortCase{"", false, 0, false}, SortCase{"Count", false, 0, false},
+                             SortCase{"size", false, 0, false}, SortCase{"word:", false, 0, false},
+                             SortCase{"word:up", false, 0, false}, SortCase{"word:asc:desc", false, 0, false},
+                             SortCase{":asc", false, 0, false}, SortCase{"count ", false, 0, false}));
 
 // pear 2, Apple 5, fig 1, banana 3, été 2, inserted in that order.
 class RowsFromOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::vector<std::tuple<std::string, std::string, int>> entries = {
-            {"pear", "pera", 2}, {"Apple", "mela", 5}, {"fig", "fico", 1}, {"banana", "", 3}, {"\xE9t\xE9", "estate", 2}};
+        const std::vector<std::tuple<std::string, std::string, int>> entries = {{"pear", "pera", 2},
+                                                                                {"Apple", "mela", 5},
+                                                                                {"fig", "fico", 1},
+                                                                                {"banana", "", 3},
+                                                                                {"\xE9t\xE9", "estate", 2}};
         for (const auto& [word, translation, count] : entries) {
             auto entry = std::make_unique<WordData>(word, count);
             entry->m_translation = translation;
@@ -96,21 +100,20 @@ TEST_P(RowsOrderTest, RowsComeInTheRequestedOrder)
     EXPECT_EQ(Words(rows), GetParam().words);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, RowsOrderTest,
-    ::testing::Values(
-        OrderCase{nullptr, {"pear", "Apple", "fig", "banana", "\xE9t\xE9"}},
-        OrderCase{"index", {"pear", "Apple", "fig", "banana", "\xE9t\xE9"}},
-        OrderCase{"index:desc", {"\xE9t\xE9", "banana", "fig", "Apple", "pear"}},
-        // Byte order: capitals before small letters, accented letters last.
-        OrderCase{"word", {"Apple", "banana", "fig", "pear", "\xE9t\xE9"}},
-        OrderCase{"word:desc", {"\xE9t\xE9", "pear", "fig", "banana", "Apple"}},
-        OrderCase{"translation", {"banana", "\xE9t\xE9", "fig", "Apple", "pear"}},
-        OrderCase{"translation:desc", {"pear", "Apple", "fig", "\xE9t\xE9", "banana"}},
-        // Equal counts keep their order of first occurrence both ways.
-        OrderCase{"count", {"Apple", "banana", "pear", "\xE9t\xE9", "fig"}},
-        OrderCase{"count:desc", {"Apple", "banana", "pear", "\xE9t\xE9", "fig"}},
-        OrderCase{"count:asc", {"fig", "pear", "\xE9t\xE9", "banana", "Apple"}}));
+INSTANTIATE_TEST_SUITE_P(Orders, RowsOrderTest,
+                         ::testing::Values(OrderCase{nullptr, {"pear", "Apple", "fig", "banana", "\xE9t\xE9"}},
+                                           OrderCase{"index", {"pear", "Apple", "fig", "banana", "\xE9t\xE9"}},
+                                           OrderCase{"index:desc", {"\xE9t\xE9", "banana", "fig", "Apple", "pear"}},
+                                           // Byte order: capitals before small letters, accented letters last.
+                                           OrderCase{"word", {"Apple", "banana", "fig", "pear", "\xE9t\xE9"}},
+                                           OrderCase{"word:desc", {"\xE9t\xE9", "pear", "fig", "banana", "Apple"}},
+                                           OrderCase{"translation", {"banana", "\xE9t\xE9", "fig", "Apple", "pear"}},
+                                           OrderCase{"translation:desc",
+                                                     {"pear", "Apple", "fig", "\xE9t\xE9", "banana"}},
+                                           // Equal counts keep their order of first occurrence both ways.
+                                           OrderCase{"count", {"Apple", "banana", "pear", "\xE9t\xE9", "fig"}},
+                                           OrderCase{"count:desc", {"Apple", "banana", "pear", "\xE9t\xE9", "fig"}},
+                                           OrderCase{"count:asc", {"fig", "pear", "\xE9t\xE9", "banana", "Apple"}}));
 
 TEST_F(RowsFromOptionsTest, RowsCarryTranslationAndCount)
 {

@@ -6,8 +6,8 @@
 #include "archive/FileInput.h"
 #include "cli/CliOutput.h"
 #include "cli/VocabCommands.h"
-#include "core/Unicode.h"
 #include "core/ProgressSink.h"
+#include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "persist/AnalysisFile.h"
 #include "vocab/TranslationPrefill.h"
@@ -260,9 +260,8 @@ TEST_F(VocabCommandsTest, TheDefaultStoreIsInTheDataFolder)
     ::unsetenv("XDG_DATA_HOME");
 }
 
-const char kSample[] =
-    "The cat sat on the mat. The dog saw the cat. A cat is a cat, and the dog is a dog. "
-    "Cats and dogs play in the house. The house is big, and the garden is small.\n";
+const char kSample[] = "The cat sat on the mat. The dog saw the cat. A cat is a cat, and the dog is a dog. "
+                       "Cats and dogs play in the house. The house is big, and the garden is small.\n";
 
 TEST_F(VocabCommandsTest, WordsWithStatusesAndHidden)
 {
@@ -327,8 +326,7 @@ TEST_F(VocabCommandsTest, ExportAnkiTakesTheWordsStillToLearn)
     const std::string read = ReadPackage(*request.output);
     EXPECT_EQ(read.find("ERROR"), std::string::npos) << read;
     EXPECT_NE(read.find("DECK\tPets\n"), std::string::npos) << "the deck is named after the document";
-    EXPECT_NE(read.find("\thouse\tcasa\tCats and dogs play in the <b>house</b>.\tPets\t2\n"),
-              std::string::npos)
+    EXPECT_NE(read.find("\thouse\tcasa\tCats and dogs play in the <b>house</b>.\tPets\t2\n"), std::string::npos)
         << "the store's translation and the first sentence with the word: " << read;
     EXPECT_NE(read.find("\ten learning\t"), std::string::npos);
     EXPECT_NE(read.find("\tcat\t\tThe <b>cat</b> sat on the mat.\tPets\t4\n"), std::string::npos);
@@ -385,7 +383,8 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
     for (const WordData& entry : a.m_words)
         wordsA.push_back({entry.m_word, entry.m_count});
     std::vector<WordCount> byCount = wordsA;
-    std::stable_sort(byCount.begin(), byCount.end(), [](const WordCount& x, const WordCount& y) { return x.count > y.count; });
+    std::stable_sort(byCount.begin(), byCount.end(),
+                     [](const WordCount& x, const WordCount& y) { return x.count > y.count; });
     std::vector<std::string> top50;
     for (std::size_t i = 0; i < 50; ++i)
         top50.push_back(byCount[i].word);
@@ -439,7 +438,8 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
         if (at == wordsB.end())
             continue;
         const std::size_t index = static_cast<std::size_t>(at - wordsB.begin());
-        const auto fill = std::find_if(fills.begin(), fills.end(), [&](const TranslationFill& f) { return f.index == index; });
+        const auto fill =
+            std::find_if(fills.begin(), fills.end(), [&](const TranslationFill& f) { return f.index == index; });
         ASSERT_NE(fill, fills.end()) << word;
         EXPECT_EQ(fill->translation, meaning);
         ++filled;
@@ -458,7 +458,8 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
     EXPECT_EQ(lines[0].rfind("Known words: ", 0), 0u);
     EXPECT_EQ(lines[1].rfind("Text covered: ", 0), 0u);
     EXPECT_EQ(lines[2].rfind("Words to 95%: ", 0), 0u);
-    const std::string vocabulary = SaveOutput(m_folder, "vocabulary.tsv", Call(VocabCommands::KnownList, Request()).out);
+    const std::string vocabulary =
+        SaveOutput(m_folder, "vocabulary.tsv", Call(VocabCommands::KnownList, Request()).out);
     const std::string listing = SaveOutput(m_folder, "exodus.tsv", Call(VocabCommands::Words, coverage).out);
     const std::string oracle = RunProgram("python3 '" LEXIVORE_SOURCE_DIR "/tests/cli/coverage_oracle.py' '" +
                                           vocabulary + "' '" + listing + "'");

@@ -28,7 +28,10 @@ const ContextPageLinks kNoLinks{"", "", "", "https://tr.example/?sl=%s&tl=%s&tex
 const ContextPageLinks kAllLinks{"en", "it", "https://dict.example/lookup?w=%s",
                                  "https://tr.example/?sl=%s&tl=%s&text=%s"};
 
-std::string Hl(const std::string& token) { return "<font color=\"blue\"><b>" + token + "</b></font>"; }
+std::string Hl(const std::string& token)
+{
+    return "<font color=\"blue\"><b>" + token + "</b></font>";
+}
 // One entry without links: its number, the sentence's number, the sentence
 // inside its bidi isolate.
 std::string Entry(int entry, int sentence, const std::string& body)
@@ -44,7 +47,10 @@ struct PageCase {
     std::string expected; // built without links, so only entries and highlights show
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ContextPageEntries : public ::testing::TestWithParam<PageCase> {};
 
@@ -58,23 +64,34 @@ const PageCase kPageCases[] = {
     {"NoSentenceHoldsTheWord", {"A cat sat.", "Dogs ran."}, "house", ""},
     {"EmptySampleOnlyTerminator", {}, "house", ""},
     {"EmptyWordListsNothing", {"A cat sat.", "Dogs ran."}, "", ""},
-    {"OnlyTheWordIsMarked", {"A cat sat.", "Dogs ran.", "The house, she said."}, "house",
+    {"OnlyTheWordIsMarked",
+     {"A cat sat.", "Dogs ran.", "The house, she said."},
+     "house",
      Entry(1, 3, "The " + Hl("house") + ", she said.")},
     {"AnyCaseFormCounts", {"House prices rose."}, "house", Entry(1, 1, Hl("House") + " prices rose.")},
-    {"BothFormsInOneSentenceListItOnce", {"House by the house."}, "house",
+    {"BothFormsInOneSentenceListItOnce",
+     {"House by the house."},
+     "house",
      Entry(1, 1, Hl("House") + " by the " + Hl("house") + ".")},
     // An occurrence inside a longer word neither lists the sentence nor hides
     // the whole-word one after it.
-    {"FirstOccurrenceInsideALongerWord", {"El hermano no vino."}, "no", Entry(1, 1, "El hermano " + Hl("no") + " vino.")},
+    {"FirstOccurrenceInsideALongerWord",
+     {"El hermano no vino."},
+     "no",
+     Entry(1, 1, "El hermano " + Hl("no") + " vino.")},
     {"OnlyInsideLongerWords", {"The party art show."}, "par", ""},
-    {"AllCapitalsStoredWordInEverySentence", {"The USA won.", "The USA lost.", "Go usa now."}, "USA",
+    {"AllCapitalsStoredWordInEverySentence",
+     {"The USA won.", "The USA lost.", "Go usa now."},
+     "USA",
      Entry(1, 1, "The " + Hl("USA") + " won.") + Entry(2, 2, "The " + Hl("USA") + " lost.") +
          Entry(3, 3, "Go " + Hl("usa") + " now.")},
     {"WordAtTheVeryEnd", {"Whole"}, "Whole", Entry(1, 1, Hl("Whole"))},
     {"AccentedLetterIsPartOfTheWord", {"Le caf\u00e9 noir."}, "caf", ""},
     {"AccentedWordIsFound", {"Le CAF\u00c9 noir."}, "caf\u00e9", Entry(1, 1, "Le " + Hl("CAF\u00c9") + " noir.")},
     {"HyphenatedWordIsOneWord", {"A well-known well."}, "well", Entry(1, 1, "A well-known " + Hl("well") + ".")},
-    {"CyrillicCaseForms", {"\u041c\u0438\u0440 \u0438 \u043c\u0438\u0440."}, "\u043c\u0438\u0440",
+    {"CyrillicCaseForms",
+     {"\u041c\u0438\u0440 \u0438 \u043c\u0438\u0440."},
+     "\u043c\u0438\u0440",
      Entry(1, 1, Hl("\u041c\u0438\u0440") + " \u0438 " + Hl("\u043c\u0438\u0440") + ".")},
     {"NumbersAreNoWords", {"See (3) now."}, "3", ""},
 };
@@ -107,7 +124,10 @@ struct EscapeCase {
     std::string expected;
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EscapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ContextPageEscaping : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -154,7 +174,10 @@ const std::string kTranslate =
     "<a href=\"https://tr.example/?sl=en&amp;tl=it&amp;text=The%20house%2C%20she%20said.\" "
     "target=\"_blank\">Translate the entire sentence</a>";
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ContextPageLinkSet : public ::testing::TestWithParam<LinkCase> {};
 
@@ -162,8 +185,8 @@ TEST_P(ContextPageLinkSet, EntryEndsWithTheLinksThatApply)
 {
     const LinkCase& c = GetParam();
     const std::string page = PageOf({"The house, she said."}, "house", c.links);
-    EXPECT_EQ(page, "<p><b>1</b> (1) \u2068The " + Hl("house") + ", she said.\u2069<br>" + c.expectedLinks +
-                        "</p><hr>");
+    EXPECT_EQ(page,
+              "<p><b>1</b> (1) \u2068The " + Hl("house") + ", she said.\u2069<br>" + c.expectedLinks + "</p><hr>");
 }
 
 const LinkCase kLinkCases[] = {

@@ -36,15 +36,12 @@ TEST_P(PercentEncodeCases, EncodesTheUtf8Bytes)
     EXPECT_EQ(PercentEncodeText(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PercentEncodeCases,
-                         ::testing::Values(TextCase{"", ""}, TextCase{"AZaz09-._~", "AZaz09-._~"},
-                                           TextCase{"a b+c", "a%20b%2Bc"},
-                                           TextCase{"&#%?=/'\"", "%26%23%25%3F%3D%2F%27%22"},
-                                           TextCase{"en|it", "en%7Cit"},
-                                           TextCase{"caf\xC3\xA9", "caf%C3%A9"},
-                                           TextCase{"\xE2\x82\xAC", "%E2%82%AC"},
-                                           TextCase{"\xD0\xBC\xD0\xB8\xD1\x80", "%D0%BC%D0%B8%D1%80"},
-                                           TextCase{"a\r\nb", "a%0D%0Ab"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PercentEncodeCases,
+    ::testing::Values(TextCase{"", ""}, TextCase{"AZaz09-._~", "AZaz09-._~"}, TextCase{"a b+c", "a%20b%2Bc"},
+                      TextCase{"&#%?=/'\"", "%26%23%25%3F%3D%2F%27%22"}, TextCase{"en|it", "en%7Cit"},
+                      TextCase{"caf\xC3\xA9", "caf%C3%A9"}, TextCase{"\xE2\x82\xAC", "%E2%82%AC"},
+                      TextCase{"\xD0\xBC\xD0\xB8\xD1\x80", "%D0%BC%D0%B8%D1%80"}, TextCase{"a\r\nb", "a%0D%0Ab"}));
 
 TEST(FillUrlTemplate, SubstitutesInOrderAndLiterally)
 {
@@ -73,11 +70,8 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceWithoutRescanning)
         std::string text, from, to, expected;
     };
     const Case cases[] = {
-        {"[a][a]", "[a]", "x", "xx"},
-        {"aaa", "a", "aa", "aaaaaa"},
-        {"[a]", "[a]", "[a][a]", "[a][a]"},
-        {"abc", "", "x", "abc"},
-        {"abc", "d", "x", "abc"},
+        {"[a][a]", "[a]", "x", "xx"}, {"aaa", "a", "aa", "aaaaaa"}, {"[a]", "[a]", "[a][a]", "[a][a]"},
+        {"abc", "", "x", "abc"},      {"abc", "d", "x", "abc"},
     };
     for (Case c : cases) {
         ReplaceAll(c.text, c.from, c.to);

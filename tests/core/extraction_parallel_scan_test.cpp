@@ -41,9 +41,18 @@ std::vector<Char> Chars(const std::string& text)
     return chars;
 }
 
-bool IsLetter(char32_t c) { return U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK; }
-bool IsStop(char32_t c) { return c == '.' || c == '?' || c == '!'; }
-bool IsOtherStop(char32_t c) { return c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_S_TERM); }
+bool IsLetter(char32_t c)
+{
+    return U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK;
+}
+bool IsStop(char32_t c)
+{
+    return c == '.' || c == '?' || c == '!';
+}
+bool IsOtherStop(char32_t c)
+{
+    return c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_S_TERM);
+}
 bool Starts(char32_t mark, char32_t letter)
 {
     const std::int32_t mask = U_GET_GC_MASK(static_cast<UChar32>(letter));
@@ -113,9 +122,10 @@ std::string RandomText(std::mt19937& rng, std::size_t length)
     // Characters next to each other in the scan's comparisons: marks, their
     // neighbours in ASCII, capitals and small letters of several scripts,
     // terminals and letters of scripts without capitals, closing quotes.
-    static const char32_t alphabet[] = {'.', '?', '!', 'A', 'Z', 'a', 'z', '_', ' ', '1', ',', '-', '/', '>', '@',
-                                        '\n', '"', ')', 0xE9, 0xC9, 0xBB, 0x201D, 0x0416, 0x0436, 0x3002, 0xFF01,
-                                        0x4F60, 0x0964, 0x061F, 0x0627, 0x1A, 0, 0x1F600};
+    static const char32_t alphabet[] = {'.',    '?',    '!',    'A',    'Z',    'a',    'z',    '_',    ' ',
+                                        '1',    ',',    '-',    '/',    '>',    '@',    '\n',   '"',    ')',
+                                        0xE9,   0xC9,   0xBB,   0x201D, 0x0416, 0x0436, 0x3002, 0xFF01, 0x4F60,
+                                        0x0964, 0x061F, 0x0627, 0x1A,   0,      0x1F600};
     std::string text;
     for (std::size_t i = 0; i < length; ++i)
         Utf8::Append(text, alphabet[rng() % std::size(alphabet)]);
@@ -185,7 +195,8 @@ TEST(FastScans, SplitFindsAMarkAtEveryOffsetOfAWord)
 {
     // A mark at offset k in a run of high bytes and mark neighbours, then an
     // upper-case word: the sentence must end exactly at the mark.
-    for (const std::string& filler : std::vector<std::string>{"\u00ae", "\u00ff", "-", "/", " ", std::string(1, '\0'), "\u0436"}) {
+    for (const std::string& filler :
+         std::vector<std::string>{"\u00ae", "\u00ff", "-", "/", " ", std::string(1, '\0'), "\u0436"}) {
         for (std::size_t k = 0; k < 24; ++k) {
             for (const std::string& mark : std::vector<std::string>{".", "?", "!", "\u3002", "\u0964"}) {
                 std::string fill;
@@ -204,16 +215,16 @@ TEST(FastScans, SplitFindsAMarkAtEveryOffsetOfAWord)
 
 TEST(FastScans, ValidUtf8IsTakenAsItIs)
 {
-    const char32_t characters[] = {'a', 'Z', ' ', '.', '\n', 0x7F, 0xA0, 0xE9, 0xFF, 0x20AC, 0x2019, 0x0152,
-                                   0x0178, 0x0100, 0x4E2D, 0x1F600};
+    const char32_t characters[] = {'a',  'Z',    ' ',    '.',    '\n',   0x7F,   0xA0,   0xE9,
+                                   0xFF, 0x20AC, 0x2019, 0x0152, 0x0178, 0x0100, 0x4E2D, 0x1F600};
     std::mt19937 rng(31);
     for (int round = 0; round < 2000; ++round) {
         std::string utf8;
         const std::size_t count = rng() % 40;
         for (std::size_t i = 0; i < count; ++i) {
             // Mostly ASCII, in runs that end at every offset of a word.
-            const char32_t cp = rng() % 3 ? static_cast<char32_t>('a' + rng() % 26)
-                                          : characters[rng() % std::size(characters)];
+            const char32_t cp =
+                rng() % 3 ? static_cast<char32_t>('a' + rng() % 26) : characters[rng() % std::size(characters)];
             Utf8::Append(utf8, cp);
         }
         std::size_t replaced = 99;

@@ -142,12 +142,40 @@ std::string Long(char first, char rest, const char* tail, std::size_t n)
 // with a hyphen, an apostrophe or an elision inside.
 const std::vector<std::string>& Stems()
 {
-    static const std::vector<std::string> stems = {
-        "god", "lord", "a", "i", "\u00fcber", "\u00e9lan", "\u00dftra\u00dfe", "\u00ffes", "\u0161est", "\u00aab",
-        "\u0192x", "\u0153uvre", "no\u00ebl", "and", "the", "an", "at", "ab", "ba", "\u01c6emper", "\u017fun", "sun",
-        "\u03bf\u03b4\u03bf\u03c2", "\u03c3\u03bf\u03c6\u03af\u03b1", "\u043c\u0438\u0440", "\u0434\u043e\u043c",
-        "\u0562\u0561\u0580\u0565\u0582", "\u0645\u0631\u062d\u0628\u0627", "e\u0301te\u0301", "well-known",
-        "don't", "l'uomo", "dell'universo", "\u4f60\u597d"};
+    static const std::vector<std::string> stems = {"god",
+                                                   "lord",
+                                                   "a",
+                                                   "i",
+                                                   "\u00fcber",
+                                                   "\u00e9lan",
+                                                   "\u00dftra\u00dfe",
+                                                   "\u00ffes",
+                                                   "\u0161est",
+                                                   "\u00aab",
+                                                   "\u0192x",
+                                                   "\u0153uvre",
+                                                   "no\u00ebl",
+                                                   "and",
+                                                   "the",
+                                                   "an",
+                                                   "at",
+                                                   "ab",
+                                                   "ba",
+                                                   "\u01c6emper",
+                                                   "\u017fun",
+                                                   "sun",
+                                                   "\u03bf\u03b4\u03bf\u03c2",
+                                                   "\u03c3\u03bf\u03c6\u03af\u03b1",
+                                                   "\u043c\u0438\u0440",
+                                                   "\u0434\u043e\u043c",
+                                                   "\u0562\u0561\u0580\u0565\u0582",
+                                                   "\u0645\u0631\u062d\u0628\u0627",
+                                                   "e\u0301te\u0301",
+                                                   "well-known",
+                                                   "don't",
+                                                   "l'uomo",
+                                                   "dell'universo",
+                                                   "\u4f60\u597d"};
     return stems;
 }
 
@@ -155,8 +183,7 @@ std::string Variant(const std::string& stem, std::mt19937& rng)
 {
     switch (rng() % 6) {
     case 0: // lower case
-    case 1:
-        return stem;
+    case 1: return stem;
     case 2: // capitalised
         return Unicode::Capitalize(stem);
     case 3: // upper case
@@ -225,22 +252,23 @@ TEST(ParallelExtraction, MatchesTheSequentialCountForEachCaseRule)
     // Each case spreads one family over separate sentences, so that with fewer
     // than 100 sentences every spelling sits in a group of its own.
     const std::vector<std::vector<std::string>> cases = {
-        {"God made.", "god said.", "God rested."},          // capitalised re-keyed in its place
-        {"the end.", "God made.", "god said.", "God."},     // re-keyed after another word
-        {"GOD God.", "gOD.", "god god.", "GOD God gOD."},   // other forms keep their earlier counts
-        {"god.", "God.", "GOD."},                            // lower case first: all count on it
-        {"God God God."},                                    // never lower-cased
-        {"God god God god."},                                // re-key inside one group
-        {"\u00dcber.", "\u00dcBER \u00fcber.", "\u00dcber."},   // accented first letter
-        {"\u00dftra\u00dfe.", "\u00dfTRASSE \u00dftra\u00dfe."},   // first letter without upper case
-        {"\u0178es.", "\u00ffes \u0178ES."},                     // partner in the 0x80 block
+        {"God made.", "god said.", "God rested."},                         // capitalised re-keyed in its place
+        {"the end.", "God made.", "god said.", "God."},                    // re-keyed after another word
+        {"GOD God.", "gOD.", "god god.", "GOD God gOD."},                  // other forms keep their earlier counts
+        {"god.", "God.", "GOD."},                                          // lower case first: all count on it
+        {"God God God."},                                                  // never lower-cased
+        {"God god God god."},                                              // re-key inside one group
+        {"\u00dcber.", "\u00dcBER \u00fcber.", "\u00dcber."},              // accented first letter
+        {"\u00dftra\u00dfe.", "\u00dfTRASSE \u00dftra\u00dfe."},           // first letter without upper case
+        {"\u0178es.", "\u00ffes \u0178ES."},                               // partner in the 0x80 block
         {"\u041c\u0438\u0440.", "\u043c\u0438\u0440 \u041c\u0418\u0420."}, // Cyrillic
-        {"Sun.", "\u017fun.", "sun SUN."},                         // a capital that belongs to another word
-        {"\u01c4EMPER.", "\u01c5emper.", "\u01c6emper."},        // upper, title and lower digraph
-        {"A a.", "I i I.", "An an AN."},                     // one-letter and two-letter words
-        {"god, God!", "(God) \"god\"", "go-d God4."},         // punctuation cleaned away
+        {"Sun.", "\u017fun.", "sun SUN."},                                 // a capital that belongs to another word
+        {"\u01c4EMPER.", "\u01c5emper.", "\u01c6emper."},                  // upper, title and lower digraph
+        {"A a.", "I i I.", "An an AN."},                                   // one-letter and two-letter words
+        {"god, God!", "(God) \"god\"", "go-d God4."},                      // punctuation cleaned away
         // words longer than any buffer, some with junk inside
-        {Long('B', 'b', ".", 90), Long('b', 'b', " ", 90).append(Long('b', 'b', "-", 44)).append(Long('b', 'b', ".", 45)),
+        {Long('B', 'b', ".", 90),
+         Long('b', 'b', " ", 90).append(Long('b', 'b', "-", 44)).append(Long('b', 'b', ".", 45)),
          Long('B', 'B', " ", 90).append(Long('B', 'b', ".", 90))},
     };
     for (const std::vector<std::string>& text : cases) {

@@ -57,24 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"LastSentenceKept", "Hello there. This is it.", {"Hello there.", "This is it."}},
         SplitCase{"LowerCaseAfterMarkContinues", "One. Two. three. Four", {"One.", "Two. three.", "Four"}},
         SplitCase{"RunOfMarksEndsAtTheFirst", "Wait... Then go.", {"Wait.", "Then go."}},
-        SplitCase{"DigitsBetweenBelongToNoSentence", "Total 5. 100 People came. End",
-                  {"Total 5.", "People came.", "End"}},
+        SplitCase{
+            "DigitsBetweenBelongToNoSentence", "Total 5. 100 People came. End", {"Total 5.", "People came.", "End"}},
         SplitCase{"LetterAfterMarkIsLastCharacter", "A.B", {"A.B"}},
         SplitCase{"MarkAtTheStart", ". Hello. World", {". Hello. World"}},
         SplitCase{"NoMarkAtAll", "no marks at all here", {"no marks at all here"}},
-        SplitCase{"EndsWithItsOnlyMark", "Just one.", {"Just one."}},
-        SplitCase{"Empty", "", {}},
-        SplitCase{"OnlyMarks", "...!!!???", {}},
-        SplitCase{"NoLetterAnywhere", "12. 34! 56? \x1A.", {}},
+        SplitCase{"EndsWithItsOnlyMark", "Just one.", {"Just one."}}, SplitCase{"Empty", "", {}},
+        SplitCase{"OnlyMarks", "...!!!???", {}}, SplitCase{"NoLetterAnywhere", "12. 34! 56? \x1A.", {}},
         SplitCase{"Abbreviation", "e.g. this is fine. Next one.", {"e.g. this is fine.", "Next one."}},
         SplitCase{"AbbreviationBeforeName", "Mr. Smith came. He left.", {"Mr.", "Smith came.", "He left."}},
         SplitCase{"AllThreeMarks", "Is it? Yes! Good.", {"Is it?", "Yes!", "Good."}},
         SplitCase{"LeadingBlanksStayInTheFirst", "  \r\nLeading blanks. Next", {"  \r\nLeading blanks.", "Next"}},
         SplitCase{"OpeningQuoteBelongsToNoSentence", "Quote. \"Next\" one.", {"Quote.", "Next\" one."}},
         // Closing quotes and brackets right after the mark stay with it.
-        SplitCase{"ClosingQuoteStaysWithItsSentence", "He said: \"Hello there!\" Then",
+        SplitCase{"ClosingQuoteStaysWithItsSentence",
+                  "He said: \"Hello there!\" Then",
                   {"He said: \"Hello there!\"", "Then"}},
-        SplitCase{"ClosingBracketsAndQuotes", "(It was late.) \u00abOui.\u00bb Then",
+        SplitCase{"ClosingBracketsAndQuotes",
+                  "(It was late.) \u00abOui.\u00bb Then",
                   {"(It was late.)", "Oui.\u00bb", "Then"}},
         SplitCase{"UnderscoreAfterMark", "End._under Score. Big", {"End._under Score.", "Big"}},
         SplitCase{"LineBreaks", "One.\r\nTwo.\nThree", {"One.", "Two.", "Three"}},
@@ -84,17 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ItalianCapitalE", "Davvero? \u00c8 vero. S\u00ec", {"Davvero?", "\u00c8 vero.", "S\u00ec"}},
         SplitCase{"OnlyAccentedLetters", "\u00e9t\u00e9.", {"\u00e9t\u00e9."}},
         SplitCase{"SingleNonAsciiLetter", "\u00df", {"\u00df"}},
-        SplitCase{"Cyrillic", "\u041f\u0440\u0438\u0432\u0435\u0442. \u041a\u0430\u043a \u0434\u0435\u043b\u0430? "
-                              "\u0425\u043e\u0440\u043e\u0448\u043e",
+        SplitCase{"Cyrillic",
+                  "\u041f\u0440\u0438\u0432\u0435\u0442. \u041a\u0430\u043a \u0434\u0435\u043b\u0430? "
+                  "\u0425\u043e\u0440\u043e\u0448\u043e",
                   {"\u041f\u0440\u0438\u0432\u0435\u0442.", "\u041a\u0430\u043a \u0434\u0435\u043b\u0430?",
                    "\u0425\u043e\u0440\u043e\u0448\u043e"}},
-        SplitCase{"ChineseMarks", "\u4f60\u597d\u3002\u6211\u5f88\u597d\uff01\u8c22\u8c22",
+        SplitCase{"ChineseMarks",
+                  "\u4f60\u597d\u3002\u6211\u5f88\u597d\uff01\u8c22\u8c22",
                   {"\u4f60\u597d\u3002", "\u6211\u5f88\u597d\uff01", "\u8c22\u8c22"}},
-        SplitCase{"JapaneseClosingBracket", "\u300c\u3053\u3093\u306b\u3061\u306f\u3002\u300d\u6b21\u306e\u6587",
+        SplitCase{"JapaneseClosingBracket",
+                  "\u300c\u3053\u3093\u306b\u3061\u306f\u3002\u300d\u6b21\u306e\u6587",
                   {"\u300c\u3053\u3093\u306b\u3061\u306f\u3002\u300d", "\u6b21\u306e\u6587"}},
-        SplitCase{"DevanagariDanda", "\u0928\u092e\u0938\u094d\u0924\u0947\u0964 \u0906\u092a \u0915\u0948\u0938\u0947",
+        SplitCase{"DevanagariDanda",
+                  "\u0928\u092e\u0938\u094d\u0924\u0947\u0964 \u0906\u092a \u0915\u0948\u0938\u0947",
                   {"\u0928\u092e\u0938\u094d\u0924\u0947\u0964", "\u0906\u092a \u0915\u0948\u0938\u0947"}},
-        SplitCase{"ArabicQuestionMark", "\u0643\u064a\u0641\u061f \u0628\u062e\u064a\u0631 \u062c\u062f\u0627",
+        SplitCase{"ArabicQuestionMark",
+                  "\u0643\u064a\u0641\u061f \u0628\u062e\u064a\u0631 \u062c\u062f\u0627",
                   {"\u0643\u064a\u0641\u061f", "\u0628\u062e\u064a\u0631 \u062c\u062f\u0627"}},
         // After such a terminal a small letter starts a sentence too.
         SplitCase{"AnyLetterAfterATerminalWithoutCase", "done\u3002next one", {"done\u3002", "next one"}},
@@ -170,10 +175,10 @@ TEST_P(SentenceCutFind, ReportsTheEndAndTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SentenceCutFind,
-                         testing::Values(CutCase{"Hi. There", 0, true, 3, 4}, CutCase{"Hi. There. Now", 4, true, 10, 11},
-                                         CutCase{"Hi... There", 0, true, 3, 6},
-                                         CutCase{"Hi!\" There", 0, true, 4, 5},
-                                         CutCase{"A.B", 0, false, 0, 0},     // capital is the last character
+                         testing::Values(CutCase{"Hi. There", 0, true, 3, 4},
+                                         CutCase{"Hi. There. Now", 4, true, 10, 11},
+                                         CutCase{"Hi... There", 0, true, 3, 6}, CutCase{"Hi!\" There", 0, true, 4, 5},
+                                         CutCase{"A.B", 0, false, 0, 0},      // capital is the last character
                                          CutCase{"a. b. cd", 0, false, 0, 0}, // only small letters follow
                                          CutCase{"a. b. c", 0, false, 0, 0},  // any letter as the last character
                                          CutCase{"no mark", 0, false, 0, 0}, CutCase{"end.", 0, false, 0, 0},
@@ -255,8 +260,8 @@ TEST(TextSampleStorage, SplitFlagIsDerivedFromTheSentences)
         bool splitAfterReading;
     };
     const Case cases[] = {
-        {"12. 34!", true, false},            // split into the terminator alone
-        {"no mark at all", true, true},     // the whole text is one sentence
+        {"12. 34!", true, false},                // split into the terminator alone
+        {"no mark at all", true, true},          // the whole text is one sentence
         {"not split yet. Really", false, false}, // no sentence list at all
     };
     for (const Case& c : cases) {

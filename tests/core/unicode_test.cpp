@@ -27,31 +27,36 @@ TEST_P(UnicodePrepare, GivesValidNfcAndCountsTheBadSequences)
     EXPECT_EQ(text, GetParam().prepared);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, UnicodePrepare,
-    testing::Values(PrepareCase{"Ascii", "plain text", "plain text", 0},
-                    PrepareCase{"ComposedStays", "caf\u00e9", "caf\u00e9", 0},
-                    // A decomposed accent becomes the composed letter, so both
-                    // spellings are one word.
-                    PrepareCase{"DecomposedIsComposed", "cafe\u0301", "caf\u00e9", 0},
-                    PrepareCase{"HangulJamoCompose", "\u1100\u1161", "\uac00", 0},
-                    PrepareCase{"MarksReorderedCanonically", "a\u0323\u0302", "\u1ead", 0},
-                    PrepareCase{"LoneContinuationByte", "a\x80z", "a\uFFFDz", 1},
-                    PrepareCase{"CutSequence", "a\xE2\x82", "a\uFFFD\uFFFD", 2},
-                    PrepareCase{"Overlong", "\xC0\xAF", "\uFFFD\uFFFD", 2},
-                    PrepareCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},
-                    PrepareCase{"Empty", "", "", 0}),
-    [](const testing::TestParamInfo<PrepareCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, UnicodePrepare,
+                         testing::Values(PrepareCase{"Ascii", "plain text", "plain text", 0},
+                                         PrepareCase{"ComposedStays", "caf\u00e9", "caf\u00e9", 0},
+                                         // A decomposed accent becomes the composed letter, so both
+                                         // spellings are one word.
+                                         PrepareCase{"DecomposedIsComposed", "cafe\u0301", "caf\u00e9", 0},
+                                         PrepareCase{"HangulJamoCompose", "\u1100\u1161", "\uac00", 0},
+                                         PrepareCase{"MarksReorderedCanonically", "a\u0323\u0302", "\u1ead", 0},
+                                         PrepareCase{"LoneContinuationByte", "a\x80z", "a\uFFFDz", 1},
+                                         PrepareCase{"CutSequence", "a\xE2\x82", "a\uFFFD\uFFFD", 2},
+                                         PrepareCase{"Overlong", "\xC0\xAF", "\uFFFD\uFFFD", 2},
+                                         PrepareCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},
+                                         PrepareCase{"Empty", "", "", 0}),
+                         [](const testing::TestParamInfo<PrepareCase>& info) { return std::string(info.param.name); });
 
 TEST(Unicode, ATextFileIsUtf8OrElseWindows1252)
 {
     std::size_t replaced = 9;
     EXPECT_EQ(Unicode::DecodeTextFile("\xEF\xBB\xBFplain", &replaced), "plain");
     EXPECT_EQ(replaced, 0u);
-    EXPECT_EQ(Unicode::DecodeTextFile("\xDC" "ber \x93quoted\x94", &replaced), "\u00dcber \u201cquoted\u201d");
+    EXPECT_EQ(Unicode::DecodeTextFile("\xDC"
+                                      "ber \x93quoted\x94",
+                                      &replaced),
+              "\u00dcber \u201cquoted\u201d");
     EXPECT_EQ(replaced, 0u);
     // One Latin-1 byte in a UTF-8 book damages one character, not the book.
-    EXPECT_EQ(Unicode::DecodeTextFile("B\u00fcr f\u00e4hrt \xFC" "ber", &replaced), "B\u00fcr f\u00e4hrt \uFFFDber");
+    EXPECT_EQ(Unicode::DecodeTextFile("B\u00fcr f\u00e4hrt \xFC"
+                                      "ber",
+                                      &replaced),
+              "B\u00fcr f\u00e4hrt \uFFFDber");
     EXPECT_EQ(replaced, 1u);
 }
 
@@ -72,22 +77,22 @@ TEST_P(UnicodeCase, FollowsUnicodesMappings)
     EXPECT_EQ(Unicode::Capitalize(c.text), c.capitalised);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, UnicodeCase,
-    testing::Values(CaseCase{"Ascii", "Paris", "paris", "Paris"},
-                    CaseCase{"Latin", "\u00c9T\u00c9", "\u00e9t\u00e9", "\u00c9T\u00c9"},
-                    CaseCase{"Cyrillic", "\u041c\u0438\u0440", "\u043c\u0438\u0440", "\u041c\u0438\u0440"},
-                    CaseCase{"GreekFinalSigma", "\u039f\u0394\u039f\u03a3", "\u03bf\u03b4\u03bf\u03c2",
-                             "\u039f\u0394\u039f\u03a3"},
-                    CaseCase{"Armenian", "\u0562\u0561\u0580\u0565\u0582", "\u0562\u0561\u0580\u0565\u0582",
-                             "\u0532\u0561\u0580\u0565\u0582"},
-                    CaseCase{"Georgian", "\u10d0\u10d1", "\u10d0\u10d1", "\u10d0\u10d1"},
-                    CaseCase{"TitleCaseDigraph", "\u01c6emper", "\u01c6emper", "\u01c5emper"},
-                    CaseCase{"SharpSHasNoSimpleCapital", "\u00dfa", "\u00dfa", "\u00dfa"},
-                    CaseCase{"DottedCapitalI", "\u0130stanbul", "i\u0307stanbul", "\u0130stanbul"},
-                    CaseCase{"Caseless", "\u4f60\u597d", "\u4f60\u597d", "\u4f60\u597d"},
-                    CaseCase{"Empty", "", "", ""}),
-    [](const testing::TestParamInfo<CaseCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, UnicodeCase,
+                         testing::Values(CaseCase{"Ascii", "Paris", "paris", "Paris"},
+                                         CaseCase{"Latin", "\u00c9T\u00c9", "\u00e9t\u00e9", "\u00c9T\u00c9"},
+                                         CaseCase{"Cyrillic", "\u041c\u0438\u0440", "\u043c\u0438\u0440",
+                                                  "\u041c\u0438\u0440"},
+                                         CaseCase{"GreekFinalSigma", "\u039f\u0394\u039f\u03a3",
+                                                  "\u03bf\u03b4\u03bf\u03c2", "\u039f\u0394\u039f\u03a3"},
+                                         CaseCase{"Armenian", "\u0562\u0561\u0580\u0565\u0582",
+                                                  "\u0562\u0561\u0580\u0565\u0582", "\u0532\u0561\u0580\u0565\u0582"},
+                                         CaseCase{"Georgian", "\u10d0\u10d1", "\u10d0\u10d1", "\u10d0\u10d1"},
+                                         CaseCase{"TitleCaseDigraph", "\u01c6emper", "\u01c6emper", "\u01c5emper"},
+                                         CaseCase{"SharpSHasNoSimpleCapital", "\u00dfa", "\u00dfa", "\u00dfa"},
+                                         CaseCase{"DottedCapitalI", "\u0130stanbul", "i\u0307stanbul", "\u0130stanbul"},
+                                         CaseCase{"Caseless", "\u4f60\u597d", "\u4f60\u597d", "\u4f60\u597d"},
+                                         CaseCase{"Empty", "", "", ""}),
+                         [](const testing::TestParamInfo<CaseCase>& info) { return std::string(info.param.name); });
 
 TEST(Unicode, TheCapitalOfAWordMustLowerCaseBackToIt)
 {
@@ -107,21 +112,30 @@ TEST(CharClass, ReadsTheUnicodeProperties)
 {
     using namespace CharClass;
     const ClassCase cases[] = {
-        {'a', kLetter, kUpper | kMark},          {'A', kLetter | kUpper, kCaseless},
-        {0x02C6, kLetter, kUpper},               // ˆ, a modifier letter
-        {0x01C5, kLetter | kUpper, 0},           // ǅ, title case
+        {'a', kLetter, kUpper | kMark},
+        {'A', kLetter | kUpper, kCaseless},
+        {0x02C6, kLetter, kUpper},     // ˆ, a modifier letter
+        {0x01C5, kLetter | kUpper, 0}, // ǅ, title case
         {0x4F60, kLetter | kCaseless | kDictionary, kUpper},
-        {0x0E01, kLetter | kDictionary, 0},      // Thai
-        {0x30FC, kLetter | kDictionary, 0},      // ー
+        {0x0E01, kLetter | kDictionary, 0}, // Thai
+        {0x30FC, kLetter | kDictionary, 0}, // ー
         {0x0627, kLetter | kCaseless, kDictionary},
-        {0x0301, kMark, kLetter},                {'-', kHyphen, kLetter},
-        {0x2011, kHyphen, 0},                    {0x2019, kApostrophe | kClosing, 0},
-        {0x200D, kJoiner, kLetter},              {'.', kStop, kOtherStop},
-        {0x3002, kOtherStop, kStop},             {0x0964, kOtherStop, 0},
-        {0x061F, kOtherStop, 0},                 {0x00BB, kClosing, 0},
-        {')', kClosing, 0},                      {'"', kClosing, 0},
-        {'_', kUnderscore, kLetter},             {'5', 0, kLetter},
-        {0x1F600, 0, kLetter},                   {0x10400, kLetter | kUpper, 0}, // Deseret, beyond the BMP
+        {0x0301, kMark, kLetter},
+        {'-', kHyphen, kLetter},
+        {0x2011, kHyphen, 0},
+        {0x2019, kApostrophe | kClosing, 0},
+        {0x200D, kJoiner, kLetter},
+        {'.', kStop, kOtherStop},
+        {0x3002, kOtherStop, kStop},
+        {0x0964, kOtherStop, 0},
+        {0x061F, kOtherStop, 0},
+        {0x00BB, kClosing, 0},
+        {')', kClosing, 0},
+        {'"', kClosing, 0},
+        {'_', kUnderscore, kLetter},
+        {'5', 0, kLetter},
+        {0x1F600, 0, kLetter},
+        {0x10400, kLetter | kUpper, 0}, // Deseret, beyond the BMP
     };
     for (const ClassCase& c : cases) {
         SCOPED_TRACE(static_cast<unsigned>(c.cp));

@@ -15,8 +15,6 @@
 
 namespace {
 
-
-
 const ClassRegistry kWordDataOnly{&WordData::classInfo};
 
 WordDataList& Fill(WordDataList& list)
@@ -74,7 +72,6 @@ TEST(WordDataList, DeletingAWordKeepsTheTotal)
 
 namespace {
 
-
 } // namespace
 
 TEST(WordDataStorage, EmptyListIsNineBytes)
@@ -88,15 +85,7 @@ TEST(WordDataStorage, EntryFieldsFollowTheTag)
 {
     WordData the("the", 3);
     const Bytes bytes = Store([&](Archive& ar) { ar.WriteObject(&the); });
-    const Bytes expected = ByteWriter{}
-                               .U16(0xFFFF)
-                               .U16(1)
-                               .U16(8)
-                               .Raw("WordData")
-                               .Str("the")
-                               .U8(0)
-                               .U32(3)
-                               .bytes;
+    const Bytes expected = ByteWriter{}.U16(0xFFFF).U16(1).U16(8).Raw("WordData").Str("the").U8(0).U32(3).bytes;
     EXPECT_EQ(bytes, expected);
 }
 
@@ -111,12 +100,21 @@ TEST(WordDataStorage, ThreeEntriesShareOneClassTag)
         ar.WriteObject(&b); // object index 3
     });
     const Bytes expected = ByteWriter{}
-                               .U16(0xFFFF).U16(1).U16(8).Raw("WordData")
-                               .Str("a").Str("").U32(1)
+                               .U16(0xFFFF)
+                               .U16(1)
+                               .U16(8)
+                               .Raw("WordData")
+                               .Str("a")
+                               .Str("")
+                               .U32(1)
                                .U16(0x8001)
-                               .Str("b").Str("").U32(0xFFFFFFFFu)
+                               .Str("b")
+                               .Str("")
+                               .U32(0xFFFFFFFFu)
                                .U16(0x8001)
-                               .Str("c").Str("ci").U32(0x01020304)
+                               .Str("c")
+                               .Str("ci")
+                               .U32(0x01020304)
                                .U16(3)
                                .bytes;
     EXPECT_EQ(bytes, expected);
@@ -152,8 +150,7 @@ TEST(WordDataStorage, OtherSchemasAreRefused)
 {
     for (std::uint16_t schema : {0, 2, 8, 0xFFFF}) {
         SCOPED_TRACE(schema);
-        const Bytes bytes =
-            ByteWriter{}.U16(0xFFFF).U16(schema).U16(8).Raw("WordData").Str("a").Str("").U32(1).bytes;
+        const Bytes bytes = ByteWriter{}.U16(0xFFFF).U16(schema).U16(8).Raw("WordData").Str("a").Str("").U32(1).bytes;
         std::optional<ArchiveErrorKind> error;
         try {
             Archive ar(bytes, kWordDataOnly);

@@ -53,26 +53,28 @@ TEST_P(WordExtractionSentence, CountsTheWordsUnderTheRightForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, WordExtractionSentence,
-    testing::Values(
-        ExtractionCase{"Apostrophe", "don't", {{"don't", 1}}, 1},
-        ExtractionCase{"HyphenAndUnderscore", "well-known x_y", {{"well-known", 1}, {"x", 1}, {"y", 1}}, 3},
-        ExtractionCase{"DigitsEndWords", "A4 3rd 1990 -- ...", {{"A", 1}, {"rd", 1}}, 2},
-        ExtractionCase{"TabSeparates", "a\tb", {{"a", 1}, {"b", 1}}, 2},
-        ExtractionCase{"LineBreaksSeparate", "one\r\ntwo\rthree\nfour",
-                       {{"one", 1}, {"two", 1}, {"three", 1}, {"four", 1}}, 4},
-        ExtractionCase{"NoBreakSpaceSeparates", "a\u00A0b", {{"a", 1}, {"b", 1}}, 2},
-        ExtractionCase{"TypographicApostropheIsStoredPlain", "\u201cl\u2019homme\u201d \u2013 c\u2019est",
-                       {{"l'homme", 1}, {"c'est", 1}}, 2},
-        ExtractionCase{"NothingLeft", "12 -- ... 3.5", {}, 0},
-        ExtractionCase{"Empty", "", {}, 0},
-        ExtractionCase{"MarksStick", "end. End!", {{"end", 2}}, 2}),
+    testing::Values(ExtractionCase{"Apostrophe", "don't", {{"don't", 1}}, 1},
+                    ExtractionCase{"HyphenAndUnderscore", "well-known x_y", {{"well-known", 1}, {"x", 1}, {"y", 1}}, 3},
+                    ExtractionCase{"DigitsEndWords", "A4 3rd 1990 -- ...", {{"A", 1}, {"rd", 1}}, 2},
+                    ExtractionCase{"TabSeparates", "a\tb", {{"a", 1}, {"b", 1}}, 2},
+                    ExtractionCase{"LineBreaksSeparate",
+                                   "one\r\ntwo\rthree\nfour",
+                                   {{"one", 1}, {"two", 1}, {"three", 1}, {"four", 1}},
+                                   4},
+                    ExtractionCase{"NoBreakSpaceSeparates", "a\u00A0b", {{"a", 1}, {"b", 1}}, 2},
+                    ExtractionCase{"TypographicApostropheIsStoredPlain",
+                                   "\u201cl\u2019homme\u201d \u2013 c\u2019est",
+                                   {{"l'homme", 1}, {"c'est", 1}},
+                                   2},
+                    ExtractionCase{"NothingLeft", "12 -- ... 3.5", {}, 0}, ExtractionCase{"Empty", "", {}, 0},
+                    ExtractionCase{"MarksStick", "end. End!", {{"end", 2}}, 2}),
     [](const testing::TestParamInfo<ExtractionCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     LetterCase, WordExtractionSentence,
     testing::Values(
-        ExtractionCase{"CapitalisedThenLower", "Paris and PARIS and paris.",
-                       {{"paris", 2}, {"and", 2}, {"PARIS", 1}}, 5},
+        ExtractionCase{
+            "CapitalisedThenLower", "Paris and PARIS and paris.", {{"paris", 2}, {"and", 2}, {"PARIS", 1}}, 5},
         ExtractionCase{"SentenceStartMerges", "The cat the", {{"the", 2}, {"cat", 1}}, 3},
         ExtractionCase{"LowerThenCapitalised", "the The", {{"the", 2}}, 2},
         ExtractionCase{"OnlyCapitalised", "Anna met Anna", {{"Anna", 2}, {"met", 1}}, 3},
@@ -80,32 +82,45 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractionCase{"AllCapitalsAfterLower", "the THE", {{"the", 2}}, 2},
         ExtractionCase{"OneLetterCapitalMerges", "A a", {{"a", 2}}, 2},
         ExtractionCase{"OneLetterLowerFirst", "a A", {{"a", 2}}, 2},
-        ExtractionCase{"InnerCapitalIsNoCapitalisedForm", "McDonald mcdonald", {{"McDonald", 1}, {"mcdonald", 1}},
-                       2},
+        ExtractionCase{"InnerCapitalIsNoCapitalisedForm", "McDonald mcdonald", {{"McDonald", 1}, {"mcdonald", 1}}, 2},
         ExtractionCase{"InnerCapitalAfterLower", "ebay eBay", {{"ebay", 2}}, 2},
         ExtractionCase{"AccentedCapitalised", "\u00c9t\u00e9 \u00e9t\u00e9", {{"\u00e9t\u00e9", 2}}, 2},
         ExtractionCase{"AccentedLowerFirst", "\u00e9t\u00e9 \u00c9t\u00e9", {{"\u00e9t\u00e9", 2}}, 2},
-        ExtractionCase{"AccentedAllCapitals", "\u00c9T\u00c9 \u00e9t\u00e9", {{"\u00c9T\u00c9", 1}, {"\u00e9t\u00e9", 1}}, 2},
-        ExtractionCase{"AccentedAllThree", "\u00c9t\u00e9 \u00c9T\u00c9 \u00e9t\u00e9", {{"\u00e9t\u00e9", 2}, {"\u00c9T\u00c9", 1}}, 3},
-        ExtractionCase{"UpperHalfPairs", "\u0160koda \u0161koda \u0152uvre \u0153uvre \u0178es \u00ffes \u017dena \u017eena",
-                       {{"\u0161koda", 2}, {"\u0153uvre", 2}, {"\u00ffes", 2}, {"\u017eena", 2}}, 8},
+        ExtractionCase{
+            "AccentedAllCapitals", "\u00c9T\u00c9 \u00e9t\u00e9", {{"\u00c9T\u00c9", 1}, {"\u00e9t\u00e9", 1}}, 2},
+        ExtractionCase{"AccentedAllThree",
+                       "\u00c9t\u00e9 \u00c9T\u00c9 \u00e9t\u00e9",
+                       {{"\u00e9t\u00e9", 2}, {"\u00c9T\u00c9", 1}},
+                       3},
+        ExtractionCase{"UpperHalfPairs",
+                       "\u0160koda \u0161koda \u0152uvre \u0153uvre \u0178es \u00ffes \u017dena \u017eena",
+                       {{"\u0161koda", 2}, {"\u0153uvre", 2}, {"\u00ffes", 2}, {"\u017eena", 2}},
+                       8},
         ExtractionCase{"SharpS", "Stra\u00dfe stra\u00dfe STRA\u00dfE", {{"stra\u00dfe", 3}}, 3},
         ExtractionCase{"LetterWithoutCapital", "\u00dfa \u00dfa", {{"\u00dfa", 2}}, 2},
         // Every cased script follows the same rules, by Unicode's case mapping.
-        ExtractionCase{"Cyrillic", "\u041c\u0438\u0440 \u043c\u0438\u0440 \u041c\u0418\u0420",
-                       {{"\u043c\u0438\u0440", 3}}, 3},
-        ExtractionCase{"CyrillicAllCapitalsFirst", "\u041c\u0418\u0420 \u043c\u0438\u0440",
-                       {{"\u041c\u0418\u0420", 1}, {"\u043c\u0438\u0440", 1}}, 2},
-        ExtractionCase{"GreekFinalSigma", "\u039f\u0394\u039f\u03a3 \u03bf\u03b4\u03bf\u03c2",
-                       {{"\u039f\u0394\u039f\u03a3", 1}, {"\u03bf\u03b4\u03bf\u03c2", 1}}, 2},
-        ExtractionCase{"ArmenianCapitalised", "\u0532\u0561\u0580\u0565\u0582 \u0562\u0561\u0580\u0565\u0582",
-                       {{"\u0562\u0561\u0580\u0565\u0582", 2}}, 2},
+        ExtractionCase{
+            "Cyrillic", "\u041c\u0438\u0440 \u043c\u0438\u0440 \u041c\u0418\u0420", {{"\u043c\u0438\u0440", 3}}, 3},
+        ExtractionCase{"CyrillicAllCapitalsFirst",
+                       "\u041c\u0418\u0420 \u043c\u0438\u0440",
+                       {{"\u041c\u0418\u0420", 1}, {"\u043c\u0438\u0440", 1}},
+                       2},
+        ExtractionCase{"GreekFinalSigma",
+                       "\u039f\u0394\u039f\u03a3 \u03bf\u03b4\u03bf\u03c2",
+                       {{"\u039f\u0394\u039f\u03a3", 1}, {"\u03bf\u03b4\u03bf\u03c2", 1}},
+                       2},
+        ExtractionCase{"ArmenianCapitalised",
+                       "\u0532\u0561\u0580\u0565\u0582 \u0562\u0561\u0580\u0565\u0582",
+                       {{"\u0562\u0561\u0580\u0565\u0582", 2}},
+                       2},
         ExtractionCase{"TitleCaseDigraph", "\u01c5emper \u01c6emper", {{"\u01c6emper", 2}}, 2},
         // ſun capitalises to Sun, whose lower case is sun: ſun and sun are
         // different words, and ſun does not take Sun's entry, sun does.
         ExtractionCase{"LongS", "Sun \u017fun sun", {{"sun", 2}, {"\u017fun", 1}}, 3},
-        ExtractionCase{"CaselessScript", "\u0645\u0631\u062d\u0628\u0627 \u0645\u0631\u062d\u0628\u0627",
-                       {{"\u0645\u0631\u062d\u0628\u0627", 2}}, 2},
+        ExtractionCase{"CaselessScript",
+                       "\u0645\u0631\u062d\u0628\u0627 \u0645\u0631\u062d\u0628\u0627",
+                       {{"\u0645\u0631\u062d\u0628\u0627", 2}},
+                       2},
         ExtractionCase{"DigitsInsideAWord", "Zwei2 zwei", {{"zwei", 2}}, 2}),
     [](const testing::TestParamInfo<ExtractionCase>& info) { return std::string(info.param.name); });
 
@@ -140,8 +155,7 @@ TEST(WordExtraction, ExtractsTheWholeSample)
     NullProgress progress;
     EXPECT_EQ(list.ExtractWords(progress), 8);
     EXPECT_EQ(list.GetTotal(), 8);
-    EXPECT_EQ(Contents(list),
-              (Entries{{"the", 3}, {"cat", 1}, {"sat", 1}, {"dog", 1}, {"ran", 1}, {"end", 1}}));
+    EXPECT_EQ(Contents(list), (Entries{{"the", 3}, {"cat", 1}, {"sat", 1}, {"dog", 1}, {"ran", 1}, {"end", 1}}));
     EXPECT_EQ(list.GetCount(), 6);
 }
 
@@ -243,10 +257,20 @@ TEST(WordExtractionProgress, SetsUpTheDisplayThenChecksAndCloses)
     FillSentences(list, 3);
     ScriptedProgress progress(list, 0);
     EXPECT_EQ(list.ExtractWords(progress), 2);
-    const std::vector<std::string> expected = {
-        "Begin Extracting words...", "SetStepSize 1", "SetBounds 0 100 1", "SetMessage Processing...",
-        "Advance", "Pump", "WasCancelled", "Advance", "Pump", "WasCancelled", "Advance", "Pump", "WasCancelled",
-        "End"};
+    const std::vector<std::string> expected = {"Begin Extracting words...",
+                                               "SetStepSize 1",
+                                               "SetBounds 0 100 1",
+                                               "SetMessage Processing...",
+                                               "Advance",
+                                               "Pump",
+                                               "WasCancelled",
+                                               "Advance",
+                                               "Pump",
+                                               "WasCancelled",
+                                               "Advance",
+                                               "Pump",
+                                               "WasCancelled",
+                                               "End"};
     EXPECT_EQ(progress.m_calls, expected);
 }
 
@@ -281,8 +305,8 @@ TEST_P(WordExtractionSteps, ChecksEveryKthSentence)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WordExtractionSteps,
                          testing::Values(StepCase{1, 1}, StepCase{2, 1}, StepCase{99, 1}, StepCase{100, 2},
-                                         StepCase{101, 2}, StepCase{199, 2}, StepCase{200, 3},
-                                         StepCase{250, 3}, StepCase{1000, 11}));
+                                         StepCase{101, 2}, StepCase{199, 2}, StepCase{200, 3}, StepCase{250, 3},
+                                         StepCase{1000, 11}));
 
 TEST(WordExtractionProgress, CancelAtTheFirstCheckLeavesTheFirstSentence)
 {
@@ -309,10 +333,10 @@ TEST(WordExtractionProgress, CancelLaterKeepsEverySentenceUpToTheCheck)
         int sentencesDone;
     };
     const Case cases[] = {
-        {50, 3, 3},   // a check after every sentence
-        {150, 3, 5},  // after every second: sentences 0, 2 and 4
+        {50, 3, 3},  // a check after every sentence
+        {150, 3, 5}, // after every second: sentences 0, 2 and 4
         {150, 50, 99},
-        {250, 2, 4},  // every third: sentences 0 and 3
+        {250, 2, 4}, // every third: sentences 0 and 3
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);

@@ -36,9 +36,15 @@ std::vector<std::string> Column(const WordRows& rows, int column)
     return out;
 }
 
-std::vector<std::string> Words(const WordRows& rows) { return Column(rows, COL_WORD); }
+std::vector<std::string> Words(const WordRows& rows)
+{
+    return Column(rows, COL_WORD);
+}
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
 
 } // namespace
 
@@ -61,13 +67,11 @@ TEST_P(WordRowsCompareText, ComparesUnsignedBytes)
 
 INSTANTIATE_TEST_SUITE_P(Texts, WordRowsCompareText,
                          testing::Values(CompareCase{"Zebra", "apple", -1}, CompareCase{"apple", "apply", -1},
-                                         CompareCase{"a", "ab", -1}, CompareCase{"", "a", -1},
-                                         CompareCase{"", "", 0}, CompareCase{"same", "same", 0},
-                                         CompareCase{"z", "\xE9", -1},    // bytes of 128 and above after ASCII
-                                         CompareCase{"\x7F", "\x80", -1},
-                                         CompareCase{"\xE9t\xE9", "\xE9t", 1},
-                                         CompareCase{"\x9F", "\xFF", -1},
-                                         CompareCase{"10", "9", -1}));
+                                         CompareCase{"a", "ab", -1}, CompareCase{"", "a", -1}, CompareCase{"", "", 0},
+                                         CompareCase{"same", "same", 0},
+                                         CompareCase{"z", "\xE9", -1}, // bytes of 128 and above after ASCII
+                                         CompareCase{"\x7F", "\x80", -1}, CompareCase{"\xE9t\xE9", "\xE9t", 1},
+                                         CompareCase{"\x9F", "\xFF", -1}, CompareCase{"10", "9", -1}));
 
 // ---------------------------------------------------------------- refill and sort
 
@@ -138,13 +142,12 @@ TEST_P(WordRowsSort, OrdersTheRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, WordRowsSort,
-    testing::Values(
-        SortCase{"WordAscending", COL_WORD, true, {"Zebra", "apple", "banana", "\xE9t\xE9"}},
-        SortCase{"WordDescending", COL_WORD, false, {"\xE9t\xE9", "banana", "apple", "Zebra"}},
-        SortCase{"CountAscendingIsNumeric", COL_COUNT, true, {"banana", "Zebra", "apple", "\xE9t\xE9"}},
-        SortCase{"CountDescending", COL_COUNT, false, {"\xE9t\xE9", "apple", "Zebra", "banana"}},
-        SortCase{"TranslationEmptyFirst", COL_TRANSLATION, true, {"Zebra", "banana", "\xE9t\xE9", "apple"}},
-        SortCase{"IndexDescending", COL_INDEX, false, {"banana", "\xE9t\xE9", "Zebra", "apple"}}),
+    testing::Values(SortCase{"WordAscending", COL_WORD, true, {"Zebra", "apple", "banana", "\xE9t\xE9"}},
+                    SortCase{"WordDescending", COL_WORD, false, {"\xE9t\xE9", "banana", "apple", "Zebra"}},
+                    SortCase{"CountAscendingIsNumeric", COL_COUNT, true, {"banana", "Zebra", "apple", "\xE9t\xE9"}},
+                    SortCase{"CountDescending", COL_COUNT, false, {"\xE9t\xE9", "apple", "Zebra", "banana"}},
+                    SortCase{"TranslationEmptyFirst", COL_TRANSLATION, true, {"Zebra", "banana", "\xE9t\xE9", "apple"}},
+                    SortCase{"IndexDescending", COL_INDEX, false, {"banana", "\xE9t\xE9", "Zebra", "apple"}}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 TEST(WordRows, RowsMoveWholeAndIndexGivesBackTheRefillOrder)
@@ -182,7 +185,7 @@ TEST(WordRows, NumericSortCopesWithManyRows)
 struct ClickCase {
     const char* name;
     std::vector<int> clicks;
-    int sortColumn;     // after the clicks
+    int sortColumn; // after the clicks
     bool ascending;
 };
 
@@ -204,7 +207,8 @@ TEST_P(WordRowsHeaderClick, PicksTheDirection)
         std::vector<std::string> sorted = Column(rows, c.sortColumn);
         for (std::size_t i = 1; i < sorted.size(); ++i) {
             const int order = WordColumns()[static_cast<std::size_t>(c.sortColumn)].sortKind == SortKind::Numeric
-                                  ? (std::stoi(sorted[i - 1]) > std::stoi(sorted[i])) - (std::stoi(sorted[i - 1]) < std::stoi(sorted[i]))
+                                  ? (std::stoi(sorted[i - 1]) > std::stoi(sorted[i])) -
+                                        (std::stoi(sorted[i - 1]) < std::stoi(sorted[i]))
                                   : WordRows::CompareText(sorted[i - 1], sorted[i]);
             EXPECT_TRUE(c.ascending ? order <= 0 : order >= 0) << sorted[i - 1] << " / " << sorted[i];
         }
@@ -223,8 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"IndexFirstAscending", {COL_INDEX}, COL_INDEX, true},
                     ClickCase{"TranslationFirstAscending", {COL_TRANSLATION}, COL_TRANSLATION, true},
                     ClickCase{"NewColumnStartsAfresh", {COL_COUNT, COL_WORD}, COL_WORD, true},
-                    ClickCase{"BackToCountStartsAfresh", {COL_COUNT, COL_COUNT, COL_WORD, COL_COUNT}, COL_COUNT,
-                              false},
+                    ClickCase{"BackToCountStartsAfresh", {COL_COUNT, COL_COUNT, COL_WORD, COL_COUNT}, COL_COUNT, false},
                     ClickCase{"WordAfterDescendingWord", {COL_WORD, COL_WORD, COL_INDEX, COL_WORD}, COL_WORD, true},
                     // "#" and "select" do not sort and leave the state alone.
                     ClickCase{"NumberDoesNotSort", {COL_NUMBER}, -1, true},

@@ -11,10 +11,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,8 +76,7 @@ ReadPackage ReadWithPython(const std::string& path)
     return out;
 }
 
-AnkiNote Note(std::string word, std::string translation, std::string sentence, std::int64_t count,
-              std::string status)
+AnkiNote Note(std::string word, std::string translation, std::string sentence, std::int64_t count, std::string status)
 {
     AnkiNote n;
     n.word = std::move(word);
@@ -97,8 +96,7 @@ AnkiDeck SampleDeck()
     deck.name = "My book";
     deck.modified = 1700000000;
     deck.notes = {Note("house", "casa & co", "The <b>house</b> is big.", 3, "new"),
-                  Note("caf\xC3\xA9", "bar", "A <b>caf\xC3\xA9</b>.", 2, "learning"),
-                  Note("Paris", "", "", 1, "new")};
+                  Note("caf\xC3\xA9", "bar", "A <b>caf\xC3\xA9</b>.", 2, "learning"), Note("Paris", "", "", 1, "new")};
     deck.notes[2].key = "paris";
     return deck;
 }
@@ -235,7 +233,8 @@ TEST_F(AnkiDeckTest, AnkiReaderReadsTheDeck)
 {
     const std::string folder = LEXIVORE_SOURCE_DIR "/tests/export/anki-reader";
     struct stat st {};
-    if (::stat((folder + "/node_modules/anki-reader/package.json").c_str(), &st) != 0 || std::system("node --version >/dev/null 2>&1") != 0)
+    if (::stat((folder + "/node_modules/anki-reader/package.json").c_str(), &st) != 0 ||
+        std::system("node --version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "anki-reader is not installed; scripts/test installs it with npm ci in " << folder;
     const std::string path = m_folder.File("deck.apkg");
     const AnkiDeck deck = SampleDeck();

@@ -131,11 +131,14 @@ const std::string kStamp = "09:05:03 - March 07, 2024";
 std::string HeaderCells(bool includeTranslation)
 {
     return "<th nowrap width='10%'>" + kFont3 + "#</font></th><th nowrap>" + kFont3 + "Word</font></th>" +
-           (includeTranslation ? "<th nowrap>" + kFont3 + "Translation</font></th>" : "") +
-           "<th nowrap width='5%'>" + kFont3 + "Count</font></th>";
+           (includeTranslation ? "<th nowrap>" + kFont3 + "Translation</font></th>" : "") + "<th nowrap width='5%'>" +
+           kFont3 + "Count</font></th>";
 }
 
-std::string Cell(const std::string& value) { return "<td align=left>" + kFont1 + value + "</font></td>"; }
+std::string Cell(const std::string& value)
+{
+    return "<td align=left>" + kFont1 + value + "</font></td>";
+}
 
 // The cells of every report row, font tags taken off.
 std::vector<std::vector<std::string>> ReportCells(const std::string& report)
@@ -247,7 +250,10 @@ struct LimitCase {
     std::vector<int> expectedNumbers;
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HtmlReportLimits : public HtmlReportTest, public ::testing::WithParamInterface<LimitCase> {};
 
@@ -256,8 +262,8 @@ TEST_P(HtmlReportLimits, WritesThePassingRowsUnderTheirGridNumbers)
 {
     const LimitCase& c = GetParam();
     // counts by row:        1    2    3    4    5    6    7
-    const WordRows rows = MakeRows({{"a", "", 5}, {"b", "", 1}, {"c", "", 3}, {"d", "", 2},
-                                    {"e", "", 8}, {"f", "", 1}, {"g", "", 4}});
+    const WordRows rows =
+        MakeRows({{"a", "", 5}, {"b", "", 1}, {"c", "", 3}, {"d", "", 2}, {"e", "", 8}, {"f", "", 1}, {"g", "", 4}});
     ExportOptions options = AllOff();
     options.minCount = c.minCount;
     options.maxCount = c.maxCount;
@@ -265,18 +271,17 @@ TEST_P(HtmlReportLimits, WritesThePassingRowsUnderTheirGridNumbers)
     EXPECT_EQ(RowNumbers(Export(rows, options)), c.expectedNumbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HtmlReportLimits,
-    ::testing::Values(LimitCase{"AllOff", -1, -100, -1000, {1, 2, 3, 4, 5, 6, 7}},
-                      LimitCase{"MinimumTwo", 2, -100, -1000, {1, 3, 4, 5, 7}},
-                      LimitCase{"MaximumThree", -1, 3, -1000, {2, 3, 4, 6}},
-                      LimitCase{"MinimumAndMaximum", 2, 4, -1000, {3, 4, 7}},
-                      LimitCase{"MaximumEntriesTwo", -1, -100, 2, {1, 2}},
-                      LimitCase{"EntriesCountOnlyPassingRows", 2, -100, 3, {1, 3, 4}},
-                      LimitCase{"EntriesOffAtZero", -1, -100, 0, {1, 2, 3, 4, 5, 6, 7}},
-                      LimitCase{"EntriesAboveRowCount", -1, -100, 50, {1, 2, 3, 4, 5, 6, 7}},
-                      LimitCase{"NothingPasses", 9, -100, 10, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HtmlReportLimits,
+                         ::testing::Values(LimitCase{"AllOff", -1, -100, -1000, {1, 2, 3, 4, 5, 6, 7}},
+                                           LimitCase{"MinimumTwo", 2, -100, -1000, {1, 3, 4, 5, 7}},
+                                           LimitCase{"MaximumThree", -1, 3, -1000, {2, 3, 4, 6}},
+                                           LimitCase{"MinimumAndMaximum", 2, 4, -1000, {3, 4, 7}},
+                                           LimitCase{"MaximumEntriesTwo", -1, -100, 2, {1, 2}},
+                                           LimitCase{"EntriesCountOnlyPassingRows", 2, -100, 3, {1, 3, 4}},
+                                           LimitCase{"EntriesOffAtZero", -1, -100, 0, {1, 2, 3, 4, 5, 6, 7}},
+                                           LimitCase{"EntriesAboveRowCount", -1, -100, 50, {1, 2, 3, 4, 5, 6, 7}},
+                                           LimitCase{"NothingPasses", 9, -100, 10, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HtmlReportTest, MaximumEntriesStopsTheLoopAndFillsTheBar)
 {
@@ -286,9 +291,14 @@ TEST_F(HtmlReportTest, MaximumEntriesStopsTheLoopAndFillsTheBar)
     const std::string report = Export(NumberedRows(500), options, "[rows]", progress);
     EXPECT_EQ(RowNumbers(report), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     // step = 500 / 100 + 1 = 6: one look at Cancel (row 6) before the stop.
-    const std::vector<std::string> expected = {
-        "Begin Exporting to HTML... +cancel", "Step 6", "Bounds 0,100,1", "Message Processing...", "Advance", "Pump",
-        "Position 100", "End"};
+    const std::vector<std::string> expected = {"Begin Exporting to HTML... +cancel",
+                                               "Step 6",
+                                               "Bounds 0,100,1",
+                                               "Message Processing...",
+                                               "Advance",
+                                               "Pump",
+                                               "Position 100",
+                                               "End"};
     EXPECT_EQ(progress.Events(), expected);
 }
 
@@ -379,7 +389,10 @@ struct TemplateCase {
     std::string expectedReport;
 };
 
-void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TemplateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HtmlReportTemplates : public HtmlReportTest, public ::testing::WithParamInterface<TemplateCase> {};
 
@@ -395,7 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Lines are joined with nothing between them.
         TemplateCase{"LineBreakJoinsWords", "<p>Vocabulary\nlist</p>", "<p>Vocabularylist</p>"},
         TemplateCase{"CrLfJoinsWords", "<p>Vocabulary\r\nlist</p>\r\n", "<p>Vocabularylist</p>"},
-        TemplateCase{"PlaceholderTwice", "[header]/[header] [main_url] [main_url] [faq_url][faq_url] [time_stamp][time_stamp]",
+        TemplateCase{"PlaceholderTwice",
+                     "[header]/[header] [main_url] [main_url] [faq_url][faq_url] [time_stamp][time_stamp]",
                      "Lexivore Report > T/Lexivore Report > T www.example.com www.example.com "
                      "www.example.com/online_help.htmlwww.example.com/online_help.html " +
                          kStamp + kStamp},
@@ -417,7 +431,8 @@ TEST_F(HtmlReportTest, ReportFollowsTheGridOrder)
     rows.Refill(words);
     rows.SortItems(COL_COUNT, false);
     const auto cells = ReportCells(Export(rows, AllOff(false)));
-    EXPECT_EQ(cells, (std::vector<std::vector<std::string>>{{"1", "pear", "7"}, {"2", "fig", "4"}, {"3", "apple", "2"}}));
+    EXPECT_EQ(cells,
+              (std::vector<std::vector<std::string>>{{"1", "pear", "7"}, {"2", "fig", "4"}, {"3", "apple", "2"}}));
 }
 
 TEST(ReportTimeStamp, EnglishMonthAndTwoDigitFields)
@@ -472,8 +487,8 @@ TEST(ReplaceFontTags, ReplacesEveryTagEveryTime)
 {
     std::string text = "[font1]a[/font1][font1]b[/font1][font3]c[/font3][font4]d[/font4][font9]";
     ReplaceFontTags(text);
-    EXPECT_EQ(text, kFont1 + "a</font>" + kFont1 + "b</font>" + kFont3 + "c</font>" + kFont3 +
-                        "<b>d</b></font>[font9]");
+    EXPECT_EQ(text,
+              kFont1 + "a</font>" + kFont1 + "b</font>" + kFont3 + "c</font>" + kFont3 + "<b>d</b></font>[font9]");
 }
 
 // The template in the source tree: where ctest says it is, else beside this
@@ -502,8 +517,8 @@ TEST_F(InstalledTemplate, EveryPlaceholderIsFilled)
 {
     const std::string report = Export(MakeRows({{"cat", "chat", 2}}), AllOff(), m_template);
     ASSERT_TRUE(m_result.ok());
-    for (const char* left : {"[header]", "[time_stamp]", "[table_header]", "[rows]", "[main_url]", "[faq_url]",
-                             "[font", "[/font"})
+    for (const char* left :
+         {"[header]", "[time_stamp]", "[table_header]", "[rows]", "[main_url]", "[faq_url]", "[font", "[/font"})
         EXPECT_EQ(report.find(left), std::string::npos) << left;
     EXPECT_NE(report.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(report.find("<title>Lexivore Report > Sample.cool</title>"), std::string::npos);

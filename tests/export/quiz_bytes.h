@@ -9,4 +9,7 @@
 // instead of trusting the writer under test.
 using QuizBytes = ByteWriter;
 
-inline std::vector<std::uint8_t> ToBytes(const std::string& s) { return {s.begin(), s.end()}; }
+inline std::vector<std::uint8_t> ToBytes(const std::string& s)
+{
+    return {s.begin(), s.end()};
+}

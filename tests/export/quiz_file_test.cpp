@@ -2,12 +2,12 @@
 
 #include "archive/Archive.h"
 #include "archive/AtomicFile.h"
+#include "archive/FileInput.h"
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
 #include "export/FolderOfPath.h"
-#include "archive/FileInput.h"
-#include "export/QuizListExport.h"
 #include "export/QuizList.h"
+#include "export/QuizListExport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,10 @@ WordRows MakeRows(int count)
 {
     WordRows rows;
     for (int r = 1; r <= count; ++r)
-        rows.AppendRow({.word = "word" + std::to_string(r), .translation = "translation" + std::to_string(r),
-                        .count = 1, .index = r});
+        rows.AppendRow({.word = "word" + std::to_string(r),
+                        .translation = "translation" + std::to_string(r),
+                        .count = 1,
+                        .index = r});
     return rows;
 }
 
@@ -78,8 +80,7 @@ protected:
 
 TEST_F(QuizListFile, DescriptionNamesTheProgramAndTheTime)
 {
-    EXPECT_EQ(MakeQuizListDescription(kWhen),
-              "This Q&A-list was created with Lexivore on Sun Sep  9 01:46:40 2001");
+    EXPECT_EQ(MakeQuizListDescription(kWhen), "This Q&A-list was created with Lexivore on Sun Sep  9 01:46:40 2001");
 }
 
 TEST_F(QuizListFile, OneWordFileByteForByte)
@@ -168,10 +169,9 @@ TEST_F(QuizListFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
 
         FailingOutput failing(passBytes);
         // 500 items take several buffers, so the second case fails mid-file.
-        const ExportResult r = WriteQuizList(path, MakeRows(500), ExportOptions(), kStamp, kWhen,
-                                               [&failing](ArchiveOutput& file) -> ArchiveOutput& {
-                                                   return failing.Wrap(file);
-                                               });
+        const ExportResult r =
+            WriteQuizList(path, MakeRows(500), ExportOptions(), kStamp, kWhen,
+                          [&failing](ArchiveOutput& file) -> ArchiveOutput& { return failing.Wrap(file); });
         EXPECT_EQ(r.status, ExportResult::Status::CannotWrite) << "after " << passBytes << " bytes";
         EXPECT_EQ(r.file.status, FileResult::Status::WriteFailed);
         EXPECT_EQ(r.itemCount, 0);
@@ -197,9 +197,9 @@ TEST(FolderOfPath, IsThePartBeforeTheLastSlash)
         const char* path;
         const char* folder;
     };
-    for (const Case& c : {Case{"/home/ann/quiz/verbs.fly", "/home/ann/quiz"}, Case{"quiz/verbs.fly", "quiz"},
-                          Case{"verbs.fly", ""}, Case{"", ""}, Case{"/verbs.fly", ""},
-                          Case{"/home/ann/quiz/", "/home/ann/quiz"}, Case{"a//b", "a/"}}) {
+    for (const Case& c :
+         {Case{"/home/ann/quiz/verbs.fly", "/home/ann/quiz"}, Case{"quiz/verbs.fly", "quiz"}, Case{"verbs.fly", ""},
+          Case{"", ""}, Case{"/verbs.fly", ""}, Case{"/home/ann/quiz/", "/home/ann/quiz"}, Case{"a//b", "a/"}}) {
         EXPECT_EQ(GetFolderOfPath(c.path), c.folder) << c.path;
     }
 }

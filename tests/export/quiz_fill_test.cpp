@@ -122,8 +122,7 @@ TEST(QuizListLimits, MaxEntriesTakesTheFirstRowsThatPass)
 
     // Rows that fail the count limits do not use up entries.
     options.minCount = 3;
-    EXPECT_EQ(Questions(Fill(FiveHundredRows(), options)),
-              Words({3, 7, 11, 15, 19, 23, 27, 31, 35, 39}));
+    EXPECT_EQ(Questions(Fill(FiveHundredRows(), options)), Words({3, 7, 11, 15, 19, 23, 27, 31, 35, 39}));
 }
 
 TEST(QuizListLimits, CountLimitsAloneFilterEveryRow)

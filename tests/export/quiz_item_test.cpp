@@ -149,17 +149,10 @@ TEST_P(WordSchemaRead, ReadsThePrefixAndDefaultsTheRest)
 {
     const SchemaCase c = GetParam();
     const std::vector<std::function<void(QuizBytes&)>> fields = {
-        [](QuizBytes& b) { b.Str("house"); },
-        [](QuizBytes& b) { b.Str("casa"); },
-        [](QuizBytes& b) { b.I32(21); },
-        [](QuizBytes& b) { b.F32(2.5f); },
-        [](QuizBytes& b) { b.I32(3); },
-        [](QuizBytes& b) { b.I32(4); },
-        [](QuizBytes& b) { b.Str("one"); },
-        [](QuizBytes& b) { b.Str("two"); },
-        [](QuizBytes& b) { b.Str("three"); },
-        [](QuizBytes& b) { b.I32(99); },
-        [](QuizBytes& b) { b.Str("four"); },
+        [](QuizBytes& b) { b.Str("house"); }, [](QuizBytes& b) { b.Str("casa"); }, [](QuizBytes& b) { b.I32(21); },
+        [](QuizBytes& b) { b.F32(2.5f); },    [](QuizBytes& b) { b.I32(3); },      [](QuizBytes& b) { b.I32(4); },
+        [](QuizBytes& b) { b.Str("one"); },   [](QuizBytes& b) { b.Str("two"); },  [](QuizBytes& b) { b.Str("three"); },
+        [](QuizBytes& b) { b.I32(99); },      [](QuizBytes& b) { b.Str("four"); },
     };
     QuizBytes data;
     data.NewWordClass(c.schema);
@@ -184,8 +177,7 @@ TEST_P(WordSchemaRead, ReadsThePrefixAndDefaultsTheRest)
 
 INSTANTIATE_TEST_SUITE_P(AllSchemas, WordSchemaRead,
                          testing::Values(SchemaCase{1, 4}, SchemaCase{2, 6}, SchemaCase{3, 8}, SchemaCase{4, 9},
-                                         SchemaCase{5, 10}, SchemaCase{6, 10}, SchemaCase{7, 11},
-                                         SchemaCase{8, 11}),
+                                         SchemaCase{5, 10}, SchemaCase{6, 10}, SchemaCase{7, 11}, SchemaCase{8, 11}),
                          [](const testing::TestParamInfo<SchemaCase>& info) {
                              return "Schema" + std::to_string(info.param.schema);
                          });
@@ -227,16 +219,15 @@ TEST_P(WordRealRule, LargeValuesReadAsZero)
         EXPECT_EQ(read, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, WordRealRule,
-    testing::Values(RealCase{"ExactlyTheLimit", 1000000.0f, 1000000.0f},
-                    RealCase{"JustAbove", std::nextafter(1000000.0f, 2e6f), 0.0f},
-                    RealCase{"FarAbove", 3.0e7f, 0.0f},
-                    RealCase{"Infinity", std::numeric_limits<float>::infinity(), 0.0f},
-                    RealCase{"LargeNegativeStays", -5.0e6f, -5.0e6f},
-                    RealCase{"NotANumberStays", std::numeric_limits<float>::quiet_NaN(),
-                             std::numeric_limits<float>::quiet_NaN()}),
-    [](const testing::TestParamInfo<RealCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, WordRealRule,
+                         testing::Values(RealCase{"ExactlyTheLimit", 1000000.0f, 1000000.0f},
+                                         RealCase{"JustAbove", std::nextafter(1000000.0f, 2e6f), 0.0f},
+                                         RealCase{"FarAbove", 3.0e7f, 0.0f},
+                                         RealCase{"Infinity", std::numeric_limits<float>::infinity(), 0.0f},
+                                         RealCase{"LargeNegativeStays", -5.0e6f, -5.0e6f},
+                                         RealCase{"NotANumberStays", std::numeric_limits<float>::quiet_NaN(),
+                                                  std::numeric_limits<float>::quiet_NaN()}),
+                         [](const testing::TestParamInfo<RealCase>& info) { return std::string(info.param.name); });
 
 TEST(WordRecord, CountSumOfExtremeCountersIsClamped)
 {

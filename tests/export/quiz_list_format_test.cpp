@@ -1,8 +1,8 @@
 #include "quiz_bytes.h"
 
 #include "archive/Archive.h"
-#include "export/QuizListExport.h"
 #include "export/QuizList.h"
+#include "export/QuizListExport.h"
 
 #include <gtest/gtest.h>
 
@@ -193,16 +193,15 @@ TEST_P(WordListVersion, FieldsFollowTheVersionTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, WordListVersion,
-    testing::Values(
-        VersionCase{"Missing", std::nullopt, QuizBytes(), "no description available", "old first", "old last",
-                    "old extra"},
-        VersionCase{"V1", 1, QuizBytes(), "no description available", "old first", "old last", "old extra"},
-        VersionCase{"V2", 2, QuizBytes().Str("d2"), "d2", "", "", "n/a"},
-        VersionCase{"V5", 5, QuizBytes().Str("d5"), "d5", "", "", "n/a"},
-        VersionCase{"V6", 6, QuizBytes().Str("d6").U16(0), "d6", "s. 2-5", "s. 2-5", "n/a"},
-        VersionCase{"V7", 7, QuizBytes().Str("d7").U16(0), "d7", "s. 2-5", "s. 2-5", "n/a"},
-        VersionCase{"V8", 8, QuizBytes().Str("d8").U16(0).Str("first").Str("last").Str("extra"), "d8", "first",
-                    "last", "extra"}),
+    testing::Values(VersionCase{"Missing", std::nullopt, QuizBytes(), "no description available", "old first",
+                                "old last", "old extra"},
+                    VersionCase{"V1", 1, QuizBytes(), "no description available", "old first", "old last", "old extra"},
+                    VersionCase{"V2", 2, QuizBytes().Str("d2"), "d2", "", "", "n/a"},
+                    VersionCase{"V5", 5, QuizBytes().Str("d5"), "d5", "", "", "n/a"},
+                    VersionCase{"V6", 6, QuizBytes().Str("d6").U16(0), "d6", "s. 2-5", "s. 2-5", "n/a"},
+                    VersionCase{"V7", 7, QuizBytes().Str("d7").U16(0), "d7", "s. 2-5", "s. 2-5", "n/a"},
+                    VersionCase{"V8", 8, QuizBytes().Str("d8").U16(0).Str("first").Str("last").Str("extra"), "d8",
+                                "first", "last", "extra"}),
     [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST(WordListRead, OtherItemsOfVersionSixReuseTheItemsClass)
@@ -239,36 +238,34 @@ TEST_P(WordListDamage, IsReportedAndLeavesNoItems)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WordListDamage,
-    testing::Values(
-        DamageCase{"CountBeyondTheFile", QuizBytes().U16(5).NewWordClass().Append(WordFields("a", "b")),
-                   ArchiveErrorKind::EndOfFile},
-        DamageCase{"HugeCount", QuizBytes().U16(0xFFFF).U32(0x7FFFFFFF), ArchiveErrorKind::EndOfFile},
-        DamageCase{"NullItem", QuizBytes().U16(1).U16(0), ArchiveErrorKind::BadIndex},
-        DamageCase{"ItemStoredTwice",
-                   QuizBytes().U16(2).NewWordClass().Append(WordFields("a", "b")).U16(2).I32(8),
-                   ArchiveErrorKind::BadIndex},
-        DamageCase{"ForeignClass", QuizBytes().U16(1).U16(0xFFFF).U16(1).U16(8).Raw("WordData"),
-                   ArchiveErrorKind::BadClass},
-        DamageCase{"ItemOfUnknownSchema", QuizBytes().U16(1).NewWordClass(9).Append(WordFields("a", "b")),
-                   ArchiveErrorKind::BadSchema},
-        DamageCase{"Version0", OneItem().I32(0), ArchiveErrorKind::BadSchema},
-        DamageCase{"Version9", OneItem().I32(9).Str("d").U16(0).Zeros(3), ArchiveErrorKind::BadSchema},
-        DamageCase{"NegativeVersion", OneItem().I32(-1), ArchiveErrorKind::BadSchema},
-        DamageCase{"CutInsideTheVersion", OneItem().U16(8), ArchiveErrorKind::EndOfFile},
-        DamageCase{"Version8WithoutExtraText", OneItem().I32(8).Str("d").U16(0).Str("f").Str("l"),
-                   ArchiveErrorKind::EndOfFile},
-        DamageCase{"OtherItemStoredTwice", OneItem().I32(8).Str("d").U16(1).U16(2).Zeros(3),
-                   ArchiveErrorKind::BadIndex},
-        // Two lists run together, or junk after one, are no list.
-        DamageCase{"ByteAfterTheEnd",
-                   OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e").Raw("x"),
-                   ArchiveErrorKind::TrailingBytes},
-        DamageCase{"SecondListAfterTheFirst",
-                   OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e").Append(
-                       OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e")),
-                   ArchiveErrorKind::TrailingBytes},
-        DamageCase{"Version6WithBytesOver", OneItem().I32(6).Str("d").U16(0).Zeros(2),
-                   ArchiveErrorKind::TrailingBytes}),
+    testing::Values(DamageCase{"CountBeyondTheFile", QuizBytes().U16(5).NewWordClass().Append(WordFields("a", "b")),
+                               ArchiveErrorKind::EndOfFile},
+                    DamageCase{"HugeCount", QuizBytes().U16(0xFFFF).U32(0x7FFFFFFF), ArchiveErrorKind::EndOfFile},
+                    DamageCase{"NullItem", QuizBytes().U16(1).U16(0), ArchiveErrorKind::BadIndex},
+                    DamageCase{"ItemStoredTwice",
+                               QuizBytes().U16(2).NewWordClass().Append(WordFields("a", "b")).U16(2).I32(8),
+                               ArchiveErrorKind::BadIndex},
+                    DamageCase{"ForeignClass", QuizBytes().U16(1).U16(0xFFFF).U16(1).U16(8).Raw("WordData"),
+                               ArchiveErrorKind::BadClass},
+                    DamageCase{"ItemOfUnknownSchema", QuizBytes().U16(1).NewWordClass(9).Append(WordFields("a", "b")),
+                               ArchiveErrorKind::BadSchema},
+                    DamageCase{"Version0", OneItem().I32(0), ArchiveErrorKind::BadSchema},
+                    DamageCase{"Version9", OneItem().I32(9).Str("d").U16(0).Zeros(3), ArchiveErrorKind::BadSchema},
+                    DamageCase{"NegativeVersion", OneItem().I32(-1), ArchiveErrorKind::BadSchema},
+                    DamageCase{"CutInsideTheVersion", OneItem().U16(8), ArchiveErrorKind::EndOfFile},
+                    DamageCase{"Version8WithoutExtraText", OneItem().I32(8).Str("d").U16(0).Str("f").Str("l"),
+                               ArchiveErrorKind::EndOfFile},
+                    DamageCase{"OtherItemStoredTwice", OneItem().I32(8).Str("d").U16(1).U16(2).Zeros(3),
+                               ArchiveErrorKind::BadIndex},
+                    // Two lists run together, or junk after one, are no list.
+                    DamageCase{"ByteAfterTheEnd", OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e").Raw("x"),
+                               ArchiveErrorKind::TrailingBytes},
+                    DamageCase{"SecondListAfterTheFirst",
+                               OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e").Append(
+                                   OneItem().I32(8).Str("d").U16(0).Str("f").Str("l").Str("e")),
+                               ArchiveErrorKind::TrailingBytes},
+                    DamageCase{"Version6WithBytesOver", OneItem().I32(6).Str("d").U16(0).Zeros(2),
+                               ArchiveErrorKind::TrailingBytes}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveOutput.h"
 #include "core/ProgressSink.h"
-#include "export/QuizItem.h"
 #include "core/WordData.h"
 #include "core/WordDataList.h"
+#include "export/QuizItem.h"
 #include "export/QuizList.h"
 #include "persist/AnalysisFile.h"
 #include "tests/import/ImportFixtures.h"
@@ -17,7 +17,10 @@
 
 namespace {
 
-std::vector<std::uint8_t> FromText(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> FromText(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
 
 // Archive bytes by hand, for the forms our writers never produce (16-bit
 // strings, old schemas and list versions, a key twice).
@@ -92,7 +95,8 @@ std::vector<FuzzSeed> CoolSeeds()
         // 3-byte length prefix.
         WordDataList list;
         list.m_pTextSample->m_text = "Paris and PARIS and paris. The cat saw the " + std::string(300, 'w') +
-                                     ". Caf\xE9 \xFC" "ber alles! Done";
+                                     ". Caf\xE9 \xFC"
+                                     "ber alles! Done";
         list.m_pTextSample->SplitIntoSentences();
         NullProgress progress;
         list.ExtractWords(progress);
@@ -197,8 +201,8 @@ std::vector<FuzzSeed> QuizSeeds()
                                          .U16(0x8001)
                                          .WordV1("dog", "cane", 0.5f)
                                          .out});
-    seeds.push_back({"version5.fly",
-                     Bytes().U16(1).NewClass("Word", 1).WordV1("a", "b", 1.0f).U32(5).Str("old list").out});
+    seeds.push_back(
+        {"version5.fly", Bytes().U16(1).NewClass("Word", 1).WordV1("a", "b", 1.0f).U32(5).Str("old list").out});
     seeds.push_back({"version7.fly", Bytes()
                                          .U16(1)
                                          .NewClass("Word", 1)
@@ -224,8 +228,11 @@ std::vector<FuzzSeed> TextSeeds()
         {"leading_mark.txt", ". Hello. World"},
         {"case_rule.txt", "Paris and PARIS and paris. The cat the The. USA usa Usa. A a."},
         {"cleaning.txt", "don't well-known x_y A4 3rd 1990 -- ... a\tb  two  spaces\r\nline\nend."},
-        {"code_page.txt", "Caf\xE9 \xE9lan. \xDC" "ber stra\xDF" "e! \xFF\xFF \x9F\x9F \x8A\x9A. \x81\x8D\x1A done."},
-        {"utf8_bom.txt", "\xEF\xBB\xBF" "Caf\xC3\xA9 \xC3\xA9lan. \xE6\x97\xA5\xE6\x9C\xAC Text. \xE2\x82\xAC 5."},
+        {"code_page.txt", "Caf\xE9 \xE9lan. \xDC"
+                          "ber stra\xDF"
+                          "e! \xFF\xFF \x9F\x9F \x8A\x9A. \x81\x8D\x1A done."},
+        {"utf8_bom.txt", "\xEF\xBB\xBF"
+                         "Caf\xC3\xA9 \xC3\xA9lan. \xE6\x97\xA5\xE6\x9C\xAC Text. \xE2\x82\xAC 5."},
         {"invalid_utf8.txt", "Caf\xC3 ok. \xF0\x9F\x98 Then."},
         {"no_end.txt", "a text without any mark at all"},
     };
@@ -246,10 +253,13 @@ std::vector<FuzzSeed> ContextSeeds()
         {"house.txt", "house\nThe cat sat. A dog ran. The house, she said. House prices rose. A house and a House. Ok"},
         {"usa.txt", "USA\nThe USA is big. Usa is. The usa is. USA again. End"},
         {"inside_word.txt", "art\nThe party art show. Art is. Fine"},
-        {"markup.txt", "b\n<b>b</b> tags. A <META HTTP-EQUIV=\"refresh\" content=0> b. <meta http-equiv=\"Refresh\"> b. "
-                       "<script>b</script>. Done"},
+        {"markup.txt",
+         "b\n<b>b</b> tags. A <META HTTP-EQUIV=\"refresh\" content=0> b. <meta http-equiv=\"Refresh\"> b. "
+         "<script>b</script>. Done"},
         {"accents.txt", "caf\xE9\nUn caf\xE9, s'il vous pla\xEEt. Caf\xE9 noir. Caf\xE9s. Fin"},
-        {"no_case.txt", "\xDF" "a\nDie \xDF" "a ist. Ok"},
+        {"no_case.txt", "\xDF"
+                        "a\nDie \xDF"
+                        "a ist. Ok"},
         {"empty_word.txt", "\nEmpty word line. Here. There"},
         {"ampersand.txt", "amp\nA & amp; B &amp C. Done &amp. Yes"},
         {"quote.txt", "it\nIt's 'it' \"it\". It%s it%d. End"},

@@ -31,11 +31,7 @@ struct FuzzTarget {
 };
 
 inline constexpr FuzzTarget kFuzzTargets[] = {
-    {"cool_file", &FuzzCoolFile},
-    {"quiz_list", &FuzzQuizList},
-    {"text_analysis", &FuzzTextAnalysis},
-    {"context_page", &FuzzContextPage},
-    {"book_archive", &FuzzBookArchive},
-    {"book_text", &FuzzBookText},
+    {"cool_file", &FuzzCoolFile},       {"quiz_list", &FuzzQuizList},       {"text_analysis", &FuzzTextAnalysis},
+    {"context_page", &FuzzContextPage}, {"book_archive", &FuzzBookArchive}, {"book_text", &FuzzBookText},
     {"book_pdf", &FuzzBookPdf},
 };

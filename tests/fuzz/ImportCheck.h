@@ -39,8 +39,7 @@ inline void CheckImport(const ImportResult& result, const CountingProgress& prog
     FuzzCheck(result.fileName == name, "the result names the file");
     if (!result.ok()) {
         FuzzCheck(result.imported.text.empty(), "a failure carries no text");
-        FuzzCheck(result.message.find(quoted) != std::string::npos,
-                  "a failure's message names the file");
+        FuzzCheck(result.message.find(quoted) != std::string::npos, "a failure's message names the file");
         FuzzCheck(FormatImportSummary(result) == result.message, "the summary of a failure is its message");
         return;
     }
@@ -64,6 +63,5 @@ inline void CheckImport(const ImportResult& result, const CountingProgress& prog
         ++characters;
     }
     FuzzCheck(result.imported.characters == characters, "the characters are counted");
-    FuzzCheck(FormatImportSummary(result).starts_with("Read " + quoted + ": "),
-              "the summary names the file");
+    FuzzCheck(FormatImportSummary(result).starts_with("Read " + quoted + ": "), "the summary names the file");
 }

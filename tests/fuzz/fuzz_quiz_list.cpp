@@ -4,8 +4,8 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveOutput.h"
 #include "export/QuizItem.h"
-#include "export/QuizListExport.h"
 #include "export/QuizList.h"
+#include "export/QuizListExport.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,15 +47,14 @@ bool SameItems(const QuizList& a, const QuizList& b)
         const QuizItem& y = *b.m_items[i];
         if (x.m_question != y.m_question || x.m_answer != y.m_answer || x.m_count1 != y.m_count1 ||
             x.m_count2 != y.m_count2 || x.m_number1 != y.m_number1 || x.m_number2 != y.m_number2 ||
-            x.m_text1 != y.m_text1 || x.m_text2 != y.m_text2 || x.m_text3 != y.m_text3 ||
-            x.m_text4 != y.m_text4)
+            x.m_text1 != y.m_text1 || x.m_text2 != y.m_text2 || x.m_text3 != y.m_text3 || x.m_text4 != y.m_text4)
             return false;
     }
     for (std::size_t i = 0; i < a.m_otherItems.size(); ++i)
         if ((a.m_otherItems[i] == nullptr) != (b.m_otherItems[i] == nullptr))
             return false;
-    return a.m_description == b.m_description && a.m_firstStamp == b.m_firstStamp &&
-           a.m_lastStamp == b.m_lastStamp && a.m_extraText == b.m_extraText;
+    return a.m_description == b.m_description && a.m_firstStamp == b.m_firstStamp && a.m_lastStamp == b.m_lastStamp &&
+           a.m_extraText == b.m_extraText;
 }
 
 } // namespace

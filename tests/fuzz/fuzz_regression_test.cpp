@@ -18,7 +18,10 @@
 #include <vector>
 
 // Test names and failures show a target by its name, not as raw bytes.
-void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
+void PrintTo(const FuzzTarget& target, std::ostream* out)
+{
+    *out << target.name;
+}
 
 namespace {
 
@@ -30,8 +33,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path)
 
 std::vector<std::filesystem::path> RegressionFiles(const std::string& target)
 {
-    const std::filesystem::path dir =
-        std::filesystem::path(LEXIVORE_SOURCE_DIR) / "tests/fuzz/regressions" / target;
+    const std::filesystem::path dir = std::filesystem::path(LEXIVORE_SOURCE_DIR) / "tests/fuzz/regressions" / target;
     std::vector<std::filesystem::path> files;
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error))

@@ -76,8 +76,9 @@ std::uint32_t ZeroCrc(std::uint64_t n)
     std::uint64_t powerLength = 1;
     while (n) {
         if (n & 1) {
-            result = doneLength ? static_cast<std::uint32_t>(crc32_combine(result, power, static_cast<z_off_t>(powerLength)))
-                                : power;
+            result = doneLength
+                         ? static_cast<std::uint32_t>(crc32_combine(result, power, static_cast<z_off_t>(powerLength)))
+                         : power;
             doneLength += powerLength;
         }
         n >>= 1;
@@ -105,7 +106,8 @@ std::string ZipOf(const std::vector<ZipEntry>& entries)
         Check(data, "zip entry");
         const zip_int64_t index = zip_file_add(archive, e.name.c_str(), data, ZIP_FL_ENC_UTF_8);
         Check(index >= 0, "zip add");
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), e.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), e.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                 0);
     }
     Check(zip_close(archive) == 0, "zip close");
     Check(zip_source_open(target) == 0, "zip reopen");
@@ -170,10 +172,9 @@ std::string DocxOf(std::string_view bodyXml)
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
          "Target=\"word/document.xml\"/></Relationships>"},
-        {"word/document.xml",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document "
-         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
-             std::string(bodyXml) + "</w:body></w:document>"},
+        {"word/document.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document "
+                              "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+                                  std::string(bodyXml) + "</w:body></w:document>"},
     });
 }
 
@@ -181,16 +182,14 @@ std::string OdtOf(std::string_view textXml)
 {
     return ZipOf({
         {"mimetype", "application/vnd.oasis.opendocument.text", false},
-        {"META-INF/manifest.xml",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
-         "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"/>"},
-        {"content.xml",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
-         "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-         "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-         "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\"><office:automatic-styles/>"
-         "<office:body><office:text>" +
-             std::string(textXml) + "</office:text></office:body></office:document-content>"},
+        {"META-INF/manifest.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
+                                  "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"/>"},
+        {"content.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+                        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\"><office:automatic-styles/>"
+                        "<office:body><office:text>" +
+                            std::string(textXml) + "</office:text></office:body></office:document-content>"},
     });
 }
 
@@ -234,7 +233,8 @@ std::string PdfOf(const std::vector<std::vector<std::string>>& pages, bool encry
     }
     pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R";
     if (encrypted)
-        pdf += " /Encrypt " + std::to_string(objects.size()) + " 0 R /ID [<00112233445566778899AABBCCDDEEFF> "
+        pdf += " /Encrypt " + std::to_string(objects.size()) +
+               " 0 R /ID [<00112233445566778899AABBCCDDEEFF> "
                "<00112233445566778899AABBCCDDEEFF>]";
     pdf += " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return pdf;

@@ -102,8 +102,8 @@ TEST(ImportFile, ReadsARegularFile)
 {
     TempFolder temp;
     const fs::path path = temp.File("Война и мир.txt", Encode("Ещё одна глава о войне и мире, о людях и судьбах, "
-                                                               "о любви и смерти, о надежде и вере.\n",
-                                                               "KOI8-R"));
+                                                              "о любви и смерти, о надежде и вере.\n",
+                                                              "KOI8-R"));
     NullProgress progress;
     const ImportResult result = ImportFile(path.string(), progress);
     ASSERT_TRUE(result.ok()) << result.message;
@@ -242,7 +242,10 @@ struct CancelCase {
     const char* fileName;
 };
 
-void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CancelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CancelTest : public testing::TestWithParam<CancelCase> {};
 
@@ -261,7 +264,11 @@ TEST_P(CancelTest, StopsAtTheNextCheck)
 INSTANTIATE_TEST_SUITE_P(
     Readers, CancelTest,
     testing::Values(CancelCase{"epub", [] { return Chapters(20); }, "book.epub"},
-                    CancelCase{"pdf", [] { return PdfOf({{"One."}, {"Two."}, {"Three."}}); }, "paper.pdf"},
+                    CancelCase{"pdf",
+                               [] {
+                                   return PdfOf({{"One."}, {"Two."}, {"Three."}});
+                               },
+                               "paper.pdf"},
                     CancelCase{"legacy_text",
                                [] {
                                    std::string text;
@@ -282,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                                [] {
                                    std::string body;
                                    for (int i = 0; body.size() < (3u << 20); ++i)
-                                       body += std::string("<p>Paragraph ") + std::to_string(i * 7919 % 100003) + ".</p>";
+                                       body +=
+                                           std::string("<p>Paragraph ") + std::to_string(i * 7919 % 100003) + ".</p>";
                                    return EpubOf({{"a.xhtml", XhtmlOf("A", body)}}, {"a.xhtml"});
                                },
                                "one.epub"}),

@@ -29,7 +29,8 @@ const char kPolish[] =
 const char kGreek[] =
     "Η γλώσσα είναι το σπίτι του ανθρώπου. Κάθε πρωί ο παππούς μου καθόταν στην αυλή και διάβαζε την εφημερίδα, "
     "ενώ η γιαγιά ετοίμαζε καφέ. Τα παιδιά έπαιζαν στον δρόμο μέχρι να πέσει ο ήλιος πίσω από τα βουνά. "
-    "Άνοιξη ήταν, και όλα τα δέντρα είχαν ανθίσει. Όταν ήρθε το καλοκαίρι, όλη η οικογένεια πήγε στο νησί για να κολυμπήσει στη θάλασσα.\n";
+    "Άνοιξη ήταν, και όλα τα δέντρα είχαν ανθίσει. Όταν ήρθε το καλοκαίρι, όλη η οικογένεια πήγε στο νησί για να "
+    "κολυμπήσει στη θάλασσα.\n";
 const char kGerman[] =
     "Der Bär fährt über die Straße, während die Bürger im Café müde Brötchen essen. Später wählt er größere "
     "Äpfel aus und grüßt die Nachbarn.\n";
@@ -46,7 +47,10 @@ struct FormatCase {
     std::size_t replaced = 0;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::vector<FormatCase> Cases()
 {
@@ -76,23 +80,26 @@ std::vector<FormatCase> Cases()
     }
     cases.push_back({"utf16le_bom", "a.txt", Utf16Of(kRussian, false, true), BookFormat::Text, kRussian, "UTF-16LE"});
     cases.push_back({"utf16be_bom", "a.txt", Utf16Of(kGerman, true, true), BookFormat::Text, kGerman, "UTF-16BE"});
-    cases.push_back({"utf16le_no_bom", "a.txt", Utf16Of(kRussian, false, false), BookFormat::Text, kRussian,
-                     "UTF-16LE", true});
-    cases.push_back({"utf16be_no_bom", "a.txt", Utf16Of(kGerman, true, false), BookFormat::Text, kGerman, "UTF-16BE",
-                     true});
+    cases.push_back(
+        {"utf16le_no_bom", "a.txt", Utf16Of(kRussian, false, false), BookFormat::Text, kRussian, "UTF-16LE", true});
+    cases.push_back(
+        {"utf16be_no_bom", "a.txt", Utf16Of(kGerman, true, false), BookFormat::Text, kGerman, "UTF-16BE", true});
     {
         // An unpaired surrogate in UTF-16 is one bad character.
         std::string bytes = Utf16Of("ab", false, true);
         bytes += std::string("\x00\xD8", 2) + Utf16Of("cd", false, false);
-        cases.push_back({"utf16_lone_surrogate", "a.txt", bytes, BookFormat::Text, "ab\xEF\xBF\xBD" "cd", "UTF-16LE",
-                         false, 0, 1});
+        cases.push_back({"utf16_lone_surrogate", "a.txt", bytes, BookFormat::Text,
+                         "ab\xEF\xBF\xBD"
+                         "cd",
+                         "UTF-16LE", false, 0, 1});
     }
 
-    cases.push_back({"srt_with_tags", "film.srt",
-                     "1\r\n00:00:01,000 --> 00:00:03,500\r\n<i>Hello</i> there, {\\an8}friend.\r\n\r\n"
-                     "2\r\n00:00:04,000 --> 00:00:06,000 X1:100 X2:200\r\n<font color=\"#ff0000\">Second</font> line\r\n"
-                     "<b>and</b> 3 < 4.\r\n\r\n\r\n3\r\n00:00:07,000 --> 00:00:08,000\r\n- Yes!\r\n",
-                     BookFormat::Srt, "Hello there, friend.\nSecond line\nand 3 < 4.\n- Yes!\n", "UTF-8", false, 3});
+    cases.push_back(
+        {"srt_with_tags", "film.srt",
+         "1\r\n00:00:01,000 --> 00:00:03,500\r\n<i>Hello</i> there, {\\an8}friend.\r\n\r\n"
+         "2\r\n00:00:04,000 --> 00:00:06,000 X1:100 X2:200\r\n<font color=\"#ff0000\">Second</font> line\r\n"
+         "<b>and</b> 3 < 4.\r\n\r\n\r\n3\r\n00:00:07,000 --> 00:00:08,000\r\n- Yes!\r\n",
+         BookFormat::Srt, "Hello there, friend.\nSecond line\nand 3 < 4.\n- Yes!\n", "UTF-8", false, 3});
     // Cues without the blank line between them, and a blank line inside one.
     cases.push_back({"srt_loose", "loose.srt",
                      "1\n00:00:01,000 --> 00:00:02,000\nHello\n2\n00:00:03,000 --> 00:00:04,000\nWorld\n\nagain\n\n"
@@ -103,12 +110,13 @@ std::vector<FormatCase> Cases()
     cases.push_back({"srt_windows_1251", "film.srt",
                      Encode("1\n00:00:01,000 --> 00:00:03,000\n" + std::string(kRussian) + "\n", "windows-1251"),
                      BookFormat::Srt, kRussian, "windows-1251", true, 1});
-    cases.push_back({"vtt", "film.vtt",
-                     "WEBVTT - a film\nKind: captions\n\nNOTE a comment\nspanning lines\n\nSTYLE\n::cue { color: yellow }\n\n"
-                     "intro\n00:01.000 --> 00:04.000 position:10% align:start\n<v Anna>Good <b>morning</b> &amp; "
-                     "welcome.</v>\n\n00:00:05.000 --> 00:00:07.000\n<c.yellow>Bye</c> <00:00:06.000>now &lt;3 "
-                     "<ruby>漢<rt>かん</rt></ruby>\n",
-                     BookFormat::Vtt, "Good morning & welcome.\nBye now <3 漢\n", "UTF-8", false, 2});
+    cases.push_back(
+        {"vtt", "film.vtt",
+         "WEBVTT - a film\nKind: captions\n\nNOTE a comment\nspanning lines\n\nSTYLE\n::cue { color: yellow }\n\n"
+         "intro\n00:01.000 --> 00:04.000 position:10% align:start\n<v Anna>Good <b>morning</b> &amp; "
+         "welcome.</v>\n\n00:00:05.000 --> 00:00:07.000\n<c.yellow>Bye</c> <00:00:06.000>now &lt;3 "
+         "<ruby>漢<rt>かん</rt></ruby>\n",
+         BookFormat::Vtt, "Good morning & welcome.\nBye now <3 漢\n", "UTF-8", false, 2});
 
     cases.push_back(
         {"html", "page.html",
@@ -116,8 +124,10 @@ std::vector<FormatCase> Cases()
          "<script>var s = \"<p>no</p>\";</script></head>\n<body><!-- a comment -->\n<h1>Caf&eacute; &amp; "
          "cr&egrave;me</h1>\n<p>First   paragraph<br>next line &lt;ok&gt; &#8364;5 &#x263A; a<b>b</b>c</p>"
          "<ul><li>one</li><li>two</li></ul><table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></table>"
-         "<img alt=\"not shown\" src=\"x.png\"><p title=\"not shown\">Last</p><noscript>Enable it</noscript></body></html>",
-         BookFormat::Html, "Café & crème\nFirst paragraph\nnext line <ok> €5 ☺ abc\none\ntwo\na b\nc\nLast\n", "UTF-8"});
+         "<img alt=\"not shown\" src=\"x.png\"><p title=\"not shown\">Last</p><noscript>Enable "
+         "it</noscript></body></html>",
+         BookFormat::Html, "Café & crème\nFirst paragraph\nnext line <ok> €5 ☺ abc\none\ntwo\na b\nc\nLast\n",
+         "UTF-8"});
     cases.push_back({"html_meta_charset", "page.htm",
                      Encode("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"
                             "</head><body><p>Привет, мир!</p><pre>  два\n  пробела</pre></body></html>",
@@ -126,9 +136,8 @@ std::vector<FormatCase> Cases()
     cases.push_back({"html_utf16", "page.html",
                      Utf16Of("<html><body><p>Grüße</p><p>aus Köln</p></body></html>", false, true), BookFormat::Html,
                      "Grüße\naus Köln\n", "UTF-16LE"});
-    cases.push_back({"xhtml_by_content", "noext",
-                     XhtmlOf("Title", "<p>An <em>XHTML</em>&#160;page.</p>"), BookFormat::Html,
-                     "An XHTML\xC2\xA0page.\n", "UTF-8"});
+    cases.push_back({"xhtml_by_content", "noext", XhtmlOf("Title", "<p>An <em>XHTML</em>&#160;page.</p>"),
+                     BookFormat::Html, "An XHTML\xC2\xA0page.\n", "UTF-8"});
 
     // The spine reads a before b although b is stored first.
     cases.push_back(
@@ -138,10 +147,10 @@ std::vector<FormatCase> Cases()
                 {"a.xhtml", "b.xhtml"}),
          BookFormat::Epub, "Chapter A\nThe first one.\nChapter B\nSecond\xC2\xA0one.\n", "", false, 2});
     // A chapter that is not well-formed XML is read as HTML.
-    cases.push_back({"epub_tag_soup", "Book.epub",
-                     EpubOf({{"c.xhtml", "<html><body><p>Unclosed<p>paragraphs &copy; 2024<br></body></html>"}},
-                            {"c.xhtml"}),
-                     BookFormat::Epub, "Unclosed\nparagraphs © 2024\n", "", false, 1});
+    cases.push_back(
+        {"epub_tag_soup", "Book.epub",
+         EpubOf({{"c.xhtml", "<html><body><p>Unclosed<p>paragraphs &copy; 2024<br></body></html>"}}, {"c.xhtml"}),
+         BookFormat::Epub, "Unclosed\nparagraphs © 2024\n", "", false, 1});
 
     cases.push_back({"docx_with_table", "letter.docx",
                      DocxOf("<w:p><w:r><w:t>First paragraph</w:t></w:r><w:r><w:t xml:space=\"preserve\"> continues."
@@ -156,18 +165,19 @@ std::vector<FormatCase> Cases()
         std::string page = "<html><body>";
         for (int i = 0; i < 500; ++i)
             page += "<font size=2>";
-        cases.push_back({"html_unclosed_tags", "old.htm", page + "Still read.", BookFormat::Html, "Still read.\n",
-                         "UTF-8"});
+        cases.push_back(
+            {"html_unclosed_tags", "old.htm", page + "Still read.", BookFormat::Html, "Still read.\n", "UTF-8"});
     }
     // A package that names its main part from the root.
-    cases.push_back({"docx_rooted_target", "rooted.docx",
-                     ZipOf({{"[Content_Types].xml", "<Types/>"},
-                            {"_rels/.rels",
-                             "<Relationships><Relationship Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                             "relationships/officeDocument\" Target=\"/word/main.xml\"/></Relationships>"},
-                            {"word/main.xml", "<w:document xmlns:w=\"w\"><w:body><w:p><w:r><w:t>Rooted</w:t></w:r>"
-                                              "</w:p></w:body></w:document>"}}),
-                     BookFormat::Docx, "Rooted\n"});
+    cases.push_back(
+        {"docx_rooted_target", "rooted.docx",
+         ZipOf({{"[Content_Types].xml", "<Types/>"},
+                {"_rels/.rels",
+                 "<Relationships><Relationship Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                 "relationships/officeDocument\" Target=\"/word/main.xml\"/></Relationships>"},
+                {"word/main.xml", "<w:document xmlns:w=\"w\"><w:body><w:p><w:r><w:t>Rooted</w:t></w:r>"
+                                  "</w:p></w:body></w:document>"}}),
+         BookFormat::Docx, "Rooted\n"});
     cases.push_back({"odt", "essay.odt",
                      OdtOf("<text:h text:outline-level=\"1\">Title</text:h>\n  <text:p>One<text:s text:c=\"2\"/>two "
                            "<text:span>span</text:span><text:note><text:note-citation>1</text:note-citation>"
@@ -271,7 +281,10 @@ struct SniffCase {
     BookFormat format;
 };
 
-void PrintTo(const SniffCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SniffCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SniffTest : public testing::TestWithParam<SniffCase> {};
 
@@ -305,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                   BookFormat::Text},
         SniffCase{"plain_zip", "files.zip", ZipOf({{"notes.txt", "hello"}}), ImportResult::Status::Unsupported,
                   BookFormat::Text},
-        SniffCase{"spreadsheet", "sheet.ods", ZipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false}}),
+        SniffCase{"spreadsheet", "sheet.ods",
+                  ZipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false}}),
                   ImportResult::Status::Unsupported, BookFormat::Text},
         SniffCase{"truncated_zip", "book.epub", ZipOf({{"mimetype", "application/epub+zip", false}}).substr(0, 40),
                   ImportResult::Status::Damaged, BookFormat::Text},

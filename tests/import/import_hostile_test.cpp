@@ -45,7 +45,10 @@ struct HostileCase {
     std::vector<std::string> said; // pieces the message must hold
 };
 
-void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const HostileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string Nested(std::string_view open, std::string_view close, int depth)
 {
@@ -93,30 +96,51 @@ std::vector<HostileCase> Cases()
     // 223 blocks of 45 MB: 10.0 GB of zeros in about 10 KB. The honest one
     // is refused from its header, the lying one as soon as it unpacks more
     // than it claims.
-    cases.push_back({"zip_bomb_10_gb", "bomb.epub", [] { return ZeroBombZip(223, true, "META-INF/container.xml"); },
-                     Status::LimitExceeded, {"\"bomb.epub\"", "META-INF/container.xml", "9.3 GiB", "16 MiB"}});
-    cases.push_back({"zip_bomb_lying_header", "bomb.epub", [] { return ZeroBombZip(223, false, "META-INF/container.xml"); },
-                     Status::Damaged, {"more than its header says"}});
+    cases.push_back({"zip_bomb_10_gb",
+                     "bomb.epub",
+                     [] { return ZeroBombZip(223, true, "META-INF/container.xml"); },
+                     Status::LimitExceeded,
+                     {"\"bomb.epub\"", "META-INF/container.xml", "9.3 GiB", "16 MiB"}});
+    cases.push_back({"zip_bomb_lying_header",
+                     "bomb.epub",
+                     [] { return ZeroBombZip(223, false, "META-INF/container.xml"); },
+                     Status::Damaged,
+                     {"more than its header says"}});
     {
         // Highly packable but honest: 10 MB of spaces in one chapter passes
         // the ratio of 200 to 1 no text needs.
-        cases.push_back({"ratio", "spaces.epub",
-                         [] {
-                             return EpubOf({{"a.xhtml", XhtmlOf("A", "<p>" + std::string(10 << 20, ' ') + "</p>")}},
-                                           {"a.xhtml"});
-                         },
-                         Status::LimitExceeded, {"times the packed size"}});
+        cases.push_back(
+            {"ratio",
+             "spaces.epub",
+             [] {
+                 return EpubOf({{"a.xhtml", XhtmlOf("A", "<p>" + std::string(10 << 20, ' ') + "</p>")}}, {"a.xhtml"});
+             },
+             Status::LimitExceeded,
+             {"times the packed size"}});
     }
     for (const char* href : {"../../etc/passwd", "../../../etc/passwd", "/etc/passwd", "file:///etc/passwd",
                              "http://example.org/c.xhtml", "a/../../../etc/passwd"})
-        cases.push_back({std::string("spine_outside_") + std::to_string(cases.size()), "escape.epub",
-                         [href] { return EpubWithHref(href); }, Status::Damaged, {"outside the book", href}});
-    cases.push_back({"billion_laughs_epub", "laughs.epub", [] { return EpubOf({{"a.xhtml", kBillionLaughs}}, {"a.xhtml"}); },
-                     Status::LimitExceeded, {"declares XML entities", "a.xhtml"}});
-    cases.push_back({"billion_laughs_docx", "laughs.docx",
-                     [] { return ZipOf({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", kBillionLaughs}}); },
-                     Status::LimitExceeded, {"declares XML entities", "word/document.xml"}});
-    cases.push_back({"billion_laughs_opf", "laughs.epub",
+        cases.push_back({std::string("spine_outside_") + std::to_string(cases.size()),
+                         "escape.epub",
+                         [href] { return EpubWithHref(href); },
+                         Status::Damaged,
+                         {"outside the book", href}});
+    cases.push_back({"billion_laughs_epub",
+                     "laughs.epub",
+                     [] {
+                         return EpubOf({{"a.xhtml", kBillionLaughs}}, {"a.xhtml"});
+                     },
+                     Status::LimitExceeded,
+                     {"declares XML entities", "a.xhtml"}});
+    cases.push_back({"billion_laughs_docx",
+                     "laughs.docx",
+                     [] {
+                         return ZipOf({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", kBillionLaughs}});
+                     },
+                     Status::LimitExceeded,
+                     {"declares XML entities", "word/document.xml"}});
+    cases.push_back({"billion_laughs_opf",
+                     "laughs.epub",
                      [] {
                          return ZipOf({{"mimetype", "application/epub+zip", false},
                                        {"META-INF/container.xml",
@@ -124,42 +148,63 @@ std::vector<HostileCase> Cases()
                                         "</container>"},
                                        {"content.opf", kBillionLaughs}});
                      },
-                     Status::LimitExceeded, {"content.opf"}});
-    cases.push_back({"deep_xhtml", "deep.epub",
-                     [] { return EpubOf({{"a.xhtml", XhtmlOf("A", Nested("<div>", "</div>", 100000))}}, {"a.xhtml"}); },
-                     Status::LimitExceeded, {"nest deeper", "200 levels"}});
-    cases.push_back({"deep_html", "deep.html",
+                     Status::LimitExceeded,
+                     {"content.opf"}});
+    cases.push_back({"deep_xhtml",
+                     "deep.epub",
+                     [] {
+                         return EpubOf({{"a.xhtml", XhtmlOf("A", Nested("<div>", "</div>", 100000))}}, {"a.xhtml"});
+                     },
+                     Status::LimitExceeded,
+                     {"nest deeper", "200 levels"}});
+    cases.push_back({"deep_html",
+                     "deep.html",
                      [] { return "<html><body>" + Nested("<span>", "</span>", 100000) + "</body></html>"; },
-                     Status::LimitExceeded, {"nest deeper", "10000 levels of HTML"}});
-    cases.push_back({"deep_odt", "deep.odt", [] { return OdtOf(Nested("<text:span>", "</text:span>", 100000)); },
-                     Status::LimitExceeded, {"content.xml"}});
-    cases.push_back({"locked_pdf", "secret.pdf", [] { return PdfOf({{"Hidden words."}}, true); }, Status::Encrypted,
+                     Status::LimitExceeded,
+                     {"nest deeper", "10000 levels of HTML"}});
+    cases.push_back({"deep_odt",
+                     "deep.odt",
+                     [] { return OdtOf(Nested("<text:span>", "</text:span>", 100000)); },
+                     Status::LimitExceeded,
+                     {"content.xml"}});
+    cases.push_back({"locked_pdf",
+                     "secret.pdf",
+                     [] { return PdfOf({{"Hidden words."}}, true); },
+                     Status::Encrypted,
                      {"\"secret.pdf\"", "password"}});
     cases.push_back({"scanned_pdf", "scan.pdf", [] { return PdfOf({{}, {}}); }, Status::NoText, {"scanned"}});
     {
         // A book whose chapter is listed as encrypted (DRM).
-        cases.push_back({"drm_epub", "drm.epub", [] {
-                             return ZipOf({{"mimetype", "application/epub+zip", false},
-                                {"META-INF/container.xml",
-                                 "<container><rootfiles><rootfile full-path=\"c.opf\"/></rootfiles></container>"},
-                                {"META-INF/encryption.xml",
-                                 "<encryption xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
-                                 "xmlns:enc=\"http://www.w3.org/2001/04/xmlenc#\"><enc:EncryptedData><enc:CipherData>"
-                                 "<enc:CipherReference URI=\"a.xhtml\"/></enc:CipherData></enc:EncryptedData>"
-                                 "</encryption>"},
-                                {"c.opf", "<package><manifest><item id=\"a\" href=\"a.xhtml\"/></manifest><spine>"
-                                          "<itemref idref=\"a\"/></spine></package>"},
-                                {"a.xhtml", "\x13\x37 encrypted bytes"}});
+        cases.push_back({"drm_epub",
+                         "drm.epub",
+                         [] {
+                             return ZipOf(
+                                 {{"mimetype", "application/epub+zip", false},
+                                  {"META-INF/container.xml",
+                                   "<container><rootfiles><rootfile full-path=\"c.opf\"/></rootfiles></container>"},
+                                  {"META-INF/encryption.xml",
+                                   "<encryption xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
+                                   "xmlns:enc=\"http://www.w3.org/2001/04/xmlenc#\"><enc:EncryptedData><enc:CipherData>"
+                                   "<enc:CipherReference URI=\"a.xhtml\"/></enc:CipherData></enc:EncryptedData>"
+                                   "</encryption>"},
+                                  {"c.opf", "<package><manifest><item id=\"a\" href=\"a.xhtml\"/></manifest><spine>"
+                                            "<itemref idref=\"a\"/></spine></package>"},
+                                  {"a.xhtml", "\x13\x37 encrypted bytes"}});
                          },
-                         Status::Encrypted, {"DRM"}});
+                         Status::Encrypted,
+                         {"DRM"}});
     }
-    cases.push_back({"broken_opf", "broken.epub", [] {
-                         return ZipOf({{"mimetype", "application/epub+zip", false},
-                            {"META-INF/container.xml",
-                             "<container><rootfiles><rootfile full-path=\"c.opf\"/></rootfiles></container>"},
-                            {"c.opf", "<package><manifest><item id=\"a\" href=\"a.xhtml\"/></manifest><spine>"}});
+    cases.push_back({"broken_opf",
+                     "broken.epub",
+                     [] {
+                         return ZipOf(
+                             {{"mimetype", "application/epub+zip", false},
+                              {"META-INF/container.xml",
+                               "<container><rootfiles><rootfile full-path=\"c.opf\"/></rootfiles></container>"},
+                              {"c.opf", "<package><manifest><item id=\"a\" href=\"a.xhtml\"/></manifest><spine>"}});
                      },
-                     Status::Damaged, {"c.opf", "broken XML"}});
+                     Status::Damaged,
+                     {"c.opf", "broken XML"}});
     return cases;
 }
 
@@ -179,7 +224,8 @@ TEST_P(HostileTest, EndsInAClearMessageWithinBoundedMemory)
     }
     EXPECT_EQ(result.status, c.status) << result.message;
     for (const std::string& piece : c.said)
-        EXPECT_NE(result.message.find(piece), std::string::npos) << "not in the message: " << piece << "\n" << result.message;
+        EXPECT_NE(result.message.find(piece), std::string::npos) << "not in the message: " << piece << "\n"
+                                                                 << result.message;
     EXPECT_TRUE(result.imported.text.empty());
     // The file itself may be copied once (the input of ImportBytes).
     EXPECT_LE(largest, std::max(kLargestAllowed, bytes.size() + 1));
@@ -205,7 +251,8 @@ TEST(ZipBomb, UnpacksWithinAGenerousLimitToo)
     limits.maxEntryRatio = 100'000'000;
     limits.minUnpackedBytes = std::uint64_t{1} << 30;
     NullProgress progress;
-    const ImportResult result = ImportBytes(ZeroBombZip(2, true, "META-INF/container.xml"), "zeros.epub", progress, limits);
+    const ImportResult result =
+        ImportBytes(ZeroBombZip(2, true, "META-INF/container.xml"), "zeros.epub", progress, limits);
     // Zeros are no XML: the container is reported broken, after unpacking.
     EXPECT_EQ(result.status, Status::Damaged) << result.message;
     EXPECT_NE(result.message.find("META-INF/container.xml"), std::string::npos) << result.message;
@@ -234,8 +281,8 @@ TEST(Limits, NameTheLimitCrossed)
     limits = {};
     limits.maxUnpackedBytes = 1000;
     limits.minUnpackedBytes = 0;
-    result = ImportBytes(EpubOf({{"a.xhtml", XhtmlOf("A", std::string(2000, 'a'))}}, {"a.xhtml"}), "big.epub",
-                         progress, limits);
+    result = ImportBytes(EpubOf({{"a.xhtml", XhtmlOf("A", std::string(2000, 'a'))}}, {"a.xhtml"}), "big.epub", progress,
+                         limits);
     EXPECT_EQ(result.status, Status::LimitExceeded);
     EXPECT_EQ(result.limit, "1000 bytes of unpacked data");
 }

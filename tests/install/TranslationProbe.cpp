@@ -16,8 +16,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const InstalledTranslations installed =
-        InstallTranslations(application, TranslationsFolder(FindInstallFolder()));
+    const InstalledTranslations installed = InstallTranslations(application, TranslationsFolder(FindInstallFolder()));
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     std::printf("cancel=%s\nmessage=%s\nqt=%s\nprogram=%s\n",
                 buttons.button(QDialogButtonBox::Cancel)->text().toUtf8().constData(),

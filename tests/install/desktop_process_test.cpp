@@ -35,8 +35,8 @@ public:
     ProgramEnvironment()
     {
         m_environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
-                                 "LC_MESSAGES", "LANG"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             m_environment.remove(QString::fromLatin1(name));
         QDir().mkpath(Folder(QStringLiteral("runtime")));
         QFile::setPermissions(Folder(QStringLiteral("runtime")),
@@ -141,9 +141,8 @@ QString MakeAnalysis(const ProgramEnvironment& environment, const QString& name)
                "knows why the fox jumps over the dog every single morning.\n");
     file.close();
     const QString path = environment.Folder(name);
-    const Finished made =
-        RunToEnd(QStringLiteral(LEXIVORE_CLI_PATH), {QStringLiteral("analyze"), text, QStringLiteral("-o"), path},
-                 environment);
+    const Finished made = RunToEnd(QStringLiteral(LEXIVORE_CLI_PATH),
+                                   {QStringLiteral("analyze"), text, QStringLiteral("-o"), path}, environment);
     EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
     return path;
 }
@@ -219,9 +218,8 @@ TEST(DesktopProcess, ASecondStartHandsItsFileToTheRunningWindow)
     ASSERT_TRUE(first.Shows(QString())) << first.Output().toStdString();
 
     // Started from the file's folder with a relative name, as a shell would.
-    const Finished second =
-        RunToEnd(QStringLiteral(LEXIVORE_GUI_PATH), {QStringLiteral("book.cool")}, environment,
-                 environment.Folder(QString()));
+    const Finished second = RunToEnd(QStringLiteral(LEXIVORE_GUI_PATH), {QStringLiteral("book.cool")}, environment,
+                                     environment.Folder(QString()));
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_FALSE(second.out.contains(QStringLiteral("document:"))) << "the second start showed a window of its own";
     EXPECT_TRUE(first.Shows(book)) << first.Output().toStdString();
@@ -302,13 +300,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt has French, the program does not: Qt's buttons in French, the
         // rest in English.
         LanguageCase{"French", {{"LANG", "fr_FR.UTF-8"}}, "Annuler", "", kNotOpenedEn},
-        LanguageCase{"LC_MESSAGES over LANG", {{"LANG", "es_ES.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}}, "Annulla",
-                     "lexivore_it.qm", kNotOpenedIt},
+        LanguageCase{"LC_MESSAGES over LANG",
+                     {{"LANG", "es_ES.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}},
+                     "Annulla",
+                     "lexivore_it.qm",
+                     kNotOpenedIt},
         // Neither Qt nor the program has Esperanto: both take the next language.
-        LanguageCase{"LANGUAGE list", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "eo:es"}}, "Cancelar", "lexivore_es.qm",
+        LanguageCase{"LANGUAGE list",
+                     {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "eo:es"}},
+                     "Cancelar",
+                     "lexivore_es.qm",
                      kNotOpenedEs},
         // English first means English, even with a catalogue for the second.
-        LanguageCase{"English preferred", {{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "en:es"}}, "Cancel", "", kNotOpenedEn}),
+        LanguageCase{
+            "English preferred", {{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "en:es"}}, "Cancel", "", kNotOpenedEn}),
     CaseName());
 
 } // namespace

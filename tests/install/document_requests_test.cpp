@@ -1,14 +1,14 @@
 // Files that reach the running window from outside: opened the way File >
 // Open opens them, one at a time, with a message naming those that were not
 // opened, and never while a dialog or a long operation holds the window.
+#include "MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
 #include "app/CLexivoreApp.h"
 #include "app/CMainFrame.h"
 #include "app/DocumentRequests.h"
 #include "core/ProgressSink.h"
 #include "persist/AnalysisFile.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
-#include "MemoryProfileStore.h"
 #include "ui/CLexivoreDoc.h"
 
 #include <QDialog>
@@ -48,7 +48,10 @@ protected:
 
     CMainFrame& Frame() { return *m_app->GetMainFrame(); }
     CLexivoreDoc& Doc() { return *m_app->GetActiveDocument(); }
-    bool Opened(const QString& path) { return QTest::qWaitFor([&] { return Doc().GetPathName() == path; }, 3000); }
+    bool Opened(const QString& path)
+    {
+        return QTest::qWaitFor([&] { return Doc().GetPathName() == path; }, 3000);
+    }
 
     QTemporaryDir m_dir;
     ScriptedPromptService m_prompts;
@@ -79,7 +82,8 @@ TEST_F(DocumentRequestsTest, OfSeveralFilesOpensTheFirstAndNamesTheOthers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_prompts.m_messages.isEmpty(); }, 3000));
     EXPECT_EQ(m_prompts.m_messages,
               QStringList{QStringLiteral("A Lexivore window holds one document at a time, so these files were not "
-                                         "opened:\n\n") + second + QLatin1Char('\n') + third});
+                                         "opened:\n\n") +
+                          second + QLatin1Char('\n') + third});
 }
 
 TEST_F(DocumentRequestsTest, TheCommandLinesOtherFilesAreNamedInOneMessage)
@@ -171,7 +175,8 @@ TEST_F(DocumentRequestsTest, AFileThatCannotBeReadIsReportedAndTheOthersStillNam
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_prompts.m_messages.size() >= 2; }, 3000));
     EXPECT_TRUE(m_prompts.m_messages.at(0).contains(QStringLiteral("damaged.cool")))
         << m_prompts.m_messages.at(0).toStdString();
-    EXPECT_EQ(m_prompts.m_messages.at(1), DocumentRequests::NotOpenedMessage({QStringLiteral("/elsewhere/other.cool")}));
+    EXPECT_EQ(m_prompts.m_messages.at(1),
+              DocumentRequests::NotOpenedMessage({QStringLiteral("/elsewhere/other.cool")}));
     EXPECT_TRUE(Doc().GetPathName().isEmpty());
 }
 

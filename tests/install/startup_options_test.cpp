@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"an X display", {QStringLiteral(":0"), kNone, kNone}, {}, false},
         DisplayCase{"a Wayland display", {kNone, QStringLiteral("wayland-0"), kNone}, {}, false},
         DisplayCase{"offscreen", {kNone, kNone, QStringLiteral("offscreen")}, {}, false},
-        DisplayCase{"offscreen with options", {kNone, kNone, QStringLiteral("offscreen:fontengine=freetype")}, {}, false},
+        DisplayCase{
+            "offscreen with options", {kNone, kNone, QStringLiteral("offscreen:fontengine=freetype")}, {}, false},
         DisplayCase{"a list with a headless platform", {kNone, kNone, QStringLiteral("wayland;minimal")}, {}, false},
         // X11 asked for by name still needs an X server to talk to.
         DisplayCase{"xcb without a display", {kNone, kNone, QStringLiteral("xcb")}, {}, true},
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"-platform offscreen", {kNone, kNone, kNone}, {"-platform", "offscreen"}, false},
         DisplayCase{"--platform vnc", {kNone, kNone, kNone}, {"--platform", "vnc"}, false},
         // The command line wins over the environment.
-        DisplayCase{"-platform xcb over offscreen", {kNone, kNone, QStringLiteral("offscreen")}, {"-platform", "xcb"}, true},
+        DisplayCase{
+            "-platform xcb over offscreen", {kNone, kNone, QStringLiteral("offscreen")}, {"-platform", "xcb"}, true},
         DisplayCase{"-display", {kNone, kNone, kNone}, {"-display", ":1"}, false},
         DisplayCase{"a file named like the option", {kNone, kNone, kNone}, {"--", "-platform", "offscreen"}, true}),
     CaseName());

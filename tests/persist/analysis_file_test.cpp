@@ -31,8 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
-
 // The analysis of 'The cat. The end' split into 'The cat.' and the terminator,
 // with 'The' and 'cat' counted once each and a total of 1: 77 bytes. Parts can
 // be swapped for damaged ones.
@@ -103,7 +101,10 @@ Entries Contents(const WordDataList& list)
     return out;
 }
 
-Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes ToBytes(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
 
 FileResult LoadFrom(const Bytes& bytes, WordDataList& list)
 {
@@ -166,10 +167,17 @@ TEST(AnalysisFileFormat, ReadsEntriesInTheFilesOrder)
 {
     const Bytes bytes = ByteWriter{}
                             .U16(3)
-                            .Str("zeta").WordDataClass().Fields("zeta", "z", 4)
-                            .Str("alpha").U16(0x8001).Fields("alpha", "\xE0", 2)
-                            .Str("Mid").U16(0x8001).Fields("Mid", "", 7)
-                            .U16(1).Str("")
+                            .Str("zeta")
+                            .WordDataClass()
+                            .Fields("zeta", "z", 4)
+                            .Str("alpha")
+                            .U16(0x8001)
+                            .Fields("alpha", "\xE0", 2)
+                            .Str("Mid")
+                            .U16(0x8001)
+                            .Fields("Mid", "", 7)
+                            .U16(1)
+                            .Str("")
                             .Str("")
                             .U32(13)
                             .bytes;
@@ -188,9 +196,15 @@ TEST(AnalysisFileFormat, TheKeyWinsOverTheEntrysWord)
 {
     const Bytes bytes = ByteWriter{}
                             .U16(2)
-                            .Str("cat").WordDataClass().Fields("dog", "gatto", 3)
-                            .Str("sun").U16(0x8001).Fields("sun", "", 1)
-                            .U16(0).Str("").U32(0)
+                            .Str("cat")
+                            .WordDataClass()
+                            .Fields("dog", "gatto", 3)
+                            .Str("sun")
+                            .U16(0x8001)
+                            .Fields("sun", "", 1)
+                            .U16(0)
+                            .Str("")
+                            .U32(0)
                             .bytes;
     WordDataList list;
     ASSERT_TRUE(LoadFrom(bytes, list).ok());
@@ -202,10 +216,18 @@ TEST(AnalysisFileFormat, ARepeatedKeyIsDamage)
 {
     const Bytes bytes = ByteWriter{}
                             .U16(3)
-                            .Str("a").WordDataClass().Fields("a", "first", 1)
-                            .Str("b").U16(0x8001).Fields("b", "", 2)
-                            .Str("a").U16(0x8001).Fields("a", "second", 5)
-                            .U16(0).Str("").U32(8)
+                            .Str("a")
+                            .WordDataClass()
+                            .Fields("a", "first", 1)
+                            .Str("b")
+                            .U16(0x8001)
+                            .Fields("b", "", 2)
+                            .Str("a")
+                            .U16(0x8001)
+                            .Fields("a", "second", 5)
+                            .U16(0)
+                            .Str("")
+                            .U32(8)
                             .bytes;
     // Keeping either entry would drop the other's translation without a word.
     WordDataList list;
@@ -233,7 +255,8 @@ TEST(AnalysisFileFormat, SixteenBitStringsKeepEveryCharacter)
                             .Append(wide(u"\u00E9t\u00E9"))
                             .Append(wide(u"\u20AC\xD800x"))
                             .U32(2)
-                            .U16(1).Str("")
+                            .U16(1)
+                            .Str("")
                             .Append(wide(u"caf\u00E9 \u03A9"))
                             .U32(2)
                             .bytes;
@@ -339,10 +362,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"TextSampleClass",
                    With([](Example& e) { e.firstClass = ByteWriter{}.WordDataClass(1, "TextSample").bytes; }).Build(),
                    ArchiveErrorKind::BadClass},
-        DamageCase{"ClassNameOf64Bytes",
-                   With([](Example& e) {
-                       e.firstClass = ByteWriter{}.WordDataClass(1, std::string(56, 'X') + "WordData").bytes;
-                   }).Build(),
+        DamageCase{"ClassNameOf64Bytes", With([](Example& e) {
+                                             e.firstClass =
+                                                 ByteWriter{}.WordDataClass(1, std::string(56, 'X') + "WordData").bytes;
+                                         }).Build(),
                    ArchiveErrorKind::BadClass},
         DamageCase{"SchemaTwo", With([](Example& e) { e.firstClass = ByteWriter{}.WordDataClass(2).bytes; }).Build(),
                    ArchiveErrorKind::BadSchema},
@@ -359,9 +382,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"SentenceCountOf4Billion",
                    With([](Example& e) { e.sentenceCount = ByteWriter{}.U16(0xFFFF).U32(0xFFFFFFFFu).bytes; }).Build(),
                    ArchiveErrorKind::EndOfFile},
-        DamageCase{"KeyOf4Billion",
-                   With([](Example& e) { e.firstKey = ByteWriter{}.U8(0xFF).U16(0xFFFF).U32(0xFFFFFFFFu).bytes; })
-                       .Build(),
+        DamageCase{"KeyOf4Billion", With([](Example& e) {
+                                        e.firstKey = ByteWriter{}.U8(0xFF).U16(0xFFFF).U32(0xFFFFFFFFu).bytes;
+                                    }).Build(),
                    ArchiveErrorKind::EndOfFile},
         DamageCase{"TextOf65533",
                    With([](Example& e) { e.text = ByteWriter{}.U8(0xFF).U16(0xFFFD).Raw("The cat").bytes; }).Build(),
@@ -539,11 +562,8 @@ TEST_F(AnalysisFileOnDisk, VeryManyEntriesAndSentencesRoundTrip)
 TEST_F(AnalysisFileOnDisk, SuffixIsAddedUnlessThePathEndsInDotCool)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"notes", "notes.cool"},
-        {"notes.cool", "notes.cool"},
-        {"notes.COOL", "notes.COOL.cool"},
-        {"x.cool.txt", "x.cool.txt.cool"},
-        {"plain.coo", "plain.coo.cool"},
+        {"notes", "notes.cool"},           {"notes.cool", "notes.cool"},    {"notes.COOL", "notes.COOL.cool"},
+        {"x.cool.txt", "x.cool.txt.cool"}, {"plain.coo", "plain.coo.cool"},
     };
     for (const auto& [given, written] : cases) {
         SCOPED_TRACE(given);
@@ -667,8 +687,8 @@ TEST_F(AnalysisFileOnDisk, FailedWriteKeepsTheOldFile)
     for (int failAt = 1; failAt <= chunks; ++failAt) {
         SCOPED_TRACE(failAt);
         FailingOutput device(failAt);
-        const FileResult r = AnalysisFile::Save(PathOf("doc"), big, nullptr,
-                                                [&](ArchiveOutput& file) -> ArchiveOutput& { return device.Wrap(file); });
+        const FileResult r = AnalysisFile::Save(
+            PathOf("doc"), big, nullptr, [&](ArchiveOutput& file) -> ArchiveOutput& { return device.Wrap(file); });
         EXPECT_EQ(r.status, FileResult::Status::WriteFailed);
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(device.m_calls, failAt);
@@ -678,9 +698,9 @@ TEST_F(AnalysisFileOnDisk, FailedWriteKeepsTheOldFile)
 
     // The same save through a device that does not fail goes through.
     FailingOutput never(chunks + 1);
-    ASSERT_TRUE(AnalysisFile::Save(PathOf("doc"), big, nullptr,
-                                   [&](ArchiveOutput& file) -> ArchiveOutput& { return never.Wrap(file); })
-                    .ok());
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("doc"), big, nullptr, [&](ArchiveOutput& file) -> ArchiveOutput& {
+                    return never.Wrap(file);
+                }).ok());
     EXPECT_EQ(ToBytes(Read(PathOf("doc.cool"))), Written(big));
     EXPECT_EQ(Names(), (std::set<std::string>{"doc.cool"}));
 }

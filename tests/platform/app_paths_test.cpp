@@ -95,24 +95,27 @@ TEST_P(AppPathsInstallFolderTest, PicksTheDataFolder)
     EXPECT_EQ(found.toStdString(), (base + QLatin1Char('/') + QLatin1String(c.found)).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, AppPathsInstallFolderTest,
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, AppPathsInstallFolderTest,
     ::testing::Values(
-        LayoutCase {"installed", {}, {"share/lexivore/browser/lv_template.html"}, "bin",
-                    "share/lexivore"},
-        LayoutCase {"beside the executable", {}, {"bin/share/lexivore/browser/lv_template.html"},
-                    "bin", "bin/share/lexivore"},
-        LayoutCase {"both: the installed one wins", {},
-                    {"share/lexivore/browser/lv_template.html",
-                     "bin/share/lexivore/browser/lv_template.html"},
-                    "bin", "share/lexivore"},
-        LayoutCase {"a folder with the template beats an empty one", {"share/lexivore"},
-                    {"bin/share/lexivore/browser/lv_template.html"}, "bin", "bin/share/lexivore"},
-        LayoutCase {"no template anywhere: the folder that exists", {"bin/share/lexivore"}, {},
-                    "bin", "bin/share/lexivore"},
-        LayoutCase {"nothing: the executable's folder", {}, {}, "bin", "bin"},
-        LayoutCase {"trailing slash dropped", {}, {"share/lexivore/browser/lv_template.html"},
-                    "bin/", "share/lexivore"},
-        LayoutCase {"trailing slash dropped with nothing found", {}, {}, "bin/", "bin"}));
+        LayoutCase{"installed", {}, {"share/lexivore/browser/lv_template.html"}, "bin", "share/lexivore"},
+        LayoutCase{
+            "beside the executable", {}, {"bin/share/lexivore/browser/lv_template.html"}, "bin", "bin/share/lexivore"},
+        LayoutCase{"both: the installed one wins",
+                   {},
+                   {"share/lexivore/browser/lv_template.html", "bin/share/lexivore/browser/lv_template.html"},
+                   "bin",
+                   "share/lexivore"},
+        LayoutCase{"a folder with the template beats an empty one",
+                   {"share/lexivore"},
+                   {"bin/share/lexivore/browser/lv_template.html"},
+                   "bin",
+                   "bin/share/lexivore"},
+        LayoutCase{
+            "no template anywhere: the folder that exists", {"bin/share/lexivore"}, {}, "bin", "bin/share/lexivore"},
+        LayoutCase{"nothing: the executable's folder", {}, {}, "bin", "bin"},
+        LayoutCase{"trailing slash dropped", {}, {"share/lexivore/browser/lv_template.html"}, "bin/", "share/lexivore"},
+        LayoutCase{"trailing slash dropped with nothing found", {}, {}, "bin/", "bin"}));
 
 // The build tree puts the tests in bin/ beside the program, with the data in
 // share/lexivore, exactly as an installation does.

@@ -33,10 +33,7 @@ protected:
 
     QString FilePath() const { return m_dir.filePath(QStringLiteral("Lexivore.conf")); }
 
-    std::unique_ptr<QSettingsProfileStore> Open() const
-    {
-        return std::make_unique<QSettingsProfileStore>(FilePath());
-    }
+    std::unique_ptr<QSettingsProfileStore> Open() const { return std::make_unique<QSettingsProfileStore>(FilePath()); }
 
     // The settings file as a user might leave it after editing it by hand.
     void WriteFile(const QByteArray& text) const
@@ -60,8 +57,8 @@ TEST_F(QSettingsProfileStoreTest, MissingValuesReadAsDefaults)
 // Every value goes through the file, not just the object's cache.
 TEST_F(QSettingsProfileStoreTest, IntegersSurviveTheFile)
 {
-    const std::int32_t values[] = {0, 1, -1, -100, 1000, std::numeric_limits<std::int32_t>::min(),
-                                   std::numeric_limits<std::int32_t>::max()};
+    const std::int32_t values[] = {
+        0, 1, -1, -100, 1000, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
     {
         auto store = Open();
         int i = 0;
@@ -117,9 +114,8 @@ TEST_F(QSettingsProfileStoreTest, TextWhereANumberBelongsReadsAsTheDefault)
         std::int32_t read;
     };
     const Case cases[] = {
-        {"abc", 77},        {"12abc", 77}, {"", 77},
-        {"1.5", 77},        {"0x10", 77},  {"4000000000", 77},
-        {"-2147483649", 77}, {"42", 42},   {"-7", -7},
+        {"abc", 77},        {"12abc", 77},       {"", 77},   {"1.5", 77}, {"0x10", 77},
+        {"4000000000", 77}, {"-2147483649", 77}, {"42", 42}, {"-7", -7},
     };
     {
         auto store = Open();
@@ -130,8 +126,7 @@ TEST_F(QSettingsProfileStoreTest, TextWhereANumberBelongsReadsAsTheDefault)
     auto store = Open();
     int i = 0;
     for (const Case& c : cases) {
-        EXPECT_EQ(store->GetInt(kSection, ValueName("n", i++), 77), c.read)
-            << '"' << c.text << '"';
+        EXPECT_EQ(store->GetInt(kSection, ValueName("n", i++), 77), c.read) << '"' << c.text << '"';
     }
 }
 

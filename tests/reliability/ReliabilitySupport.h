@@ -115,10 +115,10 @@ private:
     std::vector<std::size_t> m_chunkEnds;
 };
 
-using ::ReadBytes;
-using ::WriteBytes;
 using ::FolderEntries;
+using ::ReadBytes;
 using ::SampleText;
+using ::WriteBytes;
 using AppFixture = ::AppFixture;
 
 } // namespace reliability

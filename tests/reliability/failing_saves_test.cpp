@@ -86,7 +86,10 @@ struct BadTarget {
     QString (*prepare)(const QString& dir);
 };
 
-QString UnderMissingFolder(const QString&) { return QStringLiteral("missing/deeper/words.cool"); }
+QString UnderMissingFolder(const QString&)
+{
+    return QStringLiteral("missing/deeper/words.cool");
+}
 QString UnderRegularFile(const QString& dir)
 {
     WriteBytes(dir + "/notes.txt", "not a folder");

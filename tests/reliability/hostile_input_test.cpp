@@ -3,8 +3,8 @@
 // that cannot be written. Each time the user gets a clear message or a sound
 // result, the document keeps what it had or is a clean empty one, and nothing
 // crashes.
-#include "ScriptedPromptService.h"
 #include "ReliabilitySupport.h"
+#include "ScriptedPromptService.h"
 
 #include "persist/AnalysisFile.h"
 #include "platform/AppPaths.h"
@@ -63,8 +63,7 @@ std::vector<HostileFile> HostileFiles()
     return {
         // Four billion entries announced in a file of a few bytes.
         {"BillionsInACount", ByteWriter{}.U16(0xFFFF).U32(0xFFFFFFF0).Str("a").bytes},
-        {"BillionsOfSentences",
-         ByteWriter{}.U16(0).U16(0xFFFF).U32(3000000000u).Str("x").Str("y").bytes},
+        {"BillionsOfSentences", ByteWriter{}.U16(0).U16(0xFFFF).U32(3000000000u).Str("x").Str("y").bytes},
         // A 32-bit string length far past the end of the file.
         {"StringLengthPastTheEnd", ByteWriter{}.U16(1).U8(0xFF).U16(0xFFFF).U32(0x7FFFFFFF).Raw("abc").bytes},
         {"WideStringLengthPastTheEnd",
@@ -72,8 +71,7 @@ std::vector<HostileFile> HostileFiles()
         // A class name of 64 bytes, one more than the format allows.
         {"ClassNameOf64Bytes",
          ByteWriter{}.U16(1).Str("word").NewClass(1, std::string(64, 'W')).Fields("word", "", 1).bytes},
-        {"ClassNameOfMaximalLength",
-         ByteWriter{}.U16(1).Str("word").NewClass(1, std::string(0xFFFF, 'W')).bytes},
+        {"ClassNameOfMaximalLength", ByteWriter{}.U16(1).Str("word").NewClass(1, std::string(0xFFFF, 'W')).bytes},
         {"UnknownClass", ByteWriter{}.U16(1).Str("word").NewClass(1, "CExploit").Fields("word", "", 1).bytes},
         // A back reference to an object that never came.
         {"DanglingObjectReference", ByteWriter{}.U16(1).Str("word").U16(0x7FFE).bytes},
@@ -152,10 +150,13 @@ Bytes SurrogateFile()
     const std::u16string sentence = u"caf\u00E9 \xDC00\xD800 end.";
     return ByteWriter{}
         .U16(2)
-        .Append(Wide(u"ab\xD800" u"c"))
+        .Append(Wide(u"ab\xD800"
+                     u"c"))
         .WordDataClass()
-        .Append(Wide(u"ab\xD800" u"c"))
-        .Append(Wide(u"\xDFFF" u"x"))
+        .Append(Wide(u"ab\xD800"
+                     u"c"))
+        .Append(Wide(u"\xDFFF"
+                     u"x"))
         .U32(3)
         .Append(Wide(u"tail\xDBFF"))
         .U16(0x8001)

@@ -37,7 +37,10 @@ class WatchedProgress : public ProgressSink {
 public:
     WatchedProgress(QWidget* owner, int cancelAt) : m_window(owner, nullptr), m_cancelAt(cancelAt) {}
 
-    void Begin(const std::string& caption, bool withCancelButton) override { m_window.Begin(caption, withCancelButton); }
+    void Begin(const std::string& caption, bool withCancelButton) override
+    {
+        m_window.Begin(caption, withCancelButton);
+    }
     void SetStepSize(int step) override { m_window.SetStepSize(step); }
     void SetBounds(int lower, int upper, int step) override { m_window.SetBounds(lower, upper, step); }
     void SetMessage(const std::string& message) override { m_window.SetMessage(message); }
@@ -51,8 +54,7 @@ public:
         if (m.hasMatch()) {
             m_percentages.insert(m.captured(1).toInt());
             if (m_cancelAt >= 0 && !m_escPosted && m.captured(1).toInt() >= m_cancelAt) {
-                QCoreApplication::postEvent(&m_window,
-                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                QCoreApplication::postEvent(&m_window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
                 m_escPosted = true;
             }
         }
@@ -73,11 +75,10 @@ public:
 // the test itself never holds it; returns the words written.
 long long WriteLargeText(const QString& path, long long bytes, bool sentences)
 {
-    const std::string paragraph = sentences
-                                      ? "The quick brown fox jumps over the lazy dog. Nobody knows why the fox "
-                                        "jumps! Is the dog lazy or only tired? Maybe both.\n"
-                                      : "the quick brown fox jumps over the lazy dog and nobody knows why the "
-                                        "fox jumps or whether the dog is lazy or only tired ";
+    const std::string paragraph = sentences ? "The quick brown fox jumps over the lazy dog. Nobody knows why the fox "
+                                              "jumps! Is the dog lazy or only tired? Maybe both.\n"
+                                            : "the quick brown fox jumps over the lazy dog and nobody knows why the "
+                                              "fox jumps or whether the dog is lazy or only tired ";
     long long words = 0;
     for (char c : paragraph)
         words += c == ' ' || c == '\n';
@@ -142,7 +143,9 @@ TEST_F(LargeTextTest, EscStopsA200MegabyteImport)
     View().m_progressFactory = [this, &escPosted, &cancelled]() -> std::unique_ptr<ProgressSink> {
         struct Reporting : WatchedProgress {
             Reporting(QWidget* owner, bool& posted, bool& cancelled)
-                : WatchedProgress(owner, 3), m_posted(posted), m_cancelledOut(cancelled) {}
+                : WatchedProgress(owner, 3), m_posted(posted), m_cancelledOut(cancelled)
+            {
+            }
             ~Reporting() override
             {
                 m_posted = m_escPosted;

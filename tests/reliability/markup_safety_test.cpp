@@ -2,8 +2,8 @@
 // markup: the word context page and the HTML report are rendered by a real
 // browser with scripts on, and the page it ends up with must hold only our
 // own elements, with every character of the sample shown as text.
-#include "core/SampleAnalysis.h"
 #include "ReliabilitySupport.h"
+#include "core/SampleAnalysis.h"
 
 #include "core/WordData.h"
 #include "platform/DesktopShell.h"

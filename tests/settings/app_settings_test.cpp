@@ -45,14 +45,11 @@ TEST_P(AppSettingsBitTest, TipIsTestedAsAndGreaterThanZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AppSettingsBitTest,
-    ::testing::Values(BitCase {1, 1, true},
-                      BitCase {0, 1, false},
-                      BitCase {-1, 1, true},
-                      BitCase {2, 1, false},
-                      BitCase {6, 2, true},
-                      BitCase {6, 3, true},      // any of the bits asked for
-                      BitCase {-1, kMin, false}, // the sign bit: AND is negative
-                      BitCase {-1, -1, false})); // likewise for all bits at once
+                         ::testing::Values(BitCase{1, 1, true}, BitCase{0, 1, false}, BitCase{-1, 1, true},
+                                           BitCase{2, 1, false}, BitCase{6, 2, true},
+                                           BitCase{6, 3, true},      // any of the bits asked for
+                                           BitCase{-1, kMin, false}, // the sign bit: AND is negative
+                                           BitCase{-1, -1, false})); // likewise for all bits at once
 
 TEST(AppSettingsTest, SetFlagChangesOnlyThatBitOfTheFlags)
 {

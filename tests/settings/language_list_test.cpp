@@ -37,13 +37,13 @@ TEST_P(LanguageTableTest, RecordAtIndex)
     EXPECT_EQ(list.IndexOf(c.code), c.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LanguageTableTest,
-    ::testing::Values(LanguageCase {0, "English", "English", "en"},
-                      LanguageCase {1, "Italian", "Italiano", "it"},
-                      LanguageCase {2, "Spanish", "Espa\u00f1ol", "es"},
-                      LanguageCase {3, "French", "Fran\u00e7ais", "fr"},
-                      LanguageCase {12, "Russian", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439", "ru"},
-                      LanguageCase {20, "Chinese", "\u4e2d\u6587", "zh"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LanguageTableTest,
+    ::testing::Values(LanguageCase{0, "English", "English", "en"}, LanguageCase{1, "Italian", "Italiano", "it"},
+                      LanguageCase{2, "Spanish", "Espa\u00f1ol", "es"},
+                      LanguageCase{3, "French", "Fran\u00e7ais", "fr"},
+                      LanguageCase{12, "Russian", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439", "ru"},
+                      LanguageCase{20, "Chinese", "\u4e2d\u6587", "zh"}));
 
 TEST(LanguageListTest, HoldsTwentyAndMoreLanguagesEachWithACodeAndADictionary)
 {
@@ -60,8 +60,8 @@ TEST(LanguageListTest, HoldsTwentyAndMoreLanguagesEachWithACodeAndADictionary)
         EXPECT_EQ(language.m_dictionaryUrl.rfind("https://", 0), 0u) << language.m_dictionaryUrl;
         EXPECT_NE(language.m_dictionaryUrl.find("%s"), std::string::npos);
     }
-    for (const char* code : {"en", "it", "es", "fr", "de", "pt", "ca", "ro", "nl", "sv", "pl", "cs", "ru", "uk",
-                             "el", "tr", "ar", "he", "hi", "zh", "ja", "ko"})
+    for (const char* code : {"en", "it", "es", "fr", "de", "pt", "ca", "ro", "nl", "sv", "pl",
+                             "cs", "ru", "uk", "el", "tr", "ar", "he", "hi", "zh", "ja", "ko"})
         EXPECT_GE(list.IndexOf(code), 0) << code;
     EXPECT_EQ(list.IndexOf("xx"), -1);
 }
@@ -102,15 +102,11 @@ TEST_P(ContextLinksTest, TranslateBetweenTwoDifferentLanguagesOfTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ContextLinksTest,
-    ::testing::Values(LinksCase {0, 1, "en", "it"},
-                      LinksCase {1, 0, "it", "en"},
-                      LinksCase {2, 12, "es", "ru"},
-                      LinksCase {0, 0, "", ""}, // same language: nothing to translate
-                      LinksCase {2, 2, "", ""},
-                      LinksCase {999, 0, "", ""},
-                      LinksCase {0, -1, "", ""},
-                      LinksCase {INT_MAX, 1, "", ""},
-                      LinksCase {INT_MIN, INT_MIN, "", ""}));
+                         ::testing::Values(LinksCase{0, 1, "en", "it"}, LinksCase{1, 0, "it", "en"},
+                                           LinksCase{2, 12, "es", "ru"},
+                                           LinksCase{0, 0, "", ""}, // same language: nothing to translate
+                                           LinksCase{2, 2, "", ""}, LinksCase{999, 0, "", ""}, LinksCase{0, -1, "", ""},
+                                           LinksCase{INT_MAX, 1, "", ""}, LinksCase{INT_MIN, INT_MIN, "", ""}));
 
 class LanguageBadIndexTest : public ::testing::TestWithParam<int> {};
 

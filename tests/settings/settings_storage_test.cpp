@@ -117,18 +117,12 @@ TEST(SettingsStorageTest, ReadsInOrder)
     AppSettings settings;
     LoadSettings(store, settings, DocumentsDefaults());
     const std::vector<Access> expected = {
-        {Kind::GetInt, kSection, "html - max count"},
-        {Kind::GetInt, kSection, "html - min count"},
-        {Kind::GetInt, kSection, "html - max entries"},
-        {Kind::GetString, kSection, "InstallPath"},
-        {Kind::GetString, kSection, "last RC export dir"},
-        {Kind::GetInt, kSection, "lang index From"},
-        {Kind::GetInt, kSection, "lang index To"},
-        {Kind::GetInt, kSection, "flags"},
-        {Kind::GetInt, kSection, "dialog flags"},
-        {Kind::GetString, kSection, "translation host"},
-        {Kind::GetString, kSection, "dictionary host"},
-        {Kind::GetString, kSection, "web site host"},
+        {Kind::GetInt, kSection, "html - max count"},      {Kind::GetInt, kSection, "html - min count"},
+        {Kind::GetInt, kSection, "html - max entries"},    {Kind::GetString, kSection, "InstallPath"},
+        {Kind::GetString, kSection, "last RC export dir"}, {Kind::GetInt, kSection, "lang index From"},
+        {Kind::GetInt, kSection, "lang index To"},         {Kind::GetInt, kSection, "flags"},
+        {Kind::GetInt, kSection, "dialog flags"},          {Kind::GetString, kSection, "translation host"},
+        {Kind::GetString, kSection, "dictionary host"},    {Kind::GetString, kSection, "web site host"},
     };
     EXPECT_EQ(store.GetLog(), expected);
 }
@@ -174,11 +168,8 @@ TEST(SettingsStorageTest, InstallPathIsReadWithoutTrailingSlash)
         const char* stored;
         const char* folder;
     };
-    for (const Case& c : {Case {"/opt/lexivore", "/opt/lexivore"},
-                          Case {"/opt/lexivore/", "/opt/lexivore"},
-                          Case {"/opt/lexivore//", "/opt/lexivore"},
-                          Case {"/", "/"},
-                          Case {"", ""}}) {
+    for (const Case& c : {Case{"/opt/lexivore", "/opt/lexivore"}, Case{"/opt/lexivore/", "/opt/lexivore"},
+                          Case{"/opt/lexivore//", "/opt/lexivore"}, Case{"/", "/"}, Case{"", ""}}) {
         MemoryProfileStore store;
         store.SetRaw(kSection, "InstallPath", c.stored);
         AppSettings settings;
@@ -274,13 +265,13 @@ TEST_P(SettingsStorageNotANumberTest, ReadsAsTheDefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsStorageNotANumberTest,
-    ::testing::Values(IntValue {"html - max count", &AppSettings::m_htmlMaxCount, -100},
-                      IntValue {"html - min count", &AppSettings::m_htmlMinCount, -1},
-                      IntValue {"html - max entries", &AppSettings::m_htmlMaxEntries, 1000},
-                      IntValue {"lang index From", &AppSettings::m_langFrom, 0},
-                      IntValue {"lang index To", &AppSettings::m_langTo, 1},
-                      IntValue {"flags", &AppSettings::m_flags, 1},
-                      IntValue {"dialog flags", &AppSettings::m_dialogFlags, -1}));
+                         ::testing::Values(IntValue{"html - max count", &AppSettings::m_htmlMaxCount, -100},
+                                           IntValue{"html - min count", &AppSettings::m_htmlMinCount, -1},
+                                           IntValue{"html - max entries", &AppSettings::m_htmlMaxEntries, 1000},
+                                           IntValue{"lang index From", &AppSettings::m_langFrom, 0},
+                                           IntValue{"lang index To", &AppSettings::m_langTo, 1},
+                                           IntValue{"flags", &AppSettings::m_flags, 1},
+                                           IntValue{"dialog flags", &AppSettings::m_dialogFlags, -1}));
 
 TEST(SettingsStorageTest, ExtremeIntegersAreReadAsStored)
 {
@@ -325,16 +316,12 @@ TEST_P(SettingsStorageLanguageTest, IndexOutsideTheTableResetsBoth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, SettingsStorageLanguageTest,
-    ::testing::Values(LangCase {2, 0, 2, 0},
-                      LangCase {2, 2, 2, 2}, // same language is allowed
-                      LangCase {0, 0, 0, 0},
-                      LangCase {3, 2, 3, 2},   // French, one of the languages added later
-                      LangCase {22, 12, 22, 12}, // Korean to Russian
-                      LangCase {23, 2, 0, 1},  // one past the table
-                      LangCase {2, 999, 0, 1},
-                      LangCase {-1, 2, 0, 1},
-                      LangCase {2, -1, 0, 1},
-                      LangCase {INT32_MAX, 2, 0, 1},
-                      LangCase {2, INT32_MIN, 0, 1}));
+                         ::testing::Values(LangCase{2, 0, 2, 0}, LangCase{2, 2, 2, 2}, // same language is allowed
+                                           LangCase{0, 0, 0, 0},
+                                           LangCase{3, 2, 3, 2},     // French, one of the languages added later
+                                           LangCase{22, 12, 22, 12}, // Korean to Russian
+                                           LangCase{23, 2, 0, 1},    // one past the table
+                                           LangCase{2, 999, 0, 1}, LangCase{-1, 2, 0, 1}, LangCase{2, -1, 0, 1},
+                                           LangCase{INT32_MAX, 2, 0, 1}, LangCase{2, INT32_MIN, 0, 1}));
 
 } // namespace

@@ -35,14 +35,12 @@ TEST_P(SplitLimitTest, GivesStateAndNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SplitLimitTest,
-    ::testing::Values(SplitCase {1000, true, 1000},  // max entries default
-                      SplitCase {-100, false, 100},  // max count default
-                      SplitCase {-1, false, 1},      // min count default
-                      SplitCase {1, true, 1},
-                      SplitCase {0, false, 0},       // on with 0 reads back as off
-                      SplitCase {kMax, true, kMax},
-                      SplitCase {kMin + 1, false, kMax},
-                      SplitCase {kMin, false, kMax})); // no magnitude fits: clamped
+                         ::testing::Values(SplitCase{1000, true, 1000},                   // max entries default
+                                           SplitCase{-100, false, 100},                   // max count default
+                                           SplitCase{-1, false, 1},                       // min count default
+                                           SplitCase{1, true, 1}, SplitCase{0, false, 0}, // on with 0 reads back as off
+                                           SplitCase{kMax, true, kMax}, SplitCase{kMin + 1, false, kMax},
+                                           SplitCase{kMin, false, kMax})); // no magnitude fits: clamped
 
 struct JoinCase {
     bool on;
@@ -64,16 +62,13 @@ TEST_P(JoinLimitTest, StoresSignedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, JoinLimitTest,
-    ::testing::Values(JoinCase {true, 1000, 1000},
-                      JoinCase {false, 1000, -1000}, // max entries switched off
-                      JoinCase {true, 2, 2},
-                      JoinCase {true, 0, 0},
-                      JoinCase {false, 0, 0},
-                      JoinCase {true, -5, -5},       // reads back as off with 5
-                      JoinCase {false, -5, 5},       // reads back as on with 5
-                      JoinCase {true, kMin, kMin},
-                      JoinCase {false, kMax, kMin + 1},
-                      JoinCase {false, kMin, kMax})); // negating would overflow
+                         ::testing::Values(JoinCase{true, 1000, 1000},
+                                           JoinCase{false, 1000, -1000}, // max entries switched off
+                                           JoinCase{true, 2, 2}, JoinCase{true, 0, 0}, JoinCase{false, 0, 0},
+                                           JoinCase{true, -5, -5}, // reads back as off with 5
+                                           JoinCase{false, -5, 5}, // reads back as on with 5
+                                           JoinCase{true, kMin, kMin}, JoinCase{false, kMax, kMin + 1},
+                                           JoinCase{false, kMin, kMax})); // negating would overflow
 
 // What the export options dialog relies on: a positive number survives being
 // switched off and on again, whatever the state.

@@ -40,15 +40,15 @@ private:
 
 TEST_F(VersionStampTest, VersionThenMarkerThenLongDateAndTime)
 {
-    EXPECT_EQ(MakeVersionStamp(std::time_t {0}), "Version 1.1###Thu Jan  1 00:00:00 1970");
-    EXPECT_EQ(MakeVersionStamp(std::time_t {1700000000}), "Version 1.1###Tue Nov 14 22:13:20 2023");
+    EXPECT_EQ(MakeVersionStamp(std::time_t{0}), "Version 1.1###Thu Jan  1 00:00:00 1970");
+    EXPECT_EQ(MakeVersionStamp(std::time_t{1700000000}), "Version 1.1###Tue Nov 14 22:13:20 2023");
 }
 
 TEST_F(VersionStampTest, UsesLocalTime)
 {
     setenv("TZ", "CET-1", 1);
     tzset();
-    EXPECT_EQ(MakeVersionStamp(std::time_t {0}), "Version 1.1###Thu Jan  1 01:00:00 1970");
+    EXPECT_EQ(MakeVersionStamp(std::time_t{0}), "Version 1.1###Thu Jan  1 01:00:00 1970");
 }
 
 TEST_F(VersionStampTest, WithoutArgumentStampsTheCurrentTime)

@@ -41,8 +41,7 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes)
 // by a failed save shows up here.
 inline QStringList FolderEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A text of well over the program's minimum length, made of ordinary
@@ -51,8 +50,8 @@ inline QString SampleText(int sentences = 4)
 {
     QString text;
     for (int i = 0; i < sentences; ++i)
-        text += QStringLiteral("The quick brown fox jumps over the lazy dog number %1. Nobody knows why it jumps! ")
-                    .arg(i);
+        text +=
+            QStringLiteral("The quick brown fox jumps over the lazy dog number %1. Nobody knows why it jumps! ").arg(i);
     return text;
 }
 
@@ -97,4 +96,3 @@ protected:
     MemoryProfileStore* m_store = nullptr;
     std::unique_ptr<CLexivoreApp> m_app;
 };
-

@@ -14,9 +14,21 @@ using Bytes = std::vector<std::uint8_t>;
 struct ByteWriter {
     Bytes bytes;
 
-    ByteWriter& U8(std::uint8_t v) { bytes.push_back(v); return *this; }
-    ByteWriter& U16(std::uint16_t v) { U8(v & 0xFF); return U8(v >> 8); }
-    ByteWriter& U32(std::uint32_t v) { U16(v & 0xFFFF); return U16(v >> 16); }
+    ByteWriter& U8(std::uint8_t v)
+    {
+        bytes.push_back(v);
+        return *this;
+    }
+    ByteWriter& U16(std::uint16_t v)
+    {
+        U8(v & 0xFF);
+        return U8(v >> 8);
+    }
+    ByteWriter& U32(std::uint32_t v)
+    {
+        U16(v & 0xFFFF);
+        return U16(v >> 16);
+    }
     ByteWriter& I32(std::int32_t v) { return U32(static_cast<std::uint32_t>(v)); }
     ByteWriter& F32(float v)
     {
@@ -30,12 +42,24 @@ struct ByteWriter {
             bytes.push_back(static_cast<std::uint8_t>(c));
         return *this;
     }
-    ByteWriter& Append(const Bytes& b) { bytes.insert(bytes.end(), b.begin(), b.end()); return *this; }
+    ByteWriter& Append(const Bytes& b)
+    {
+        bytes.insert(bytes.end(), b.begin(), b.end());
+        return *this;
+    }
     ByteWriter& Append(const ByteWriter& other) { return Append(other.bytes); }
-    ByteWriter& Fill(std::size_t n, std::uint8_t v) { bytes.insert(bytes.end(), n, v); return *this; }
+    ByteWriter& Fill(std::size_t n, std::uint8_t v)
+    {
+        bytes.insert(bytes.end(), n, v);
+        return *this;
+    }
     ByteWriter& Zeros(std::size_t n) { return Fill(n, 0); }
     // A string of fewer than 255 characters: its one-byte length, then the bytes.
-    ByteWriter& Str(std::string_view s) { U8(static_cast<std::uint8_t>(s.size())); return Raw(s); }
+    ByteWriter& Str(std::string_view s)
+    {
+        U8(static_cast<std::uint8_t>(s.size()));
+        return Raw(s);
+    }
     // A new-class tag with its description.
     ByteWriter& NewClass(std::uint16_t schema, std::string_view name)
     {

@@ -24,8 +24,14 @@ void* operator new(std::size_t size)
 // (the sanitizer build checks that); the compiler cannot see that they match.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 LargestAllocation::LargestAllocation()
@@ -34,6 +40,12 @@ LargestAllocation::LargestAllocation()
     g_tracking = true;
 }
 
-LargestAllocation::~LargestAllocation() { g_tracking = false; }
+LargestAllocation::~LargestAllocation()
+{
+    g_tracking = false;
+}
 
-std::size_t LargestAllocation::Largest() const { return g_largest.load(); }
+std::size_t LargestAllocation::Largest() const
+{
+    return g_largest.load();
+}

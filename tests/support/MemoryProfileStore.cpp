@@ -2,8 +2,7 @@
 
 #include <charconv>
 
-std::int32_t MemoryProfileStore::GetInt(const std::string& section, const std::string& name,
-                                        std::int32_t defaultValue)
+std::int32_t MemoryProfileStore::GetInt(const std::string& section, const std::string& name, std::int32_t defaultValue)
 {
     m_log.push_back({AccessKind::GetInt, section, name});
     auto it = m_values.find({section, name});
@@ -19,8 +18,7 @@ std::int32_t MemoryProfileStore::GetInt(const std::string& section, const std::s
     return value;
 }
 
-void MemoryProfileStore::WriteInt(const std::string& section, const std::string& name,
-                                  std::int32_t value)
+void MemoryProfileStore::WriteInt(const std::string& section, const std::string& name, std::int32_t value)
 {
     m_log.push_back({AccessKind::WriteInt, section, name});
     m_values[{section, name}] = std::to_string(value);
@@ -34,8 +32,7 @@ std::string MemoryProfileStore::GetString(const std::string& section, const std:
     return it == m_values.end() ? defaultValue : it->second;
 }
 
-void MemoryProfileStore::WriteString(const std::string& section, const std::string& name,
-                                     const std::string& value)
+void MemoryProfileStore::WriteString(const std::string& section, const std::string& name, const std::string& value)
 {
     m_log.push_back({AccessKind::WriteString, section, name});
     m_values[{section, name}] = value;
@@ -46,8 +43,7 @@ bool MemoryProfileStore::Has(const std::string& section, const std::string& name
     return m_values.count({section, name}) > 0;
 }
 
-void MemoryProfileStore::SetRaw(const std::string& section, const std::string& name,
-                                const std::string& text)
+void MemoryProfileStore::SetRaw(const std::string& section, const std::string& name, const std::string& text)
 {
     m_values[{section, name}] = text;
 }

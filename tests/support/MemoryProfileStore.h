@@ -25,14 +25,11 @@ public:
         bool operator==(const Access&) const = default;
     };
 
-    std::int32_t GetInt(const std::string& section, const std::string& name,
-                        std::int32_t defaultValue) override;
-    void WriteInt(const std::string& section, const std::string& name,
-                  std::int32_t value) override;
+    std::int32_t GetInt(const std::string& section, const std::string& name, std::int32_t defaultValue) override;
+    void WriteInt(const std::string& section, const std::string& name, std::int32_t value) override;
     std::string GetString(const std::string& section, const std::string& name,
                           const std::string& defaultValue) override;
-    void WriteString(const std::string& section, const std::string& name,
-                     const std::string& value) override;
+    void WriteString(const std::string& section, const std::string& name, const std::string& value) override;
     bool Has(const std::string& section, const std::string& name) override;
 
     // Puts a value's text in place without logging it, as if an earlier run

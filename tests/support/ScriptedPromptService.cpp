@@ -25,8 +25,8 @@ QString ScriptedPromptService::OpenFileName(QWidget*, const QString&, const QStr
     return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
 }
 
-QString ScriptedPromptService::SaveFileName(QWidget*, const QString&, const QString& startPath,
-                                            const QString& filter, const QString& defaultSuffix, bool)
+QString ScriptedPromptService::SaveFileName(QWidget*, const QString&, const QString& startPath, const QString& filter,
+                                            const QString& defaultSuffix, bool)
 {
     m_dialogs.append(QStringLiteral("save: ") + filter + QLatin1Char(' ') + startPath);
     if (m_fileNames.isEmpty())

@@ -26,13 +26,12 @@ public:
     Answer Message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override;
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
-    QString SaveFileName(QWidget* parent, const QString& caption, const QString& startPath,
-                         const QString& filter, const QString& defaultSuffix,
-                         bool confirmOverwrite) override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
+                         const QString& defaultSuffix, bool confirmOverwrite) override;
     int RunModal(QDialog& dialog) override;
 
-    QStringList m_messages;      // texts of the message boxes shown
-    QStringList m_dialogs;       // "open: <filter>" / "save: <filter> <startPath>"
+    QStringList m_messages; // texts of the message boxes shown
+    QStringList m_dialogs;  // "open: <filter>" / "save: <filter> <startPath>"
     QList<Answer> m_answers;
     QStringList m_fileNames;
     QList<std::function<int(QDialog&)>> m_dialogHandlers;

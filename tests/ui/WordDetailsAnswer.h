@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PromptService.h"
 #include "ScriptedPromptService.h"
+#include "platform/PromptService.h"
 #include "ui/CWordDetailsDlg.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
+#include "ScriptedPromptService.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "ui/CAboutBox.h"
 #include "ui/CCreditsScroller.h"

@@ -1,5 +1,5 @@
-#include "platform/PromptService.h"
 #include "ScriptedPromptService.h"
+#include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
 #include "ui/CAboutBox.h"
@@ -58,32 +58,35 @@ TEST_P(DialogLayout, NothingIsClippedWithALargeFont)
     QApplication::setFont(original);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogLayout,
-    ::testing::Values(
-        LayoutCase{"ExportOptions",
-                   [](AppSettings& s, const LanguageList&) { return std::make_unique<CExportOptionsDlg>(s); }},
-        LayoutCase{"WordDetails",
-                   [](AppSettings&, const LanguageList&) {
-                       auto d = std::make_unique<CWordDetailsDlg>();
-                       d->m_word = "a rather long word to show";
-                       d->OnInitDialog();
-                       return d;
-                   }},
-        LayoutCase{"Tip",
-                   [](AppSettings& s, const LanguageList&) {
-                       auto d = std::make_unique<CTipDlg>(s, AppSettings::kTipInternetLinks, 0);
-                       d->m_message = QString::fromUtf8(kInternetLinksNotice);
-                       return d;
-                   }},
-        LayoutCase{"WordContext",
-                   [](AppSettings& s, const LanguageList& l) { return std::make_unique<CWordContextDlg>(s, l); }},
-        LayoutCase{"About",
-                   [](AppSettings&, const LanguageList&) {
-                       auto d = std::make_unique<CAboutBox>();
-                       d->OnInitDialog();
-                       return d;
-                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout,
+                         ::testing::Values(LayoutCase{"ExportOptions",
+                                                      [](AppSettings& s, const LanguageList&) {
+                                                          return std::make_unique<CExportOptionsDlg>(s);
+                                                      }},
+                                           LayoutCase{"WordDetails",
+                                                      [](AppSettings&, const LanguageList&) {
+                                                          auto d = std::make_unique<CWordDetailsDlg>();
+                                                          d->m_word = "a rather long word to show";
+                                                          d->OnInitDialog();
+                                                          return d;
+                                                      }},
+                                           LayoutCase{"Tip",
+                                                      [](AppSettings& s, const LanguageList&) {
+                                                          auto d = std::make_unique<CTipDlg>(
+                                                              s, AppSettings::kTipInternetLinks, 0);
+                                                          d->m_message = QString::fromUtf8(kInternetLinksNotice);
+                                                          return d;
+                                                      }},
+                                           LayoutCase{"WordContext",
+                                                      [](AppSettings& s, const LanguageList& l) {
+                                                          return std::make_unique<CWordContextDlg>(s, l);
+                                                      }},
+                                           LayoutCase{"About",
+                                                      [](AppSettings&, const LanguageList&) {
+                                                          auto d = std::make_unique<CAboutBox>();
+                                                          d->OnInitDialog();
+                                                          return d;
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

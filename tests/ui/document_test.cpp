@@ -1,20 +1,20 @@
 // The document and the File commands over it: saving and reopening, the
 // suffix rule, the question before a modified document goes, the recent-file
 // list, and failures that must leave the document as it was.
+#include "MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
 #include "persist/AnalysisFile.h"
 #include "platform/CSingleDocController.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
-#include "MemoryProfileStore.h"
 #include "ui/CLexivoreDoc.h"
 
-#include <cerrno>
-#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -151,8 +151,7 @@ TEST_P(SaveAsSuffixTest, WritesTheFileNameOfTheSuffixRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAsSuffixTest,
-                         ::testing::Values(SuffixCase{"notes", "notes.cool"},
-                                           SuffixCase{"notes.cool", "notes.cool"},
+                         ::testing::Values(SuffixCase{"notes", "notes.cool"}, SuffixCase{"notes.cool", "notes.cool"},
                                            SuffixCase{"notes.COOL", "notes.COOL.cool"},
                                            SuffixCase{"x.cool.txt", "x.cool.txt.cool"}));
 
@@ -174,8 +173,8 @@ TEST_F(DocumentTest, FailedSaveReportsAndKeepsNameAndModifiedFlag)
     EXPECT_FALSE(m_controller.FileSaveAs());
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     // The program's own sentence, then the system's reason.
-    EXPECT_EQ(m_prompts.m_messages[0], "Sorry, file " + target + ".cool could not be opened \n" +
-                                           QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(m_prompts.m_messages[0],
+              "Sorry, file " + target + ".cool could not be opened \n" + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetPathName(), original);
     EXPECT_EQ(m_controller.RecentFiles(), QStringList{original});
@@ -222,8 +221,7 @@ TEST_P(OpenFailureTest, ReportsAndLeavesAnEmptyNewDocument)
 
     EXPECT_FALSE(m_controller.OpenDocumentFile(bad));
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
-    EXPECT_TRUE(m_prompts.m_messages[0].startsWith(GetParam().messageStart))
-        << m_prompts.m_messages[0].toStdString();
+    EXPECT_TRUE(m_prompts.m_messages[0].startsWith(GetParam().messageStart)) << m_prompts.m_messages[0].toStdString();
     EXPECT_EQ(m_doc.m_list.GetCount(), 0);
     EXPECT_FALSE(m_doc.IsModified());
     // The view is reset rather than left showing the old file's words under
@@ -239,13 +237,13 @@ std::string TruncatedAnalysis()
     return std::string("\x02\x00\x03The\xFF\xFF\x01\x00\x08\x00WordData\x03Th", 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, OpenFailureTest,
-    ::testing::Values(OpenFailureCase{"truncated", TruncatedAnalysis(), false, "Unexpected file format"},
-                      OpenFailureCase{"foreign", std::string("\x01\x00\x05hello\x07\x00", 9), false,
-                                      "Unexpected file format"},
-                      OpenFailureCase{"missing", {}, true, "Cannot open file "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest,
+                         ::testing::Values(OpenFailureCase{"truncated", TruncatedAnalysis(), false,
+                                                           "Unexpected file format"},
+                                           OpenFailureCase{"foreign", std::string("\x01\x00\x05hello\x07\x00", 9),
+                                                           false, "Unexpected file format"},
+                                           OpenFailureCase{"missing", {}, true, "Cannot open file "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, EmptyFileOpensAsEmptyDocument)
 {
@@ -279,13 +277,9 @@ protected:
     bool RunOperation(const QString& other)
     {
         switch (GetParam().operation) {
-        case Replace::New:
-            return m_controller.FileNew();
-        case Replace::Open:
-            m_prompts.QueueFileName(other);
-            return m_controller.FileOpen();
-        case Replace::Recent:
-            return m_controller.OpenRecentFile(m_controller.RecentFiles().indexOf(other));
+        case Replace::New: return m_controller.FileNew();
+        case Replace::Open: m_prompts.QueueFileName(other); return m_controller.FileOpen();
+        case Replace::Recent: return m_controller.OpenRecentFile(m_controller.RecentFiles().indexOf(other));
         }
         return false;
     }
@@ -336,13 +330,12 @@ TEST_P(AskToSaveTest, AnswerDecidesWhatHappensToTheChanges)
         EXPECT_EQ(m_doc.GetPathName(), other);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, AskToSaveTest,
-    ::testing::Values(AskCase{Replace::New, Answer::Yes}, AskCase{Replace::New, Answer::No},
-                      AskCase{Replace::New, Answer::Cancel}, AskCase{Replace::Open, Answer::Yes},
-                      AskCase{Replace::Open, Answer::No}, AskCase{Replace::Open, Answer::Cancel},
-                      AskCase{Replace::Recent, Answer::Yes}, AskCase{Replace::Recent, Answer::No},
-                      AskCase{Replace::Recent, Answer::Cancel}));
+INSTANTIATE_TEST_SUITE_P(Operations, AskToSaveTest,
+                         ::testing::Values(AskCase{Replace::New, Answer::Yes}, AskCase{Replace::New, Answer::No},
+                                           AskCase{Replace::New, Answer::Cancel}, AskCase{Replace::Open, Answer::Yes},
+                                           AskCase{Replace::Open, Answer::No}, AskCase{Replace::Open, Answer::Cancel},
+                                           AskCase{Replace::Recent, Answer::Yes}, AskCase{Replace::Recent, Answer::No},
+                                           AskCase{Replace::Recent, Answer::Cancel}));
 
 TEST_F(DocumentTest, UnmodifiedDocumentIsReplacedWithoutAQuestion)
 {

@@ -1,5 +1,5 @@
-#include "platform/PromptService.h"
 #include "ScriptedPromptService.h"
+#include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "ui/CExportOptionsDlg.h"
 
@@ -29,13 +29,48 @@ struct Edits {
     std::optional<bool> includeTranslation;
 
     // Built a piece at a time: Edits().MinOn(true).Min("2").
-    Edits EntriesOn(bool v) const { Edits e = *this; e.maxEntriesOn = v; return e; }
-    Edits Entries(QString v) const { Edits e = *this; e.maxEntries = v; return e; }
-    Edits MaxOn(bool v) const { Edits e = *this; e.maxCountOn = v; return e; }
-    Edits Max(QString v) const { Edits e = *this; e.maxCount = v; return e; }
-    Edits MinOn(bool v) const { Edits e = *this; e.minCountOn = v; return e; }
-    Edits Min(QString v) const { Edits e = *this; e.minCount = v; return e; }
-    Edits Translation(bool v) const { Edits e = *this; e.includeTranslation = v; return e; }
+    Edits EntriesOn(bool v) const
+    {
+        Edits e = *this;
+        e.maxEntriesOn = v;
+        return e;
+    }
+    Edits Entries(QString v) const
+    {
+        Edits e = *this;
+        e.maxEntries = v;
+        return e;
+    }
+    Edits MaxOn(bool v) const
+    {
+        Edits e = *this;
+        e.maxCountOn = v;
+        return e;
+    }
+    Edits Max(QString v) const
+    {
+        Edits e = *this;
+        e.maxCount = v;
+        return e;
+    }
+    Edits MinOn(bool v) const
+    {
+        Edits e = *this;
+        e.minCountOn = v;
+        return e;
+    }
+    Edits Min(QString v) const
+    {
+        Edits e = *this;
+        e.minCount = v;
+        return e;
+    }
+    Edits Translation(bool v) const
+    {
+        Edits e = *this;
+        e.includeTranslation = v;
+        return e;
+    }
 };
 
 void Apply(CExportOptionsDlg& dlg, const Edits& e)
@@ -71,16 +106,17 @@ struct Shown {
 
 Shown Read(const CExportOptionsDlg& dlg)
 {
-    return {dlg.m_maxEntriesCheck->isChecked(), dlg.m_maxEntriesEdit->text(), dlg.m_maxCountCheck->isChecked(),
-            dlg.m_maxCountEdit->text(),         dlg.m_minCountCheck->isChecked(), dlg.m_minCountEdit->text(),
+    return {dlg.m_maxEntriesCheck->isChecked(),        dlg.m_maxEntriesEdit->text(),
+            dlg.m_maxCountCheck->isChecked(),          dlg.m_maxCountEdit->text(),
+            dlg.m_minCountCheck->isChecked(),          dlg.m_minCountEdit->text(),
             dlg.m_includeTranslationCheck->isChecked()};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
 {
     *os << "entries " << s.maxEntriesOn << "/" << s.maxEntries.toStdString() << ", max " << s.maxCountOn << "/"
-        << s.maxCount.toStdString() << ", min " << s.minCountOn << "/" << s.minCount.toStdString()
-        << ", translation " << s.includeTranslation;
+        << s.maxCount.toStdString() << ", min " << s.minCountOn << "/" << s.minCount.toStdString() << ", translation "
+        << s.includeTranslation;
 }
 
 // Runs the options the way the view does, with the user's edits and OK.
@@ -140,52 +176,79 @@ TEST_P(ExportOptionsRoundTrip, StoresWhatTheUserLeftAndShowsItAgain)
 const std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
 const std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExportOptionsRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"Untouched", {}, 1000, -100, -1, true, {true, "1000", false, "100", false, "1", true}},
-        RoundTripCase{"MinimumTickedWith2",
-                      Edits().MinOn(true).Min("2"),
-                      1000, -100, 2, true,
-                      {true, "1000", false, "100", true, "2", true}},
-        RoundTripCase{"MaxEntriesUnticked",
-                      Edits().EntriesOn(false),
-                      -1000, -100, -1, true,
-                      {false, "1000", false, "100", false, "1", true}},
-        // A limit switched on with 0 or a negative number is stored as
-        // typed and reads back as off.
-        RoundTripCase{"MaximumTickedWithZero",
-                      Edits().MaxOn(true).Max("0"),
-                      1000, 0, -1, true,
-                      {true, "1000", false, "0", false, "1", true}},
-        RoundTripCase{"MaximumTickedWithMinus5",
-                      Edits().MaxOn(true).Max("-5"),
-                      1000, -5, -1, true,
-                      {true, "1000", false, "5", false, "1", true}},
-        // Switched off with a negative number: it must stay off, not come
-        // back as a limit of 5 that the exports would apply.
-        RoundTripCase{"MaximumUntickedWithMinus5",
-                      Edits().MaxOn(false).Max("-5"),
-                      1000, -5, -1, true,
-                      {true, "1000", false, "5", false, "1", true}},
-        RoundTripCase{"BlanksAndPlusSign",
-                      Edits().Entries("  +7\t"),
-                      7, -100, -1, true,
-                      {true, "7", false, "100", false, "1", true}},
-        RoundTripCase{"LargestNumber",
-                      Edits().MaxOn(true).Max("2147483647"),
-                      1000, kMax32, -1, true,
-                      {true, "1000", true, "2147483647", false, "1", true}},
-        // Its magnitude does not fit, so it reads back as the largest one.
-        RoundTripCase{"SmallestNumberTicked",
-                      Edits().MaxOn(true).Max("-2147483648"),
-                      1000, kMin32, -1, true,
-                      {true, "1000", false, "2147483647", false, "1", true}},
-        RoundTripCase{"TranslationUnticked",
-                      Edits().Translation(false),
-                      1000, -100, -1, false,
-                      {true, "1000", false, "100", false, "1", false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ExportOptionsRoundTrip,
+                         ::testing::Values(
+                             RoundTripCase{
+                                 "Untouched", {}, 1000, -100, -1, true, {true, "1000", false, "100", false, "1", true}},
+                             RoundTripCase{"MinimumTickedWith2",
+                                           Edits().MinOn(true).Min("2"),
+                                           1000,
+                                           -100,
+                                           2,
+                                           true,
+                                           {true, "1000", false, "100", true, "2", true}},
+                             RoundTripCase{"MaxEntriesUnticked",
+                                           Edits().EntriesOn(false),
+                                           -1000,
+                                           -100,
+                                           -1,
+                                           true,
+                                           {false, "1000", false, "100", false, "1", true}},
+                             // A limit switched on with 0 or a negative number is stored as
+                             // typed and reads back as off.
+                             RoundTripCase{"MaximumTickedWithZero",
+                                           Edits().MaxOn(true).Max("0"),
+                                           1000,
+                                           0,
+                                           -1,
+                                           true,
+                                           {true, "1000", false, "0", false, "1", true}},
+                             RoundTripCase{"MaximumTickedWithMinus5",
+                                           Edits().MaxOn(true).Max("-5"),
+                                           1000,
+                                           -5,
+                                           -1,
+                                           true,
+                                           {true, "1000", false, "5", false, "1", true}},
+                             // Switched off with a negative number: it must stay off, not come
+                             // back as a limit of 5 that the exports would apply.
+                             RoundTripCase{"MaximumUntickedWithMinus5",
+                                           Edits().MaxOn(false).Max("-5"),
+                                           1000,
+                                           -5,
+                                           -1,
+                                           true,
+                                           {true, "1000", false, "5", false, "1", true}},
+                             RoundTripCase{"BlanksAndPlusSign",
+                                           Edits().Entries("  +7\t"),
+                                           7,
+                                           -100,
+                                           -1,
+                                           true,
+                                           {true, "7", false, "100", false, "1", true}},
+                             RoundTripCase{"LargestNumber",
+                                           Edits().MaxOn(true).Max("2147483647"),
+                                           1000,
+                                           kMax32,
+                                           -1,
+                                           true,
+                                           {true, "1000", true, "2147483647", false, "1", true}},
+                             // Its magnitude does not fit, so it reads back as the largest one.
+                             RoundTripCase{"SmallestNumberTicked",
+                                           Edits().MaxOn(true).Max("-2147483648"),
+                                           1000,
+                                           kMin32,
+                                           -1,
+                                           true,
+                                           {true, "1000", false, "2147483647", false, "1", true}},
+                             RoundTripCase{"TranslationUnticked",
+                                           Edits().Translation(false),
+                                           1000,
+                                           -100,
+                                           -1,
+                                           false,
+                                           {true, "1000", false, "100", false, "1", false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportOptionsDialog, CancelChangesNothingAndSaysSo)
 {
@@ -248,13 +311,12 @@ TEST_P(ExportOptionsBadField, KeepsTheDialogOpenOnTheFirstBadField)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportOptionsBadField,
-    ::testing::Values(BadFieldCase{"LettersInMaximum", Edits().Max("ten"), &CExportOptionsDlg::m_maxCountEdit},
-                      BadFieldCase{"EmptyMinimum", Edits().Min(""), &CExportOptionsDlg::m_minCountEdit},
-                      // Entries comes first on the screen but last in reading order.
-                      BadFieldCase{"MinimumBeforeEntries",
-                                   Edits().Min("1x").Entries("lots"),
-                                   &CExportOptionsDlg::m_minCountEdit},
-                      BadFieldCase{"TooLargeForEntries", Edits().Entries("2147483648"), &CExportOptionsDlg::m_maxEntriesEdit}),
+    ::testing::Values(
+        BadFieldCase{"LettersInMaximum", Edits().Max("ten"), &CExportOptionsDlg::m_maxCountEdit},
+        BadFieldCase{"EmptyMinimum", Edits().Min(""), &CExportOptionsDlg::m_minCountEdit},
+        // Entries comes first on the screen but last in reading order.
+        BadFieldCase{"MinimumBeforeEntries", Edits().Min("1x").Entries("lots"), &CExportOptionsDlg::m_minCountEdit},
+        BadFieldCase{"TooLargeForEntries", Edits().Entries("2147483648"), &CExportOptionsDlg::m_maxEntriesEdit}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportOptionsDialog, ParsesWholeNumbersOnly)
@@ -264,11 +326,28 @@ TEST(ExportOptionsDialog, ParsesWholeNumbersOnly)
         std::optional<std::int32_t> value;
     };
     const Case cases[] = {
-        {"0", 0},           {"-0", 0},          {"42", 42},           {" 42 ", 42},           {"+42", 42},
-        {"-42", -42},       {"\t-1\t", -1},     {"007", 7},           {"2147483647", kMax32}, {"-2147483648", kMin32},
-        {"", std::nullopt}, {"  ", std::nullopt}, {"-", std::nullopt}, {"+ 1", std::nullopt}, {"1 2", std::nullopt},
-        {"4.5", std::nullopt}, {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"ten", std::nullopt},
-        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"0", 0},
+        {"-0", 0},
+        {"42", 42},
+        {" 42 ", 42},
+        {"+42", 42},
+        {"-42", -42},
+        {"\t-1\t", -1},
+        {"007", 7},
+        {"2147483647", kMax32},
+        {"-2147483648", kMin32},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-", std::nullopt},
+        {"+ 1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"4.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"ten", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
         {"\u0661", std::nullopt}, // a digit of another script
     };
     for (const Case& c : cases)
@@ -279,8 +358,8 @@ TEST(ExportOptionsDialog, TabOrderRunsFromTheButtonsThroughTheRows)
 {
     const AppSettings settings;
     CExportOptionsDlg dlg(settings);
-    const std::vector<QWidget*> expected = {dlg.m_okButton,     dlg.m_cancelButton,    dlg.m_maxCountCheck,
-                                            dlg.m_minCountCheck, dlg.m_maxCountEdit,   dlg.m_minCountEdit,
+    const std::vector<QWidget*> expected = {dlg.m_okButton,        dlg.m_cancelButton,   dlg.m_maxCountCheck,
+                                            dlg.m_minCountCheck,   dlg.m_maxCountEdit,   dlg.m_minCountEdit,
                                             dlg.m_maxEntriesCheck, dlg.m_maxEntriesEdit, dlg.m_includeTranslationCheck};
     std::vector<QWidget*> order;
     QWidget* w = dlg.m_okButton;

@@ -1,9 +1,9 @@
 // The progress window: its caption, cancelling by Esc and by the Cancel
 // button at the next pump, the disabled owner, and the position it keeps.
+#include "MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
 #include "core/WordDataList.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
-#include "MemoryProfileStore.h"
 #include "ui/CProgressWindow.h"
 
 #include <QApplication>
@@ -74,17 +74,16 @@ TEST_P(ProgressCaptionTest, ShowsTheRoundedPercentage)
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, ProgressCaptionTest,
-    ::testing::Values(
-        CaptionCase{0, 100, {0}, "Exporting to HTML...", 0},             // before any step: plain title
-        CaptionCase{0, 100, {42}, "Exporting to HTML... [42%]", 42},
-        CaptionCase{0, 3, {1}, "Exporting to HTML... [33%]", 1},
-        CaptionCase{0, 3, {2}, "Exporting to HTML... [67%]", 2},          // rounded, not cut
-        CaptionCase{0, 200, {1}, "Exporting to HTML... [1%]", 1},         // exactly one half rounds up
-        CaptionCase{0, 100, {150}, "Exporting to HTML... [150%]", 100},   // the bar stays full
-        CaptionCase{0, 100, {30, 0}, "Exporting to HTML... [0%]", 0},     // back to 0 is a change
-        CaptionCase{5, 5, {3, 9}, "Exporting to HTML...", 5},             // lower == upper: always 0%
-        CaptionCase{10, 0, {5}, "Exporting to HTML...", 10},              // lower > upper as well
-        CaptionCase{0, 1, {2000000000}, "Exporting to HTML... [2147483647%]", 1})); // no overflow
+    ::testing::Values(CaptionCase{0, 100, {0}, "Exporting to HTML...", 0}, // before any step: plain title
+                      CaptionCase{0, 100, {42}, "Exporting to HTML... [42%]", 42},
+                      CaptionCase{0, 3, {1}, "Exporting to HTML... [33%]", 1},
+                      CaptionCase{0, 3, {2}, "Exporting to HTML... [67%]", 2},        // rounded, not cut
+                      CaptionCase{0, 200, {1}, "Exporting to HTML... [1%]", 1},       // exactly one half rounds up
+                      CaptionCase{0, 100, {150}, "Exporting to HTML... [150%]", 100}, // the bar stays full
+                      CaptionCase{0, 100, {30, 0}, "Exporting to HTML... [0%]", 0},   // back to 0 is a change
+                      CaptionCase{5, 5, {3, 9}, "Exporting to HTML...", 5},           // lower == upper: always 0%
+                      CaptionCase{10, 0, {5}, "Exporting to HTML...", 10},            // lower > upper as well
+                      CaptionCase{0, 1, {2000000000}, "Exporting to HTML... [2147483647%]", 1})); // no overflow
 
 TEST_F(ProgressTest, CaptionChangesOnlyOnWholePercentSteps)
 {
@@ -170,9 +169,7 @@ TEST_P(ProgressCancelTest, CancelsAtTheNextPump)
     Open(window, GetParam() != CancelBy::EscWithoutButton);
     switch (GetParam()) {
     case CancelBy::EscOnWindow:
-    case CancelBy::EscWithoutButton:
-        PostEsc(&window);
-        break;
+    case CancelBy::EscWithoutButton: PostEsc(&window); break;
     case CancelBy::EscOnOwner:
         PostEsc(&m_owner); // disabled, but Esc there still means the operation
         break;
@@ -350,14 +347,12 @@ TEST_P(ProgressCentredTest, OpensCentredOnItsOwner)
         << centre.x() << "," << centre.y() << " vs " << ownerCentre.x() << "," << ownerCentre.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, ProgressCentredTest,
-                         ::testing::Values(StoredPosition{"none", nullptr, nullptr},
-                                           StoredPosition{"negativeX", "-5", "10"},
-                                           StoredPosition{"negativeY", "10", "-1"},
-                                           StoredPosition{"beyondTheScreen", "100000", "10"},
-                                           StoredPosition{"belowTheScreen", "10", "100000"},
-                                           StoredPosition{"notANumber", "left", "10"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ProgressCentredTest,
+    ::testing::Values(StoredPosition{"none", nullptr, nullptr}, StoredPosition{"negativeX", "-5", "10"},
+                      StoredPosition{"negativeY", "10", "-1"}, StoredPosition{"beyondTheScreen", "100000", "10"},
+                      StoredPosition{"belowTheScreen", "10", "100000"}, StoredPosition{"notANumber", "left", "10"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressTest, WithoutAStoreNothingIsKept)
 {

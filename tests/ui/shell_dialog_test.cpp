@@ -1,7 +1,7 @@
 // The text sample viewer and the prompt service's dialogs, built but never
 // shown.
-#include "platform/PromptService.h"
 #include "ScriptedPromptService.h"
+#include "platform/PromptService.h"
 #include "ui/CTextSampleDlg.h"
 
 #include <QDialogButtonBox>
@@ -48,10 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TextSampleLinesTest,
     ::testing::Values(LinesCase{"empty", "", {""}},
                       LinesCase{"crlf", "first\r\nsecond\r\n\r\nfourth", {"first", "second", "", "fourth"}},
-                      LinesCase{"lf", "a\nb", {"a", "b"}},
-                      LinesCase{"loneCr", "a\rb", {"a", "b"}},
-                      LinesCase{"numbered", "=| 1 |=\r\nThe cat.\r\n=| 2 |=\r\n",
-                                {"=| 1 |=", "The cat.", "=| 2 |=", ""}}),
+                      LinesCase{"lf", "a\nb", {"a", "b"}}, LinesCase{"loneCr", "a\rb", {"a", "b"}},
+                      LinesCase{
+                          "numbered", "=| 1 |=\r\nThe cat.\r\n=| 2 |=\r\n", {"=| 1 |=", "The cat.", "=| 2 |=", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextSampleDlgTest, LongLinesScrollInsteadOfWrapping)
@@ -129,8 +128,8 @@ class MessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(MessageBoxTest, CarriesTheProgramCaptionButtonsAndIcon)
 {
-    const auto box = DialogPromptService::MakeMessageBox(nullptr, "Save changes to a.cool?",
-                                                         GetParam().buttons, GetParam().icon);
+    const auto box =
+        DialogPromptService::MakeMessageBox(nullptr, "Save changes to a.cool?", GetParam().buttons, GetParam().icon);
     EXPECT_EQ(box->windowTitle(), "Lexivore");
     EXPECT_EQ(box->text(), "Save changes to a.cool?");
     EXPECT_EQ(box->standardButtons(), GetParam().expected);
@@ -138,16 +137,16 @@ TEST_P(MessageBoxTest, CarriesTheProgramCaptionButtonsAndIcon)
     EXPECT_EQ(box->defaultButton(), box->button(GetParam().defaultButton));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, MessageBoxTest,
-    ::testing::Values(BoxCase{Buttons::Ok, Icon::Warning, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok},
-                      BoxCase{Buttons::Ok, Icon::Information, QMessageBox::Ok, QMessageBox::Information,
-                              QMessageBox::Ok},
-                      BoxCase{Buttons::YesNo, Icon::Question, QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::Question, QMessageBox::Yes},
-                      BoxCase{Buttons::YesNoCancel, Icon::Question,
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
-                              QMessageBox::Yes}));
+INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxTest,
+                         ::testing::Values(BoxCase{Buttons::Ok, Icon::Warning, QMessageBox::Ok, QMessageBox::Warning,
+                                                   QMessageBox::Ok},
+                                           BoxCase{Buttons::Ok, Icon::Information, QMessageBox::Ok,
+                                                   QMessageBox::Information, QMessageBox::Ok},
+                                           BoxCase{Buttons::YesNo, Icon::Question, QMessageBox::Yes | QMessageBox::No,
+                                                   QMessageBox::Question, QMessageBox::Yes},
+                                           BoxCase{Buttons::YesNoCancel, Icon::Question,
+                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                   QMessageBox::Question, QMessageBox::Yes}));
 
 TEST(FileDialogTest, SaveDialogAddsTheSuffixAndAsksBeforeReplacingWhenTold)
 {
@@ -176,8 +175,8 @@ TEST(FileDialogTest, SaveDialogGivenAFolderOpensInItWithNoNameFilledIn)
 
 TEST(FileDialogTest, OpenDialogWantsAnExistingFile)
 {
-    const auto dialog = DialogPromptService::MakeOpenDialog(nullptr, "Open", "/tmp",
-                                                            "RC - Lexivore Files (*.cool);;All files (*)");
+    const auto dialog =
+        DialogPromptService::MakeOpenDialog(nullptr, "Open", "/tmp", "RC - Lexivore Files (*.cool);;All files (*)");
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog->nameFilters(), (QStringList{"RC - Lexivore Files (*.cool)", "All files (*)"}));

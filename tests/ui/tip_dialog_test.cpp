@@ -1,5 +1,5 @@
-#include "platform/PromptService.h"
 #include "ScriptedPromptService.h"
+#include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "ui/CTipDlg.h"
 #include "ui/DialogTexts.h"
@@ -40,15 +40,9 @@ TEST_P(TipDialog, IsTurnedOffOnlyByOkWithTheBoxTicked)
         if (c.tick)
             QTest::mouseClick(dlg.m_dontShowCheck, Qt::LeftButton, {}, dlg.m_dontShowCheck->rect().center());
         switch (c.leave) {
-        case Leave::Ok:
-            QTest::keyClick(&dlg, Qt::Key_Return);
-            break;
-        case Leave::Escape:
-            QTest::keyClick(&dlg, Qt::Key_Escape);
-            break;
-        case Leave::CloseBox:
-            dlg.close();
-            break;
+        case Leave::Ok: QTest::keyClick(&dlg, Qt::Key_Return); break;
+        case Leave::Escape: QTest::keyClick(&dlg, Qt::Key_Escape); break;
+        case Leave::CloseBox: dlg.close(); break;
         }
         return dlg.result();
     });

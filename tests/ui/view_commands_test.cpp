@@ -1,6 +1,8 @@
 // The word commands of the analysis view (selection buttons, deletions, the
 // details dialog, the context menu) and its export buttons, driven as the user
 // would, with every dialog answered through the scripted prompt service.
+#include "MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
 #include "core/WordData.h"
@@ -8,21 +10,19 @@
 #include "platform/AppPaths.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
-#include "MemoryProfileStore.h"
+#include "tests/ui/WordDetailsAnswer.h"
 #include "ui/CExportOptionsDlg.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
 #include "ui/CWordDetailsDlg.h"
 #include "ui/CWordGridCtrl.h"
-#include "tests/ui/WordDetailsAnswer.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -53,8 +53,7 @@ public:
     {
         m_confirmOverwrite.push_back(confirmOverwrite);
         m_suffixes.append(defaultSuffix);
-        return ScriptedPromptService::SaveFileName(parent, caption, startPath, filter, defaultSuffix,
-                                                   confirmOverwrite);
+        return ScriptedPromptService::SaveFileName(parent, caption, startPath, filter, defaultSuffix, confirmOverwrite);
     }
     std::vector<bool> m_confirmOverwrite;
     QStringList m_suffixes;
@@ -196,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"InvertTwice", "invertSelectionButton", 2, 0, {1, 0, 1, 0, 0, 1}, {1, 0, 1, 0, 0, 1}},
         SelectionCase{"SelectBelowRow4", "selectBelowButton", 1, 4, {0, 1, 0, 0, 0, 0}, {0, 1, 0, 1, 1, 1}},
         SelectionCase{"SelectBelowLastRow", "selectBelowButton", 1, 6, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1}},
-        SelectionCase{"SelectBelowNothingSelected", "selectBelowButton", 1, 0, {0, 1, 0, 0, 0, 0},
-                      {0, 1, 0, 0, 0, 0}}),
+        SelectionCase{"SelectBelowNothingSelected", "selectBelowButton", 1, 0, {0, 1, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ViewCommandsTest, SelectBelowChangesNothingAfterASortClearedTheSelection)
@@ -365,8 +363,8 @@ TEST_F(ViewCommandsTest, ARightClickOnTheHeaderSelectsRowOneAndDeleteRemovesTheF
     Fill({"banana", "apple", "cherry"});
     Grid().HeaderClick(COL_WORD); // apple is first on screen
     QHeaderView* header = Grid().horizontalHeader();
-    const QPoint onHeader = header->mapToGlobal(QPoint(header->sectionViewportPosition(COL_WORD) + 5,
-                                                       header->height() / 2));
+    const QPoint onHeader =
+        header->mapToGlobal(QPoint(header->sectionViewportPosition(COL_WORD) + 5, header->height() / 2));
     QPoint at;
     std::unique_ptr<QMenu> menu = m_view->PrepareContextMenu(onHeader, false, &at);
     ASSERT_NE(menu, nullptr);
@@ -405,9 +403,9 @@ TEST_F(ViewCommandsTest, AMenuAwayFromTheRowsClearsTheSelectionAndItsCommandsDoN
         QPoint point;
         bool keyboard;
     };
-    for (const Request& r : {Request{"below the rows", belowRows, false},
-                             Request{"on the band", m_view->mapToGlobal(QPoint(5, 5)), false},
-                             Request{"keyboard", QPoint(-1, -1), true}}) {
+    for (const Request& r :
+         {Request{"below the rows", belowRows, false}, Request{"on the band", m_view->mapToGlobal(QPoint(5, 5)), false},
+          Request{"keyboard", QPoint(-1, -1), true}}) {
         SCOPED_TRACE(r.name);
         Grid().SelectRow(2);
         QPoint at;
@@ -488,8 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
         DetailsCase{"Unchanged", std::nullopt, false, true, std::nullopt, false, true, "casa"},
         DetailsCase{"Cancelled", QString("dimora"), false, false, std::nullopt, false, true, "casa"},
         DetailsCase{"DeleteConfirmed", QString("dimora"), true, true, PromptService::Answer::Yes, true, false, ""},
-        DetailsCase{"DeleteDeclined", QString("dimora"), true, true, PromptService::Answer::No, false, true,
-                    "casa"}),
+        DetailsCase{"DeleteDeclined", QString("dimora"), true, true, PromptService::Answer::No, false, true, "casa"}),
     [](const ::testing::TestParamInfo<DetailsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ViewCommandsTest, ADoubleClickOnTheHeaderOpensNothing)
@@ -637,8 +634,7 @@ TEST_F(ViewCommandsTest, TheRecallioButtonWritesTheQuizListAndRemembersItsFolder
 
     ASSERT_EQ(m_prompts.m_dialogs.size(), 1);
     // Opened inside the folder, with no file name filled in.
-    EXPECT_EQ(m_prompts.m_dialogs[0].toStdString(),
-              "save: Recallio files (*.fly) " + out.path().toStdString() + "/");
+    EXPECT_EQ(m_prompts.m_dialogs[0].toStdString(), "save: Recallio files (*.fly) " + out.path().toStdString() + "/");
     EXPECT_EQ(m_prompts.m_confirmOverwrite, std::vector<bool>{true});
     EXPECT_EQ(m_prompts.m_suffixes, QStringList{"fly"});
     QFile file(out.path() + "/verbs.fly");

@@ -1,21 +1,19 @@
+#include "MemoryProfileStore.h"
+#include "ScriptedPromptService.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
 #include "core/WordRows.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
-#include "MemoryProfileStore.h"
 #include "ui/CLanguageCombo.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
-#include "ui/SampleCommands.h"
 #include "ui/CTextSampleDlg.h"
 #include "ui/CWordGridCtrl.h"
+#include "ui/SampleCommands.h"
 #include "ui/WordGridModel.h"
 
-#include <cerrno>
-#include <cstring>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -29,12 +27,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Readable failure messages for Qt strings.
@@ -50,10 +50,9 @@ void PrintTo(const QStringList& list, std::ostream* out)
 namespace {
 
 // Three sentences and well over a hundred characters.
-const char* const kSample =
-    "The quick brown fox jumps over the lazy dog near the river bank. "
-    "Then the dog sleeps under the old tree all afternoon long! "
-    "Does the fox come back to the river tomorrow";
+const char* const kSample = "The quick brown fox jumps over the lazy dog near the river bank. "
+                            "Then the dog sleeps under the old tree all afternoon long! "
+                            "Does the fox come back to the river tomorrow";
 
 // Cancels at the first check, as a user pressing Escape at once would.
 class CancellingProgress : public NullProgress {
@@ -73,8 +72,7 @@ protected:
         m_view = std::make_unique<CLexivoreView>(m_document, m_settings, m_languages, &m_store);
         m_view->m_progressFactory = [] { return std::make_unique<NullProgress>(); };
         QObject::connect(&m_document, &CLexivoreDoc::documentNew, m_view.get(), &CLexivoreView::OnDocumentNew);
-        QObject::connect(&m_document, &CLexivoreDoc::documentOpened, m_view.get(),
-                         &CLexivoreView::OnDocumentOpened);
+        QObject::connect(&m_document, &CLexivoreDoc::documentOpened, m_view.get(), &CLexivoreView::OnDocumentOpened);
         m_view->resize(1010, 600);
         m_document.OnNewDocument();
         m_view->OnInitialUpdate();
@@ -159,12 +157,24 @@ TEST_F(ViewTest, TheControlsAreGroupedAndTabbedInTheFormsOrder)
     EXPECT_EQ(Button("pasteButton")->parentWidget()->property("title").toString(), "Text Sample");
     EXPECT_EQ(Button("deleteSelectedButton")->text(), "Delete selected");
 
-    const QStringList order = {"pasteButton",       "viewButton",        "newButton",
-                               "searchEdit",        "goButton",          "distinctWordsEdit",
-                               "totalWordsEdit",    "sentencesEdit",     "selectAllButton",
-                               "invertSelectionButton", "deselectAllButton", "selectBelowButton",
-                               "deleteSelectedButton", "fromList",        "toList",
-                               "recallioButton",    "htmlButton",        "optionsButton",
+    const QStringList order = {"pasteButton",
+                               "viewButton",
+                               "newButton",
+                               "searchEdit",
+                               "goButton",
+                               "distinctWordsEdit",
+                               "totalWordsEdit",
+                               "sentencesEdit",
+                               "selectAllButton",
+                               "invertSelectionButton",
+                               "deselectAllButton",
+                               "selectBelowButton",
+                               "deleteSelectedButton",
+                               "fromList",
+                               "toList",
+                               "recallioButton",
+                               "htmlButton",
+                               "optionsButton",
                                "CWordGridCtrl"};
     QStringList chain;
     QWidget* w = Button("pasteButton");
@@ -198,8 +208,7 @@ TEST_P(ViewFontTest, NoControlIsSmallerThanItNeeds)
             continue;
         const QSize need = w->minimumSizeHint();
         EXPECT_GE(w->width(), need.width()) << w->metaObject()->className() << " " << w->objectName().toStdString();
-        EXPECT_GE(w->height(), need.height()) << w->metaObject()->className() << " "
-                                              << w->objectName().toStdString();
+        EXPECT_GE(w->height(), need.height()) << w->metaObject()->className() << " " << w->objectName().toStdString();
         // Inside the view, above the grid.
         const QRect inView(w->mapTo(m_view.get(), QPoint(0, 0)), w->size());
         EXPECT_TRUE(m_view->rect().contains(inView)) << w->objectName().toStdString();
@@ -322,8 +331,8 @@ TEST_F(ViewTest, ACancelledExtractionShowsTheWordsOfTheFirstSentence)
     EXPECT_EQ(reported, 1);
     ExpectAnalysed(true);
     // "The quick brown fox jumps over the lazy dog near the river bank."
-    const std::vector<std::string> first = {"the", "quick", "brown", "fox", "jumps", "over",
-                                            "lazy", "dog", "near", "river", "bank"};
+    const std::vector<std::string> first = {"the",  "quick", "brown", "fox",   "jumps", "over",
+                                            "lazy", "dog",   "near",  "river", "bank"};
     ASSERT_EQ(m_view->Grid()->GetRowCount(), static_cast<int>(first.size()) + 1);
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(Word(static_cast<int>(i) + 1), first[i]);
@@ -571,7 +580,8 @@ TEST_F(ViewTest, ShorteningCountsCharactersNotUtf8Bytes)
     const std::string cut = SampleCommands::MakeSampleDisplayText(cyrillic);
     EXPECT_EQ(cut.substr(0, 5000), cyrillic.substr(0, 5000));
     EXPECT_EQ(cut.substr(cut.size() - 5000), cyrillic.substr(cyrillic.size() - 5000));
-    const std::string shortened = SampleCommands::MakeSampleDisplayText(std::string(2600, 'a') + std::string(2600, 'b'));
+    const std::string shortened =
+        SampleCommands::MakeSampleDisplayText(std::string(2600, 'a') + std::string(2600, 'b'));
     EXPECT_EQ(shortened.substr(0, 2500), std::string(2500, 'a'));
     EXPECT_EQ(shortened.substr(shortened.size() - 2500), std::string(2500, 'b'));
 }
@@ -605,7 +615,8 @@ TEST_F(ViewTest, ReplacedCharactersAreReportedOnTheStatusBar)
     m_document.OnNewDocument();
     Paste(QString::fromLatin1(kSample) + QChar(0xD800) + QStringLiteral(" x ") + QChar(0xDC00));
     ASSERT_EQ(status.count(), 1);
-    EXPECT_EQ(status.at(0).at(0).toString(), QString::fromUtf8("2 characters could not be read and were replaced by \uFFFD"));
+    EXPECT_EQ(status.at(0).at(0).toString(),
+              QString::fromUtf8("2 characters could not be read and were replaced by \uFFFD"));
 
     m_document.OnNewDocument();
     Paste(QString::fromLatin1(kSample));
@@ -627,12 +638,14 @@ protected:
 
 TEST_F(ViewFileTest, ImportReadsAWindows1252File)
 {
-    const QByteArray bytes = "Der Caf\xE9 an der Stra\xDF" "e ist sch\xF6n. Die G\xE4ste kommen gern, "
+    const QByteArray bytes = "Der Caf\xE9 an der Stra\xDF"
+                             "e ist sch\xF6n. Die G\xE4ste kommen gern, "
                              "denn der Caf\xE9 ist stark und billig. \x8Akoda f\xE4hrt man gern.";
     const QString path = WriteFile("sample.txt", bytes);
     m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
     EXPECT_TRUE(m_view->ImportTextFile(path));
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, QString::fromLatin1(bytes).replace(QChar(0x8A), QChar(0x160)).toStdString());
+    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text,
+              QString::fromLatin1(bytes).replace(QChar(0x8A), QChar(0x160)).toStdString());
     ExpectAnalysed(true);
     const int row = RowOf("Caf\u00e9");
     ASSERT_GT(row, 0);

@@ -1,7 +1,7 @@
+#include "ScriptedPromptService.h"
 #include "core/WordDataList.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
 #include "ui/CTipDlg.h"
@@ -149,7 +149,8 @@ TEST_F(WordContextDialog, APageThatCannotBeWrittenIsReportedAndStillShown)
         dlg.m_pageFolder = folder;
         dlg.OnInitDialog();
         ASSERT_EQ(m_prompts.m_messages.size(), 1) << folder.toStdString();
-        EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Could not open file ")) << m_prompts.m_messages[0].toStdString();
+        EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Could not open file "))
+            << m_prompts.m_messages[0].toStdString();
         EXPECT_TRUE(m_prompts.m_messages[0].contains("word_context.html"));
         EXPECT_TRUE(dlg.m_browser->toPlainText().contains("The house is red."));
     }

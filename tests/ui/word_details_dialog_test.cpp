@@ -1,8 +1,8 @@
+#include "ScriptedPromptService.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
-#include "ScriptedPromptService.h"
-#include "ui/CWordDetailsDlg.h"
 #include "tests/ui/WordDetailsAnswer.h"
+#include "ui/CWordDetailsDlg.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,9 +26,9 @@ TEST(WordDetailsFrequency, IsPerTenThousandDistinctWordsWithoutOverflow)
     };
     const Case cases[] = {
         {5, 200, 250},
-        {1, 3, 3333},  // truncated
+        {1, 3, 3333}, // truncated
         {0, 10, 0},
-        {7, 0, 0},     // no words: nothing to divide by
+        {7, 0, 0}, // no words: nothing to divide by
         // From 214749 on the product no longer fits 32 bits.
         {214748, 1, 2147480000},
         {214749, 1, 2147490000},
@@ -74,8 +74,8 @@ TEST(WordDetailsDialog, ShowsTheEntryWithOnlyTheTranslationEditable)
 
 struct FlowCase {
     const char* name;
-    std::string translation;                    // passed in (code page)
-    std::optional<QString> typed;               // typed into the field
+    std::string translation;      // passed in (code page)
+    std::optional<QString> typed; // typed into the field
     bool tickDelete;
     bool ok;                                    // OK, else Cancel
     std::optional<PromptService::Answer> reply; // to "Delete the following word?"
@@ -118,14 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"ClearedTranslation", "casa", QString(""), false, true, std::nullopt, Action::ChangeTranslation, "",
                  false},
         // Every script is kept as typed, in the composed form.
-        FlowCase{"AnyScriptIsKept", "cafe", QString::fromUtf8("\u0434\u0440\u0443\u0436\u0431\u0430 przyja\u017a\u0144 \u03c6\u03b9\u03bb\u03af\u03b1 \u53cb\u60c5"),
-                 false, true, std::nullopt, Action::ChangeTranslation,
-                 "\u0434\u0440\u0443\u0436\u0431\u0430 przyja\u017a\u0144 \u03c6\u03b9\u03bb\u03af\u03b1 \u53cb\u60c5", false},
+        FlowCase{
+            "AnyScriptIsKept", "cafe",
+            QString::fromUtf8(
+                "\u0434\u0440\u0443\u0436\u0431\u0430 przyja\u017a\u0144 \u03c6\u03b9\u03bb\u03af\u03b1 \u53cb\u60c5"),
+            false, true, std::nullopt, Action::ChangeTranslation,
+            "\u0434\u0440\u0443\u0436\u0431\u0430 przyja\u017a\u0144 \u03c6\u03b9\u03bb\u03af\u03b1 \u53cb\u60c5",
+            false},
         FlowCase{"DecomposedAccentIsComposed", "cafe", QString::fromUtf8("cafe\u0301"), false, true, std::nullopt,
                  Action::ChangeTranslation, "caf\u00e9", false},
         // A translation left alone stays exactly as it was.
-        FlowCase{"UntouchedTranslationLeftAlone", "a\u0301b", std::nullopt, false, true, std::nullopt, Action::Unchanged,
-                 "", false},
+        FlowCase{"UntouchedTranslationLeftAlone", "a\u0301b", std::nullopt, false, true, std::nullopt,
+                 Action::Unchanged, "", false},
         FlowCase{"DeleteYesWinsOverAnEdit", "casa", QString("dimora"), true, true, PromptService::Answer::Yes,
                  Action::Delete, "", true},
         FlowCase{"DeleteNoDropsTheEditToo", "casa", QString("dimora"), true, true, PromptService::Answer::No,
@@ -200,10 +204,9 @@ TEST(WordDetailsDialog, ViewContextOpensTheWordsPageAndKeepsTheDialog)
 TEST(WordDetailsDialog, TabOrderStartsAtOk)
 {
     CWordDetailsDlg dlg;
-    const std::vector<QWidget*> expected = {dlg.m_okButton,   dlg.m_cancelButton,    dlg.m_wordEdit,
-                                            dlg.m_deleteCheck, dlg.m_viewContextButton, dlg.m_copyButton,
-                                            dlg.m_translationEdit, dlg.m_pasteButton,  dlg.m_countEdit,
-                                            dlg.m_frequencyEdit};
+    const std::vector<QWidget*> expected = {
+        dlg.m_okButton,   dlg.m_cancelButton,    dlg.m_wordEdit,    dlg.m_deleteCheck, dlg.m_viewContextButton,
+        dlg.m_copyButton, dlg.m_translationEdit, dlg.m_pasteButton, dlg.m_countEdit,   dlg.m_frequencyEdit};
     std::vector<QWidget*> order;
     QWidget* w = dlg.m_okButton;
     do {

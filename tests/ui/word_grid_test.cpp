@@ -219,21 +219,32 @@ TEST_P(GridSortTest, HeaderClicksSortByTheColumnsRule)
 INSTANTIATE_TEST_SUITE_P(
     Clicks, GridSortTest,
     ::testing::Values(
-        SortCase{"CountFirstPutsTheLargestOnTop", {COL_COUNT}, {"Zebra", "apple", "mango"}, COL_COUNT,
-                 Qt::DescendingOrder},
-        SortCase{"CountTwiceIsNumericAscending", {COL_COUNT, COL_COUNT}, {"mango", "apple", "Zebra"}, COL_COUNT,
+        SortCase{
+            "CountFirstPutsTheLargestOnTop", {COL_COUNT}, {"Zebra", "apple", "mango"}, COL_COUNT, Qt::DescendingOrder},
+        SortCase{"CountTwiceIsNumericAscending",
+                 {COL_COUNT, COL_COUNT},
+                 {"mango", "apple", "Zebra"},
+                 COL_COUNT,
                  Qt::AscendingOrder},
         SortCase{"WordPutsCapitalsFirst", {COL_WORD}, {"Zebra", "apple", "mango"}, COL_WORD, Qt::AscendingOrder},
-        SortCase{"WordTwiceReverses", {COL_WORD, COL_WORD}, {"mango", "apple", "Zebra"}, COL_WORD,
-                 Qt::DescendingOrder},
-        SortCase{"AnotherColumnStartsWithItsFirstDirection", {COL_COUNT, COL_WORD}, {"Zebra", "apple", "mango"},
-                 COL_WORD, Qt::AscendingOrder},
-        SortCase{"IndexGivesBackTheRefillOrder", {COL_WORD, COL_INDEX}, {"apple", "Zebra", "mango"}, COL_INDEX,
+        SortCase{"WordTwiceReverses", {COL_WORD, COL_WORD}, {"mango", "apple", "Zebra"}, COL_WORD, Qt::DescendingOrder},
+        SortCase{"AnotherColumnStartsWithItsFirstDirection",
+                 {COL_COUNT, COL_WORD},
+                 {"Zebra", "apple", "mango"},
+                 COL_WORD,
                  Qt::AscendingOrder},
-        SortCase{"NumberAndSelectDoNotSort", {COL_NUMBER, COL_SELECT}, {"apple", "Zebra", "mango"}, -1,
+        SortCase{"IndexGivesBackTheRefillOrder",
+                 {COL_WORD, COL_INDEX},
+                 {"apple", "Zebra", "mango"},
+                 COL_INDEX,
                  Qt::AscendingOrder},
-        SortCase{"AClickOnNumberKeepsTheSortAndItsArrow", {COL_COUNT, COL_NUMBER}, {"Zebra", "apple", "mango"},
-                 COL_COUNT, Qt::DescendingOrder}),
+        SortCase{
+            "NumberAndSelectDoNotSort", {COL_NUMBER, COL_SELECT}, {"apple", "Zebra", "mango"}, -1, Qt::AscendingOrder},
+        SortCase{"AClickOnNumberKeepsTheSortAndItsArrow",
+                 {COL_COUNT, COL_NUMBER},
+                 {"Zebra", "apple", "mango"},
+                 COL_COUNT,
+                 Qt::DescendingOrder}),
     [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GridTest, TheSortSurvivesARefillAndRenumbersInMapOrder)
@@ -335,8 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, FitTest,
                                            FitCase{{69, 69, 69, 346, 346, 99}, 1000, {70, 70, 69, 346, 346, 99}},
                                            FitCase{{69, 69, 69, 346, 346, 99}, 1011, {72, 71, 71, 348, 348, 101}},
                                            FitCase{{69, 69, 69, 346, 346, 99}, 990, {67, 67, 68, 345, 345, 98}},
-                                           FitCase{{1, 1, 1}, 0, {0, 0, 0}},
-                                           FitCase{{}, 50, {}}),
+                                           FitCase{{1, 1, 1}, 0, {0, 0, 0}}, FitCase{{}, 50, {}}),
                          [](const ::testing::TestParamInfo<FitCase>& info) {
                              return "Case" + std::to_string(info.index) + "Client" + std::to_string(info.param.client);
                          });

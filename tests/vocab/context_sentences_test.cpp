@@ -12,15 +12,22 @@ TEST(ContextSentencesTest, FirstWholeWordUseInAnyCase)
         "Housework is work.",
         "The House <big> & \"old\"; a house.",
         "I don't know.",
-        "\xC3\x89" "cole et \xC3\xA9" "cole.",
+        "\xC3\x89"
+        "cole et \xC3\xA9"
+        "cole.",
         "",
     };
-    const std::vector<std::string> words = {"house", "dont", "\xC3\xA9" "cole", "missing", "House"};
+    const std::vector<std::string> words = {"house", "dont",
+                                            "\xC3\xA9"
+                                            "cole",
+                                            "missing", "House"};
     const std::vector<std::string> html = ContextSentences::FirstSentencesHtml(sentences, words);
     ASSERT_EQ(html.size(), words.size());
     EXPECT_EQ(html[0], "The <b>House</b> &lt;big&gt; &amp; &quot;old&quot;; a <b>house</b>.");
     EXPECT_EQ(html[1], "I <b>don&#39;t</b> know.") << "matched by its letters, as the analysis counts it";
-    EXPECT_EQ(html[2], "<b>\xC3\x89" "cole</b> et <b>\xC3\xA9" "cole</b>.");
+    EXPECT_EQ(html[2], "<b>\xC3\x89"
+                       "cole</b> et <b>\xC3\xA9"
+                       "cole</b>.");
     EXPECT_EQ(html[3], "");
     EXPECT_EQ(html[4], html[0]) << "the same word in another case finds the same sentence";
 }
@@ -28,7 +35,8 @@ TEST(ContextSentencesTest, FirstWholeWordUseInAnyCase)
 TEST(ContextSentencesTest, PunctuationAroundTheWordStaysOutOfTheBold)
 {
     const std::vector<std::string> sentences = {"\"Run!\" she said (run)."};
-    const std::vector<std::string> html = ContextSentences::FirstSentencesHtml(sentences, std::vector<std::string>{"run"});
+    const std::vector<std::string> html =
+        ContextSentences::FirstSentencesHtml(sentences, std::vector<std::string>{"run"});
     EXPECT_EQ(html[0], "&quot;<b>Run</b>!&quot; she said (<b>run</b>).");
 }
 

@@ -89,7 +89,8 @@ TEST(CoverageTest, TheCurveOfABookIsThinnedButTrue)
         EXPECT_GT(c.curve[i].words, c.curve[i - 1].words);
         EXPECT_GE(c.curve[i].percent, c.curve[i - 1].percent);
         // No step of the drawn curve hides a large rise.
-        EXPECT_LE(c.curve[i].percent - c.curve[i - 1].percent, 100.0 * 2 / 500 + 100.0 * 1000002 / c.runningWords + 1e-9);
+        EXPECT_LE(c.curve[i].percent - c.curve[i - 1].percent,
+                  100.0 * 2 / 500 + 100.0 * 1000002 / c.runningWords + 1e-9);
     }
     // The learner can never beat learning the most frequent words.
     std::vector<std::int64_t> sorted = counts;

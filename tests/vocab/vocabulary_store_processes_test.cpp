@@ -71,8 +71,9 @@ TEST(StoreProcessesTest, TwoWritersInterleavedLoseNothing)
                     ::_exit(5);
                 if (!store.SetTranslation("en", word, Numbered("t", static_cast<std::size_t>(i))).ok())
                     ::_exit(6);
-                if (!store.RecordDocument("en", Numbered("doc", static_cast<std::size_t>(writer)),
-                                          std::vector<WordCount>{{"shared", i + 1}})
+                if (!store
+                         .RecordDocument("en", Numbered("doc", static_cast<std::size_t>(writer)),
+                                         std::vector<WordCount>{{"shared", i + 1}})
                          .ok())
                     ::_exit(7);
             }
@@ -94,7 +95,8 @@ TEST(StoreProcessesTest, TwoWritersInterleavedLoseNothing)
     EXPECT_EQ(words.size(), 2u * kChanges + 1);
     std::size_t translated = 0;
     for (const StoredWord& w : words)
-        if (w.display != "shared" && w.translation == Numbered("t", std::stoul(w.display.substr(w.display.find('x') + 1))))
+        if (w.display != "shared" &&
+            w.translation == Numbered("t", std::stoul(w.display.substr(w.display.find('x') + 1))))
             ++translated;
     EXPECT_EQ(translated, 2u * kChanges);
     std::vector<std::pair<std::string, std::int64_t>> seen;

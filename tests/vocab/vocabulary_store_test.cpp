@@ -68,7 +68,12 @@ TEST_F(StoreTest, OneWordWhateverItsCaseAndNormalForm)
 {
     ASSERT_TRUE(m_store.Mark("en", std::vector<std::string>{"House"}, WordStatus::Known).ok());
     ASSERT_TRUE(m_store.Mark("fr", std::vector<std::string>{"caf\xC3\xA9"}, WordStatus::Learning).ok()); // precomposed
-    ASSERT_TRUE(m_store.Mark("de", std::vector<std::string>{"Stra\xC3\x9F" "e"}, WordStatus::Known).ok());
+    ASSERT_TRUE(m_store
+                    .Mark("de",
+                          std::vector<std::string>{"Stra\xC3\x9F"
+                                                   "e"},
+                          WordStatus::Known)
+                    .ok());
 
     std::vector<StoredWord> found;
     ASSERT_TRUE(m_store.Lookup("en", std::vector<std::string>{"house", "HOUSE", " House ", "houses"}, found).ok());
@@ -248,13 +253,20 @@ TEST_F(StoreTest, RefusesWhatItCannotStore)
         std::function<StoreResult(VocabularyStore&)> call;
     };
     const std::vector<Case> cases = {
-        {"language with a digit", [](VocabularyStore& s) { return s.Mark("e1", std::vector<std::string>{"a"}, WordStatus::Known); }},
+        {"language with a digit",
+         [](VocabularyStore& s) { return s.Mark("e1", std::vector<std::string>{"a"}, WordStatus::Known); }},
         {"empty language", [](VocabularyStore& s) { return s.SetTranslation("", "a", "b"); }},
         {"long language", [](VocabularyStore& s) { return s.Remove("english", std::vector<std::string>{"a"}); }},
-        {"blank word", [](VocabularyStore& s) { return s.Mark("en", std::vector<std::string>{"ok", " \t"}, WordStatus::Known); }},
+        {"blank word",
+         [](VocabularyStore& s) {
+             return s.Mark("en", std::vector<std::string>{"ok", " \t"}, WordStatus::Known);
+         }},
         {"invalid UTF-8 word", [](VocabularyStore& s) { return s.SetTranslation("en", "\xC3", "x"); }},
         {"invalid UTF-8 translation", [](VocabularyStore& s) { return s.SetTranslation("en", "ok", "\xC3"); }},
-        {"document without a name", [](VocabularyStore& s) { return s.RecordDocument("en", " ", std::vector<WordCount>{{"ok", 1}}); }},
+        {"document without a name",
+         [](VocabularyStore& s) {
+             return s.RecordDocument("en", " ", std::vector<WordCount>{{"ok", 1}});
+         }},
     };
     for (const Case& c : cases) {
         const StoreResult result = c.call(m_store);
@@ -330,41 +342,42 @@ void MakeStore(const std::string& path)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ForeignFileTest,
-    ::testing::Values(
-        ForeignFile{"TextFile", [](const std::string& p) { WriteBytes(p, "house\tknown\tcasa\n"); },
-                    StoreResult::Kind::NotAVocabulary},
-        ForeignFile{"OtherProgramsDatabase",
-                    [](const std::string& p) { RunSql(p, "CREATE TABLE bookmarks(url TEXT); INSERT INTO bookmarks VALUES('x')"); },
-                    StoreResult::Kind::NotAVocabulary},
-        ForeignFile{"NewerVersion",
-                    [](const std::string& p) {
-                        MakeStore(p);
-                        RunSql(p, "PRAGMA user_version=2; ALTER TABLE words ADD COLUMN ease REAL");
-                    },
-                    StoreResult::Kind::NewerVersion},
-        ForeignFile{"MissingTable",
-                    [](const std::string& p) {
-                        MakeStore(p);
-                        RunSql(p, "DROP TABLE sightings");
-                    },
-                    StoreResult::Kind::Damaged},
-        ForeignFile{"MissingColumn",
-                    [](const std::string& p) {
-                        MakeStore(p);
-                        RunSql(p, "ALTER TABLE words DROP COLUMN times_seen");
-                    },
-                    StoreResult::Kind::Damaged},
-        ForeignFile{"DamagedPages",
-                    [](const std::string& p) {
-                        MakeStore(p);
-                        // Garbage over every page after the first: the header
-                        // still says SQLite, the tables are gone.
-                        std::string bytes = ReadBytes(p);
-                        for (std::size_t i = 4096; i < bytes.size(); ++i)
-                            bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
-                        WriteBytes(p, bytes);
-                    },
-                    StoreResult::Kind::Damaged}),
+    ::testing::Values(ForeignFile{"TextFile", [](const std::string& p) { WriteBytes(p, "house\tknown\tcasa\n"); },
+                                  StoreResult::Kind::NotAVocabulary},
+                      ForeignFile{"OtherProgramsDatabase",
+                                  [](const std::string& p) {
+                                      RunSql(p, "CREATE TABLE bookmarks(url TEXT); INSERT INTO bookmarks VALUES('x')");
+                                  },
+                                  StoreResult::Kind::NotAVocabulary},
+                      ForeignFile{"NewerVersion",
+                                  [](const std::string& p) {
+                                      MakeStore(p);
+                                      RunSql(p, "PRAGMA user_version=2; ALTER TABLE words ADD COLUMN ease REAL");
+                                  },
+                                  StoreResult::Kind::NewerVersion},
+                      ForeignFile{"MissingTable",
+                                  [](const std::string& p) {
+                                      MakeStore(p);
+                                      RunSql(p, "DROP TABLE sightings");
+                                  },
+                                  StoreResult::Kind::Damaged},
+                      ForeignFile{"MissingColumn",
+                                  [](const std::string& p) {
+                                      MakeStore(p);
+                                      RunSql(p, "ALTER TABLE words DROP COLUMN times_seen");
+                                  },
+                                  StoreResult::Kind::Damaged},
+                      ForeignFile{"DamagedPages",
+                                  [](const std::string& p) {
+                                      MakeStore(p);
+                                      // Garbage over every page after the first: the header
+                                      // still says SQLite, the tables are gone.
+                                      std::string bytes = ReadBytes(p);
+                                      for (std::size_t i = 4096; i < bytes.size(); ++i)
+                                          bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
+                                      WriteBytes(p, bytes);
+                                  },
+                                  StoreResult::Kind::Damaged}),
     [](const ::testing::TestParamInfo<ForeignFile>& info) { return std::string(info.param.name); });
 
 TEST(StoreOpenTest, ANewerStoreCanStillBeRead)

@@ -73,9 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
     Debian, SystemDictionaryTest,
     ::testing::Values(
         LanguageCase{"en",
-                     {{"runs", 4}, {"running", 3}, {"ran", 2}, {"run", 1}, {"houses", 5}, {"house", 2},
-                      {"mice", 1}, {"went", 2}, {"The", 9}, {"things", 2}, {"thing", 1}, {"his", 3},
-                      {"hissing", 1}, {"king", 2}},
+                     {{"runs", 4},
+                      {"running", 3},
+                      {"ran", 2},
+                      {"run", 1},
+                      {"houses", 5},
+                      {"house", 2},
+                      {"mice", 1},
+                      {"went", 2},
+                      {"The", 9},
+                      {"things", 2},
+                      {"thing", 1},
+                      {"his", 3},
+                      {"hissing", 1},
+                      {"king", 2}},
                      {{"run", {"runs", "running", "ran", "run"}},
                       {"house", {"houses", "house"}},
                       {"mouse", {"mice"}},
@@ -91,12 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"es",
                      {{"casas", 3}, {"casa", 2}, {"perros", 2}, {"perro", 1}, {"corriendo", 1}},
                      {{"casa", {"casas", "casa"}}, {"perro", {"perros", "perro"}}, {"correr", {"corriendo"}}}},
-        LanguageCase{"it",
-                     {{"parlo", 1}, {"parla", 3}, {"parliamo", 1}, {"parlano", 2}, {"gatti", 2}, {"gatto", 1},
-                      {"ragazzi", 1}},
-                     {{"parlare", {"parlo", "parla", "parliamo", "parlano"}},
-                      {"gatto", {"gatti", "gatto"}},
-                      {"ragazzo", {"ragazzi"}}}}),
+        LanguageCase{
+            "it",
+            {{"parlo", 1}, {"parla", 3}, {"parliamo", 1}, {"parlano", 2}, {"gatti", 2}, {"gatto", 1}, {"ragazzi", 1}},
+            {{"parlare", {"parlo", "parla", "parliamo", "parlano"}},
+             {"gatto", {"gatti", "gatto"}},
+             {"ragazzo", {"ragazzi"}}}}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });
 
 TEST(WordFamiliesTest, TheMostFrequentFamilyComesFirst)
@@ -131,10 +142,12 @@ TEST(WordFamiliesTest, AFamilyHasAStatusWhenAllItsFormsAgree)
 {
     WordFamily family;
     family.forms = {0, 2};
-    EXPECT_EQ(WordFamilies::StatusOf(family, std::vector<WordStatus>{WordStatus::Known, WordStatus::New, WordStatus::Known}),
-              WordStatus::Known);
-    EXPECT_EQ(WordFamilies::StatusOf(family, std::vector<WordStatus>{WordStatus::Known, WordStatus::New, WordStatus::New}),
-              std::nullopt);
+    EXPECT_EQ(
+        WordFamilies::StatusOf(family, std::vector<WordStatus>{WordStatus::Known, WordStatus::New, WordStatus::Known}),
+        WordStatus::Known);
+    EXPECT_EQ(
+        WordFamilies::StatusOf(family, std::vector<WordStatus>{WordStatus::Known, WordStatus::New, WordStatus::New}),
+        std::nullopt);
     const std::vector<WordCount> words = {{"runs", 1}, {"house", 1}, {"ran", 1}};
     EXPECT_EQ(WordFamilies::FormsOf(family, words), (std::vector<std::string>{"runs", "ran"}));
 }
@@ -188,8 +201,8 @@ TEST(FamilyDictionaryTest, SpeaksTheDictionarysOwnEncoding)
 TEST(FamilyDictionaryTest, DicpathComesBeforeTheSystemFolders)
 {
     const std::vector<std::string> folders = VocabularyPaths::DictionaryFolders("/opt/dicts::/home/me/dicts");
-    EXPECT_EQ(folders, (std::vector<std::string>{"/opt/dicts", "/home/me/dicts", "/usr/share/hunspell",
-                                                 "/usr/share/myspell"}));
+    EXPECT_EQ(folders,
+              (std::vector<std::string>{"/opt/dicts", "/home/me/dicts", "/usr/share/hunspell", "/usr/share/myspell"}));
     EXPECT_EQ(VocabularyPaths::DictionaryFolders(nullptr).size(), 2u);
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 TEST(WordListTextTest, ReadsBothFormsWithBomAndCrlf)
 {
-    const std::string text = "\xEF\xBB\xBF" "house\r\n"
+    const std::string text = "\xEF\xBB\xBF"
+                             "house\r\n"
                              "\n"
                              "  cat \tlearning\tgatto\r\n"
                              "dog\t\t\n"

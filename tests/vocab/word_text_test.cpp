@@ -17,11 +17,13 @@ TEST(WordTextTest, KeysFoldCaseAndNormalForm)
     const KeyCase cases[] = {
         {"House", "house", true},
         {"HOUSE", "house", true},
-        {"caf\xC3\xA9", "cafe\xCC\x81", true},            // precomposed and combining accent
-        {"CAF\xC3\x89", "caf\xC3\xA9", true},             // É and é
-        {"Stra\xC3\x9F" "e", "STRASSE", true},            // full folding: ß is ss
+        {"caf\xC3\xA9", "cafe\xCC\x81", true}, // precomposed and combining accent
+        {"CAF\xC3\x89", "caf\xC3\xA9", true},  // É and é
+        {"Stra\xC3\x9F"
+         "e",
+         "STRASSE", true}, // full folding: ß is ss
         {"\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x9F\xCE\xA3", "\xCF\x83\xCE\xBF\xCF\x86\xCE\xBF\xCF\x82", true}, // ΣΟΦΟΣ, σοφος
-        {"cafe", "caf\xC3\xA9", false},                    // an accent is a letter of its own
+        {"cafe", "caf\xC3\xA9", false}, // an accent is a letter of its own
         {"resume", "r\xC3\xA9sum\xC3\xA9", false},
     };
     for (const KeyCase& c : cases)
