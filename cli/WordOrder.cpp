@@ -6,6 +6,49 @@
 #include "core/WordRows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The first eight bytes of a text as a number that orders as the bytes do,
+// shorter texts padded with zeros: most comparisons of a sort end there,
+// without following the pointer to the word and then to its letters.
+std::uint64_t Prefix(const std::string& text)
+{
+    std::uint64_t prefix = 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), 8);
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < n ? static_cast<unsigned char>(text[i]) : 0u);
+    return prefix;
+}
+
+void SortByText(std::vector<const WordData*>& words, bool translation, bool ascending)
+{
+    struct Keyed {
+        std::uint64_t prefix;
+        const WordData* word;
+    };
+    auto text = [translation](const WordData* w) -> const std::string& {
+        return translation ? w->m_translation : w->m_word;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(words.size());
+    for (const WordData* word : words)
+        keyed.push_back({Prefix(text(word)), word});
+    // Equal prefixes (one text a prefix of the other, padded) are settled by
+    // the whole texts, compared as WordRows::CompareText compares them.
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
+        if (x.prefix != y.prefix)
+            return ascending ? x.prefix < y.prefix : y.prefix < x.prefix;
+        const int c = WordRows::CompareText(text(x.word), text(y.word));
+        return ascending ? c < 0 : c > 0;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        words[i] = keyed[i].word;
+}
+
+} // namespace
 
 std::vector<const WordData*> OrderWords(const WordDataList& list, const RowOptions& options)
 {
@@ -30,15 +73,7 @@ std::vector<const WordData*> OrderWords(const WordDataList& list, const RowOptio
             std::reverse(words.begin(), words.end());
         }
         break;
-    case SortKind::Text: {
-        const bool translation = column == COL_TRANSLATION;
-        std::stable_sort(words.begin(), words.end(), [ascending, translation](const WordData* x, const WordData* y) {
-            const int c = translation ? WordRows::CompareText(x->m_translation, y->m_translation)
-                                      : WordRows::CompareText(x->m_word, y->m_word);
-            return ascending ? c < 0 : c > 0;
-        });
-        break;
-    }
+    case SortKind::Text: SortByText(words, column == COL_TRANSLATION, ascending); break;
     case SortKind::None: break;
     }
     return words;
