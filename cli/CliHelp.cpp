@@ -174,7 +174,7 @@ std::string NotesFor(const std::vector<const Entry*>& entries)
 std::string FullText()
 {
     std::string text = "Usage: lexivore-cli COMMAND [ARGUMENTS]\n"
-                       "       lexivore-cli COMMAND --help\n"
+                       "  or:  lexivore-cli COMMAND --help\n"
                        "\n"
                        "Commands:\n";
     std::vector<const Entry*> all;
