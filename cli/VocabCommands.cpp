@@ -35,8 +35,11 @@ constexpr int kExitUsage = 1;
 constexpr int kExitFile = 2;
 
 // Words looked up in the store at a time: a document of millions of words
-// is never copied whole for the lookup.
-constexpr std::size_t kLookupBatch = 50000;
+// is never copied whole for the lookup (3 million words in one lookup take
+// 1.4 GB, in batches of this size 0.6 GB, the document itself), and a batch
+// is large enough that reading a store of 100,000 words whole for each one
+// costs little.
+constexpr std::size_t kLookupBatch = 250000;
 
 void Report(CliContext& context, const std::string& what)
 {
