@@ -105,6 +105,13 @@ const CommandRule* FindCommand(std::string_view name)
     return nullptr;
 }
 
+// One word of a command's name: the table's "known add" is two, and
+// "lexivore-cli 'known add'" is no command.
+bool IsCommandName(std::string_view word)
+{
+    return !word.empty() && word.find(' ') == std::string_view::npos;
+}
+
 // "words", "words and export-html", "a, b and c".
 std::string JoinNames(const std::vector<std::string_view>& names, std::string_view last = " and ")
 {
@@ -247,7 +254,7 @@ Scanned Scan(const std::vector<std::string>& arguments)
             }
         } else if (inlineValue) {
             if (scanned.error.empty())
-                scanned.error = "'" + std::string(name) + "' takes no value";
+                (scanned.error = "'").append(name).append("' takes no value");
             continue;
         }
         // The same option twice is a mistake in a script, not a choice of the
@@ -411,11 +418,11 @@ CliRequest ParseCliRequest(const std::vector<std::string>& arguments)
     if (scanned.help) {
         // "COMMAND --help" asks for that command's help.
         request.action = CliRequest::Action::Help;
-        if (!scanned.operands.empty() && FindCommand(scanned.operands.front()))
-            request.command = scanned.operands.front();
-        else if (!scanned.operands.empty() && scanned.operands.front() == "known")
-            request.command = "known";
-        if (request.command == "known" && scanned.operands.size() > 1 && FindCommand("known " + scanned.operands[1]))
+        const std::string first = scanned.operands.empty() ? std::string() : scanned.operands.front();
+        if (first == "known" || (IsCommandName(first) && FindCommand(first)))
+            request.command = first;
+        if (first == "known" && scanned.operands.size() > 1 && IsCommandName(scanned.operands[1]) &&
+            FindCommand("known " + scanned.operands[1]))
             request.subcommand = scanned.operands[1];
         return request;
     }
@@ -437,11 +444,11 @@ CliRequest ParseCliRequest(const std::vector<std::string>& arguments)
         request.subcommand = scanned.operands[1];
         name += " " + request.subcommand;
         named = 2;
-        if (!FindCommand(name))
+        if (!IsCommandName(request.subcommand) || !FindCommand(name))
             return UsageError("known: unknown action '" + request.subcommand + "' (use " +
                               JoinNames({std::begin(kKnownActions), std::end(kKnownActions)}, " or ") + ")");
     }
-    const CommandRule* rule = FindCommand(name);
+    const CommandRule* rule = IsCommandName(request.command) ? FindCommand(name) : nullptr;
     if (!rule)
         return UsageError("unknown command '" + request.command + "'");
     const std::span<const std::string> operands(scanned.operands.data() + named, scanned.operands.size() - named);
