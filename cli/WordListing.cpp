@@ -1,8 +1,8 @@
 #include "cli/WordListing.h"
 
 #include "core/WordData.h"
+#include "export/JsonText.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -18,31 +18,6 @@ void AppendField(std::string& line, std::string_view text)
     for (std::size_t i = from; i < line.size(); ++i)
         if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n')
             line[i] = ' ';
-}
-
-// A JSON string literal of UTF-8 text.
-void AppendJsonString(std::string& out, std::string_view text)
-{
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (byte < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
 }
 
 } // namespace
@@ -71,9 +46,9 @@ void WriteWordListing(std::span<const WordData* const> words, const WordListingO
                 line += '"';
             }
             line += ",\n        \"translation\": ";
-            AppendJsonString(line, word.m_translation);
+            JsonText::AppendString(line, word.m_translation);
             line += ",\n        \"word\": ";
-            AppendJsonString(line, word.m_word);
+            JsonText::AppendString(line, word.m_word);
             line += "\n    }";
         } else {
             line.clear();

@@ -3,6 +3,8 @@
 // said on standard error, and a hostile or broken file fails fast with a
 // message and exit status 2, writing nothing.
 
+#include "../support/TempFolder.h"
+#include "CliTestText.h"
 #include "RawCliProcess.h"
 #include "tests/import/ImportFixtures.h"
 
@@ -28,20 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The words column of a words listing.
 std::set<std::string> Words(const std::string& listing)
 {
@@ -49,19 +37,6 @@ std::set<std::string> Words(const std::string& listing)
     for (const std::string& line : Lines(listing))
         words.insert(line.substr(0, line.find('\t')));
     return words;
-}
-
-std::string RunProgram(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[1 << 16];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
 }
 
 const std::string kRussian = "Мы сидели у окна и смотрели на реку. Вечером пришли друзья, и мы долго говорили о "
@@ -74,20 +49,16 @@ class CliBooksTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string dir = (fs::temp_directory_path() / "lexivore-cli-books-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        m_dir = dir;
-        fs::create_directories(m_dir / "home");
-        m_setup.home = (m_dir / "home").string();
+        ASSERT_TRUE(m_folder.ok());
+        fs::create_directories(Path("home"));
+        m_setup.home = Path("home");
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_folder.File(name); }
     std::string Write(const std::string& name, const std::string& bytes) const
     {
-        const std::string path = Path(name);
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        WriteBytes(Path(name), bytes);
+        return Path(name);
     }
     RawRun Run(const std::vector<std::string>& arguments, RawSetup setup = {}) const
     {
@@ -95,7 +66,7 @@ protected:
         return RunCliRaw(arguments, setup);
     }
 
-    fs::path m_dir;
+    TempFolder m_folder{"lexivore-cli-books"};
     RawSetup m_setup;
 };
 
@@ -229,24 +200,25 @@ TEST_P(CliHostileBookTest, FailsFastWithAMessageAndWritesNothing)
     EXPECT_LT(seconds, 20.0) << "refused, not worked through";
 }
 
-const char kEntityBomb[] = "<?xml version=\"1.0\"?>\n<!DOCTYPE html [\n <!ENTITY lol \"lol\">\n"
-                           " <!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
-                           " <!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">\n"
-                           " <!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n"
-                           " <!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n"
-                           " <!ENTITY lol5 \"&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;\">\n"
-                           " <!ENTITY lol6 \"&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;\">\n"
-                           " <!ENTITY lol7 \"&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;\">\n"
-                           " <!ENTITY lol8 \"&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;\">\n"
-                           " <!ENTITY lol9 \"&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;\">\n"
-                           "]>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>&lol9;</p></body></html>\n";
+// An XHTML chapter whose one entity would expand to a billion "lol"s.
+std::string EntityBomb()
+{
+    std::string doctype = "<?xml version=\"1.0\"?>\n<!DOCTYPE html [\n <!ENTITY lol0 \"lol\">\n";
+    for (int level = 1; level <= 9; ++level) {
+        doctype += " <!ENTITY lol" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            doctype += "&lol" + std::to_string(level - 1) + ";";
+        doctype += "\">\n";
+    }
+    return doctype + "]>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>&lol9;</p></body></html>\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CliHostileBookTest,
     ::testing::Values(
         // 10 GB of zeros in about 10 KB.
         HostileCase{"ZipBomb", "bomb.epub", ZeroBombZip(223, true, "META-INF/container.xml"), "was not read"},
-        HostileCase{"EntityBomb", "laughs.epub", EpubOf({{"a.xhtml", kEntityBomb}}, {"a.xhtml"}),
+        HostileCase{"EntityBomb", "laughs.epub", EpubOf({{"a.xhtml", EntityBomb()}}, {"a.xhtml"}),
                     "declares XML entities"},
         HostileCase{"EncryptedPdf", "locked.pdf", PdfOf({{"Hidden words."}}, true), "is protected"},
         HostileCase{"ScannedPdf", "scan.pdf", PdfOf({{}, {}}), "has no text to read"},

@@ -2,6 +2,9 @@
 // coverage, words with statuses and export-anki as a script calls them, and a
 // learner's week from one book to the next.
 
+#include "../support/TempFolder.h"
+#include "CliTestText.h"
+#include "KillMidWrite.h"
 #include "RawCliProcess.h"
 
 #include <gtest/gtest.h>
@@ -29,33 +32,6 @@ namespace {
 const std::string kText = "The cat sat on the mat. The dog saw the cat. A cat is a cat, and the dog is a dog. "
                           "Cats and dogs play in the house. The house is big, and the garden is small.\n";
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            return fields;
-        start = tab + 1;
-    }
-}
-
 std::string Lower(std::string text)
 {
     for (char& c : text)
@@ -63,46 +39,26 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string RunProgram(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[1 << 16];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
-}
-
 class CliVocabTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string dir = (fs::temp_directory_path() / "lexivore-cli-vocab-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        m_dir = dir;
+        ASSERT_TRUE(m_folder.ok());
+        m_dir = m_folder.Path();
         fs::create_directories(m_dir / "home");
         m_setup.home = (m_dir / "home").string();
         m_store = Path("vocabulary.sqlite");
         m_book = Path("Pets.cool");
         ASSERT_EQ(Run({"analyze", Write("pets.txt", kText), "-o", m_book}).exitCode, 0);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_folder.File(name); }
     std::string Write(const std::string& name, const std::string& bytes) const
     {
-        const std::string path = Path(name);
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        WriteBytes(Path(name), bytes);
+        return Path(name);
     }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const std::string& path) { return ReadBytes(path); }
     RawRun Run(const std::vector<std::string>& arguments, const std::string& stdinPath = {}) const
     {
         RawSetup setup = m_setup;
@@ -117,6 +73,7 @@ protected:
         return Run(arguments, stdinPath);
     }
 
+    TempFolder m_folder{"lexivore-cli-vocab"};
     fs::path m_dir;
     RawSetup m_setup;
     std::string m_store;
@@ -477,27 +434,10 @@ TEST_F(CliVocabTest, ALearnersWeek)
         Write("big.tsv", big);
     }
     const RawRun before = Vocab({"known", "list", "--lang", "en"});
-    const std::string wal = m_store + "-wal";
-    struct stat st {};
-    const off_t walBefore = ::stat(wal.c_str(), &st) == 0 ? st.st_size : 0;
+    const off_t walBefore = JournalSize(m_store);
     const pid_t child = StartCliRaw({"known", "import", "--lang", "en", Path("big.tsv"), "--store", m_store}, m_setup);
     ASSERT_GT(child, 0);
-    int status = 0;
-    bool exited = false;
-    for (int i = 0; i < 100000; ++i) {
-        if (::waitpid(child, &status, WNOHANG) == child) {
-            exited = true;
-            break;
-        }
-        // Killed once the import's pages reach the journal.
-        if (::stat(wal.c_str(), &st) == 0 && st.st_size > walBefore + 256 * 1024)
-            break;
-        ::usleep(100);
-    }
-    if (!exited) {
-        ::kill(child, SIGKILL);
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-    }
+    KillWhenJournalGrows(child, m_store, walBefore);
     const RawRun after = Vocab({"known", "list", "--lang", "en"});
     ASSERT_EQ(after.exitCode, 0) << after.err;
     EXPECT_TRUE(CountWords(after) == CountWords(before) || CountWords(after) == CountWords(before) + 200000)
