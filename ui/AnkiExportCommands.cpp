@@ -27,11 +27,24 @@ AnkiExportCommands::AnkiExportCommands(CLexivoreDoc& document, AppSettings& sett
 {
 }
 
+namespace {
+
+// "Emma.cool" -> "Emma": how the document is named on the cards and the deck.
+QString DocumentName(const CLexivoreDoc& document)
+{
+    QString name = document.GetTitle();
+    if (name.endsWith(QStringLiteral(".cool"), Qt::CaseInsensitive))
+        name.chop(5);
+    return name;
+}
+
+} // namespace
+
 AnkiDeck AnkiExportCommands::MakeDeck(bool tickedOnly, const std::vector<WordStatus>& statuses,
                                       const QString& deckName) const
 {
     const WordRows& rows = m_rows();
-    const std::string source = m_document.GetTitle().toStdString();
+    const std::string source = DocumentName(m_document).toStdString();
     std::vector<AnkiNote> candidates;
     std::vector<bool> ticks;
     candidates.reserve(static_cast<std::size_t>(rows.GetRowCount()));
@@ -90,10 +103,7 @@ void AnkiExportCommands::ExportToAnki()
     for (int row = 1; row < rows.GetRowCount(); ++row)
         ticked += rows.GetCheck(row) ? 1 : 0;
 
-    QString deckName = m_document.GetTitle();
-    if (deckName.endsWith(QStringLiteral(".cool"), Qt::CaseInsensitive))
-        deckName.chop(5);
-    CAnkiExportDlg dialog(ticked, deckName, m_window);
+    CAnkiExportDlg dialog(ticked, DocumentName(m_document), m_window);
     if (PromptService::Current().RunModal(dialog) != QDialog::Accepted)
         return;
 

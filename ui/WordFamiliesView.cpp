@@ -2,6 +2,7 @@
 
 #include "core/WordDataList.h"
 #include "ui/CLexivoreDoc.h"
+#include "ui/DialogLayout.h"
 #include "ui/StatusLabels.h"
 #include "ui/VocabularyCommands.h"
 #include "vocab/VocabularyPaths.h"
@@ -54,6 +55,8 @@ WordFamiliesView::WordFamiliesView(CLexivoreDoc& document, VocabularyCommands& v
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_note);
     layout->addWidget(m_tree, 1);
+    // Room for a word, its count and its status side by side.
+    setMinimumWidth(DluX(*this, 150));
 
     // The same keys as in the grid, for the families: the shortcuts live in
     // this view, so they act on the families while the focus is here.
