@@ -238,7 +238,7 @@ bool CLexivoreView::ImportTextFile(const QString& path)
 void CLexivoreView::OnAnalysisFinished()
 {
     // The words the vocabulary knows arrive marked and translated.
-    m_vocabulary->ApplyToDocument();
+    m_vocabulary->ApplyToDocument(false);
     RefreshGrid();
     // The document may have been replaced while the progress window pumped
     // events; read the split flag afresh.

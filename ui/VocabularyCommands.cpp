@@ -261,7 +261,7 @@ void VocabularyCommands::AttachGrid(CWordGridCtrl* grid)
     });
 }
 
-void VocabularyCommands::ApplyToDocument()
+void VocabularyCommands::ApplyToDocument(bool announce)
 {
     EnsureStore();
     m_statuses.clear();
@@ -288,8 +288,9 @@ void VocabularyCommands::ApplyToDocument()
             for (const TranslationFill& fill : fills)
                 if (WordData* entry = map.Find(words[fill.index]))
                     entry->m_translation = fill.translation;
-            if (!fills.empty()) {
+            if (!fills.empty())
                 m_document.SetModifiedFlag(true);
+            if (!fills.empty() && announce) {
                 emit statusMessage(
                     fills.size() == 1
                         ? tr("1 translation was filled in from your vocabulary")

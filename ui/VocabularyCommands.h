@@ -70,7 +70,9 @@ public:
     // language: reads what the store knows of every word of the document,
     // fills in the translations the document lacks, stores the ones it
     // brings, and works out the coverage. The caller then refills the grid.
-    void ApplyToDocument();
+    // announce puts the number of translations filled in on the status bar;
+    // after an analysis that place belongs to what was read.
+    void ApplyToDocument(bool announce = true);
     // Stores every translation typed since the last call.
     void StoreTranslations();
     // The document was saved: its words are recorded as seen in it.
