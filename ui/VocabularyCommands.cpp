@@ -560,12 +560,12 @@ QString VocabularyCommands::CoverageExplanation() const
 
 void VocabularyCommands::ShowCoverageChart()
 {
-    EnsureStore();
-    if (!m_hasCoverage || m_coverage.runningWords == 0) {
+    const bool vocabulary = EnsureStore() && !LanguageCode().empty();
+    if (!vocabulary || !m_hasCoverage || m_coverage.runningWords == 0) {
         PromptService::Current().Message(
             m_window,
-            m_hasCoverage ? tr("There are no words to chart yet: paste or import a text first.")
-                          : tr("The chart needs the vocabulary of the From language, and none is open."),
+            vocabulary ? tr("There are no words to chart yet: paste or import a text first.")
+                       : tr("The chart needs the vocabulary of the From language, and none is open."),
             PromptService::Buttons::Ok, PromptService::Icon::Information);
         return;
     }

@@ -5,8 +5,7 @@
 // vocabulary file that is damaged, newer or shared with another program.
 // Every test has a vocabulary file of its own in a temporary folder, read
 // back through a store of its own as the command line would.
-#include "MemoryProfileStore.h"
-#include "ScriptedPromptService.h"
+#include "VocabularyViewFixture.h"
 #include "core/GridColumn.h"
 #include "core/ProgressSink.h"
 #include "core/WordDataList.h"
@@ -52,11 +51,6 @@ namespace {
 constexpr int kEnglish = 0;
 constexpr int kSpanish = 2;
 
-// Ordinary English sentences; "fox" and "dog" are the most frequent words
-// after "the".
-const char* kFoxText = "The quick brown fox jumps over the lazy dog. The dog sleeps in the sun. A fox is quick and "
-                       "brown! Is the dog lazy? Nobody knows why the fox jumps over the dog every day.";
-
 std::string FortuneText(const char* name)
 {
     QFile file(QStringLiteral("/usr/share/games/fortunes/es/") + QString::fromLatin1(name));
@@ -73,101 +67,10 @@ QByteArray Digest(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-class VocabularyViewTest : public ::testing::Test {
+class VocabularyViewTest : public VocabularyViewFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_storePath = m_dir.filePath("vocabulary.sqlite");
-        m_settings.m_vocabularyStore = m_storePath.toStdString();
-    }
-
-    // The view as the program shows it, on the vocabulary as it is now.
-    void Show()
-    {
-        m_view = std::make_unique<CLexivoreView>(m_document, m_settings, m_languages, &m_profile);
-        m_view->m_progressFactory = [] { return std::make_unique<NullProgress>(); };
-        QObject::connect(&m_document, &CLexivoreDoc::documentNew, m_view.get(), &CLexivoreView::OnDocumentNew);
-        QObject::connect(&m_document, &CLexivoreDoc::documentOpened, m_view.get(), &CLexivoreView::OnDocumentOpened);
-        m_view->resize(1200, 700);
-        m_document.OnNewDocument();
-        m_view->OnInitialUpdate();
-        m_view->show();
-        m_view->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
-    }
-
-    // A store of the test's own on the same file: what the command line, or
-    // another copy of the program, sees and does.
-    std::unique_ptr<VocabularyStore> OtherProgram()
-    {
-        auto store = std::make_unique<VocabularyStore>();
-        EXPECT_TRUE(store->Open(m_storePath.toStdString()).ok());
-        return store;
-    }
-    void Seed(const std::vector<std::string>& words, WordStatus status, const char* language = "en")
-    {
-        EXPECT_TRUE(OtherProgram()->Mark(language, words, status).ok());
-    }
-    StoredWord Stored(const std::string& word, const char* language = "en")
-    {
-        std::vector<StoredWord> found;
-        EXPECT_TRUE(OtherProgram()->Lookup(language, std::vector<std::string>{word}, found).ok());
-        return found.empty() ? StoredWord{} : found.front();
-    }
-
-    void Paste(const std::string& text) { m_view->PasteText(QString::fromStdString(text)); }
-
-    CWordGridCtrl& Grid() const { return *m_view->Grid(); }
     VocabularyCommands& Vocabulary() const { return m_view->Vocabulary(); }
-    int Row(const std::string& word) const { return Grid().Rows().FindWord(word); }
-    QString StatusCell(const std::string& word) const
-    {
-        const int row = Row(word);
-        if (row < 1)
-            return QStringLiteral("(no row)");
-        return Grid().Model()->data(Grid().Model()->index(row - 1, COL_STATUS)).toString();
-    }
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> words;
-        for (int row = 1; row < Grid().GetRowCount(); ++row)
-            words.push_back(Grid().Rows().GetWord(row));
-        return words;
-    }
     QString Field(const char* name) const { return m_view->findChild<QLineEdit*>(name)->text(); }
-
-    QPoint CellCentre(int row, int column) const
-    {
-        return Grid().visualRect(Grid().Model()->index(row - 1, column)).center();
-    }
-    // A click on the word's cell highlights its row.
-    void ClickWord(const std::string& word)
-    {
-        const int row = Row(word);
-        ASSERT_GT(row, 0) << word;
-        Grid().EnsureVisible(row, COL_WORD);
-        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(row, COL_WORD));
-    }
-    void ClickTick(const std::string& word)
-    {
-        const int row = Row(word);
-        ASSERT_GT(row, 0) << word;
-        // The box sits at the left of its cell.
-        const QRect cell = Grid().visualRect(Grid().Model()->index(row - 1, COL_SELECT));
-        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(cell.left() + 10, cell.center().y()));
-    }
-    void Press(Qt::Key key) { QTest::keyClick(&Grid(), key, Qt::ControlModifier); }
-
-    QTemporaryDir m_dir;
-    QString m_storePath;
-    ScriptedPromptService m_prompts;
-    CLexivoreDoc m_document;
-    AppSettings m_settings;
-    LanguageList m_languages;
-    MemoryProfileStore m_profile;
-    std::unique_ptr<CLexivoreView> m_view;
 };
 
 // --- the status column ---------------------------------------------------------
