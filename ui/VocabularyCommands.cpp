@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -291,10 +292,13 @@ void VocabularyCommands::ApplyToDocument(bool announce)
             if (!fills.empty())
                 m_document.SetModifiedFlag(true);
             if (!fills.empty() && announce) {
-                emit statusMessage(
+                const QString told =
                     fills.size() == 1
                         ? tr("1 translation was filled in from your vocabulary")
-                        : tr("%1 translations were filled in from your vocabulary").arg(Count(fills.size())));
+                        : tr("%1 translations were filled in from your vocabulary").arg(Count(fills.size()));
+                // A document named at start-up opens before the window
+                // shows; the status bar takes the news once it is there.
+                QTimer::singleShot(0, this, [this, told] { emit statusMessage(told); });
             }
             // A document that brings translations of its own (one saved
             // before the vocabulary, or made elsewhere) teaches the store.
