@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         std::vector<std::pair<std::int32_t, std::string>> byCount;
         for (const WordData& entry : list.m_words)
             byCount.emplace_back(entry.m_count, entry.m_word);
-        std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(byCount.begin(), byCount.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [count, word] : byCount)
             words.push_back(word);
         if (!AnalysisFile::Save(book, list).ok()) {
@@ -93,8 +94,9 @@ int main(int argc, char** argv)
             translations.emplace_back(words[i], "t-" + words[i]);
         if (!store.Open(storePath).ok() ||
             !store.Mark("en", std::vector<std::string>(words.begin(), words.begin() + half), WordStatus::Known).ok() ||
-            !store.Mark("en", std::vector<std::string>(words.begin() + half, words.begin() + half + 100),
-                        WordStatus::Learning)
+            !store
+                 .Mark("en", std::vector<std::string>(words.begin() + half, words.begin() + half + 100),
+                       WordStatus::Learning)
                  .ok() ||
             !store.SetTranslations("en", translations).ok()) {
             std::fprintf(stderr, "cannot fill the vocabulary\n");
