@@ -9,6 +9,7 @@
 #include "MemoryProfileStore.h"
 #include "ScriptedPromptService.h"
 #include "archive/FileInput.h"
+#include "bench/BenchTiming.h"
 #include "core/ProgressSink.h"
 #include "core/Unicode.h"
 #include "core/WordDataList.h"
@@ -25,31 +26,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace {
-
-double Milliseconds(const std::function<void()>& run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -15,6 +15,7 @@
 #include "vocab/ContextSentences.h"
 #include "vocab/WordText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -107,13 +108,11 @@ void AnkiExportCommands::ExportToAnki()
     if (PromptService::Current().RunModal(dialog) != QDialog::Accepted)
         return;
 
-    QString folder =
-        m_settings.m_lastExportDir.empty() ? DocumentsFolder() : QString::fromStdString(m_settings.m_lastExportDir);
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QDir folder(m_settings.m_lastExportDir.empty() ? DocumentsFolder()
+                                                         : QString::fromStdString(m_settings.m_lastExportDir));
     // Replacing a deck the learner keeps elsewhere loses it: the dialog asks.
     const QString path = PromptService::Current().SaveFileName(
-        m_window, tr("Export to Anki"), folder + dialog.DeckName() + QStringLiteral(".apkg"),
+        m_window, tr("Export to Anki"), folder.filePath(dialog.DeckName() + QStringLiteral(".apkg")),
         tr("Anki deck packages (*.apkg);;Anki text import (*.txt)"), QStringLiteral("apkg"), true);
     if (path.isEmpty())
         return;

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -218,53 +219,25 @@ TEST_F(BookImportTest, ADamagedBookIsReportedByNameAndChangesNothing)
     EXPECT_TRUE(Action("actionImport")->isEnabled());
 }
 
-// The real progress window, with Esc pressed in it as the import starts
-// turning pages.
-class EscOnFirstPump : public ProgressSink {
-public:
-    explicit EscOnFirstPump(QWidget* owner, bool& cancelled) : m_window(owner, nullptr), m_cancelled(cancelled) {}
-    ~EscOnFirstPump() override { m_cancelled = m_cancelled || m_window.WasCancelled(); }
-    void Begin(const std::string& caption, bool withCancelButton) override
-    {
-        m_window.Begin(caption, withCancelButton);
-    }
-    void SetStepSize(int step) override { m_window.SetStepSize(step); }
-    void SetBounds(int lower, int upper, int step) override { m_window.SetBounds(lower, upper, step); }
-    void SetMessage(const std::string& message) override { m_window.SetMessage(message); }
-    void SetPosition(int position) override { m_window.SetPosition(position); }
-    void Advance() override { m_window.Advance(); }
-    void PumpMessages() override
-    {
-        if (!m_posted) {
-            QCoreApplication::postEvent(&m_window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-            m_posted = true;
-        }
-        m_window.PumpMessages();
-    }
-    bool WasCancelled() const override { return m_window.WasCancelled(); }
-    void ReportCancelled() override { m_window.ReportCancelled(); }
-    void End() override { m_window.End(); }
-
-private:
-    CProgressWindow m_window;
-    bool& m_cancelled;
-    bool m_posted = false;
-};
-
 TEST_F(BookImportTest, EscInTheProgressWindowCancelsTheImportAndKeepsTheDocumentEmpty)
 {
     const QString pdf = UnpackedPdf();
     if (pdf.isEmpty())
         GTEST_SKIP() << "live-manual-pdf is not installed";
     ASSERT_TRUE(Start());
-    bool cancelled = false;
-    View().m_progressFactory = [this, &cancelled]() -> std::unique_ptr<ProgressSink> {
-        return std::make_unique<EscOnFirstPump>(&Frame(), cancelled);
+    // The real progress window, and Esc pressed in it as soon as it lets
+    // events through: at the import's first pump.
+    QPointer<CProgressWindow> window;
+    View().m_progressFactory = [this, &window]() -> std::unique_ptr<ProgressSink> {
+        auto progress = std::make_unique<CProgressWindow>(&Frame(), nullptr);
+        window = progress.get();
+        QCoreApplication::postEvent(progress.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        return progress;
     };
 
     EXPECT_FALSE(View().ImportTextFile(pdf));
 
-    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(window.isNull()) << "the window is gone";
     EXPECT_EQ(m_prompts.m_messages, QStringList{"Operation Cancelled"});
     EXPECT_EQ(StatusBarText().toStdString(), "The import of \"live-manual.portrait.en.a4.pdf\" was cancelled.");
     EXPECT_EQ(Doc().m_list.GetCount(), 0u);

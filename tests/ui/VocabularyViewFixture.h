@@ -103,6 +103,20 @@ protected:
                           QPoint(cell.left() + 10, cell.center().y()));
     }
     void Press(Qt::Key key) { QTest::keyClick(&Grid(), key, Qt::ControlModifier); }
+    // The n most frequent words marked known as a learner would: sorted by
+    // count, ticked, Ctrl+K on a ticked row. Returns them.
+    std::vector<std::string> MarkMostFrequentKnown(int n)
+    {
+        Grid().HeaderClick(COL_COUNT);
+        std::vector<std::string> words;
+        for (int row = 1; row <= n && row < Grid().GetRowCount(); ++row) {
+            words.push_back(Grid().Rows().GetWord(row));
+            Grid().SetCheck(row, true);
+        }
+        Grid().SelectRow(1);
+        Press(Qt::Key_K);
+        return words;
+    }
 
     QTemporaryDir m_dir;
     QString m_storePath;

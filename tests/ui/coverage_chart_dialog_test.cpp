@@ -43,11 +43,7 @@ TEST_F(CoverageChartTest, TheChartDrawsTheDocumentsCoverageAndTheLearnersPlace)
     m_settings.m_langFrom = kSpanish;
     Show();
     Paste(fortunes.readAll().toStdString());
-    Grid().HeaderClick(COL_COUNT);
-    for (int row = 1; row <= 30; ++row)
-        Grid().SetCheck(row, true);
-    Grid().SelectRow(1);
-    Press(Qt::Key_K);
+    MarkMostFrequentKnown(30);
     const Coverage& coverage = m_view->Vocabulary().CurrentCoverage();
     ASSERT_EQ(coverage.knownWords, 30u);
 

@@ -335,16 +335,8 @@ TEST_F(VocabularyViewTest, TheBandShowsTheCoverageAnIndependentCountGives)
     Paste(text);
     ASSERT_GT(m_document.m_list.GetCount(), 200u);
 
-    // The fifty most frequent words, marked from the grid as a learner
-    // would: sorted by count, ticked, Ctrl+K.
-    Grid().HeaderClick(COL_COUNT);
-    std::set<std::string> known;
-    for (int row = 1; row <= 50; ++row) {
-        known.insert(Grid().Rows().GetWord(row));
-        Grid().SetCheck(row, true);
-    }
-    Grid().SelectRow(1);
-    Press(Qt::Key_K);
+    const std::vector<std::string> marked = MarkMostFrequentKnown(50);
+    const std::set<std::string> known(marked.begin(), marked.end());
 
     std::int64_t running = 0;
     std::int64_t covered = 0;
@@ -380,14 +372,7 @@ TEST_F(VocabularyViewTest, WordsLearnedInOneTextArriveMarkedAndTranslatedInTheNe
     m_settings.m_langFrom = kSpanish;
     Show();
     Paste(a);
-    Grid().HeaderClick(COL_COUNT);
-    std::vector<std::string> marked;
-    for (int row = 1; row <= 50; ++row) {
-        marked.push_back(Grid().Rows().GetWord(row));
-        Grid().SetCheck(row, true);
-    }
-    Grid().SelectRow(2);
-    Press(Qt::Key_K);
+    const std::vector<std::string> marked = MarkMostFrequentKnown(50);
     std::map<std::string, std::string> translated;
     for (int i = 0; i < 10; ++i) {
         const std::string word = marked[static_cast<std::size_t>(i)];
