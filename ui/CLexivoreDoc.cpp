@@ -79,5 +79,6 @@ bool CLexivoreDoc::OnSaveDocument(const QString& path)
     }
     SetModifiedFlag(false);
     SetPathName(QFile::decodeName(QByteArray::fromStdString(savedPath)));
+    emit documentSaved();
     return true;
 }
