@@ -82,10 +82,11 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
     }
     const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()};
     if (AnalysisFile::LooksLikeAnalysis(bytes)) {
-        ReportError(context, InputName(path),
-                    CliText::Fill(CliCommandMessages::tr("this is a Lexivore document (an analysis), not a text; read it "
-                                                    "with '%1 stats', 'words' or 'sentences', or open it in Lexivore"),
-                                  {kProgram}));
+        ReportError(
+            context, InputName(path),
+            CliText::Fill(CliCommandMessages::tr("this is a Lexivore document (an analysis), not a text; read it "
+                                                 "with '%1 stats', 'words' or 'sentences', or open it in Lexivore"),
+                          {kProgram}));
         return false;
     }
     if (LooksLikeQuizList(bytes)) {
@@ -112,8 +113,8 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
     if (!ReadAsAlways(text))
         context.err.Write(ImportMessages::Summary(imported) + "\n");
     else if (replaced > 0)
-        context.err.Write(CliText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) were replaced by U+FFFD", nullptr,
-                                                          CliText::Count(replaced))) +
+        context.err.Write(CliText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) were replaced by U+FFFD",
+                                                               nullptr, CliText::Count(replaced))) +
                           "\n");
     list.m_pTextSample->m_text = std::move(text.text);
     return true;
@@ -193,10 +194,11 @@ int Analyze(const CliRequest& request, CliContext& context)
         const int characters = CliText::Count(analysed.characters);
         // Two sentences, each with its own count, as the desktop says it.
         context.err.Write(
-            CliText::Fill(CliCommandMessages::tr("There are only %n characters in this text sample.  ", nullptr, characters)) +
+            CliText::Fill(
+                CliCommandMessages::tr("There are only %n characters in this text sample.  ", nullptr, characters)) +
             "\n" +
             CliText::Fill(CliCommandMessages::tr("Sorry, text sample should contain more than %n characters.", nullptr,
-                                            CliText::Count(SampleAnalysis::kMinimumLength))) +
+                                                 CliText::Count(SampleAnalysis::kMinimumLength))) +
             "\n");
         return kExitTooShort;
     }
@@ -364,8 +366,8 @@ int Context(const CliRequest& request, CliContext& context)
     // silently.
     if (const std::size_t replaced = Unicode::PrepareText(word).replaced; replaced > 0)
         context.err.Write(
-            CliText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) of the word were replaced by U+FFFD", nullptr,
-                                            CliText::Count(replaced))) +
+            CliText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) of the word were replaced by U+FFFD",
+                                                 nullptr, CliText::Count(replaced))) +
             "\n");
 
     // The links the word context dialog gives, from the same settings.

@@ -3,13 +3,12 @@
 #include "archive/ArchiveError.h"
 #include "archive/FileIdentity.h"
 #include "archive/FileInput.h"
-#include "core/WordDataList.h"
 #include "cli/CliText.h"
+#include "core/WordDataList.h"
 #include "persist/AnalysisFile.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-
 
 #include <cstdio>
 #include <optional>
@@ -70,21 +69,24 @@ std::string DescribeFailure(const FileResult& result, bool writing)
     case FileResult::Status::Damaged:
         if (result.archiveError)
             //: %1 says how the file is damaged, such as "end of file".
-            return CliText::Fill(CliFileMessages::tr("unexpected file format (%1)"), {DamageName(*result.archiveError)});
+            return CliText::Fill(CliFileMessages::tr("unexpected file format (%1)"),
+                                 {DamageName(*result.archiveError)});
         return CliText::Fill(CliFileMessages::tr("unexpected file format"));
     case FileResult::Status::CannotOpen:
         return WithReason(writing ? CliFileMessages::tr("cannot create file") : CliFileMessages::tr("cannot open file"),
                           result.SystemReason());
-    case FileResult::Status::WriteFailed: return WithReason(CliFileMessages::tr("cannot write file"), result.SystemReason());
+    case FileResult::Status::WriteFailed:
+        return WithReason(CliFileMessages::tr("cannot write file"), result.SystemReason());
     case FileResult::Status::TooLarge:
         return CliText::Fill(CliFileMessages::tr("the file is larger than %1, the most %2 reads on this machine"),
                              {FormatSize(result.limit), kProgram});
     case FileResult::Status::NotAFile: return CliText::Fill(CliFileMessages::tr("is a folder or a device, not a file"));
     case FileResult::Status::HardLinked:
-        return CliText::Fill(CliFileMessages::tr("the file has %n names (hard links), and replacing it would leave the "
-                                            "others with the old content; write to another name, or remove the other "
-                                            "links first",
-                                            nullptr, CliText::Count(result.links)));
+        return CliText::Fill(
+            CliFileMessages::tr("the file has %n names (hard links), and replacing it would leave the "
+                                "others with the old content; write to another name, or remove the other "
+                                "links first",
+                                nullptr, CliText::Count(result.links)));
     case FileResult::Status::SameFile:
         return CliText::Fill(CliFileMessages::tr("is the input file %1; choose another output"), {result.otherPath});
     case FileResult::Status::OutOfMemory: return CliText::Fill(CliFileMessages::tr("not enough memory"));

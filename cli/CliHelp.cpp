@@ -31,43 +31,42 @@ struct Entry {
 const std::vector<Entry>& Commands()
 {
     static const std::vector<Entry> entries = {
-        {"analyze",
-         "analyze INPUT [-o OUT] [--from LANG]",
-         QT_TRANSLATE_NOOP("CliHelpText", "analyse a book or a text (- reads standard input), print its statistics, save it with -o;\n"
-         "INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and\n"
-         "what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);\n"
-         "LANG is the text's language (default: the saved From language)")},
+        {"analyze", "analyze INPUT [-o OUT] [--from LANG]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "analyse a book or a text (- reads standard input), print its statistics, save it with -o;\n"
+                           "INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and\n"
+                           "what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);\n"
+                           "LANG is the text's language (default: the saved From language)")},
         {"stats", "stats FILE", QT_TRANSLATE_NOOP("CliHelpText", "print the statistics of a saved analysis (.cool)")},
-        {"words",
-         "words FILE [--sort COLUMN[:asc|:desc]] [--json] [--lang CODE [--status] [--hide-known]]",
-         QT_TRANSLATE_NOOP("CliHelpText", "list the words of a saved analysis: word, translation, count; --status adds each word's\n"
-         "status in the vocabulary, --hide-known leaves out the known and ignored words")},
-        {"sentences", "sentences FILE", QT_TRANSLATE_NOOP("CliHelpText", "list the sentences of a saved analysis, numbered")},
-        {"export-html",
-         "export-html FILE -o REPORT [--template T] [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
+        {"words", "words FILE [--sort COLUMN[:asc|:desc]] [--json] [--lang CODE [--status] [--hide-known]]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "list the words of a saved analysis: word, translation, count; --status adds each word's\n"
+                           "status in the vocabulary, --hide-known leaves out the known and ignored words")},
+        {"sentences", "sentences FILE",
+         QT_TRANSLATE_NOOP("CliHelpText", "list the sentences of a saved analysis, numbered")},
+        {"export-html", "export-html FILE -o REPORT [--template T] [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
          QT_TRANSLATE_NOOP("CliHelpText", "write the HTML report of a saved analysis from the report template\n"
-         "(default: the installed browser/lv_template.html)")},
-        {"export-fly",
-         "export-fly FILE -o QUIZ [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
+                                          "(default: the installed browser/lv_template.html)")},
+        {"export-fly", "export-fly FILE -o QUIZ [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
          QT_TRANSLATE_NOOP("CliHelpText", "write the words of a saved analysis as a Recallio quiz list (.fly)")},
-        {"context",
-         "context FILE WORD [-o PAGE] [--from LANG] [--to LANG]",
+        {"context", "context FILE WORD [-o PAGE] [--from LANG] [--to LANG]",
          QT_TRANSLATE_NOOP("CliHelpText", "write the page of every sentence that uses WORD (to standard output\n"
-         "without -o), with dictionary and translation links")},
-        {"known",
-         "known ACTION --lang CODE [ARGUMENTS]",
-         QT_TRANSLATE_NOOP("CliHelpText", "the learner's vocabulary across documents, one list per language: the actions are below")},
-        {"coverage",
-         "coverage FILE --lang CODE",
-         QT_TRANSLATE_NOOP("CliHelpText", "print how much of a saved analysis the vocabulary covers: the known words, the share\n"
-         "of the running text that known and ignored words make up, and how many more of its\n"
-         "most frequent words take that share to 95%")},
+                                          "without -o), with dictionary and translation links")},
+        {"known", "known ACTION --lang CODE [ARGUMENTS]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "the learner's vocabulary across documents, one list per language: the actions are below")},
+        {"coverage", "coverage FILE --lang CODE",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "print how much of a saved analysis the vocabulary covers: the known words, the share\n"
+                           "of the running text that known and ignored words make up, and how many more of its\n"
+                           "most frequent words take that share to 95%")},
         {"export-anki",
          "export-anki FILE -o OUT.apkg|OUT.txt --lang CODE [--status S[,S]] [--deck NAME] [--sort COLUMN[:asc|:desc]] "
          "[EXPORT OPTIONS]",
-         QT_TRANSLATE_NOOP("CliHelpText", "write flashcards for Anki of the words with the statuses S (default: new,learning), with\n"
-         "the first sentence of each: a deck package (.apkg) or Anki's text import (.txt, or - for\n"
-         "standard output); the deck is named after FILE unless --deck names it")},
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "write flashcards for Anki of the words with the statuses S (default: new,learning), with\n"
+                           "the first sentence of each: a deck package (.apkg) or Anki's text import (.txt, or - for\n"
+                           "standard output); the deck is named after FILE unless --deck names it")},
     };
     return entries;
 }
@@ -76,20 +75,20 @@ const std::vector<Entry>& KnownActions()
 {
     static const std::vector<Entry> entries = {
         {"known add", "known add --lang CODE WORD...", QT_TRANSLATE_NOOP("CliHelpText", "mark the words known")},
-        {"known remove",
-         "known remove --lang CODE WORD...",
-         QT_TRANSLATE_NOOP("CliHelpText", "forget the words: their status, translation and the documents they were seen in")},
-        {"known mark", "known mark --lang CODE --status S WORD...", QT_TRANSLATE_NOOP("CliHelpText", "give the words the status S")},
-        {"known list",
-         "known list --lang CODE [--status S[,S]]",
+        {"known remove", "known remove --lang CODE WORD...",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "forget the words: their status, translation and the documents they were seen in")},
+        {"known mark", "known mark --lang CODE --status S WORD...",
+         QT_TRANSLATE_NOOP("CliHelpText", "give the words the status S")},
+        {"known list", "known list --lang CODE [--status S[,S]]",
          QT_TRANSLATE_NOOP("CliHelpText", "print the vocabulary, one word a line: word<TAB>status<TAB>translation")},
-        {"known import",
-         "known import --lang CODE FILE",
-         QT_TRANSLATE_NOOP("CliHelpText", "add a word list in UTF-8: one word per line (marked known), or the lines that\n"
-         "known list prints; all of it or, on any error, nothing")},
-        {"known export",
-         "known export --lang CODE [--status S[,S]] [-o FILE]",
-         QT_TRANSLATE_NOOP("CliHelpText", "write the vocabulary as known list prints it (to standard output without -o)")},
+        {"known import", "known import --lang CODE FILE",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "add a word list in UTF-8: one word per line (marked known), or the lines that\n"
+                           "known list prints; all of it or, on any error, nothing")},
+        {"known export", "known export --lang CODE [--status S[,S]] [-o FILE]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "write the vocabulary as known list prints it (to standard output without -o)")},
     };
     return entries;
 }
@@ -144,12 +143,12 @@ std::vector<Note> Notes()
 {
     return {
         {"FILE", CliText::Fill(CliHelpText::tr("FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the "
-                                             "FILE of known export and the\n"
-                                             "OUT of export-anki may be - for standard output."))},
+                                               "FILE of known export and the\n"
+                                               "OUT of export-anki may be - for standard output."))},
         {"COLUMN", CliText::Fill(CliHelpText::tr("COLUMN is index, word, translation or count."))},
         {"LANG", CliText::Fill(CliHelpText::tr("LANG is %1."), {LanguageCodeList()})},
         {"CODE", CliText::Fill(CliHelpText::tr("CODE is the language's ISO 639 code of two or three letters, such as "
-                                             "en, es or ru."))},
+                                               "en, es or ru."))},
         {" S", CliText::Fill(CliHelpText::tr("S is new, learning, known or ignored."))},
     };
 }
@@ -168,20 +167,20 @@ void AppendOptions(std::string& text, std::initializer_list<OptionLine> options)
 
 std::string ExportOptions()
 {
-    std::string text =
-        CliText::Fill(CliHelpText::tr("Export options (the saved settings apply unless these change them for this run):"));
+    std::string text = CliText::Fill(
+        CliHelpText::tr("Export options (the saved settings apply unless these change them for this run):"));
     text += '\n';
-    AppendOptions(text,
-                  {
-                      {"--min N", QT_TRANSLATE_NOOP("CliHelpText", "leave out words counted fewer than N times (N <= 0: no "
+    AppendOptions(
+        text, {
+                  {"--min N", QT_TRANSLATE_NOOP("CliHelpText", "leave out words counted fewer than N times (N <= 0: no "
                                                                "minimum)")},
-                      {"--max N", QT_TRANSLATE_NOOP("CliHelpText", "leave out words counted more than N times (N <= 0: no "
+                  {"--max N", QT_TRANSLATE_NOOP("CliHelpText", "leave out words counted more than N times (N <= 0: no "
                                                                "maximum)")},
-                      {"--max-entries N", QT_TRANSLATE_NOOP("CliHelpText", "write at most N words (N <= 0: no limit)")},
-                      {"--no-max-entries", QT_TRANSLATE_NOOP("CliHelpText", "write every word that passes the counts")},
-                      {"--translations, --no-translations",
-                       QT_TRANSLATE_NOOP("CliHelpText", "include or leave out each word's translation")},
-                  });
+                  {"--max-entries N", QT_TRANSLATE_NOOP("CliHelpText", "write at most N words (N <= 0: no limit)")},
+                  {"--no-max-entries", QT_TRANSLATE_NOOP("CliHelpText", "write every word that passes the counts")},
+                  {"--translations, --no-translations",
+                   QT_TRANSLATE_NOOP("CliHelpText", "include or leave out each word's translation")},
+              });
     return text;
 }
 
@@ -189,20 +188,22 @@ std::string VocabularyOptions()
 {
     std::string text = CliText::Fill(CliHelpText::tr("Vocabulary options (every command that takes --lang):"));
     text += '\n';
-    AppendOptions(text, {
-                            {"--store PATH",
-                             QT_TRANSLATE_NOOP("CliHelpText", "the vocabulary to use (default: Lexivore/vocabulary.sqlite in\n"
-                                                          "$XDG_DATA_HOME, or in ~/.local/share); the desktop program and\n"
-                                                          "lexivore-cli may use one at the same time")},
-                        });
+    AppendOptions(
+        text, {
+                  {"--store PATH",
+                   QT_TRANSLATE_NOOP("CliHelpText", "the vocabulary to use (default: Lexivore/vocabulary.sqlite in\n"
+                                                    "$XDG_DATA_HOME, or in ~/.local/share); the desktop program and\n"
+                                                    "lexivore-cli may use one at the same time")},
+              });
     return text;
 }
 
 std::string ExitStatus()
 {
-    return CliText::Fill(CliHelpText::tr("Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or "
-                                       "is damaged\n"
-                                       "(or not enough memory), 3 a text too short to analyse.")) +
+    return CliText::Fill(
+               CliHelpText::tr("Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or "
+                               "is damaged\n"
+                               "(or not enough memory), 3 a text too short to analyse.")) +
            "\n";
 }
 
@@ -231,7 +232,7 @@ std::string NotesFor(const std::vector<const Entry*>& entries)
 std::string FullText()
 {
     std::string text = CliText::Fill(CliHelpText::tr("Usage: %1 COMMAND [ARGUMENTS]\n"
-                                                   "  or:  %1 COMMAND --help\n"),
+                                                     "  or:  %1 COMMAND --help\n"),
                                      {"lexivore-cli"});
     text += "\n";
     text += CliText::Fill(CliHelpText::tr("Commands:")) + "\n";
@@ -252,11 +253,11 @@ std::string FullText()
     text += '\n';
     text += CliText::Fill(CliHelpText::tr("Options:"));
     text += '\n';
-    AppendOptions(text, {
-                            {"-h, --help",
-                             QT_TRANSLATE_NOOP("CliHelpText", "show this help; after a COMMAND, that command's")},
-                            {"--version", QT_TRANSLATE_NOOP("CliHelpText", "show the version")},
-                        });
+    AppendOptions(
+        text, {
+                  {"-h, --help", QT_TRANSLATE_NOOP("CliHelpText", "show this help; after a COMMAND, that command's")},
+                  {"--version", QT_TRANSLATE_NOOP("CliHelpText", "show the version")},
+              });
     text += '\n';
     text += ExitStatus();
     return text;

@@ -283,7 +283,8 @@ std::string TakeOperands(const CommandRule& rule, std::span<const std::string> o
     if (operands.size() < expected) {
         std::string_view missing = rule.operands[operands.size()];
         if (missing.ends_with("..."))
-            return Fill(CliUsageMessages::tr("%1: give at least one %2"), {command, missing.substr(0, missing.size() - 3)});
+            return Fill(CliUsageMessages::tr("%1: give at least one %2"),
+                        {command, missing.substr(0, missing.size() - 3)});
         return Fill(CliUsageMessages::tr("%1: %2 is missing"), {command, missing});
     }
     if (operands.size() > expected && !repeated) {
@@ -291,7 +292,8 @@ std::string TakeOperands(const CommandRule& rule, std::span<const std::string> o
             return Fill(CliUsageMessages::tr("%1: nothing more is expected, not '%2'"), {command, operands.front()});
         if (expected == 1)
             return Fill(CliUsageMessages::tr("%1: only one %2 is allowed"), {command, rule.operands[0]});
-        return Fill(CliUsageMessages::tr("%1: only %2 are expected"), {command, CliText::AndList(Strings(rule.operands))});
+        return Fill(CliUsageMessages::tr("%1: only %2 are expected"),
+                    {command, CliText::AndList(Strings(rule.operands))});
     }
     for (std::size_t i = 0; i < expected; ++i) {
         const std::string_view name = rule.operands[i];
@@ -333,7 +335,8 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
         if (output->empty())
             return Fill(CliUsageMessages::tr("%1: %2 needs a file name"), {command, "-o"});
         if (*output == "-" && !rule.outputMayBeStandardOutput)
-            return Fill(CliUsageMessages::tr("%1: -o - is not possible, the statistics go to standard output"), {command});
+            return Fill(CliUsageMessages::tr("%1: -o - is not possible, the statistics go to standard output"),
+                        {command});
         request.outputPath = *output;
     } else if (rule.outputRequired) {
         return Fill(CliUsageMessages::tr("%1: %2 is missing"), {command, "-o " + std::string(rule.outputName)});
@@ -345,7 +348,7 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
     }
     if (const std::string* sort = given("--sort"); sort && !ParseSortOption(*sort, request.rows))
         return Fill(CliUsageMessages::tr("%1: --sort takes index, word, translation or count, optionally with :asc or "
-                                     ":desc, not '%2'"),
+                                         ":desc, not '%2'"),
                     {command, *sort});
 
     ExportOverrides& overrides = request.exportOverrides;
@@ -365,7 +368,8 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
         return Fill(CliUsageMessages::tr("%1: --min %2 is above --max %3, so no word could pass"),
                     {command, std::to_string(*overrides.minCount), std::to_string(*overrides.maxCount)});
     if (given("--max-entries") && given("--no-max-entries"))
-        return Fill(CliUsageMessages::tr("%1: %2 and %3 exclude each other"), {command, "--max-entries", "--no-max-entries"});
+        return Fill(CliUsageMessages::tr("%1: %2 and %3 exclude each other"),
+                    {command, "--max-entries", "--no-max-entries"});
     overrides.noMaxEntries = given("--no-max-entries") != nullptr;
     if (given("--translations") && given("--no-translations"))
         return Fill(CliUsageMessages::tr("%1: %2 and %3 exclude each other"),
@@ -406,9 +410,10 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
         request.hideKnown = given("--hide-known") != nullptr;
         const bool vocabulary = request.showStatus || request.hideKnown;
         if (vocabulary && !request.language)
-            return Fill(CliUsageMessages::tr("%1: --status and --hide-known need --lang CODE (the language of the words, "
-                                         "such as en)"),
-                        {command});
+            return Fill(
+                CliUsageMessages::tr("%1: --status and --hide-known need --lang CODE (the language of the words, "
+                                     "such as en)"),
+                {command});
         if (!vocabulary && (request.language || request.storePath))
             return Fill(CliUsageMessages::tr("%1: --lang and --store go with --status or --hide-known"), {command});
     } else {

@@ -84,18 +84,19 @@ std::string Failure(const ImportResult& result)
     case Status::Damaged:
         return Fill(CliImportMessages::tr("%1 cannot be read because it is damaged: %2."), {name, reason});
     case Status::Encrypted:
-        return Fill(CliImportMessages::tr("%1 is protected: %2. Lexivore cannot read its text; remove the protection in "
-                                         "the program that made it and import it again."),
-                    {name, reason});
+        return Fill(
+            CliImportMessages::tr("%1 is protected: %2. Lexivore cannot read its text; remove the protection in "
+                                  "the program that made it and import it again."),
+            {name, reason});
     case Status::NoText: return Fill(CliImportMessages::tr("%1 has no text to read: %2."), {name, reason});
     case Status::Unsupported:
         return Fill(CliImportMessages::tr("Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT "
-                                         "subtitles, ODT, DOCX and text files."),
+                                          "subtitles, ODT, DOCX and text files."),
                     {name, reason});
     case Status::Cancelled: return Fill(CliImportMessages::tr("The import of %1 was cancelled."), {name});
     case Status::LimitExceeded:
         return Fill(CliImportMessages::tr("%1 was not read: %2, beyond the limit of %3. Files made to exhaust a "
-                                         "computer's memory look like this."),
+                                          "computer's memory look like this."),
                     {name, reason, result.limit});
     }
     return result.message;

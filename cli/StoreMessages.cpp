@@ -21,7 +21,8 @@ QString OperationFailed(StoreResult::Operation operation)
     case StoreResult::Operation::Read: return CliStoreMessages::tr("Could not read the vocabulary %1");
     case StoreResult::Operation::CreateTables:
         return CliStoreMessages::tr("Could not create the tables in the vocabulary %1");
-    case StoreResult::Operation::StoreWords: return CliStoreMessages::tr("Could not store the words in the vocabulary %1");
+    case StoreResult::Operation::StoreWords:
+        return CliStoreMessages::tr("Could not store the words in the vocabulary %1");
     case StoreResult::Operation::RemoveWords:
         return CliStoreMessages::tr("Could not remove the words from the vocabulary %1");
     case StoreResult::Operation::StoreTranslation:
@@ -35,15 +36,14 @@ QString OperationFailed(StoreResult::Operation operation)
 QString Damaged()
 {
     return CliStoreMessages::tr("The vocabulary %1 is damaged; it was left as it is. Restore it from a backup, or move "
-                               "it aside to start a new one");
+                                "it aside to start a new one");
 }
 
 // The sentence without SQLite's reason; empty for a result without parts.
 std::string Sentence(const StoreResult& r)
 {
     const std::string& path = r.path;
-    const QString cannotChange =
-        CliStoreMessages::tr("The vocabulary %1 cannot be changed: %2; nothing was changed");
+    const QString cannotChange = CliStoreMessages::tr("The vocabulary %1 cannot be changed: %2; nothing was changed");
     switch (r.problem) {
     case Problem::None: return {};
     case Problem::NotOpen: return Fill(CliStoreMessages::tr("No vocabulary is open"));
@@ -59,8 +59,8 @@ std::string Sentence(const StoreResult& r)
     case Problem::OperationFailed: return Fill(OperationFailed(r.operation), {path});
     case Problem::Damaged: return Fill(Damaged(), {path});
     case Problem::NoFormatNumber:
-        return Fill(CliStoreMessages::tr("%1 (%2)"), {Fill(Damaged(), {path}),
-                                                     Fill(CliStoreMessages::tr("it has no format number"))});
+        return Fill(CliStoreMessages::tr("%1 (%2)"),
+                    {Fill(Damaged(), {path}), Fill(CliStoreMessages::tr("it has no format number"))});
     case Problem::MissingTable:
         return Fill(CliStoreMessages::tr("%1 (%2)"),
                     {Fill(Damaged(), {path}), Fill(CliStoreMessages::tr("the table %1 is missing"), {r.subject})});
@@ -72,13 +72,14 @@ std::string Sentence(const StoreResult& r)
         return Fill(CliStoreMessages::tr("The file %1 is not a Lexivore vocabulary; it was left as it is"), {path});
     case Problem::OtherProgramsStore:
         return Fill(CliStoreMessages::tr("The file %1 is not a Lexivore vocabulary (it is another program's database); "
-                                        "it was left as it is"),
+                                         "it was left as it is"),
                     {path});
     case Problem::NewerVersion:
-        return Fill(CliStoreMessages::tr("The vocabulary %1 was written by a newer version of Lexivore (format %2; this "
-                                        "version knows format %3). It is opened read-only: update Lexivore to change "
-                                        "it"),
-                    {path, std::to_string(r.version), std::to_string(r.knownVersion)});
+        return Fill(
+            CliStoreMessages::tr("The vocabulary %1 was written by a newer version of Lexivore (format %2; this "
+                                 "version knows format %3). It is opened read-only: update Lexivore to change "
+                                 "it"),
+            {path, std::to_string(r.version), std::to_string(r.knownVersion)});
     case Problem::OpenedForReading:
         return Fill(cannotChange, {path, Fill(CliStoreMessages::tr("it was opened for reading only"))});
     case Problem::ChangeWriteProtected:
@@ -101,7 +102,7 @@ std::string Sentence(const StoreResult& r)
                     {path, std::to_string(r.line)});
     case Problem::LineUnknownStatus:
         return Fill(CliStoreMessages::tr("%1, line %2: unknown status \"%3\" (use new, learning, known or ignored); "
-                                        "nothing was imported"),
+                                         "nothing was imported"),
                     {path, std::to_string(r.line), r.subject});
     }
     return {};

@@ -60,13 +60,15 @@ void Report(CliContext& context, const std::string& what)
 bool CheckLanguage(const VocabRequest& request, const char* command, CliContext& context)
 {
     if (request.language.empty()) {
-        Report(context, Fill(CliVocabularyMessages::tr("%1: --lang CODE is required (the language of the words, such as en)"),
-                             {command}));
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: --lang CODE is required (the language of the words, such as en)"),
+                    {command}));
         return false;
     }
     if (!VocabularyStore::IsLanguageCode(request.language)) {
-        Report(context, Fill(CliVocabularyMessages::tr("%1: \"%2\" is not a language code (two letters, such as en or es)"),
-                             {command, request.language}));
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: \"%2\" is not a language code (two letters, such as en or es)"),
+                    {command, request.language}));
         return false;
     }
     return true;
@@ -83,8 +85,9 @@ std::optional<std::vector<WordStatus>> ParseStatuses(std::string_view text, cons
         const std::string_view name = WordText::Trim(text.substr(start, comma - start));
         const std::optional<WordStatus> status = ParseStatus(name);
         if (!status) {
-            Report(context, Fill(CliVocabularyMessages::tr("%1: unknown status \"%2\" (use new, learning, known or ignored)"),
-                                 {command, name}));
+            Report(context,
+                   Fill(CliVocabularyMessages::tr("%1: unknown status \"%2\" (use new, learning, known or ignored)"),
+                        {command, name}));
             return std::nullopt;
         }
         statuses.push_back(*status);
@@ -99,8 +102,8 @@ bool OpenStore(const VocabRequest& request, VocabularyStore& store, bool writing
 {
     const std::string path = StorePath(request);
     if (path.empty()) {
-        Report(context,
-               Fill(CliVocabularyMessages::tr("no place for the vocabulary: set HOME or XDG_DATA_HOME, or give --store PATH")));
+        Report(context, Fill(CliVocabularyMessages::tr(
+                            "no place for the vocabulary: set HOME or XDG_DATA_HOME, or give --store PATH")));
         return false;
     }
     const StoreResult result =
@@ -255,8 +258,9 @@ int KnownMark(const VocabRequest& request, CliContext& context)
     }
     const std::optional<WordStatus> status = ParseStatus(WordText::Trim(*request.status));
     if (!status) {
-        Report(context, Fill(CliVocabularyMessages::tr("%1: unknown status \"%2\" (use new, learning, known or ignored)"),
-                             {"known mark", *request.status}));
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: unknown status \"%2\" (use new, learning, known or ignored)"),
+                    {"known mark", *request.status}));
         return kExitUsage;
     }
     return ChangeStatus(request, context, "known mark", *status);
@@ -325,7 +329,8 @@ int KnownImport(const VocabRequest& request, CliContext& context)
     if (!CheckLanguage(request, "known import", context))
         return kExitUsage;
     if (request.file.empty()) {
-        Report(context, Fill(CliVocabularyMessages::tr("%1: give the FILE to import (- for standard input)"), {"known import"}));
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: give the FILE to import (- for standard input)"), {"known import"}));
         return kExitUsage;
     }
     std::string bytes;
@@ -362,10 +367,11 @@ int KnownImport(const VocabRequest& request, CliContext& context)
     if (!result.ok())
         return StoreFailure(result, context);
     // Two counts, two plurals: the sentence is put together from two halves.
-    context.out.Write(Fill(CliVocabularyMessages::tr("%1 (%2)"),
-                           {Fill(CliVocabularyMessages::tr("Imported %n words", nullptr, CliText::Count(summary.words))),
-                            Fill(CliVocabularyMessages::tr("%n new to the vocabulary", nullptr, CliText::Count(summary.added)))}) +
-                      "\n");
+    context.out.Write(
+        Fill(CliVocabularyMessages::tr("%1 (%2)"),
+             {Fill(CliVocabularyMessages::tr("Imported %n words", nullptr, CliText::Count(summary.words))),
+              Fill(CliVocabularyMessages::tr("%n new to the vocabulary", nullptr, CliText::Count(summary.added)))}) +
+        "\n");
     return kExitOk;
 }
 
@@ -383,8 +389,9 @@ int Known(std::string_view subcommand, const VocabRequest& request, CliContext& 
         return KnownImport(request, context);
     if (subcommand == "export")
         return KnownExport(request, context);
-    Report(context, Fill(CliVocabularyMessages::tr("%1: unknown command \"%2\" (use add, remove, mark, list, import or export)"),
-                         {"known", subcommand}));
+    Report(context,
+           Fill(CliVocabularyMessages::tr("%1: unknown command \"%2\" (use add, remove, mark, list, import or export)"),
+                {"known", subcommand}));
     return kExitUsage;
 }
 
@@ -434,9 +441,10 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
     const bool toStandardOutput = *request.output == "-";
     const bool package = EndsWith(*request.output, ".apkg");
     if (!package && !toStandardOutput && !EndsWith(*request.output, ".txt")) {
-        Report(context, Fill(CliVocabularyMessages::tr("%1: %2: the deck is written as .apkg (a deck package) or .txt (text "
-                                                 "import); name one"),
-                             {"export-anki", *request.output}));
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: %2: the deck is written as .apkg (a deck package) or .txt (text "
+                                              "import); name one"),
+                    {"export-anki", *request.output}));
         return kExitUsage;
     }
     AnkiSelection selection;

@@ -80,8 +80,7 @@ struct StoreResult {
     }
     // The same with the parts: problem, and path for the problems that name
     // a file.
-    static StoreResult Error(Kind kind, Problem problem, std::string path, std::string message,
-                             std::string detail = {})
+    static StoreResult Error(Kind kind, Problem problem, std::string path, std::string message, std::string detail = {})
     {
         StoreResult r = Error(kind, std::move(message), std::move(detail));
         r.problem = problem;

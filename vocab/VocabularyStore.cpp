@@ -179,8 +179,8 @@ StoreResult BadLanguage(std::string_view code)
     std::string message = "\"";
     message += code;
     message += "\" is not a language code (two letters, such as en or es)";
-    StoreResult r = StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::BadLanguage, {},
-                                       std::move(message));
+    StoreResult r =
+        StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::BadLanguage, {}, std::move(message));
     r.subject = code;
     return r;
 }
@@ -293,7 +293,9 @@ StoreResult VocabularyStore::Fail(int code, StoreResult::Operation what) const
             Kind::Busy, Problem::InUse, m_path,
             "The vocabulary " + m_path + " is in use by another program; try again when it is done", detail);
     case SQLITE_FULL:
-    case SQLITE_IOERR: r = StoreResult::Error(Kind::WriteFailed, Problem::OperationFailed, m_path, could, detail); break;
+    case SQLITE_IOERR:
+        r = StoreResult::Error(Kind::WriteFailed, Problem::OperationFailed, m_path, could, detail);
+        break;
     case SQLITE_READONLY:
         return StoreResult::Error(Kind::ReadOnly, Problem::WriteProtected, m_path,
                                   "The vocabulary " + m_path + " is write-protected", detail);
@@ -509,9 +511,9 @@ StoreResult VocabularyStore::Validate(bool& fresh)
         }
         for (std::string_view column : table.columns)
             if (std::find(present.begin(), present.end(), column) == present.end()) {
-                StoreResult missing = damage(StoreResult::Problem::MissingColumn, std::string("the table ") +
-                                                                                      table.name + " has no column " +
-                                                                                      std::string(column));
+                StoreResult missing =
+                    damage(StoreResult::Problem::MissingColumn,
+                           std::string("the table ") + table.name + " has no column " + std::string(column));
                 missing.subject = table.name;
                 missing.column = column;
                 return missing;
@@ -754,12 +756,10 @@ StoreResult VocabularyStore::SetTranslations(std::string_view language,
         for (const auto& [word, text] : translations) {
             if (!PrepareWord(word, display, key))
                 return BadWord(word);
-            if (!WordText::IsValidUtf8(text))
-            {
-                StoreResult r = StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::TranslationNotText,
-                                                   {},
-                                                   "the translation of \"" + display +
-                                                       "\" is not UTF-8 text; nothing was changed");
+            if (!WordText::IsValidUtf8(text)) {
+                StoreResult r =
+                    StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::TranslationNotText, {},
+                                       "the translation of \"" + display + "\" is not UTF-8 text; nothing was changed");
                 r.subject = display;
                 return r;
             }

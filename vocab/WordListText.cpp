@@ -20,9 +20,9 @@ void AppendField(std::string& line, std::string_view text)
 StoreResult LineError(const std::string& source, std::size_t line, StoreResult::Problem problem,
                       const std::string& what, std::string_view subject = {})
 {
-    StoreResult r = StoreResult::Error(StoreResult::Kind::BadInput, problem, source,
-                                       source + ", line " + std::to_string(line) + ": " + what +
-                                           "; nothing was imported");
+    StoreResult r =
+        StoreResult::Error(StoreResult::Kind::BadInput, problem, source,
+                           source + ", line " + std::to_string(line) + ": " + what + "; nothing was imported");
     r.line = line;
     r.subject = subject;
     return r;
