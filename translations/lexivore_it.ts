@@ -2,6 +2,162 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AnkiExportCommands</name>
+    <message>
+        <location filename="../ui/AnkiExportCommands.cpp" line="+99"/>
+        <source>There are no words to export: paste or import a text first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export to Anki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anki deck packages (*.apkg);;Anki text import (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anki takes a deck package (.apkg) or a text file (.txt). Give the file one of these endings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>None of the ticked words is within the export limits; no deck was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No word has the chosen status within the export limits; no deck was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 card written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 cards written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookImportText</name>
+    <message>
+        <location filename="../ui/BookImportCommands.cpp" line="+38"/>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 cues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>detected %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 bad byte replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bad bytes replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cannot open %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large to import: %2, and the limit is %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 cannot be read because it is damaged: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 has no text to read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The import of %1 was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Books and texts (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;EPUB e-books (*.epub);;PDF documents (*.pdf);;Web pages (*.html *.htm *.xhtml);;Subtitles (*.srt *.vtt);;Office documents (*.odt *.docx);;Text files (*.txt *.text);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAboutBox</name>
     <message>
         <location filename="../ui/CAboutBox.cpp" line="+23"/>
@@ -26,6 +182,132 @@
     <message>
         <location line="+43"/>
         <source>http://</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAnkiExportDlg</name>
+    <message>
+        <location filename="../ui/CAnkiExportDlg.cpp" line="+26"/>
+        <source>Export to Anki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Words with the &amp;status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Only the &amp;ticked word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only the &amp;ticked words (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The count limits and the number of entries of Export Options apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Deck:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Choose at least one status, or the ticked words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Give the deck a name: Anki files the cards under it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCoverageChartDlg</name>
+    <message>
+        <location filename="../ui/CCoverageChartDlg.cpp" line="+47"/>
+        <source>You know %1 % of the words of this text: %2 of its %3 distinct words are known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, %1 more are ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You have reached 95 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Learning its most frequent new word takes you to 95 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Learning its %1 most frequent new words takes you to 95 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Coverage of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Running text covered by the most frequent words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Most frequent words learned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>95 % of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You: %1 words, %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Distinct words learned, most frequent first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Running text covered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -83,12 +365,12 @@
 <context>
     <name>CLexivoreView</name>
     <message>
-        <location filename="../ui/CLexivoreView.cpp" line="+219"/>
+        <location filename="../ui/CLexivoreView.cpp" line="+258"/>
         <source>The word list could not be printed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+87"/>
         <source>Main View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -103,7 +385,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -126,7 +408,18 @@
 <context>
     <name>CLinkLabel</name>
     <message>
-        <location filename="../ui/CLinkLabel.cpp" line="+132"/>
+        <location filename="../ui/CLinkLabel.cpp" line="+15"/>
+        <source>The specified file was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+116"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -136,7 +429,7 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/CMainFrame.cpp" line="+103"/>
+        <location filename="../app/CMainFrame.cpp" line="+106"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,12 +455,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Import Text File...</source>
+        <source>&amp;Import...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Analyse the text of a file as if it had been pasted</source>
+        <source>Analyse a book or a text file: EPUB, PDF, web page, subtitles, ODT, DOCX, text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -241,7 +534,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -276,13 +569,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Import Text File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text files (*.txt);;All files (*)</source>
+        <location line="+11"/>
+        <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -347,6 +635,13 @@
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+39"/>
+        <source>Could not open file %1
+
+The folder for the program&apos;s pages could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWordDetailsDlg</name>
@@ -409,7 +704,7 @@
 <context>
     <name>CliCommandMessages</name>
     <message>
-        <location filename="../cli/CliCommands.cpp" line="+86"/>
+        <location filename="../cli/CliCommands.cpp" line="+87"/>
         <source>this is a Lexivore document (an analysis), not a text; read it with &apos;%1 stats&apos;, &apos;words&apos; or &apos;sentences&apos;, or open it in Lexivore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -427,7 +722,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+81"/>
+        <location line="+82"/>
         <source>There are only %n characters in this text sample.  </source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -479,7 +774,7 @@
 <context>
     <name>CliFileMessages</name>
     <message>
-        <location filename="../cli/CliFiles.cpp" line="+31"/>
+        <location filename="../cli/CliFiles.cpp" line="+30"/>
         <source>%1 (%2)</source>
         <extracomment>A failure and the system&apos;s reason for it, such as &quot;cannot open file (Permission denied)&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -526,7 +821,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>unexpected file format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -541,7 +836,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>cannot write file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -556,7 +851,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the file has %n names (hard links), and replacing it would leave the others with the old content; write to another name, or remove the other links first</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -592,7 +887,7 @@
 <context>
     <name>CliHelpText</name>
     <message>
-        <location filename="../cli/CliHelp.cpp" line="+36"/>
+        <location filename="../cli/CliHelp.cpp" line="+35"/>
         <source>analyse a book or a text (- reads standard input), print its statistics, save it with -o;
 INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and
 what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);
@@ -600,40 +895,40 @@ LANG is the text&apos;s language (default: the saved From language)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>print the statistics of a saved analysis (.cool)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>list the words of a saved analysis: word, translation, count; --status adds each word&apos;s
 status in the vocabulary, --hide-known leaves out the known and ignored words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>list the sentences of a saved analysis, numbered</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>write the HTML report of a saved analysis from the report template
 (default: the installed browser/lv_template.html)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>write the words of a saved analysis as a Recallio quiz list (.fly)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>write the page of every sentence that uses WORD (to standard output
 without -o), with dictionary and translation links</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>the learner&apos;s vocabulary across documents, one list per language: the actions are below</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,34 +940,34 @@ most frequent words take that share to 95%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>write flashcards for Anki of the words with the statuses S (default: new,learning), with
 the first sentence of each: a deck package (.apkg) or Anki&apos;s text import (.txt, or - for
 standard output); the deck is named after FILE unless --deck names it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>mark the words known</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>forget the words: their status, translation and the documents they were seen in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>give the words the status S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>print the vocabulary, one word a line: word&lt;TAB&gt;status&lt;TAB&gt;translation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>add a word list in UTF-8: one word per line (marked known), or the lines that
 known list prints; all of it or, on any error, nothing</source>
         <translation type="unfinished"></translation>
@@ -683,7 +978,7 @@ known list prints; all of it or, on any error, nothing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the FILE of known export and the
 OUT of export-anki may be - for standard output.</source>
         <translation type="unfinished"></translation>
@@ -744,14 +1039,14 @@ OUT of export-anki may be - for standard output.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>the vocabulary to use (default: Lexivore/vocabulary.sqlite in
 $XDG_DATA_HOME, or in ~/.local/share); the desktop program and
 lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or is damaged
 (or not enough memory), 3 a text too short to analyse.</source>
         <translation type="unfinished"></translation>
@@ -876,7 +1171,7 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -929,7 +1224,7 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Could not store the words in the vocabulary %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -959,7 +1254,7 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The vocabulary %1 cannot be changed: %2; nothing was changed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -997,12 +1292,12 @@ lexivore-cli may use one at the same time</source>
         <location line="+4"/>
         <location line="+3"/>
         <location line="+3"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>it has no format number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1027,7 +1322,7 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The vocabulary %1 was written by a newer version of Lexivore (format %2; this version knows format %3). It is opened read-only: update Lexivore to change it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1115,13 +1410,13 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+52"/>
+        <location line="+2"/>
+        <location line="+54"/>
         <source>%1: %2 is missing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <source>%1: nothing more is expected, not &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1136,7 +1431,7 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1: a %2 is empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1152,18 +1447,18 @@ lexivore-cli may use one at the same time</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+9"/>
-        <location line="+50"/>
+        <location line="+10"/>
+        <location line="+51"/>
         <source>%1: %2 needs a file name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-59"/>
         <source>%1: -o - is not possible, the statistics go to standard output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1: --sort takes index, word, translation or count, optionally with :asc or :desc, not &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1179,7 +1474,7 @@ lexivore-cli may use one at the same time</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1: %2 and %3 exclude each other</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1194,7 +1489,7 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1: --status and --hide-known need --lang CODE (the language of the words, such as en)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1232,49 +1527,49 @@ lexivore-cli may use one at the same time</source>
 <context>
     <name>CliVocabularyMessages</name>
     <message>
-        <location filename="../cli/VocabCommands.cpp" line="+63"/>
+        <location filename="../cli/VocabCommands.cpp" line="+64"/>
         <source>%1: --lang CODE is required (the language of the words, such as en)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1: &quot;%2&quot; is not a language code (two letters, such as en or es)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+172"/>
+        <location line="+19"/>
+        <location line="+173"/>
         <source>%1: unknown status &quot;%2&quot; (use new, learning, known or ignored)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-155"/>
+        <location line="-157"/>
         <source>no place for the vocabulary: set HOME or XDG_DATA_HOME, or give --store PATH</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>warning: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+42"/>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>%1: give at least one %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>%1: --status S is required (new, learning, known or ignored)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>%1: &quot;%2&quot; was not in the vocabulary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>%1: give the FILE to import (- for standard input)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1284,7 +1579,7 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1305,7 +1600,7 @@ lexivore-cli may use one at the same time</source>
         </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>%1: unknown command &quot;%2&quot; (use add, remove, mark, list, import or export)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1315,7 +1610,7 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1: %2: the deck is written as .apkg (a deck package) or .txt (text import); name one</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1328,7 +1623,7 @@ lexivore-cli may use one at the same time</source>
 <context>
     <name>ControlBand</name>
     <message>
-        <location filename="../ui/ControlBand.cpp" line="+50"/>
+        <location filename="../ui/ControlBand.cpp" line="+51"/>
         <source>Text Sample</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1378,7 +1673,37 @@ lexivore-cli may use one at the same time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Known words:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text covered:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hide known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave the words marked known or ignored out of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How much of the text each number of learned words covers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1442,6 +1767,11 @@ lexivore-cli may use one at the same time</source>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Anki</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogTexts</name>
@@ -1496,6 +1826,97 @@ In addition, the program includes several features that make it easy to see each
     </message>
 </context>
 <context>
+    <name>FileMessageText</name>
+    <message>
+        <location filename="../ui/FileMessages.cpp" line="+26"/>
+        <source>Unexpected file format in %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sorry, file %1 could not be opened </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The file is larger than %1, the most the program reads at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is a folder or a device, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file has %1 names (hard links). Replacing it under this name would leave the other names with the old content. Save under another name, or remove the other links first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It is the file being read (%1). Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is not enough memory for it. Close other programs, or work with a smaller text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The report template %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <location filename="../app/VocabularyMenu.cpp" line="+17"/>
+        <source>V&amp;ocabulary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export to &amp;Anki...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write flashcards of the words for Anki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Word Families</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Word &amp;Families</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the words grouped under their dictionary forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SampleCommands</name>
     <message>
         <location filename="../ui/SampleCommands.cpp" line="+121"/>
@@ -1516,6 +1937,313 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location line="+9"/>
         <source>There is not enough memory to analyse this text of %1 characters. Close other programs, or analyse a part of the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusLabels</name>
+    <message>
+        <location filename="../ui/StatusLabels.cpp" line="+24"/>
+        <source>new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyCommands</name>
+    <message>
+        <location filename="../ui/VocabularyCommands.cpp" line="+65"/>
+        <source>Mark &amp;Known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark the words as known in your vocabulary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark &amp;Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark the words as being learned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ignore the words: names, numbers, foreign words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reset to New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give the words the status new again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hide Known and Ignored Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave the known and ignored words out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Coverage Chart...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How much of the text each number of learned words covers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vocabulary &amp;File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the file that keeps your vocabulary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use the &amp;Default Vocabulary File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep your vocabulary in the default file of your data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>Vocabulary: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vocabulary File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lexivore vocabularies (*.sqlite);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No vocabulary is open. Choose one with Vocabulary &gt; Vocabulary File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The From language has no language code, so its words cannot be kept in the vocabulary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>1 translation was filled in from your vocabulary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 translations were filled in from your vocabulary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Select a word, or tick the words, to give them a status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>&quot;%1&quot; is now %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 words are now %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No vocabulary is open for this language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You know %1 of %2 distinct words, and %3 of the words of this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 more word takes you to 95 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 more words take you to 95 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>There are no words to chart yet: paste or import a text first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The chart needs the vocabulary of the From language, and none is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyMessageText</name>
+    <message>
+        <location filename="../ui/VocabularyMessages.cpp" line="+17"/>
+        <source>The vocabulary file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This file is not a Lexivore vocabulary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vocabulary file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The vocabulary file was written by a newer version of Lexivore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vocabulary cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another program is using the vocabulary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The change could not be written to the vocabulary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vocabulary could not take these words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The vocabulary could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vocabulary could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lexivore shows what it holds but changes nothing in it. Update Lexivore to mark words again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file was left as it is. Lexivore works without a vocabulary until you choose another one with Vocabulary &gt; Vocabulary File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nothing was changed. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was changed in the vocabulary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The words are shown without what the vocabulary knows of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordFamiliesView</name>
+    <message>
+        <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
+        <source>word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Paste or import a text to see its word families.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The words are not grouped: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 words in %2 families, by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>mixed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
