@@ -6,42 +6,42 @@
     <message>
         <location filename="../ui/AnkiExportCommands.cpp" line="+99"/>
         <source>There are no words to export: paste or import a text first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay palabras que exportar: pega o importa antes un texto.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Export to Anki</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Anki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anki deck packages (*.apkg);;Anki text import (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de mazos de Anki (*.apkg);;Importación de texto de Anki (*.txt)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Anki takes a deck package (.apkg) or a text file (.txt). Give the file one of these endings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anki acepta un paquete de mazo (.apkg) o un archivo de texto (.txt). Dale al archivo una de estas extensiones.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>None of the ticked words is within the export limits; no deck was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de las palabras marcadas está dentro de los límites de exportación; no se escribió ningún mazo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No word has the chosen status within the export limits; no deck was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna palabra con el estado elegido está dentro de los límites de exportación; no se escribió ningún mazo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1 card written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarjeta escrita en %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cards written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarjetas escritas en %2</translation>
     </message>
 </context>
 <context>
@@ -49,112 +49,112 @@
     <message>
         <location filename="../ui/BookImportCommands.cpp" line="+38"/>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>1 chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 capítulo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capítulos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 cue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 subtítulo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 cues</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 subtítulos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>detected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>detectado %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>1 carácter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 bad byte replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte erróneo sustituido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bad bytes replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes erróneos sustituidos</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large to import: %2, and the limit is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para importarlo: %2, y el límite es %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cannot be read because it is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer porque está dañado: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está protegido: %2. Lexivore no puede leer su texto; quita la protección en el programa que lo creó e impórtalo de nuevo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 has no text to read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene texto que leer: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexivore no puede leer %1: %2. Lee EPUB, PDF, HTML, subtítulos SRT y VTT, ODT, DOCX y archivos de texto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The import of %1 was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la importación de %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se leyó: %2, por encima del límite de %3. Así son los archivos hechos para agotar la memoria de un equipo.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Books and texts (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;EPUB e-books (*.epub);;PDF documents (*.pdf);;Web pages (*.html *.htm *.xhtml);;Subtitles (*.srt *.vtt);;Office documents (*.odt *.docx);;Text files (*.txt *.text);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros y textos (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;Libros electrónicos EPUB (*.epub);;Documentos PDF (*.pdf);;Páginas web (*.html *.htm *.xhtml);;Subtítulos (*.srt *.vtt);;Documentos de oficina (*.odt *.docx);;Archivos de texto (*.txt *.text);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -162,27 +162,27 @@
     <message>
         <location filename="../ui/CAboutBox.cpp" line="+23"/>
         <source>Copyright © Nimbo Deck. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Nimbo Deck. Todos los derechos reservados.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Visit us on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Visítanos en la web</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>http://</source>
-        <translation type="unfinished"></translation>
+        <translation>http://</translation>
     </message>
 </context>
 <context>
@@ -190,57 +190,57 @@
     <message>
         <location filename="../ui/CAnkiExportDlg.cpp" line="+26"/>
         <source>Export to Anki</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Anki</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Words with the &amp;status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras con el &amp;estado:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Only the &amp;ticked word</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la palabra &amp;marcada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the &amp;ticked words (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las palabras &amp;marcadas (%1)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The count limits and the number of entries of Export Options apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplican los límites de apariciones y el número de entradas de Opciones de exportación.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Deck:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mazo:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Choose at least one status, or the ticked words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige al menos un estado, o las palabras marcadas.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Give the deck a name: Anki files the cards under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle un nombre al mazo: Anki guarda las tarjetas bajo ese nombre.</translation>
     </message>
 </context>
 <context>
@@ -248,67 +248,67 @@
     <message>
         <location filename="../ui/CCoverageChartDlg.cpp" line="+47"/>
         <source>You know %1 % of the words of this text: %2 of its %3 distinct words are known</source>
-        <translation type="unfinished"></translation>
+        <translation>Conoces el %1 % de las palabras de este texto: %2 de sus %3 palabras distintas son conocidas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, %1 more are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>, otras %1 están ignoradas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You have reached 95 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has llegado al 95 %.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learning its most frequent new word takes you to 95 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender su palabra nueva más frecuente te lleva al 95 %.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learning its %1 most frequent new words takes you to 95 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender sus %1 palabras nuevas más frecuentes te lleva al 95 %.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Coverage of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Running text covered by the most frequent words</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cubierto por las palabras más frecuentes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Most frequent words learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras más frecuentes aprendidas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>95 % of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>95 % del texto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You: %1 words, %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tú: %1 palabras, %2 %</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Distinct words learned, most frequent first</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras distintas aprendidas, de más a menos frecuente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Running text covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cubierto</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@
     <message>
         <location filename="../platform/CDocument.cpp" line="+32"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
@@ -324,42 +324,42 @@
     <message>
         <location filename="../ui/CExportOptionsDlg.cpp" line="+47"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de exportación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum number of entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de entradas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Include words with count ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir palabras con apariciones ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>include translation</source>
-        <translation type="unfinished"></translation>
+        <translation>incluir traducción</translation>
     </message>
 </context>
 <context>
@@ -367,42 +367,42 @@
     <message>
         <location filename="../ui/CLexivoreView.cpp" line="+258"/>
         <source>The word list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la lista de palabras.</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista principal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show word context</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el contexto de la palabra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show word details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los detalles de la palabra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About Lexivore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Lexivore</translation>
     </message>
 </context>
 <context>
@@ -410,20 +410,23 @@
     <message>
         <location filename="../ui/CLinkLabel.cpp" line="+15"/>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo indicado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna aplicación asociada
+a la extensión de este archivo.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el enlace:
+
+</translation>
     </message>
 </context>
 <context>
@@ -431,147 +434,147 @@ with the given filename extension.</source>
     <message>
         <location filename="../app/CMainFrame.cpp" line="+106"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento existente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analyse a book or a text file: EPUB, PDF, web page, subtitles, ODT, DOCX, text</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar un libro o un archivo de texto: EPUB, PDF, página web, subtítulos, ODT, DOCX, texto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo con otro nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento activo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar páginas completas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación; pregunta si guardar los documentos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de estado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los temas de ayuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Lexivore...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Lexivore...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información del programa, número de versión y copyright</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The help page %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la página de ayuda %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
@@ -579,7 +582,7 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/CProgressWindow.cpp" line="+259"/>
         <source>Operation Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación cancelada</translation>
     </message>
 </context>
 <context>
@@ -587,22 +590,22 @@ with the given filename extension.</source>
     <message>
         <location filename="../platform/CSingleDocController.cpp" line="+49"/>
         <source>;;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>;;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
 </context>
 <context>
@@ -610,17 +613,17 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/CTipDlg.cpp" line="+17"/>
         <source>RC - Lexivore Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>RC - Consejos de Lexivore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No volver a mostrar este mensaje</translation>
     </message>
 </context>
 <context>
@@ -628,19 +631,21 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/CWordContextDlg.cpp" line="+41"/>
         <source>Word Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto de la palabra</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Could not open file %1
 
 The folder for the program&apos;s pages could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1
+
+No se pudo crear la carpeta de las páginas del programa.</translation>
     </message>
 </context>
 <context>
@@ -648,57 +653,57 @@ The folder for the program&apos;s pages could not be created.</source>
     <message>
         <location filename="../ui/CWordDetailsDlg.cpp" line="+36"/>
         <source>Word Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la palabra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>palabra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency, 1/10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia, 1/10000</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver contexto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>translation</source>
-        <translation type="unfinished"></translation>
+        <translation>traducción</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete from this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar de esta lista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -706,69 +711,69 @@ The folder for the program&apos;s pages could not be created.</source>
     <message>
         <location filename="../cli/CliCommands.cpp" line="+87"/>
         <source>this is a Lexivore document (an analysis), not a text; read it with &apos;%1 stats&apos;, &apos;words&apos; or &apos;sentences&apos;, or open it in Lexivore</source>
-        <translation type="unfinished"></translation>
+        <translation>esto es un documento de Lexivore (un análisis), no un texto; léelo con &apos;%1 stats&apos;, &apos;words&apos; o &apos;sentences&apos;, o ábrelo en Lexivore</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>this is a Recallio quiz list (.fly), not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>esto es una lista de preguntas de Recallio (.fly), no un texto</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>%n invalid byte sequence(s) were replaced by U+FFFD</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secuencia de bytes no válida se sustituyó por U+FFFD</numerusform>
+            <numerusform>%n secuencias de bytes no válidas se sustituyeron por U+FFFD</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+82"/>
         <source>There are only %n characters in this text sample.  </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta muestra de texto solo tiene %n carácter.  </numerusform>
+            <numerusform>Esta muestra de texto solo tiene %n caracteres.  </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Sorry, text sample should contain more than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lo sentimos, la muestra de texto debe tener más de %n carácter.</numerusform>
+            <numerusform>Lo sentimos, la muestra de texto debe tener más de %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>not enough memory to analyse this text</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente para analizar este texto</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>No word meets the export limits; the file holds no words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna palabra cumple los límites de exportación; el archivo no contiene palabras</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the report template is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la plantilla del informe está vacía</translation>
     </message>
     <message numerus="yes">
         <location line="+91"/>
         <source>%n invalid byte sequence(s) of the word were replaced by U+FFFD</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secuencia de bytes no válida de la palabra se sustituyó por U+FFFD</numerusform>
+            <numerusform>%n secuencias de bytes no válidas de la palabra se sustituyeron por U+FFFD</numerusform>
         </translation>
     </message>
     <message>
         <location line="+86"/>
         <source>not enough memory for this file</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente para este archivo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir</translation>
     </message>
 </context>
 <context>
@@ -777,111 +782,111 @@ The folder for the program&apos;s pages could not be created.</source>
         <location filename="../cli/CliFiles.cpp" line="+30"/>
         <source>%1 (%2)</source>
         <extracomment>A failure and the system&apos;s reason for it, such as &quot;cannot open file (Permission denied)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>fin de archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bad index</source>
-        <translation type="unfinished"></translation>
+        <translation>índice erróneo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bad class</source>
-        <translation type="unfinished"></translation>
+        <translation>clase errónea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bad schema</source>
-        <translation type="unfinished"></translation>
+        <translation>esquema erróneo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la escritura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trailing bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes sobrantes al final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>duplicate key</source>
-        <translation type="unfinished"></translation>
+        <translation>clave duplicada</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>unexpected file format (%1)</source>
         <extracomment>%1 says how the file is damaged, such as &quot;end of file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>formato de archivo inesperado (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected file format</source>
-        <translation type="unfinished"></translation>
+        <translation>formato de archivo inesperado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el archivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el archivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1, the most %2 reads on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1, lo máximo que %2 lee en este equipo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>is a folder or a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta o un dispositivo, no un archivo</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>the file has %n names (hard links), and replacing it would leave the others with the old content; write to another name, or remove the other links first</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el archivo tiene %n nombre (enlaces duros), y reemplazarlo dejaría a los demás con el contenido antiguo; escribe con otro nombre o elimina antes los demás enlaces</numerusform>
+            <numerusform>el archivo tiene %n nombres (enlaces duros), y reemplazarlo dejaría a los demás con el contenido antiguo; escribe con otro nombre o elimina antes los demás enlaces</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>is the input file %1; choose another output</source>
-        <translation type="unfinished"></translation>
+        <translation>es el archivo de entrada %1; elige otra salida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falló</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada estándar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>salida estándar</translation>
     </message>
 </context>
 <context>
@@ -892,201 +897,218 @@ The folder for the program&apos;s pages could not be created.</source>
 INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and
 what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);
 LANG is the text&apos;s language (default: the saved From language)</source>
-        <translation type="unfinished"></translation>
+        <translation>analiza un libro o un texto (- lee la entrada estándar), muestra sus estadísticas y lo guarda con -o;
+INPUT es EPUB, PDF, HTML, subtítulos SRT o VTT, ODT, DOCX o texto en cualquier codificación, y
+lo leído se indica en la salida de errores (salvo en texto UTF-8 o Windows-1252 simple);
+LANG es el idioma del texto (por omisión: el idioma De guardado)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>print the statistics of a saved analysis (.cool)</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra las estadísticas de un análisis guardado (.cool)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>list the words of a saved analysis: word, translation, count; --status adds each word&apos;s
 status in the vocabulary, --hide-known leaves out the known and ignored words</source>
-        <translation type="unfinished"></translation>
+        <translation>lista las palabras de un análisis guardado: palabra, traducción, apariciones; --status añade el
+estado de cada palabra en el vocabulario, --hide-known omite las palabras conocidas e ignoradas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>list the sentences of a saved analysis, numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>lista las frases de un análisis guardado, numeradas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write the HTML report of a saved analysis from the report template
 (default: the installed browser/lv_template.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe el informe HTML de un análisis guardado a partir de la plantilla del informe
+(por omisión: la browser/lv_template.html instalada)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>write the words of a saved analysis as a Recallio quiz list (.fly)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe las palabras de un análisis guardado como lista de preguntas de Recallio (.fly)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write the page of every sentence that uses WORD (to standard output
 without -o), with dictionary and translation links</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe la página de cada frase que usa WORD (en la salida estándar
+sin -o), con enlaces a diccionario y traducción</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the learner&apos;s vocabulary across documents, one list per language: the actions are below</source>
-        <translation type="unfinished"></translation>
+        <translation>el vocabulario del estudiante en todos los documentos, una lista por idioma: las acciones están abajo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>print how much of a saved analysis the vocabulary covers: the known words, the share
 of the running text that known and ignored words make up, and how many more of its
 most frequent words take that share to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra cuánto de un análisis guardado cubre el vocabulario: las palabras conocidas, la parte
+del texto que forman las palabras conocidas e ignoradas, y cuántas más de sus palabras
+más frecuentes llevan esa parte al 95%</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>write flashcards for Anki of the words with the statuses S (default: new,learning), with
 the first sentence of each: a deck package (.apkg) or Anki&apos;s text import (.txt, or - for
 standard output); the deck is named after FILE unless --deck names it</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe tarjetas para Anki de las palabras con los estados S (por omisión: new,learning), con
+la primera frase de cada una: un paquete de mazo (.apkg) o la importación de texto de Anki (.txt, o -
+para la salida estándar); el mazo lleva el nombre de FILE salvo que --deck le dé otro</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>mark the words known</source>
-        <translation type="unfinished"></translation>
+        <translation>marca las palabras como conocidas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>forget the words: their status, translation and the documents they were seen in</source>
-        <translation type="unfinished"></translation>
+        <translation>olvida las palabras: su estado, su traducción y los documentos en que se vieron</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>give the words the status S</source>
-        <translation type="unfinished"></translation>
+        <translation>da a las palabras el estado S</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>print the vocabulary, one word a line: word&lt;TAB&gt;status&lt;TAB&gt;translation</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra el vocabulario, una palabra por línea: palabra&lt;TAB&gt;estado&lt;TAB&gt;traducción</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>add a word list in UTF-8: one word per line (marked known), or the lines that
 known list prints; all of it or, on any error, nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>añade una lista de palabras en UTF-8: una palabra por línea (marcada conocida), o las líneas
+que muestra known list; todo o, ante cualquier error, nada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>write the vocabulary as known list prints it (to standard output without -o)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe el vocabulario como lo muestra known list (en la salida estándar sin -o)</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the FILE of known export and the
 OUT of export-anki may be - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE e INPUT pueden ser - para la entrada estándar; REPORT, QUIZ, PAGE, el FILE de known export y el
+OUT de export-anki pueden ser - para la salida estándar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>COLUMN is index, word, translation or count.</source>
-        <translation type="unfinished"></translation>
+        <translation>COLUMN es index, word, translation o count.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LANG is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>LANG es %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CODE is the language&apos;s ISO 639 code of two or three letters, such as en, es or ru.</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE es el código ISO 639 del idioma, de dos o tres letras, como en, es o ru.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>S is new, learning, known or ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>S es new, learning, known o ignored.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Export options (the saved settings apply unless these change them for this run):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de exportación (se aplica la configuración guardada salvo que estas la cambien en esta ejecución):</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>leave out words counted fewer than N times (N &lt;= 0: no minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>omite las palabras que aparecen menos de N veces (N &lt;= 0: sin mínimo)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>leave out words counted more than N times (N &lt;= 0: no maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>omite las palabras que aparecen más de N veces (N &lt;= 0: sin máximo)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write at most N words (N &lt;= 0: no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe como mucho N palabras (N &lt;= 0: sin límite)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write every word that passes the counts</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe todas las palabras que pasan los límites de apariciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>include or leave out each word&apos;s translation</source>
-        <translation type="unfinished"></translation>
+        <translation>incluye u omite la traducción de cada palabra</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vocabulary options (every command that takes --lang):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del vocabulario (todos los comandos que aceptan --lang):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the vocabulary to use (default: Lexivore/vocabulary.sqlite in
 $XDG_DATA_HOME, or in ~/.local/share); the desktop program and
 lexivore-cli may use one at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>el vocabulario que usar (por omisión: Lexivore/vocabulary.sqlite en
+$XDG_DATA_HOME, o en ~/.local/share); el programa de escritorio y
+lexivore-cli pueden usarlo a la vez</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or is damaged
 (or not enough memory), 3 a text too short to analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida: 0 éxito, 1 error de uso, 2 un archivo que no se puede leer o escribir o está dañado
+(o falta de memoria), 3 un texto demasiado corto para analizarlo.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Usage: %1 COMMAND [ARGUMENTS]
   or:  %1 COMMAND --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 COMMAND [ARGUMENTS]
+  o:  %1 COMMAND --help
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vocabulary (known ACTION):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabulario (known ACTION):</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>show this help; after a COMMAND, that command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda; tras un COMMAND, la de ese comando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la versión</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso:</translation>
     </message>
 </context>
 <context>
@@ -1095,105 +1117,105 @@ lexivore-cli may use one at the same time</source>
         <location filename="../cli/ImportMessages.cpp" line="+24"/>
         <source>text</source>
         <extracomment>The kind of file read: a plain text file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%Ln chapter(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln capítulo</numerusform>
+            <numerusform>%Ln capítulos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%Ln page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln página</numerusform>
+            <numerusform>%Ln páginas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%Ln cue(s)</source>
         <extracomment>The numbered pieces of a subtitle file.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln subtítulo</numerusform>
+            <numerusform>%Ln subtítulos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot;</source>
         <extracomment>A file&apos;s name quoted in a message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>detected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>detectado %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%Ln character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln carácter</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%Ln bad byte(s) replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln byte erróneo sustituido</numerusform>
+            <numerusform>%Ln bytes erróneos sustituidos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Read %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 what was read: &quot;EPUB, 27 chapters, 91,204 characters&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leído %1: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large to import: %2, and the limit is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para importarlo: %2, y el límite es %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read because it is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer porque está dañado: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está protegido: %2. Lexivore no puede leer su texto; quita la protección en el programa que lo creó e impórtalo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no text to read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene texto que leer: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexivore no puede leer %1: %2. Lee EPUB, PDF, HTML, subtítulos SRT y VTT, ODT, DOCX y archivos de texto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The import of %1 was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la importación de %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se leyó: %2, por encima del límite de %3. Así son los archivos hechos para agotar la memoria de un equipo.</translation>
     </message>
 </context>
 <context>
@@ -1202,13 +1224,13 @@ lexivore-cli may use one at the same time</source>
         <location filename="../cli/CliText.cpp" line="+62"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, such as &quot;a, b and c&quot; (%1 is &quot;a, b&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 or %2</source>
         <extracomment>The last two choices of a list, such as &quot;en, it or es&quot; (%1 is &quot;en, it&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
@@ -1216,77 +1238,77 @@ lexivore-cli may use one at the same time</source>
     <message>
         <location filename="../cli/StoreMessages.cpp" line="+21"/>
         <source>Could not read the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el vocabulario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not create the tables in the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron crear las tablas en el vocabulario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not store the words in the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las palabras en el vocabulario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not remove the words from the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron quitar las palabras del vocabulario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not store the translation in the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la traducción en el vocabulario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not record the document in the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo registrar el documento en el vocabulario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not change the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el vocabulario %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The vocabulary %1 is damaged; it was left as it is. Restore it from a backup, or move it aside to start a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>El vocabulario %1 está dañado; se dejó como estaba. Restáuralo desde una copia de seguridad, o apártalo para empezar uno nuevo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The vocabulary %1 cannot be changed: %2; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>El vocabulario %1 no se puede cambiar: %2; no se cambió nada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No vocabulary is open</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún vocabulario abierto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not open the vocabulary %1 (it is a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el vocabulario %1 (es una carpeta)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not create the folder of the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta del vocabulario %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not open the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el vocabulario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The vocabulary %1 is in use by another program; try again when it is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el vocabulario %1; inténtalo de nuevo cuando termine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The vocabulary %1 is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>El vocabulario %1 está protegido contra escritura</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1294,92 +1316,92 @@ lexivore-cli may use one at the same time</source>
         <location line="+3"/>
         <location line="+59"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>it has no format number</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene número de formato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the table %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la tabla %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the table %1 has no column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla %1 no tiene la columna %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 is not a Lexivore vocabulary; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un vocabulario de Lexivore; se dejó como estaba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 is not a Lexivore vocabulary (it is another program&apos;s database); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un vocabulario de Lexivore (es la base de datos de otro programa); se dejó como estaba</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The vocabulary %1 was written by a newer version of Lexivore (format %2; this version knows format %3). It is opened read-only: update Lexivore to change it</source>
-        <translation type="unfinished"></translation>
+        <translation>El vocabulario %1 lo escribió una versión más reciente de Lexivore (formato %2; esta versión conoce el formato %3). Se abre solo para lectura: actualiza Lexivore para cambiarlo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it was opened for reading only</source>
-        <translation type="unfinished"></translation>
+        <translation>se abrió solo para lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está protegido contra escritura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it was written by a newer version of Lexivore</source>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió una versión más reciente de Lexivore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot; is not a language code (two letters, such as en or es)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un código de idioma (dos letras, como en o es)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a word is not UTF-8 text; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>una palabra no es texto UTF-8; no se cambió nada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an empty word cannot be stored; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar una palabra vacía; no se cambió nada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the translation of &quot;%1&quot; is not UTF-8 text; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>la traducción de &quot;%1&quot; no es texto UTF-8; no se cambió nada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the document needs a name in UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento necesita un nombre en texto UTF-8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, line %2: not UTF-8 text; nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2: no es texto UTF-8; no se importó nada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, line %2: the word is missing; nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2: falta la palabra; no se importó nada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, line %2: unknown status &quot;%3&quot; (use new, learning, known or ignored); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2: estado desconocido &quot;%3&quot; (usa new, learning, known o ignored); no se importó nada</translation>
     </message>
 </context>
 <context>
@@ -1387,141 +1409,141 @@ lexivore-cli may use one at the same time</source>
     <message>
         <location filename="../cli/CliRequest.cpp" line="+238"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>missing value after &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un valor tras &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no acepta ningún valor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se indica dos veces</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: give at least one %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: indica al menos un %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+54"/>
         <source>%1: %2 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: falta %2</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>%1: nothing more is expected, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se espera nada más, y menos &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: only one %2 is allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: solo se admite un %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: only %2 are expected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: solo se esperan %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: a %2 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: un %2 está vacío</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 está vacío</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2 is only for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 es solo para %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+51"/>
         <source>%1: %2 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 necesita un nombre de archivo</translation>
     </message>
     <message>
         <location line="-59"/>
         <source>%1: -o - is not possible, the statistics go to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: -o - no es posible, las estadísticas van a la salida estándar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: --sort takes index, word, translation or count, optionally with :asc or :desc, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --sort acepta index, word, translation o count, opcionalmente con :asc o :desc, no &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: %2 takes a whole number, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 acepta un número entero, no &apos;%3&apos;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: --min %2 is above --max %3, so no word could pass</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --min %2 es mayor que --max %3, así que ninguna palabra pasaría</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>%1: %2 and %3 exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 y %3 se excluyen mutuamente</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: %2 takes a language code (%3), not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 acepta un código de idioma (%3), no &apos;%4&apos;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1: --deck needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --deck necesita un nombre</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: --status and --hide-known need --lang CODE (the language of the words, such as en)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --status y --hide-known necesitan --lang CODE (el idioma de las palabras, como en)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: --lang and --store go with --status or --hide-known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --lang y --store van con --status o --hide-known</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: --lang CODE is required (the language of the words, such as en)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se necesita --lang CODE (el idioma de las palabras, como en)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún comando</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: ACTION is missing (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: falta ACTION (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: unknown action &apos;%2&apos; (use %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: acción desconocida &apos;%2&apos; (usa %3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1529,95 +1551,95 @@ lexivore-cli may use one at the same time</source>
     <message>
         <location filename="../cli/VocabCommands.cpp" line="+64"/>
         <source>%1: --lang CODE is required (the language of the words, such as en)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se necesita --lang CODE (el idioma de las palabras, como en)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: &quot;%2&quot; is not a language code (two letters, such as en or es)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; no es un código de idioma (dos letras, como en o es)</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+173"/>
         <source>%1: unknown status &quot;%2&quot; (use new, learning, known or ignored)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: estado desconocido &quot;%2&quot; (usa new, learning, known o ignored)</translation>
     </message>
     <message>
         <location line="-157"/>
         <source>no place for the vocabulary: set HOME or XDG_DATA_HOME, or give --store PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay sitio para el vocabulario: define HOME o XDG_DATA_HOME, o indica --store PATH</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <location line="+118"/>
         <source>%1: give at least one %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: indica al menos un %2</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>%1: --status S is required (new, learning, known or ignored)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se necesita --status S (new, learning, known o ignored)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: &quot;%2&quot; was not in the vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; no estaba en el vocabulario</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1: give the FILE to import (- for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: indica el FILE que importar (- para la entrada estándar)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Imported %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n palabra importada</numerusform>
+            <numerusform>%n palabras importadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n new to the vocabulary</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nueva en el vocabulario</numerusform>
+            <numerusform>%n nuevas en el vocabulario</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: unknown command &quot;%2&quot; (use add, remove, mark, list, import or export)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: comando desconocido &quot;%2&quot; (usa add, remove, mark, list, import o export)</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1: -o OUT.apkg or -o OUT.txt is required</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se necesita -o OUT.apkg o -o OUT.txt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2: the deck is written as .apkg (a deck package) or .txt (text import); name one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: el mazo se escribe como .apkg (un paquete de mazo) o .txt (importación de texto); elige uno</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>%1: no word of %2 has the chosen status; the deck is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ninguna palabra de %2 tiene el estado elegido; el mazo está vacío</translation>
     </message>
 </context>
 <context>
@@ -1625,152 +1647,152 @@ lexivore-cli may use one at the same time</source>
     <message>
         <location filename="../ui/ControlBand.cpp" line="+51"/>
         <source>Text Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de texto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Distinct words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras distintas:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras en total:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sentences:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Known words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras conocidas:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text covered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cubierto:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hide known</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar conocidas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Leave the words marked known or ignored out of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir de la lista las palabras marcadas como conocidas o ignoradas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How much of the text each number of learned words covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto del texto cubre cada número de palabras aprendidas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select below</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar debajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recallio</source>
-        <translation type="unfinished"></translation>
+        <translation>Recallio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anki</source>
-        <translation type="unfinished"></translation>
+        <translation>Anki</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1802,7 @@ lexivore-cli may use one at the same time</source>
         <source>Clicking on a link will open an Internet page.  Please make sure that your computer is connected to the Internet.<byte value="xd"/>
 <byte value="xd"/>
 Disclaimer: We are not responsible for the contents or reliability of any linked websites and do not necessarily endorse the views expressed within them. The use of a link shall not be taken as endorsement of any kind. We cannot guarantee that these links will work all of the time and we have no control over the availability of linked pages. Please notify us if any of the linked websites contain offensive content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al hacer clic en un enlace se abrirá una página de Internet.  Asegúrate de que tu equipo está conectado a Internet.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1796,12 +1818,12 @@ In addition, the program includes several features that make it easy to see each
  - For each individual word, see a list of all the sentences where it is used
  - Quickly translate words and sentences
  - Add translations, definitions or comments to each word</source>
-        <translation type="unfinished"></translation>
+        <translation>Te presentamos RC - Lexivore.  Este programa te ayuda a construir y ampliar tu vocabulario de forma inteligente.  Pega cualquier texto en este programa fácil de usar y en unos segundos verás la frecuencia de cada palabra de ese texto.  </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un número entero.</translation>
     </message>
 </context>
 <context>
@@ -1809,7 +1831,7 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../app/DocumentRequests.cpp" line="+30"/>
         <source>A Lexivore window holds one document at a time, so these files were not opened:</source>
-        <translation>Una ventana de Lexivore muestra un solo documento a la vez, así que estos archivos no se abrieron:</translation>
+        <translation>Una ventana de Lexivore contiene un solo documento a la vez, así que no se abrieron estos archivos:</translation>
     </message>
 </context>
 <context>
@@ -1817,12 +1839,12 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../ui/ExportCommands.cpp" line="+85"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Recallio files (*.fly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Recallio (*.fly)</translation>
     </message>
 </context>
 <context>
@@ -1830,57 +1852,57 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../ui/FileMessages.cpp" line="+26"/>
         <source>Unexpected file format in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo inesperado en %1 (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorry, file %1 could not be opened </source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, no se pudo abrir el archivo %1 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The file is larger than %1, the most the program reads at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa más de %1, lo máximo que el programa lee de una vez.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is a folder or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta o un dispositivo, no un archivo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has %1 names (hard links). Replacing it under this name would leave the other names with the old content. Save under another name, or remove the other links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene %1 nombres (enlaces duros). Reemplazarlo con este nombre dejaría los demás nombres con el contenido antiguo. Guárdalo con otro nombre o elimina antes los demás enlaces.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is the file being read (%1). Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el archivo que se está leyendo (%1). Elige otro nombre.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is not enough memory for it. Close other programs, or work with a smaller text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente. Cierra otros programas o trabaja con un texto más pequeño.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The report template %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla del informe %1 está vacía.</translation>
     </message>
 </context>
 <context>
@@ -1888,32 +1910,32 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../app/VocabularyMenu.cpp" line="+17"/>
         <source>V&amp;ocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ocabulario</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export to &amp;Anki...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a A&amp;nki...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write flashcards of the words for Anki</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir tarjetas de las palabras para Anki</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Word Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Familias de palabras</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Word &amp;Families</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Familias de palabras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the words grouped under their dictionary forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las palabras agrupadas bajo sus formas de diccionario</translation>
     </message>
 </context>
 <context>
@@ -1921,23 +1943,24 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../ui/SampleCommands.cpp" line="+121"/>
         <source>1 character could not be read and was replaced by �</source>
-        <translation type="unfinished"></translation>
+        <translation>1 carácter no se pudo leer y se sustituyó por �</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 characters could not be read and were replaced by �</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres no se pudieron leer y se sustituyeron por �</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There are only %1 characters in this text sample.  
 Sorry, text sample should contain more than %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta muestra de texto solo tiene %1 caracteres.  
+Lo sentimos, la muestra de texto debe tener más de %2 caracteres.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is not enough memory to analyse this text of %1 characters. Close other programs, or analyse a part of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para analizar este texto de %1 caracteres. Cierra otros programas o analiza una parte del texto.</translation>
     </message>
 </context>
 <context>
@@ -1945,22 +1968,22 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/StatusLabels.cpp" line="+24"/>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nueva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>learning</source>
-        <translation type="unfinished"></translation>
+        <translation>en aprendizaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>known</source>
-        <translation type="unfinished"></translation>
+        <translation>conocida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorada</translation>
     </message>
 </context>
 <context>
@@ -1968,167 +1991,167 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/VocabularyCommands.cpp" line="+65"/>
         <source>Mark &amp;Known</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como &amp;conocidas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark the words as known in your vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar las palabras como conocidas en tu vocabulario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark &amp;Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como en &amp;aprendizaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark the words as being learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar las palabras como en aprendizaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore the words: names, numbers, foreign words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar las palabras: nombres, números, palabras extranjeras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset to New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer como nuevas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the words the status new again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a dar a las palabras el estado nueva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Hide Known and Ignored Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar palabras conocidas e ignoradas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leave the known and ignored words out</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir las palabras conocidas e ignoradas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Coverage Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de co&amp;bertura...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How much of the text each number of learned words covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto del texto cubre cada número de palabras aprendidas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vocabulary &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de &amp;vocabulario...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the file that keeps your vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo que guarda tu vocabulario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the &amp;Default Vocabulary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el archivo de vocabulario pre&amp;determinado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep your vocabulary in the default file of your data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tu vocabulario en el archivo predeterminado de tu carpeta de datos</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Vocabulary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabulario: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Vocabulary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de vocabulario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lexivore vocabularies (*.sqlite);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabularios de Lexivore (*.sqlite);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No vocabulary is open. Choose one with Vocabulary &gt; Vocabulary File.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún vocabulario abierto. Elige uno con Vocabulario &gt; Archivo de vocabulario.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The From language has no language code, so its words cannot be kept in the vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma De no tiene código de idioma, así que sus palabras no se pueden guardar en el vocabulario.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>1 translation was filled in from your vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Se completó 1 traducción a partir de tu vocabulario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 translations were filled in from your vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Se completaron %1 traducciones a partir de tu vocabulario</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Select a word, or tick the words, to give them a status</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una palabra, o marca las palabras, para darles un estado</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>&quot;%1&quot; is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tiene ahora el estado «%2»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words are now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras tienen ahora el estado «%2»</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No vocabulary is open for this language</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún vocabulario abierto para este idioma</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You know %1 of %2 distinct words, and %3 of the words of this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Conoces %1 de %2 palabras distintas, y el %3 de las palabras de este texto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 more word takes you to 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>1 palabra más te lleva al 95 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 more words take you to 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras más te llevan al 95 %</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There are no words to chart yet: paste or import a text first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay palabras para el gráfico: pega o importa antes un texto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chart needs the vocabulary of the From language, and none is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico necesita el vocabulario del idioma De, y no hay ninguno abierto.</translation>
     </message>
 </context>
 <context>
@@ -2136,77 +2159,77 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/VocabularyMessages.cpp" line="+17"/>
         <source>The vocabulary file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de vocabulario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This file is not a Lexivore vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es un vocabulario de Lexivore.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vocabulary file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de vocabulario está dañado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The vocabulary file was written by a newer version of Lexivore.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de vocabulario lo escribió una versión más reciente de Lexivore.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vocabulary cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vocabulario no se puede cambiar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another program is using the vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el vocabulario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The change could not be written to the vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el cambio en el vocabulario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vocabulary could not take these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vocabulario no pudo aceptar estas palabras.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The vocabulary could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el vocabulario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vocabulary could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el vocabulario.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lexivore shows what it holds but changes nothing in it. Update Lexivore to mark words again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexivore muestra lo que contiene pero no cambia nada en él. Actualiza Lexivore para volver a marcar palabras.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file was left as it is. Lexivore works without a vocabulary until you choose another one with Vocabulary &gt; Vocabulary File.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se dejó como estaba. Lexivore funciona sin vocabulario hasta que elijas otro con Vocabulario &gt; Archivo de vocabulario.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nothing was changed. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió nada. Inténtalo de nuevo dentro de un momento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was changed in the vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió nada en el vocabulario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The words are shown without what the vocabulary knows of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las palabras se muestran sin lo que el vocabulario sabe de ellas.</translation>
     </message>
 </context>
 <context>
@@ -2214,37 +2237,37 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>palabra</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>count</source>
-        <translation type="unfinished"></translation>
+        <translation>apariciones</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>estado</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Paste or import a text to see its word families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega o importa un texto para ver sus familias de palabras.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The words are not grouped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las palabras no están agrupadas: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 words in %2 families, by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras en %2 familias, según %3</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>mixto</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2275,7 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/WordListPrinter.cpp" line="+155"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -2261,13 +2284,15 @@ Sorry, text sample should contain more than %2 characters.</source>
         <location filename="../ui/WordPrompts.cpp" line="+21"/>
         <source>Delete the following word?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la palabra siguiente?
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the following %1 words?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar las %1 palabras siguientes?
+</translation>
     </message>
 </context>
 </TS>

@@ -6,42 +6,42 @@
     <message>
         <location filename="../ui/AnkiExportCommands.cpp" line="+99"/>
         <source>There are no words to export: paste or import a text first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono parole da esportare: prima incolla o importa un testo.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Export to Anki</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in Anki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anki deck packages (*.apkg);;Anki text import (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti di mazzi Anki (*.apkg);;Importazione di testo Anki (*.txt)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Anki takes a deck package (.apkg) or a text file (.txt). Give the file one of these endings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anki accetta un pacchetto di mazzo (.apkg) o un file di testo (.txt). Dai al file una di queste estensioni.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>None of the ticked words is within the export limits; no deck was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna delle parole spuntate rientra nei limiti di esportazione; non è stato scritto alcun mazzo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No word has the chosen status within the export limits; no deck was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna parola con lo stato scelto rientra nei limiti di esportazione; non è stato scritto alcun mazzo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1 card written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 carta scritta in %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cards written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 carte scritte in %2</translation>
     </message>
 </context>
 <context>
@@ -49,112 +49,112 @@
     <message>
         <location filename="../ui/BookImportCommands.cpp" line="+38"/>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>1 chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 capitolo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capitoli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pagina</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pagine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 cue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sottotitolo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 cues</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sottotitoli</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>detected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rilevato %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>1 carattere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caratteri</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 bad byte replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte errato sostituito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bad bytes replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte errati sostituiti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large to import: %2, and the limit is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è troppo grande da importare: %2, e il limite è %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cannot be read because it is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere letto perché è danneggiato: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è protetto: %2. Lexivore non può leggerne il testo; rimuovi la protezione nel programma che lo ha creato e importalo di nuovo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 has no text to read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha testo da leggere: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexivore non può leggere %1: %2. Legge EPUB, PDF, HTML, sottotitoli SRT e VTT, ODT, DOCX e file di testo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The import of %1 was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importazione di %1 è stata annullata.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato letto: %2, oltre il limite di %3. I file fatti per esaurire la memoria di un computer si presentano così.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Books and texts (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;EPUB e-books (*.epub);;PDF documents (*.pdf);;Web pages (*.html *.htm *.xhtml);;Subtitles (*.srt *.vtt);;Office documents (*.odt *.docx);;Text files (*.txt *.text);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libri e testi (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;Libri elettronici EPUB (*.epub);;Documenti PDF (*.pdf);;Pagine web (*.html *.htm *.xhtml);;Sottotitoli (*.srt *.vtt);;Documenti d&apos;ufficio (*.odt *.docx);;File di testo (*.txt *.text);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -162,27 +162,27 @@
     <message>
         <location filename="../ui/CAboutBox.cpp" line="+23"/>
         <source>Copyright © Nimbo Deck. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Nimbo Deck. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Visit us on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitaci sul web</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contattaci</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>http://</source>
-        <translation type="unfinished"></translation>
+        <translation>http://</translation>
     </message>
 </context>
 <context>
@@ -190,57 +190,57 @@
     <message>
         <location filename="../ui/CAnkiExportDlg.cpp" line="+26"/>
         <source>Export to Anki</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in Anki</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Words with the &amp;status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole con lo &amp;stato:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Only the &amp;ticked word</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la parola s&amp;puntata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the &amp;ticked words (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo le parole s&amp;puntate (%1)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The count limits and the number of entries of Export Options apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applicano i limiti di occorrenze e il numero di voci delle Opzioni di esportazione.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Deck:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mazzo:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Choose at least one status, or the ticked words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli almeno uno stato, o le parole spuntate.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Give the deck a name: Anki files the cards under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome al mazzo: Anki archivia le carte sotto quel nome.</translation>
     </message>
 </context>
 <context>
@@ -248,67 +248,67 @@
     <message>
         <location filename="../ui/CCoverageChartDlg.cpp" line="+47"/>
         <source>You know %1 % of the words of this text: %2 of its %3 distinct words are known</source>
-        <translation type="unfinished"></translation>
+        <translation>Conosci il %1% delle parole di questo testo: %2 delle sue %3 parole distinte sono conosciute</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, %1 more are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>, altre %1 sono ignorate</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You have reached 95 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai raggiunto il 95%.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learning its most frequent new word takes you to 95 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imparare la sua parola nuova più frequente ti porta al 95%.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learning its %1 most frequent new words takes you to 95 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imparare le sue %1 parole nuove più frequenti ti porta al 95%.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Coverage of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura di %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Running text covered by the most frequent words</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo coperto dalle parole più frequenti</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Most frequent words learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole più frequenti imparate</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>95 % of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>95% del testo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You: %1 words, %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu: %1 parole, %2%</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Distinct words learned, most frequent first</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole distinte imparate, dalla più frequente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Running text covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo coperto</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@
     <message>
         <location filename="../platform/CDocument.cpp" line="+32"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
@@ -324,42 +324,42 @@
     <message>
         <location filename="../ui/CExportOptionsDlg.cpp" line="+47"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di esportazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum number of entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di voci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Include words with count ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi parole con occorrenze ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>include translation</source>
-        <translation type="unfinished"></translation>
+        <translation>includi traduzione</translation>
     </message>
 </context>
 <context>
@@ -367,42 +367,42 @@
     <message>
         <location filename="../ui/CLexivoreView.cpp" line="+258"/>
         <source>The word list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare l&apos;elenco delle parole.</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista principale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show word context</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il contesto della parola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show word details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i dettagli della parola</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Argomenti della guida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About Lexivore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Lexivore</translation>
     </message>
 </context>
 <context>
@@ -410,20 +410,23 @@
     <message>
         <location filename="../ui/CLinkLabel.cpp" line="+15"/>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file indicato non è stato trovato.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna applicazione è associata
+all&apos;estensione di questo file.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il collegamento:
+
+</translation>
     </message>
 </context>
 <context>
@@ -431,147 +434,147 @@ with the given filename extension.</source>
     <message>
         <location filename="../app/CMainFrame.cpp" line="+106"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo documento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un documento esistente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analyse a book or a text file: EPUB, PDF, web page, subtitles, ODT, DOCX, text</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza un libro o un file di testo: EPUB, PDF, pagina web, sottotitoli, ODT, DOCX, testo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo con un altro nome</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri questo documento</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il documento attivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nteprima di stampa...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra pagine intere</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;applicazione; chiede di salvare i documenti</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di &amp;stato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra di stato</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Argomenti della guida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca gli argomenti della guida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Lexivore...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Lexivore...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra informazioni sul programma, numero di versione e copyright</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The help page %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina della guida %1 non è stata trovata.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
 </context>
 <context>
@@ -579,7 +582,7 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/CProgressWindow.cpp" line="+259"/>
         <source>Operation Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione annullata</translation>
     </message>
 </context>
 <context>
@@ -587,22 +590,22 @@ with the given filename extension.</source>
     <message>
         <location filename="../platform/CSingleDocController.cpp" line="+49"/>
         <source>;;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>;;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1?</translation>
     </message>
 </context>
 <context>
@@ -610,17 +613,17 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/CTipDlg.cpp" line="+17"/>
         <source>RC - Lexivore Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>RC - Suggerimenti di Lexivore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non mostrare più questo messaggio</translation>
     </message>
 </context>
 <context>
@@ -628,19 +631,21 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/CWordContextDlg.cpp" line="+41"/>
         <source>Word Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto della parola</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Could not open file %1
 
 The folder for the program&apos;s pages could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1
+
+Non è stato possibile creare la cartella delle pagine del programma.</translation>
     </message>
 </context>
 <context>
@@ -648,57 +653,57 @@ The folder for the program&apos;s pages could not be created.</source>
     <message>
         <location filename="../ui/CWordDetailsDlg.cpp" line="+36"/>
         <source>Word Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli della parola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>parola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Occorrenze</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency, 1/10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza, 1/10000</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi contesto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>translation</source>
-        <translation type="unfinished"></translation>
+        <translation>traduzione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete from this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina da questo elenco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -706,69 +711,69 @@ The folder for the program&apos;s pages could not be created.</source>
     <message>
         <location filename="../cli/CliCommands.cpp" line="+87"/>
         <source>this is a Lexivore document (an analysis), not a text; read it with &apos;%1 stats&apos;, &apos;words&apos; or &apos;sentences&apos;, or open it in Lexivore</source>
-        <translation type="unfinished"></translation>
+        <translation>questo è un documento di Lexivore (un&apos;analisi), non un testo; leggilo con &apos;%1 stats&apos;, &apos;words&apos; o &apos;sentences&apos;, o aprilo in Lexivore</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>this is a Recallio quiz list (.fly), not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>questo è un elenco di domande di Recallio (.fly), non un testo</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>%n invalid byte sequence(s) were replaced by U+FFFD</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sequenza di byte non valida è stata sostituita con U+FFFD</numerusform>
+            <numerusform>%n sequenze di byte non valide sono state sostituite con U+FFFD</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+82"/>
         <source>There are only %n characters in this text sample.  </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Questo campione di testo ha solo %n carattere.  </numerusform>
+            <numerusform>Questo campione di testo ha solo %n caratteri.  </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Sorry, text sample should contain more than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spiacenti, il campione di testo deve avere più di %n carattere.</numerusform>
+            <numerusform>Spiacenti, il campione di testo deve avere più di %n caratteri.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>not enough memory to analyse this text</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insufficiente per analizzare questo testo</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>No word meets the export limits; the file holds no words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna parola rientra nei limiti di esportazione; il file non contiene parole</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the report template is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il modello del rapporto è vuoto</translation>
     </message>
     <message numerus="yes">
         <location line="+91"/>
         <source>%n invalid byte sequence(s) of the word were replaced by U+FFFD</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sequenza di byte non valida della parola è stata sostituita con U+FFFD</numerusform>
+            <numerusform>%n sequenze di byte non valide della parola sono state sostituite con U+FFFD</numerusform>
         </translation>
     </message>
     <message>
         <location line="+86"/>
         <source>not enough memory for this file</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insufficiente per questo file</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere</translation>
     </message>
 </context>
 <context>
@@ -777,111 +782,111 @@ The folder for the program&apos;s pages could not be created.</source>
         <location filename="../cli/CliFiles.cpp" line="+30"/>
         <source>%1 (%2)</source>
         <extracomment>A failure and the system&apos;s reason for it, such as &quot;cannot open file (Permission denied)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>fine del file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bad index</source>
-        <translation type="unfinished"></translation>
+        <translation>indice errato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bad class</source>
-        <translation type="unfinished"></translation>
+        <translation>classe errata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bad schema</source>
-        <translation type="unfinished"></translation>
+        <translation>schema errato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura non riuscita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trailing bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>byte in eccesso alla fine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>duplicate key</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave duplicata</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>unexpected file format (%1)</source>
         <extracomment>%1 says how the file is damaged, such as &quot;end of file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>formato di file inatteso (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected file format</source>
-        <translation type="unfinished"></translation>
+        <translation>formato di file inatteso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare il file</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire il file</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il file</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1, the most %2 reads on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>il file supera %1, il massimo che %2 legge su questo computer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>is a folder or a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella o un dispositivo, non un file</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>the file has %n names (hard links), and replacing it would leave the others with the old content; write to another name, or remove the other links first</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il file ha %n nome (collegamenti fisici), e sostituirlo lascerebbe gli altri con il vecchio contenuto; scrivi con un altro nome o rimuovi prima gli altri collegamenti</numerusform>
+            <numerusform>il file ha %n nomi (collegamenti fisici), e sostituirlo lascerebbe gli altri con il vecchio contenuto; scrivi con un altro nome o rimuovi prima gli altri collegamenti</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>is the input file %1; choose another output</source>
-        <translation type="unfinished"></translation>
+        <translation>è il file di input %1; scegli un&apos;altra destinazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insufficiente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>non riuscito</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standard input</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>standard output</translation>
     </message>
 </context>
 <context>
@@ -892,201 +897,218 @@ The folder for the program&apos;s pages could not be created.</source>
 INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and
 what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);
 LANG is the text&apos;s language (default: the saved From language)</source>
-        <translation type="unfinished"></translation>
+        <translation>analizza un libro o un testo (- legge lo standard input), ne stampa le statistiche, lo salva con -o;
+INPUT è EPUB, PDF, HTML, sottotitoli SRT o VTT, ODT, DOCX o testo in qualsiasi codifica, e
+ciò che è stato letto è indicato sullo standard error (tranne per testo UTF-8 o Windows-1252 semplice);
+LANG è la lingua del testo (predefinita: la lingua Da salvata)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>print the statistics of a saved analysis (.cool)</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa le statistiche di un&apos;analisi salvata (.cool)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>list the words of a saved analysis: word, translation, count; --status adds each word&apos;s
 status in the vocabulary, --hide-known leaves out the known and ignored words</source>
-        <translation type="unfinished"></translation>
+        <translation>elenca le parole di un&apos;analisi salvata: parola, traduzione, occorrenze; --status aggiunge lo stato
+di ogni parola nel vocabolario, --hide-known tralascia le parole conosciute e ignorate</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>list the sentences of a saved analysis, numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>elenca le frasi di un&apos;analisi salvata, numerate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write the HTML report of a saved analysis from the report template
 (default: the installed browser/lv_template.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive il rapporto HTML di un&apos;analisi salvata dal modello del rapporto
+(predefinito: il browser/lv_template.html installato)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>write the words of a saved analysis as a Recallio quiz list (.fly)</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive le parole di un&apos;analisi salvata come elenco di domande di Recallio (.fly)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write the page of every sentence that uses WORD (to standard output
 without -o), with dictionary and translation links</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive la pagina di ogni frase che usa WORD (sullo standard output
+senza -o), con collegamenti a dizionario e traduzione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the learner&apos;s vocabulary across documents, one list per language: the actions are below</source>
-        <translation type="unfinished"></translation>
+        <translation>il vocabolario di chi studia in tutti i documenti, un elenco per lingua: le azioni sono sotto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>print how much of a saved analysis the vocabulary covers: the known words, the share
 of the running text that known and ignored words make up, and how many more of its
 most frequent words take that share to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa quanto di un&apos;analisi salvata copre il vocabolario: le parole conosciute, la parte
+del testo formata dalle parole conosciute e ignorate, e quante altre delle sue parole
+più frequenti portano quella parte al 95%</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>write flashcards for Anki of the words with the statuses S (default: new,learning), with
 the first sentence of each: a deck package (.apkg) or Anki&apos;s text import (.txt, or - for
 standard output); the deck is named after FILE unless --deck names it</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive carte per Anki delle parole con gli stati S (predefiniti: new,learning), con
+la prima frase di ognuna: un pacchetto di mazzo (.apkg) o l&apos;importazione di testo di Anki (.txt, o -
+per lo standard output); il mazzo prende il nome di FILE a meno che --deck non gliene dia un altro</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>mark the words known</source>
-        <translation type="unfinished"></translation>
+        <translation>segna le parole come conosciute</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>forget the words: their status, translation and the documents they were seen in</source>
-        <translation type="unfinished"></translation>
+        <translation>dimentica le parole: il loro stato, la traduzione e i documenti in cui sono comparse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>give the words the status S</source>
-        <translation type="unfinished"></translation>
+        <translation>dà alle parole lo stato S</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>print the vocabulary, one word a line: word&lt;TAB&gt;status&lt;TAB&gt;translation</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa il vocabolario, una parola per riga: parola&lt;TAB&gt;stato&lt;TAB&gt;traduzione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>add a word list in UTF-8: one word per line (marked known), or the lines that
 known list prints; all of it or, on any error, nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunge un elenco di parole in UTF-8: una parola per riga (segnata conosciuta), o le righe
+che stampa known list; tutto o, in caso di errore, niente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>write the vocabulary as known list prints it (to standard output without -o)</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive il vocabolario come lo stampa known list (sullo standard output senza -o)</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the FILE of known export and the
 OUT of export-anki may be - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE e INPUT possono essere - per lo standard input; REPORT, QUIZ, PAGE, il FILE di known export e
+l&apos;OUT di export-anki possono essere - per lo standard output.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>COLUMN is index, word, translation or count.</source>
-        <translation type="unfinished"></translation>
+        <translation>COLUMN è index, word, translation o count.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LANG is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>LANG è %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CODE is the language&apos;s ISO 639 code of two or three letters, such as en, es or ru.</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE è il codice ISO 639 della lingua, di due o tre lettere, come en, es o ru.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>S is new, learning, known or ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>S è new, learning, known o ignored.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Export options (the saved settings apply unless these change them for this run):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di esportazione (valgono le impostazioni salvate, a meno che queste non le cambino per questa esecuzione):</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>leave out words counted fewer than N times (N &lt;= 0: no minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>tralascia le parole contate meno di N volte (N &lt;= 0: nessun minimo)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>leave out words counted more than N times (N &lt;= 0: no maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>tralascia le parole contate più di N volte (N &lt;= 0: nessun massimo)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write at most N words (N &lt;= 0: no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive al massimo N parole (N &lt;= 0: nessun limite)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write every word that passes the counts</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive tutte le parole che superano i limiti di occorrenze</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>include or leave out each word&apos;s translation</source>
-        <translation type="unfinished"></translation>
+        <translation>include o tralascia la traduzione di ogni parola</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vocabulary options (every command that takes --lang):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni del vocabolario (ogni comando che accetta --lang):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the vocabulary to use (default: Lexivore/vocabulary.sqlite in
 $XDG_DATA_HOME, or in ~/.local/share); the desktop program and
 lexivore-cli may use one at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>il vocabolario da usare (predefinito: Lexivore/vocabulary.sqlite in
+$XDG_DATA_HOME, o in ~/.local/share); il programma desktop e
+lexivore-cli possono usarlo allo stesso tempo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or is damaged
 (or not enough memory), 3 a text too short to analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 successo, 1 errore d&apos;uso, 2 un file che non si può leggere o scrivere o è danneggiato
+(o memoria insufficiente), 3 un testo troppo breve da analizzare.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Usage: %1 COMMAND [ARGUMENTS]
   or:  %1 COMMAND --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 COMMAND [ARGUMENTS]
+  o:  %1 COMMAND --help
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vocabulary (known ACTION):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabolario (known ACTION):</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>show this help; after a COMMAND, that command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra questo aiuto; dopo un COMMAND, quello del comando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra la versione</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso:</translation>
     </message>
 </context>
 <context>
@@ -1095,105 +1117,105 @@ lexivore-cli may use one at the same time</source>
         <location filename="../cli/ImportMessages.cpp" line="+24"/>
         <source>text</source>
         <extracomment>The kind of file read: a plain text file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>testo</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%Ln chapter(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln capitolo</numerusform>
+            <numerusform>%Ln capitoli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%Ln page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pagina</numerusform>
+            <numerusform>%Ln pagine</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%Ln cue(s)</source>
         <extracomment>The numbered pieces of a subtitle file.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln sottotitolo</numerusform>
+            <numerusform>%Ln sottotitoli</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot;</source>
         <extracomment>A file&apos;s name quoted in a message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>detected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rilevato %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%Ln character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln carattere</numerusform>
+            <numerusform>%Ln caratteri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%Ln bad byte(s) replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln byte errato sostituito</numerusform>
+            <numerusform>%Ln byte errati sostituiti</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Read %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 what was read: &quot;EPUB, 27 chapters, 91,204 characters&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letto %1: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large to import: %2, and the limit is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è troppo grande da importare: %2, e il limite è %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read because it is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere letto perché è danneggiato: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è protetto: %2. Lexivore non può leggerne il testo; rimuovi la protezione nel programma che lo ha creato e importalo di nuovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no text to read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha testo da leggere: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexivore non può leggere %1: %2. Legge EPUB, PDF, HTML, sottotitoli SRT e VTT, ODT, DOCX e file di testo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The import of %1 was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importazione di %1 è stata annullata.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato letto: %2, oltre il limite di %3. I file fatti per esaurire la memoria di un computer si presentano così.</translation>
     </message>
 </context>
 <context>
@@ -1202,13 +1224,13 @@ lexivore-cli may use one at the same time</source>
         <location filename="../cli/CliText.cpp" line="+62"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, such as &quot;a, b and c&quot; (%1 is &quot;a, b&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 or %2</source>
         <extracomment>The last two choices of a list, such as &quot;en, it or es&quot; (%1 is &quot;en, it&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
@@ -1216,77 +1238,77 @@ lexivore-cli may use one at the same time</source>
     <message>
         <location filename="../cli/StoreMessages.cpp" line="+21"/>
         <source>Could not read the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il vocabolario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not create the tables in the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le tabelle nel vocabolario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not store the words in the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le parole nel vocabolario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not remove the words from the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere le parole dal vocabolario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not store the translation in the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la traduzione nel vocabolario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not record the document in the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare il documento nel vocabolario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not change the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare il vocabolario %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The vocabulary %1 is damaged; it was left as it is. Restore it from a backup, or move it aside to start a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vocabolario %1 è danneggiato; è stato lasciato com&apos;era. Ripristinalo da un backup, o spostalo altrove per iniziarne uno nuovo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The vocabulary %1 cannot be changed: %2; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vocabolario %1 non può essere modificato: %2; non è stato modificato nulla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No vocabulary is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun vocabolario è aperto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not open the vocabulary %1 (it is a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il vocabolario %1 (è una cartella)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not create the folder of the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella del vocabolario %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not open the vocabulary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il vocabolario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The vocabulary %1 is in use by another program; try again when it is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vocabolario %1 è in uso da parte di un altro programma; riprova quando avrà finito</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The vocabulary %1 is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vocabolario %1 è protetto da scrittura</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1294,92 +1316,92 @@ lexivore-cli may use one at the same time</source>
         <location line="+3"/>
         <location line="+59"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>it has no format number</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha un numero di formato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the table %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la tabella %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the table %1 has no column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabella %1 non ha la colonna %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 is not a Lexivore vocabulary; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è un vocabolario di Lexivore; è stato lasciato com&apos;era</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 is not a Lexivore vocabulary (it is another program&apos;s database); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è un vocabolario di Lexivore (è il database di un altro programma); è stato lasciato com&apos;era</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The vocabulary %1 was written by a newer version of Lexivore (format %2; this version knows format %3). It is opened read-only: update Lexivore to change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vocabolario %1 è stato scritto da una versione più recente di Lexivore (formato %2; questa versione conosce il formato %3). È aperto in sola lettura: aggiorna Lexivore per modificarlo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it was opened for reading only</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato aperto in sola lettura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è protetto da scrittura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it was written by a newer version of Lexivore</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato scritto da una versione più recente di Lexivore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot; is not a language code (two letters, such as en or es)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un codice di lingua (due lettere, come en o es)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a word is not UTF-8 text; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>una parola non è testo UTF-8; non è stato modificato nulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an empty word cannot be stored; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>una parola vuota non può essere salvata; non è stato modificato nulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the translation of &quot;%1&quot; is not UTF-8 text; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>la traduzione di &quot;%1&quot; non è testo UTF-8; non è stato modificato nulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the document needs a name in UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>il documento ha bisogno di un nome in testo UTF-8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, line %2: not UTF-8 text; nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2: non è testo UTF-8; non è stato importato nulla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, line %2: the word is missing; nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2: manca la parola; non è stato importato nulla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, line %2: unknown status &quot;%3&quot; (use new, learning, known or ignored); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2: stato sconosciuto &quot;%3&quot; (usa new, learning, known o ignored); non è stato importato nulla</translation>
     </message>
 </context>
 <context>
@@ -1387,141 +1409,141 @@ lexivore-cli may use one at the same time</source>
     <message>
         <location filename="../cli/CliRequest.cpp" line="+238"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>missing value after &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>manca un valore dopo &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non accetta valori</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è indicato due volte</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: give at least one %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: indica almeno un %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+54"/>
         <source>%1: %2 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: manca %2</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>%1: nothing more is expected, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è atteso altro, tanto meno &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: only one %2 is allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: è ammesso un solo %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: only %2 are expected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sono attesi solo %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: a %2 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: un %2 è vuoto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 è vuoto</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2 is only for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 è solo per %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+51"/>
         <source>%1: %2 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 richiede un nome di file</translation>
     </message>
     <message>
         <location line="-59"/>
         <source>%1: -o - is not possible, the statistics go to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: -o - non è possibile, le statistiche vanno sullo standard output</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: --sort takes index, word, translation or count, optionally with :asc or :desc, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --sort accetta index, word, translation o count, facoltativamente con :asc o :desc, non &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: %2 takes a whole number, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 accetta un numero intero, non &apos;%3&apos;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: --min %2 is above --max %3, so no word could pass</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --min %2 è maggiore di --max %3, quindi nessuna parola passerebbe</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>%1: %2 and %3 exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 e %3 si escludono a vicenda</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: %2 takes a language code (%3), not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 accetta un codice di lingua (%3), non &apos;%4&apos;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1: --deck needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --deck richiede un nome</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: --status and --hide-known need --lang CODE (the language of the words, such as en)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --status e --hide-known richiedono --lang CODE (la lingua delle parole, come en)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: --lang and --store go with --status or --hide-known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: --lang e --store vanno con --status o --hide-known</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: --lang CODE is required (the language of the words, such as en)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: è richiesto --lang CODE (la lingua delle parole, come en)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun comando indicato</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: ACTION is missing (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: manca ACTION (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: unknown action &apos;%2&apos; (use %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: azione sconosciuta &apos;%2&apos; (usa %3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando sconosciuto &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1529,95 +1551,95 @@ lexivore-cli may use one at the same time</source>
     <message>
         <location filename="../cli/VocabCommands.cpp" line="+64"/>
         <source>%1: --lang CODE is required (the language of the words, such as en)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: è richiesto --lang CODE (la lingua delle parole, come en)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: &quot;%2&quot; is not a language code (two letters, such as en or es)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non è un codice di lingua (due lettere, come en o es)</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+173"/>
         <source>%1: unknown status &quot;%2&quot; (use new, learning, known or ignored)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: stato sconosciuto &quot;%2&quot; (usa new, learning, known o ignored)</translation>
     </message>
     <message>
         <location line="-157"/>
         <source>no place for the vocabulary: set HOME or XDG_DATA_HOME, or give --store PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun posto per il vocabolario: imposta HOME o XDG_DATA_HOME, o indica --store PATH</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso: %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <location line="+118"/>
         <source>%1: give at least one %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: indica almeno un %2</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>%1: --status S is required (new, learning, known or ignored)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: è richiesto --status S (new, learning, known o ignored)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: &quot;%2&quot; was not in the vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non era nel vocabolario</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1: give the FILE to import (- for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: indica il FILE da importare (- per lo standard input)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Imported %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n parola importata</numerusform>
+            <numerusform>%n parole importate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n new to the vocabulary</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nuova nel vocabolario</numerusform>
+            <numerusform>%n nuove nel vocabolario</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: unknown command &quot;%2&quot; (use add, remove, mark, list, import or export)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: comando sconosciuto &quot;%2&quot; (usa add, remove, mark, list, import o export)</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1: -o OUT.apkg or -o OUT.txt is required</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: è richiesto -o OUT.apkg o -o OUT.txt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2: the deck is written as .apkg (a deck package) or .txt (text import); name one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: il mazzo si scrive come .apkg (un pacchetto di mazzo) o .txt (importazione di testo); scegline uno</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>%1: no word of %2 has the chosen status; the deck is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessuna parola di %2 ha lo stato scelto; il mazzo è vuoto</translation>
     </message>
 </context>
 <context>
@@ -1625,152 +1647,152 @@ lexivore-cli may use one at the same time</source>
     <message>
         <location filename="../ui/ControlBand.cpp" line="+51"/>
         <source>Text Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Campione di testo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Distinct words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole distinte:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole totali:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sentences:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frasi:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Known words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole conosciute:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text covered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo coperto:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hide known</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi conosciute</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Leave the words marked known or ignored out of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Tralascia dall&apos;elenco le parole segnate come conosciute o ignorate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How much of the text each number of learned words covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanta parte del testo copre ogni numero di parole imparate</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti selezione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select below</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona sotto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina selezionate</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recallio</source>
-        <translation type="unfinished"></translation>
+        <translation>Recallio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anki</source>
-        <translation type="unfinished"></translation>
+        <translation>Anki</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1802,7 @@ lexivore-cli may use one at the same time</source>
         <source>Clicking on a link will open an Internet page.  Please make sure that your computer is connected to the Internet.<byte value="xd"/>
 <byte value="xd"/>
 Disclaimer: We are not responsible for the contents or reliability of any linked websites and do not necessarily endorse the views expressed within them. The use of a link shall not be taken as endorsement of any kind. We cannot guarantee that these links will work all of the time and we have no control over the availability of linked pages. Please notify us if any of the linked websites contain offensive content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Facendo clic su un collegamento si aprirà una pagina Internet.  Assicurati che il computer sia connesso a Internet.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1796,12 +1818,12 @@ In addition, the program includes several features that make it easy to see each
  - For each individual word, see a list of all the sentences where it is used
  - Quickly translate words and sentences
  - Add translations, definitions or comments to each word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco RC - Lexivore.  Questo programma ti aiuta a costruire e ampliare il tuo vocabolario in modo intelligente.  Incolla un testo qualsiasi in questo programma facile da usare e in pochi secondi vedrai la frequenza di ogni parola di quel testo.  </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un numero intero.</translation>
     </message>
 </context>
 <context>
@@ -1809,7 +1831,7 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../app/DocumentRequests.cpp" line="+30"/>
         <source>A Lexivore window holds one document at a time, so these files were not opened:</source>
-        <translation>Una finestra di Lexivore mostra un solo documento alla volta, quindi questi file non sono stati aperti:</translation>
+        <translation>Una finestra di Lexivore contiene un solo documento alla volta, quindi questi file non sono stati aperti:</translation>
     </message>
 </context>
 <context>
@@ -1817,12 +1839,12 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../ui/ExportCommands.cpp" line="+85"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Recallio files (*.fly)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di Recallio (*.fly)</translation>
     </message>
 </context>
 <context>
@@ -1830,57 +1852,57 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../ui/FileMessages.cpp" line="+26"/>
         <source>Unexpected file format in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di file inatteso in %1 (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorry, file %1 could not be opened </source>
-        <translation type="unfinished"></translation>
+        <translation>Spiacenti, non è stato possibile aprire il file %1 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il file %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The file is larger than %1, the most the program reads at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file supera %1, il massimo che il programma legge in una volta.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is a folder or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella o un dispositivo, non un file.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has %1 names (hard links). Replacing it under this name would leave the other names with the old content. Save under another name, or remove the other links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file ha %1 nomi (collegamenti fisici). Sostituirlo con questo nome lascerebbe gli altri nomi con il vecchio contenuto. Salvalo con un altro nome o rimuovi prima gli altri collegamenti.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is the file being read (%1). Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>È il file che si sta leggendo (%1). Scegli un altro nome.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is not enough memory for it. Close other programs, or work with a smaller text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente. Chiudi altri programmi o lavora con un testo più piccolo.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The report template %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello del rapporto %1 è vuoto.</translation>
     </message>
 </context>
 <context>
@@ -1888,32 +1910,32 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../app/VocabularyMenu.cpp" line="+17"/>
         <source>V&amp;ocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Voca&amp;bolario</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export to &amp;Anki...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in A&amp;nki...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write flashcards of the words for Anki</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive carte delle parole per Anki</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Word Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglie di parole</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Word &amp;Families</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Famiglie di parole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the words grouped under their dictionary forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le parole raggruppate sotto le loro forme di dizionario</translation>
     </message>
 </context>
 <context>
@@ -1921,23 +1943,24 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../ui/SampleCommands.cpp" line="+121"/>
         <source>1 character could not be read and was replaced by �</source>
-        <translation type="unfinished"></translation>
+        <translation>1 carattere non è stato letto ed è stato sostituito con �</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 characters could not be read and were replaced by �</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caratteri non sono stati letti e sono stati sostituiti con �</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There are only %1 characters in this text sample.  
 Sorry, text sample should contain more than %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo campione di testo ha solo %1 caratteri.  
+Spiacenti, il campione di testo deve avere più di %2 caratteri.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is not enough memory to analyse this text of %1 characters. Close other programs, or analyse a part of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per analizzare questo testo di %1 caratteri. Chiudi altri programmi o analizza una parte del testo.</translation>
     </message>
 </context>
 <context>
@@ -1945,22 +1968,22 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/StatusLabels.cpp" line="+24"/>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nuova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>learning</source>
-        <translation type="unfinished"></translation>
+        <translation>in apprendimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>known</source>
-        <translation type="unfinished"></translation>
+        <translation>conosciuta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorata</translation>
     </message>
 </context>
 <context>
@@ -1968,167 +1991,167 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/VocabularyCommands.cpp" line="+65"/>
         <source>Mark &amp;Known</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come &amp;conosciute</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark the words as known in your vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna le parole come conosciute nel tuo vocabolario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark &amp;Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come in &amp;apprendimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark the words as being learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna le parole come in apprendimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore the words: names, numbers, foreign words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora le parole: nomi, numeri, parole straniere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset to New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina come nuove</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the words the status new again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridà alle parole lo stato nuova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Hide Known and Ignored Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nascondi parole conosciute e ignorate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leave the known and ignored words out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tralascia le parole conosciute e ignorate</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Coverage Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico di co&amp;pertura...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How much of the text each number of learned words covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanta parte del testo copre ogni numero di parole imparate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vocabulary &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>File del &amp;vocabolario...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the file that keeps your vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file che conserva il tuo vocabolario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the &amp;Default Vocabulary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il file del vocabolario pre&amp;definito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep your vocabulary in the default file of your data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva il tuo vocabolario nel file predefinito della tua cartella dei dati</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Vocabulary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabolario: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Vocabulary File</source>
-        <translation type="unfinished"></translation>
+        <translation>File del vocabolario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lexivore vocabularies (*.sqlite);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabolari di Lexivore (*.sqlite);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No vocabulary is open. Choose one with Vocabulary &gt; Vocabulary File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun vocabolario è aperto. Scegline uno con Vocabolario &gt; File del vocabolario.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The From language has no language code, so its words cannot be kept in the vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua Da non ha un codice di lingua, quindi le sue parole non possono essere conservate nel vocabolario.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>1 translation was filled in from your vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>1 traduzione è stata completata dal tuo vocabolario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 translations were filled in from your vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 traduzioni sono state completate dal tuo vocabolario</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Select a word, or tick the words, to give them a status</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una parola, o spunta le parole, per dar loro uno stato</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>&quot;%1&quot; is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ora ha lo stato «%2»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words are now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parole ora hanno lo stato «%2»</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No vocabulary is open for this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun vocabolario è aperto per questa lingua</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You know %1 of %2 distinct words, and %3 of the words of this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Conosci %1 di %2 parole distinte, e il %3 delle parole di questo testo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 more word takes you to 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parola in più ti porta al 95%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 more words take you to 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parole in più ti portano al 95%</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There are no words to chart yet: paste or import a text first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono ancora parole per il grafico: prima incolla o importa un testo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chart needs the vocabulary of the From language, and none is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafico ha bisogno del vocabolario della lingua Da, e nessuno è aperto.</translation>
     </message>
 </context>
 <context>
@@ -2136,77 +2159,77 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/VocabularyMessages.cpp" line="+17"/>
         <source>The vocabulary file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file del vocabolario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This file is not a Lexivore vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è un vocabolario di Lexivore.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vocabulary file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del vocabolario è danneggiato.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The vocabulary file was written by a newer version of Lexivore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del vocabolario è stato scritto da una versione più recente di Lexivore.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vocabulary cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vocabolario non può essere modificato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another program is using the vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma sta usando il vocabolario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The change could not be written to the vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere la modifica nel vocabolario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vocabulary could not take these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vocabolario non ha potuto accettare queste parole.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The vocabulary could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile modificare il vocabolario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vocabulary could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il vocabolario.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lexivore shows what it holds but changes nothing in it. Update Lexivore to mark words again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexivore mostra ciò che contiene ma non vi modifica nulla. Aggiorna Lexivore per segnare di nuovo le parole.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file was left as it is. Lexivore works without a vocabulary until you choose another one with Vocabulary &gt; Vocabulary File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato lasciato com&apos;era. Lexivore funziona senza vocabolario finché non ne scegli un altro con Vocabolario &gt; File del vocabolario.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nothing was changed. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato modificato nulla. Riprova tra un momento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was changed in the vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel vocabolario non è stato modificato nulla.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The words are shown without what the vocabulary knows of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole sono mostrate senza ciò che il vocabolario sa di loro.</translation>
     </message>
 </context>
 <context>
@@ -2214,37 +2237,37 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>parola</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>count</source>
-        <translation type="unfinished"></translation>
+        <translation>occorrenze</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>stato</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Paste or import a text to see its word families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla o importa un testo per vederne le famiglie di parole.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The words are not grouped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole non sono raggruppate: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 words in %2 families, by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parole in %2 famiglie, secondo %3</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>misto</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2275,7 @@ Sorry, text sample should contain more than %2 characters.</source>
     <message>
         <location filename="../ui/WordListPrinter.cpp" line="+155"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
@@ -2261,13 +2284,15 @@ Sorry, text sample should contain more than %2 characters.</source>
         <location filename="../ui/WordPrompts.cpp" line="+21"/>
         <source>Delete the following word?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la parola seguente?
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the following %1 words?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare le %1 parole seguenti?
+</translation>
     </message>
 </context>
 </TS>
