@@ -1831,7 +1831,7 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../app/DocumentRequests.cpp" line="+30"/>
         <source>A Lexivore window holds one document at a time, so these files were not opened:</source>
-        <translation>Una ventana de Lexivore contiene un solo documento a la vez, así que no se abrieron estos archivos:</translation>
+        <translation>Una ventana de Lexivore muestra un solo documento a la vez, así que estos archivos no se abrieron:</translation>
     </message>
 </context>
 <context>

@@ -1831,7 +1831,7 @@ In addition, the program includes several features that make it easy to see each
     <message>
         <location filename="../app/DocumentRequests.cpp" line="+30"/>
         <source>A Lexivore window holds one document at a time, so these files were not opened:</source>
-        <translation>Una finestra di Lexivore contiene un solo documento alla volta, quindi questi file non sono stati aperti:</translation>
+        <translation>Una finestra di Lexivore mostra un solo documento alla volta, quindi questi file non sono stati aperti:</translation>
     </message>
 </context>
 <context>
