@@ -1802,7 +1802,9 @@ lexivore-cli pueden usarlo a la vez</translation>
         <source>Clicking on a link will open an Internet page.  Please make sure that your computer is connected to the Internet.<byte value="xd"/>
 <byte value="xd"/>
 Disclaimer: We are not responsible for the contents or reliability of any linked websites and do not necessarily endorse the views expressed within them. The use of a link shall not be taken as endorsement of any kind. We cannot guarantee that these links will work all of the time and we have no control over the availability of linked pages. Please notify us if any of the linked websites contain offensive content.</source>
-        <translation>Al hacer clic en un enlace se abrirá una página de Internet.  Asegúrate de que tu equipo está conectado a Internet.</translation>
+        <translation>Al hacer clic en un enlace se abrirá una página de Internet.  Asegúrate de que tu equipo está conectado a Internet.<byte value="xd"/>
+<byte value="xd"/>
+Aviso: no somos responsables del contenido ni de la fiabilidad de los sitios web enlazados, y no necesariamente respaldamos las opiniones que expresan. El uso de un enlace no supone ningún tipo de respaldo. No podemos garantizar que estos enlaces funcionen siempre y no controlamos la disponibilidad de las páginas enlazadas. Avísanos si alguno de los sitios web enlazados contiene material ofensivo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1818,7 +1820,18 @@ In addition, the program includes several features that make it easy to see each
  - For each individual word, see a list of all the sentences where it is used
  - Quickly translate words and sentences
  - Add translations, definitions or comments to each word</source>
-        <translation>Te presentamos RC - Lexivore.  Este programa te ayuda a construir y ampliar tu vocabulario de forma inteligente.  Pega cualquier texto en este programa fácil de usar y en unos segundos verás la frecuencia de cada palabra de ese texto.  </translation>
+        <translation>Te presentamos RC - Lexivore.  Este programa te ayuda a construir y ampliar tu vocabulario de forma inteligente.  Pega cualquier texto en este programa fácil de usar y en unos segundos verás la frecuencia de cada palabra de ese texto.  <byte value="xd"/>
+<byte value="xd"/>
+Además, el programa tiene varias funciones que facilitan ver cada palabra en su contexto y traducir cada palabra y cada frase.  Tu muestra de texto puede ser un breve artículo que encontraste en la web o un libro entero.  
+ 
+ Con RC – Lexivore puedes:
+ - Generar automáticamente una lista de vocabulario a partir de una muestra de texto
+ - Ordenar la lista de vocabulario alfabéticamente o por número de apariciones
+ - Exportar la lista de vocabulario a HTML 
+ - Exportar la lista de vocabulario a Recallio para memorizar las palabras que elijas
+ - Ver, para cada palabra, la lista de todas las frases en las que aparece
+ - Traducir rápidamente palabras y frases
+ - Añadir a cada palabra traducciones, definiciones o comentarios</translation>
     </message>
     <message>
         <location line="+16"/>

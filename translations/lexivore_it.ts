@@ -1802,7 +1802,9 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
         <source>Clicking on a link will open an Internet page.  Please make sure that your computer is connected to the Internet.<byte value="xd"/>
 <byte value="xd"/>
 Disclaimer: We are not responsible for the contents or reliability of any linked websites and do not necessarily endorse the views expressed within them. The use of a link shall not be taken as endorsement of any kind. We cannot guarantee that these links will work all of the time and we have no control over the availability of linked pages. Please notify us if any of the linked websites contain offensive content.</source>
-        <translation>Facendo clic su un collegamento si aprirà una pagina Internet.  Assicurati che il computer sia connesso a Internet.</translation>
+        <translation>Facendo clic su un collegamento si aprirà una pagina Internet.  Assicurati che il computer sia connesso a Internet.<byte value="xd"/>
+<byte value="xd"/>
+Avvertenza: non siamo responsabili del contenuto né dell&apos;affidabilità dei siti web collegati e non ne condividiamo necessariamente le opinioni. L&apos;uso di un collegamento non costituisce alcuna forma di approvazione. Non possiamo garantire che questi collegamenti funzionino sempre e non abbiamo alcun controllo sulla disponibilità delle pagine collegate. Segnalaci se uno dei siti web collegati contiene materiale offensivo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1818,7 +1820,18 @@ In addition, the program includes several features that make it easy to see each
  - For each individual word, see a list of all the sentences where it is used
  - Quickly translate words and sentences
  - Add translations, definitions or comments to each word</source>
-        <translation>Ecco RC - Lexivore.  Questo programma ti aiuta a costruire e ampliare il tuo vocabolario in modo intelligente.  Incolla un testo qualsiasi in questo programma facile da usare e in pochi secondi vedrai la frequenza di ogni parola di quel testo.  </translation>
+        <translation>Ecco RC - Lexivore.  Questo programma ti aiuta a costruire e ampliare il tuo vocabolario in modo intelligente.  Incolla un testo qualsiasi in questo programma facile da usare e in pochi secondi vedrai la frequenza di ogni parola di quel testo.  <byte value="xd"/>
+<byte value="xd"/>
+Inoltre, il programma offre diverse funzioni che rendono facile vedere ogni parola nel suo contesto e tradurre ogni parola e ogni frase.  Il tuo campione di testo può essere un breve articolo trovato sul web o un intero libro.  
+ 
+ Con RC – Lexivore puoi:
+ - Generare automaticamente un elenco di vocaboli da un campione di testo
+ - Ordinare l&apos;elenco di vocaboli alfabeticamente o per numero di occorrenze
+ - Esportare l&apos;elenco di vocaboli in HTML 
+ - Esportare l&apos;elenco di vocaboli in Recallio per memorizzare le parole che scegli
+ - Vedere, per ogni parola, l&apos;elenco di tutte le frasi in cui compare
+ - Tradurre rapidamente parole e frasi
+ - Aggiungere a ogni parola traduzioni, definizioni o commenti</translation>
     </message>
     <message>
         <location line="+16"/>
