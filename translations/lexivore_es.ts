@@ -1682,12 +1682,12 @@ lexivore-cli pueden usarlo a la vez</translation>
     <message>
         <location line="+2"/>
         <source>Distinct words:</source>
-        <translation>Palabras distintas:</translation>
+        <translation>Distintas:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total words:</source>
-        <translation>Palabras en total:</translation>
+        <translation>Palabras:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1697,7 +1697,7 @@ lexivore-cli pueden usarlo a la vez</translation>
     <message>
         <location line="+5"/>
         <source>Known words:</source>
-        <translation>Palabras conocidas:</translation>
+        <translation>Conocidas:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1707,7 +1707,7 @@ lexivore-cli pueden usarlo a la vez</translation>
     <message>
         <location line="+3"/>
         <source>Hide known</source>
-        <translation>Ocultar conocidas</translation>
+        <translation>Sin conocidas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1732,27 +1732,27 @@ lexivore-cli pueden usarlo a la vez</translation>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Marcar todas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invert selection</source>
-        <translation>Invertir selección</translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All</source>
-        <translation>Deseleccionar todo</translation>
+        <translation>Desmarcar todas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select below</source>
-        <translation>Seleccionar debajo</translation>
+        <translation>Marcar debajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete selected</source>
-        <translation>Eliminar selección</translation>
+        <translation>Eliminar marcadas</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2281,6 +2281,39 @@ Lo sentimos, la muestra de texto debe tener más de %2 caracteres.</translation>
         <location line="+47"/>
         <source>mixed</source>
         <translation>mixto</translation>
+    </message>
+</context>
+<context>
+    <name>WordGridModel</name>
+    <message>
+        <location filename="../ui/WordGridModel.cpp" line="+94"/>
+        <source>select</source>
+        <translation>selección</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>index</source>
+        <translation>índice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>word</source>
+        <translation>palabra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>translation</source>
+        <translation>traducción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>count</source>
+        <translation>apariciones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>status</source>
+        <translation>estado</translation>
     </message>
 </context>
 <context>

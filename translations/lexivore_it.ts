@@ -1682,12 +1682,12 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
     <message>
         <location line="+2"/>
         <source>Distinct words:</source>
-        <translation>Parole distinte:</translation>
+        <translation>Distinte:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total words:</source>
-        <translation>Parole totali:</translation>
+        <translation>Parole:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1697,7 +1697,7 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
     <message>
         <location line="+5"/>
         <source>Known words:</source>
-        <translation>Parole conosciute:</translation>
+        <translation>Conosciute:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1707,7 +1707,7 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
     <message>
         <location line="+3"/>
         <source>Hide known</source>
-        <translation>Nascondi conosciute</translation>
+        <translation>Senza conosciute</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1732,27 +1732,27 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation>Seleziona tutto</translation>
+        <translation>Spunta tutte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invert selection</source>
-        <translation>Inverti selezione</translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All</source>
-        <translation>Deseleziona tutto</translation>
+        <translation>Togli tutte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select below</source>
-        <translation>Seleziona sotto</translation>
+        <translation>Spunta sotto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete selected</source>
-        <translation>Elimina selezionate</translation>
+        <translation>Elimina spuntate</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2281,6 +2281,39 @@ Spiacenti, il campione di testo deve avere più di %2 caratteri.</translation>
         <location line="+47"/>
         <source>mixed</source>
         <translation>misto</translation>
+    </message>
+</context>
+<context>
+    <name>WordGridModel</name>
+    <message>
+        <location filename="../ui/WordGridModel.cpp" line="+94"/>
+        <source>select</source>
+        <translation>selezione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>index</source>
+        <translation>indice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>word</source>
+        <translation>parola</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>translation</source>
+        <translation>traduzione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>count</source>
+        <translation>occorrenze</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>status</source>
+        <translation>stato</translation>
     </message>
 </context>
 <context>
