@@ -165,7 +165,12 @@
         <translation>Copyright © Nimbo Deck. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+26"/>
+        <source>%1 Version %2</source>
+        <translation>%1 versión %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Visit us on the Web</source>
         <translation>Visítanos en la web</translation>
     </message>

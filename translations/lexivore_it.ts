@@ -165,7 +165,12 @@
         <translation>Copyright © Nimbo Deck. Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+26"/>
+        <source>%1 Version %2</source>
+        <translation>%1 versione %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Visit us on the Web</source>
         <translation>Visitaci sul web</translation>
     </message>
