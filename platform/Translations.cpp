@@ -9,19 +9,35 @@
 
 namespace {
 
-// The names a catalogue for one interface language may have, most specific
-// first: "es-ES" looks for prefix_es_ES.qm, then prefix_es.qm.
-QStringList CandidateNames(const QString& prefix, const QString& language)
+// The names one interface language goes by, most specific first: "es-ES"
+// is es_ES, then es.
+QStringList LanguageNames(const QString& language)
 {
     QString name = language;
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
     QStringList names;
     while (!name.isEmpty()) {
-        names.append(prefix + QLatin1Char('_') + name + QStringLiteral(".qm"));
+        names.append(name);
         const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
         name = cut > 0 ? name.left(cut) : QString();
     }
     return names;
+}
+
+// The names a catalogue for one interface language may have, most specific
+// first: "es-ES" looks for prefix_es_ES.qm, then prefix_es.qm.
+QStringList CandidateNames(const QString& prefix, const QString& language)
+{
+    QStringList names;
+    for (const QString& name : LanguageNames(language))
+        names.append(prefix + QLatin1Char('_') + name + QStringLiteral(".qm"));
+    return names;
+}
+
+// English ends every search: the texts are written in it.
+bool IsUntranslated(const QString& language)
+{
+    return language == QLatin1String("C") || language.startsWith(QLatin1String("en"));
 }
 
 // Loads and installs the catalogue at path; false when there is none.
@@ -50,7 +66,7 @@ QString InstallCatalogue(QCoreApplication& app, const QStringList& languages, co
                          const QString& folder)
 {
     for (const QString& language : languages) {
-        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+        if (IsUntranslated(language))
             return {};
         for (const QString& name : CandidateNames(prefix, language)) {
             const QString path = folder + QLatin1Char('/') + name;
@@ -99,4 +115,18 @@ InstalledTranslations InstallTranslations(QCoreApplication& app, const QString& 
         InstallCatalogue(app, languages, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installed.programCatalogue = InstallCatalogue(app, languages, QStringLiteral("lexivore"), programFolder);
     return installed;
+}
+
+QString LocalizedPage(const QString& folder, const QString& page, const QStringList& languages)
+{
+    for (const QString& language : languages) {
+        if (IsUntranslated(language))
+            break;
+        for (const QString& name : LanguageNames(language)) {
+            const QString path = folder + QLatin1Char('/') + name + QLatin1Char('/') + page;
+            if (QFileInfo(path).isFile())
+                return path;
+        }
+    }
+    return folder + QLatin1Char('/') + page;
 }

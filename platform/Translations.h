@@ -35,3 +35,8 @@ QStringList InterfaceLanguages();
 // installed for its lifetime.
 InstalledTranslations InstallTranslations(QCoreApplication& app, const QString& programFolder,
                                           const QStringList& languages = InterfaceLanguages());
+
+// The page of folder in the user's language: folder/<language>/page for the
+// first interface language that has it (es_ES, then es), with the same
+// English rule as the catalogues; folder/page otherwise, the English page.
+QString LocalizedPage(const QString& folder, const QString& page, const QStringList& languages = InterfaceLanguages());
