@@ -273,6 +273,40 @@ TEST_P(ShippedCatalogueTest, HoldsEveryTextOfTheSources)
     EXPECT_EQ(all, "") << output.toStdString();
 }
 
+// What a page's links and anchors are: a translated page that lost one
+// leaves a link of the contents going nowhere.
+QStringList Targets(const QString& html)
+{
+    static const QRegularExpression pattern(QStringLiteral("(?:id|href)=\"([^\"]*)\""));
+    QStringList found;
+    for (auto it = pattern.globalMatch(html); it.hasNext();)
+        found << it.next().captured(0);
+    found.sort();
+    return found;
+}
+
+QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every English help page has its translation, in the language it says it is
+// in, with the same links and anchors.
+TEST_P(ShippedCatalogueTest, HasEveryHelpPage)
+{
+    const QDir help(kSourceDir + QStringLiteral("/docs/help"));
+    const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_FALSE(pages.isEmpty());
+    const QString language = QLatin1String(GetParam());
+    for (const QString& page : pages) {
+        const QString translated = ReadFile(help.filePath(language + QLatin1Char('/') + page));
+        ASSERT_FALSE(translated.isEmpty()) << page.toStdString();
+        EXPECT_TRUE(translated.contains(QStringLiteral("<html lang=\"%1\">").arg(language))) << page.toStdString();
+        EXPECT_EQ(Targets(translated), Targets(ReadFile(help.filePath(page)))) << page.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedCatalogueTest, ::testing::Values("es", "it"));
 
 } // namespace
