@@ -437,7 +437,7 @@ a la extensión de este archivo.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/CMainFrame.cpp" line="+106"/>
+        <location filename="../app/CMainFrame.cpp" line="+107"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1979,6 +1979,95 @@ Lo sentimos, la muestra de texto debe tener más de %2 caracteres.</translation>
         <location line="+9"/>
         <source>There is not enough memory to analyse this text of %1 characters. Close other programs, or analyse a part of the text.</source>
         <translation>No hay memoria suficiente para analizar este texto de %1 caracteres. Cierra otros programas o analiza una parte del texto.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupOptions</name>
+    <message>
+        <location filename="../app/StartupOptions.cpp" line="+42"/>
+        <source>On a server or over SSH, use lexivore-cli; see lexivore-cli --help.</source>
+        <translation>En un servidor o por SSH, usa lexivore-cli; consulta lexivore-cli --help.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Usage: lexivore [OPTIONS] [FILE...]
+
+Opens FILE, a saved analysis (.cool), in the Lexivore window; without FILE, a new document.
+A window holds one document at a time: of several files the first is opened and the others
+are named in a message. While Lexivore is running, FILE is opened in its window.
+
+Options:
+  -h, --help                 show this help
+  --version                  show the version
+  --                         take every argument after it as a file
+
+Qt&apos;s options that matter here:
+  -platform NAME             where to draw: xcb (X11), wayland, offscreen (no display)
+  -display DISPLAY           the X11 display to use instead of $DISPLAY
+  -style NAME                the widget style, for example Fusion
+  -reverse                   lay the window out from right to left
+
+The menus and messages follow the language of LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
+Without a display, lexivore-cli does the analysis and the exports: see lexivore-cli --help.
+</source>
+        <translation>Uso: lexivore [OPTIONS] [FILE...]
+
+Abre FILE, un análisis guardado (.cool), en la ventana de Lexivore; sin FILE, un documento nuevo.
+Una ventana muestra un solo documento a la vez: de varios archivos se abre el primero y los demás
+se nombran en un mensaje. Mientras Lexivore está abierto, FILE se abre en su ventana.
+
+Opciones:
+  -h, --help                 muestra esta ayuda
+  --version                  muestra la versión
+  --                         toma cada argumento posterior como un archivo
+
+Opciones de Qt que importan aquí:
+  -platform NAME             dónde dibujar: xcb (X11), wayland, offscreen (sin pantalla)
+  -display DISPLAY           la pantalla X11 que usar en lugar de $DISPLAY
+  -style NAME                el estilo de los controles, por ejemplo Fusion
+  -reverse                   dispone la ventana de derecha a izquierda
+
+Los menús y mensajes siguen el idioma de LANGUAGE, LC_ALL, LC_MESSAGES o LANG.
+Sin pantalla, lexivore-cli hace el análisis y las exportaciones: consulta lexivore-cli --help.
+</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Lexivore needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are not set). %1
+</source>
+        <translation>Lexivore necesita una pantalla gráfica, y no se encontró ninguna (DISPLAY y WAYLAND_DISPLAY no están definidas). %1
+</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>lexivore: unknown option %1
+Try lexivore --help for the options.
+</source>
+        <translation>lexivore: opción desconocida %1
+Prueba lexivore --help para ver las opciones.
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the one named by DISPLAY (%1)</source>
+        <translation>la indicada por DISPLAY (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the one named by WAYLAND_DISPLAY (%1)</source>
+        <translation>la indicada por WAYLAND_DISPLAY (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the one asked for</source>
+        <translation>la solicitada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lexivore needs a graphical display, and %1 could not be opened. %2
+</source>
+        <translation>Lexivore necesita una pantalla gráfica, y no se pudo abrir %1. %2
+</translation>
     </message>
 </context>
 <context>

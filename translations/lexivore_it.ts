@@ -437,7 +437,7 @@ all&apos;estensione di questo file.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/CMainFrame.cpp" line="+106"/>
+        <location filename="../app/CMainFrame.cpp" line="+107"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1979,6 +1979,95 @@ Spiacenti, il campione di testo deve avere più di %2 caratteri.</translation>
         <location line="+9"/>
         <source>There is not enough memory to analyse this text of %1 characters. Close other programs, or analyse a part of the text.</source>
         <translation>Memoria insufficiente per analizzare questo testo di %1 caratteri. Chiudi altri programmi o analizza una parte del testo.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupOptions</name>
+    <message>
+        <location filename="../app/StartupOptions.cpp" line="+42"/>
+        <source>On a server or over SSH, use lexivore-cli; see lexivore-cli --help.</source>
+        <translation>Su un server o via SSH, usa lexivore-cli; vedi lexivore-cli --help.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Usage: lexivore [OPTIONS] [FILE...]
+
+Opens FILE, a saved analysis (.cool), in the Lexivore window; without FILE, a new document.
+A window holds one document at a time: of several files the first is opened and the others
+are named in a message. While Lexivore is running, FILE is opened in its window.
+
+Options:
+  -h, --help                 show this help
+  --version                  show the version
+  --                         take every argument after it as a file
+
+Qt&apos;s options that matter here:
+  -platform NAME             where to draw: xcb (X11), wayland, offscreen (no display)
+  -display DISPLAY           the X11 display to use instead of $DISPLAY
+  -style NAME                the widget style, for example Fusion
+  -reverse                   lay the window out from right to left
+
+The menus and messages follow the language of LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
+Without a display, lexivore-cli does the analysis and the exports: see lexivore-cli --help.
+</source>
+        <translation>Uso: lexivore [OPTIONS] [FILE...]
+
+Apre FILE, un'analisi salvata (.cool), nella finestra di Lexivore; senza FILE, un nuovo documento.
+Una finestra mostra un solo documento alla volta: di più file si apre il primo e gli altri
+sono indicati in un messaggio. Mentre Lexivore è aperto, FILE si apre nella sua finestra.
+
+Opzioni:
+  -h, --help                 mostra questo aiuto
+  --version                  mostra la versione
+  --                         considera ogni argomento successivo un file
+
+Opzioni di Qt che contano qui:
+  -platform NAME             dove disegnare: xcb (X11), wayland, offscreen (senza schermo)
+  -display DISPLAY           lo schermo X11 da usare al posto di $DISPLAY
+  -style NAME                lo stile dei controlli, per esempio Fusion
+  -reverse                   dispone la finestra da destra a sinistra
+
+I menu e i messaggi seguono la lingua di LANGUAGE, LC_ALL, LC_MESSAGES o LANG.
+Senza schermo, lexivore-cli fa l'analisi e le esportazioni: vedi lexivore-cli --help.
+</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Lexivore needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are not set). %1
+</source>
+        <translation>Lexivore ha bisogno di uno schermo grafico, e non ne è stato trovato nessuno (DISPLAY e WAYLAND_DISPLAY non sono impostate). %1
+</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>lexivore: unknown option %1
+Try lexivore --help for the options.
+</source>
+        <translation>lexivore: opzione sconosciuta %1
+Prova lexivore --help per le opzioni.
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the one named by DISPLAY (%1)</source>
+        <translation>quello indicato da DISPLAY (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the one named by WAYLAND_DISPLAY (%1)</source>
+        <translation>quello indicato da WAYLAND_DISPLAY (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the one asked for</source>
+        <translation>quello richiesto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lexivore needs a graphical display, and %1 could not be opened. %2
+</source>
+        <translation>Lexivore ha bisogno di uno schermo grafico, e non è stato possibile aprire %1. %2
+</translation>
     </message>
 </context>
 <context>
