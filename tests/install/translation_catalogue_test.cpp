@@ -18,25 +18,26 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(LEXIVORE_SOURCE_DIR);
 
-// What the program fills in or the user presses: %1 ... %9, %n and %Ln.
-QStringList Placeholders(const QString& text)
+// Every match of pattern in text, sorted: what a translation must keep,
+// in any order.
+QStringList Matches(const QString& pattern, const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("%L?n|%[1-9]"));
     QStringList found;
-    for (auto it = pattern.globalMatch(text); it.hasNext();)
+    for (auto it = QRegularExpression(pattern).globalMatch(text); it.hasNext();)
         found << it.next().captured();
     found.sort();
     return found;
 }
 
+// What the program fills in: %1 ... %9, %n and %Ln.
+QStringList Placeholders(const QString& text)
+{
+    return Matches(QStringLiteral("%L?n|%[1-9]"), text);
+}
+
 QStringList Tags(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("</?[A-Za-z][^>]*>"));
-    QStringList found;
-    for (auto it = pattern.globalMatch(text); it.hasNext();)
-        found << it.next().captured();
-    found.sort();
-    return found;
+    return Matches(QStringLiteral("</?[A-Za-z][^>]*>"), text);
 }
 
 // The number of accelerator marks: "&File" has one, "Tom && Jerry" none.
@@ -277,12 +278,7 @@ TEST_P(ShippedCatalogueTest, HoldsEveryTextOfTheSources)
 // leaves a link of the contents going nowhere.
 QStringList Targets(const QString& html)
 {
-    static const QRegularExpression pattern(QStringLiteral("(?:id|href)=\"([^\"]*)\""));
-    QStringList found;
-    for (auto it = pattern.globalMatch(html); it.hasNext();)
-        found << it.next().captured(0);
-    found.sort();
-    return found;
+    return Matches(QStringLiteral("(?:id|href)=\"[^\"]*\""), html);
 }
 
 QString ReadFile(const QString& path)
