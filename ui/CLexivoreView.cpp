@@ -14,14 +14,17 @@
 #include "ui/ExportCommands.h"
 #include "ui/SampleCommands.h"
 #include "ui/WordCommands.h"
+#include "ui/WordEditHistory.h"
 #include "ui/WordListPrinter.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,8 +51,10 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     m_samples = new SampleCommands(
         m_document, this, [this] { return CanPaste(); }, m_progressFactory,
         [this] { return m_languages.GetLanguage(m_settings.m_langFrom).m_code; }, this);
+    m_history = new WordEditHistory(
+        m_document, [this] { return m_grid; }, this);
     m_words = new WordCommands(
-        m_document, m_settings, m_languages, this, [this] { return m_grid; }, this);
+        m_document, m_settings, m_languages, this, [this] { return m_grid; }, *m_history, this);
     m_exports = new ExportCommands(
         m_document, m_settings, this,
         [this]() -> const WordRows& {
@@ -61,7 +66,9 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_band, &ControlBand::pasteClicked, this, &CLexivoreView::OnPaste);
     connect(m_band, &ControlBand::viewClicked, m_samples, &SampleCommands::ShowSentences);
     connect(m_band, &ControlBand::newClicked, this, &CLexivoreView::newDocumentRequested);
-    connect(m_band, &ControlBand::searchRequested, this, [this] { m_words->FindWord(m_band->SearchText()); });
+    connect(m_band, &ControlBand::searchRequested, this, &CLexivoreView::FindNext);
+    connect(m_band, &ControlBand::searchTextChanged, this, &CLexivoreView::OnSearchTextChanged);
+    connect(m_band, &ControlBand::filterChanged, this, &CLexivoreView::ApplyFilter);
     connect(m_band, &ControlBand::selectAllClicked, m_words, &WordCommands::SelectAll);
     connect(m_band, &ControlBand::invertSelectionClicked, m_words, &WordCommands::InvertSelection);
     connect(m_band, &ControlBand::deselectAllClicked, m_words, &WordCommands::DeselectAll);
@@ -73,13 +80,15 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_band, &ControlBand::canPasteChanged, this, &CLexivoreView::canPasteChanged);
     connect(m_samples, &SampleCommands::statusMessage, this, &CLexivoreView::statusMessage);
     connect(m_samples, &SampleCommands::analysisFinished, this, &CLexivoreView::OnAnalysisFinished);
-    connect(m_words, &WordCommands::wordsChanged, this, &CLexivoreView::RefreshGrid);
+    connect(m_history, &WordEditHistory::wordsRemovedOrRestored, this,
+            [this](const std::vector<std::string>& select) { RefreshGridInPlace(select); });
 
     // Only the user's choice reaches the settings: FillLanguageCombos blocks
     // these while it fills and selects. The settings are written at exit.
     connect(m_band->FromList(), &QComboBox::currentIndexChanged, this, [this] {
         if (const int language = m_band->FromList()->SelectedLanguage(); language >= 0)
             m_settings.m_langFrom = language;
+        UpdateCollation();
     });
     connect(m_band->ToList(), &QComboBox::currentIndexChanged, this, [this] {
         if (const int language = m_band->ToList()->SelectedLanguage(); language >= 0)
@@ -95,10 +104,18 @@ void CLexivoreView::CreateGrid()
     m_grid = new CWordGridCtrl(this);
     m_grid->InitColumns();
     m_gridLayout->addWidget(m_grid);
+    UpdateCollation();
     connect(m_grid, &CWordGridCtrl::cellDoubleClicked, this, [this](int row, int) {
         if (row != 0)
             EditWordDetails(row);
     });
+    connect(m_grid, &CWordGridCtrl::ticksRequested, m_words, &WordCommands::TickRows);
+    connect(m_grid, &CWordGridCtrl::translationRequested, m_words, &WordCommands::ChangeTranslation);
+    connect(m_grid, &CWordGridCtrl::deleteRequested, m_words, &WordCommands::DeleteSelectedWords);
+    connect(m_grid, &CWordGridCtrl::copyRequested, m_words, &WordCommands::CopySelectedRows);
+    connect(m_grid, &CWordGridCtrl::menuKeyPressed, this, &CLexivoreView::OpenMenuAtCurrentRow);
+    connect(m_grid, &CWordGridCtrl::selectionSummaryChanged, this,
+            [this] { emit selectionSummaryChanged(SelectionSummary()); });
     // The grid has no menu of its own: its requests, header included, go on
     // to the view like those of every other control in it.
     m_grid->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -158,13 +175,121 @@ int CLexivoreView::RefreshGrid()
 {
     if (!m_grid)
         return -1;
-    // The grid re-applies its last sort and recolours as part of the refill;
-    // the columns are fitted afterwards because the row count decides
-    // whether a vertical scroll bar takes some of the width.
+    // The grid re-applies its last sort as part of the refill; the columns
+    // are fitted afterwards because the row count decides whether a vertical
+    // scroll bar takes some of the width.
     const int filled = m_grid->Refill(m_document.m_list.m_words);
     FitGridColumns();
     UpdateStatistics();
+    emit selectionSummaryChanged(SelectionSummary());
     return filled;
+}
+
+int CLexivoreView::RefreshGridInPlace(const std::vector<std::string>& select)
+{
+    if (!m_grid)
+        return -1;
+    const int filled = m_grid->RefillInPlace(m_document.m_list.m_words);
+    if (!select.empty()) {
+        std::vector<int> rows;
+        for (const std::string& word : select)
+            if (const int row = m_grid->Rows().FindWord(word); row > 0)
+                rows.push_back(row);
+        std::sort(rows.begin(), rows.end());
+        m_grid->SelectRows(rows);
+    }
+    FitGridColumns();
+    UpdateStatistics();
+    emit selectionSummaryChanged(SelectionSummary());
+    return filled;
+}
+
+void CLexivoreView::UpdateCollation()
+{
+    if (!m_grid)
+        return;
+    const std::string code = m_settings.m_langFrom >= 0 && m_settings.m_langFrom < m_languages.GetCount()
+                                 ? m_languages.GetLanguage(m_settings.m_langFrom).m_code
+                                 : std::string();
+    if (code == m_grid->Rows().GetCollationLanguage())
+        return;
+    m_grid->Rows().SetCollationLanguage(code);
+    const int column = m_grid->Rows().GetSortColumn();
+    if (column == COL_WORD || column == COL_TRANSLATION)
+        m_grid->Resort();
+}
+
+void CLexivoreView::OnSearchTextChanged(const QString& text)
+{
+    if (text.isEmpty()) {
+        m_band->SetSearchFeedback(ControlBand::SearchFeedback::None);
+        return;
+    }
+    Find(0);
+}
+
+void CLexivoreView::FindNext()
+{
+    Find(1);
+}
+
+void CLexivoreView::FindPrevious()
+{
+    Find(-1);
+}
+
+void CLexivoreView::Find(int from)
+{
+    const QString text = m_band->SearchText();
+    if (text.isEmpty() || !m_grid) {
+        if (text.isEmpty() && from != 0)
+            FocusSearch();
+        return;
+    }
+    const WordCommands::FindFrom start = from == 0  ? WordCommands::FindFrom::Top
+                                         : from > 0 ? WordCommands::FindFrom::Next
+                                                    : WordCommands::FindFrom::Previous;
+    const bool found = m_words->Find(text, start);
+    m_band->SetSearchFeedback(found ? ControlBand::SearchFeedback::Found : ControlBand::SearchFeedback::NotFound);
+    if (!found)
+        emit statusMessage(tr("No word matches \u201c%1\u201d").arg(text));
+}
+
+void CLexivoreView::FocusSearch()
+{
+    m_band->FocusSearch();
+}
+
+void CLexivoreView::ApplyFilter()
+{
+    if (!m_grid)
+        return;
+    WordRows::Filter filter;
+    filter.untranslatedOnly = m_band->UntranslatedOnly();
+    filter.minimumCount = m_band->MinimumCount();
+    m_grid->Rows().SetFilter(filter);
+    RefreshGridInPlace();
+}
+
+QString CLexivoreView::SelectionSummary() const
+{
+    if (!m_grid)
+        return {};
+    const WordRows& rows = m_grid->Rows();
+    QStringList parts;
+    const std::size_t selected = m_grid->SelectedRows().size();
+    if (selected == 1)
+        parts.append(tr("1 word selected"));
+    else if (selected > 1)
+        parts.append(tr("%L1 words selected").arg(selected));
+    int ticked = 0;
+    for (int row = 1; row < rows.GetRowCount(); ++row)
+        ticked += rows.GetCheck(row);
+    if (ticked > 0)
+        parts.append(tr("%L1 ticked").arg(ticked));
+    if (rows.GetFilter().IsActive())
+        parts.append(tr("%L1 of %L2 words shown").arg(rows.GetRowCount() - 1).arg(rows.GetListedWordCount()));
+    return parts.join(QStringLiteral(" \u00b7 "));
 }
 
 int CLexivoreView::GridRectWidth() const
@@ -200,6 +325,7 @@ bool CLexivoreView::ImportTextFile(const QString& path)
 
 void CLexivoreView::OnAnalysisFinished()
 {
+    m_history->Reset();
     RefreshGrid();
     // The document may have been replaced while the progress window pumped
     // events; read the split flag afresh.
@@ -226,6 +352,7 @@ CWordGridCtrl* CLexivoreView::Grid() const
 
 void CLexivoreView::OnDocumentNew()
 {
+    m_history->Reset();
     if (m_grid) {
         m_grid->ClearRows();
         FitGridColumns();
@@ -236,6 +363,7 @@ void CLexivoreView::OnDocumentNew()
 
 void CLexivoreView::OnDocumentOpened()
 {
+    m_history->Reset();
     RefreshGrid();
     // A file may hold a sample that was never split (a document saved before
     // any paste): such a document must still be pasteable into.
@@ -289,11 +417,28 @@ std::unique_ptr<QMenu> CLexivoreView::MakeContextMenu()
 {
     auto menu = std::make_unique<QMenu>(tr("Main View"), this);
     menu->setObjectName("mainViewMenu");
-    connect(menu->addAction(tr("Show word context")), &QAction::triggered, m_words, &WordCommands::ShowWordContext);
-    connect(menu->addAction(tr("Show word details")), &QAction::triggered, m_words,
-            &WordCommands::EditSelectedWordDetails);
+    // The keys the grid answers to, shown beside the commands they stand for.
+    auto add = [&menu](const QString& text, const QKeySequence& keys = {}) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        return action;
+    };
+    connect(add(tr("Show word context")), &QAction::triggered, m_words, &WordCommands::ShowWordContext);
+    connect(add(tr("Show word details")), &QAction::triggered, m_words, &WordCommands::EditSelectedWordDetails);
+    connect(add(tr("Edit translation"), QKeySequence(Qt::Key_F2)), &QAction::triggered, m_words,
+            &WordCommands::EditSelectedTranslation);
+    connect(add(tr("Tick or untick"), QKeySequence(Qt::Key_Space)), &QAction::triggered, this, [this] {
+        if (!m_grid)
+            return;
+        const std::vector<int> rows = m_grid->SelectedRows();
+        const bool allTicked =
+            !rows.empty() && std::all_of(rows.begin(), rows.end(), [this](int row) { return m_grid->GetCheck(row); });
+        m_words->TickRows(rows, !allTicked);
+    });
+    connect(add(tr("Copy"), QKeySequence::Copy), &QAction::triggered, m_words, &WordCommands::CopySelectedRows);
     menu->addSeparator();
-    connect(menu->addAction(tr("Delete")), &QAction::triggered, m_words, &WordCommands::DeleteSelectedWord);
+    connect(add(tr("Delete"), QKeySequence::Delete), &QAction::triggered, m_words, &WordCommands::DeleteSelectedWords);
     menu->addSeparator();
     connect(menu->addAction(tr("&Help")), &QAction::triggered, this, &CLexivoreView::helpRequested);
     connect(menu->addAction(tr("Help &Topics")), &QAction::triggered, this, &CLexivoreView::helpTopicsRequested);
@@ -305,18 +450,35 @@ std::unique_ptr<QMenu> CLexivoreView::PrepareContextMenu(const QPoint& globalPos
 {
     if (!m_grid || m_grid->GetRowCount() < 2)
         return nullptr;
-    // The row under the pointer becomes the target of the commands. A request
-    // from the keyboard has no pointer over any row, so it selects nothing.
-    m_grid->SelectRow(fromKeyboard ? -1 : m_grid->TableRowAt(globalPos));
-
     QPoint at = globalPos;
     if (fromKeyboard) {
-        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-        at = QPoint((2 * topLeft.x() + width()) / 2, (2 * topLeft.y() + height()) / 2);
+        // The commands act on the selected rows, or on the current one.
+        if (m_grid->SelectedRows().empty() && m_grid->CurrentRow() > 0)
+            m_grid->SelectRows({m_grid->CurrentRow()});
+        at = m_grid->CurrentRowMenuPosition();
+    } else {
+        // The row under the pointer becomes the target of the commands,
+        // unless it is one of several selected already.
+        const int row = m_grid->TableRowAt(globalPos);
+        const std::vector<int> selected = m_grid->SelectedRows();
+        if (row < 1 || std::find(selected.begin(), selected.end(), row) == selected.end()) {
+            if (row >= 0)
+                m_grid->GoToRow(std::max(row, 1));
+            else
+                m_grid->SelectRow(-1);
+        }
     }
     if (position)
         *position = at;
     return MakeContextMenu();
+}
+
+void CLexivoreView::OpenMenuAtCurrentRow()
+{
+    QPoint at;
+    std::unique_ptr<QMenu> menu = PrepareContextMenu(QPoint(), true, &at);
+    if (menu)
+        menu->exec(at);
 }
 
 void CLexivoreView::contextMenuEvent(QContextMenuEvent* event)

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AppSettings;
 class CLexivoreDoc;
@@ -26,6 +27,7 @@ class QPrinter;
 class QVBoxLayout;
 class SampleCommands;
 class WordCommands;
+class WordEditHistory;
 
 // The program's one view: the band of controls that drive an analysis above
 // the word grid. It shows the document and wires the controls to the
@@ -44,7 +46,13 @@ public:
     void EnableAnalysisControls(bool analysed);
     void UpdateStatistics();
     void FillLanguageCombos();
+    // Rebuilds the grid from the document's words: the marks go, the last sort
+    // stays.
     int RefreshGrid();
+    // Rebuilds it after words left or came back: the marks of the others, the
+    // scroll position and the current place stay; the given words are
+    // selected when there.
+    int RefreshGridInPlace(const std::vector<std::string>& select = {});
     void FitGridColumns();
 
     // The ways a text comes in; they run only while Paste is enabled.
@@ -63,14 +71,28 @@ public:
     SampleCommands& Samples() const { return *m_samples; }
     WordCommands& Words() const { return *m_words; }
     ExportCommands& Exports() const { return *m_exports; }
+    WordEditHistory& History() const { return *m_history; }
+
+    // Find as you type: the field's text is looked for as it changes; these
+    // go to the next or the previous match (F3, Shift+F3) and to the field
+    // (Ctrl+F).
+    void FindNext();
+    void FindPrevious();
+    void FocusSearch();
+    // What the status bar says about the list: how many words are selected
+    // and ticked, and how many the filter shows; empty when there is nothing
+    // to say.
+    QString SelectionSummary() const;
 
     void EditWordDetails(int row);
 
     // The context menu for a request at globalPos: selects the row under the
-    // pointer (the header row stands for row 1, outside all rows nothing is
-    // selected) and returns the menu with *position set to where it opens,
-    // or null when the list has no words. A keyboard request opens it at the
-    // centre of the view. Only the event handler runs it.
+    // pointer unless it is one of the selected rows already (the header row
+    // stands for row 1, outside all rows nothing is selected) and returns the
+    // menu with *position set to where it opens, or null when the list has no
+    // words. A keyboard request (the Menu key, Shift+F10) keeps the selection
+    // and opens the menu at the current row. Only the event handler and the
+    // grid's menu key run it.
     std::unique_ptr<QMenu> PrepareContextMenu(const QPoint& globalPos, bool fromKeyboard, QPoint* position);
     // The "Main View" popup with its actions wired to the commands.
     std::unique_ptr<QMenu> MakeContextMenu();
@@ -88,6 +110,8 @@ signals:
     void newDocumentRequested();
     // A text for the status bar's message pane.
     void statusMessage(const QString& text);
+    // The selection summary changed (SelectionSummary()).
+    void selectionSummaryChanged(const QString& summary);
     // Paste (and with it Import and drops) became possible or impossible.
     void canPasteChanged(bool canPaste);
     // The context menu's help and about entries, handled by the main frame.
@@ -109,6 +133,11 @@ private:
     void CreateGrid();
     void OnAnalysisFinished();
     int GridRectWidth() const;
+    void OnSearchTextChanged(const QString& text);
+    void Find(int from);
+    void ApplyFilter();
+    void OpenMenuAtCurrentRow();
+    void UpdateCollation();
 
     CLexivoreDoc& m_document;
     AppSettings& m_settings;
@@ -120,5 +149,6 @@ private:
     SampleCommands* m_samples = nullptr;
     WordCommands* m_words = nullptr;
     ExportCommands* m_exports = nullptr;
+    WordEditHistory* m_history = nullptr;
     bool m_listsFilled = false;
 };

@@ -2,13 +2,16 @@
 
 #include "ui/CLanguageCombo.h"
 #include "ui/DialogLayout.h"
+#include "ui/FlowLayout.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,10 +62,24 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     auto* searchGroup = new QGroupBox(tr("Search"), this);
     m_searchEdit = new QLineEdit(searchGroup);
     m_searchEdit->setObjectName("searchEdit");
+    m_searchEdit->setPlaceholderText(tr("Find a word"));
+    m_searchEdit->setClearButtonEnabled(true);
     QPushButton* goButton = MakeButton(searchGroup, tr("Go"), "goButton");
-    auto* searchLayout = new QHBoxLayout(searchGroup);
-    searchLayout->addWidget(m_searchEdit, 1);
-    searchLayout->addWidget(goButton);
+    m_untranslatedCheck = new QCheckBox(tr("Untranslated only"), searchGroup);
+    m_untranslatedCheck->setObjectName("untranslatedCheck");
+    auto* minimumLabel = new QLabel(tr("Count at least"), searchGroup);
+    m_minimumCountSpin = new QSpinBox(searchGroup);
+    m_minimumCountSpin->setObjectName("minimumCountSpin");
+    m_minimumCountSpin->setRange(1, 999999);
+    m_minimumCountSpin->setValue(1);
+    minimumLabel->setBuddy(m_minimumCountSpin);
+    auto* searchLayout = new QGridLayout(searchGroup);
+    searchLayout->addWidget(m_searchEdit, 0, 0, 1, 2);
+    searchLayout->addWidget(goButton, 0, 2);
+    searchLayout->addWidget(m_untranslatedCheck, 1, 0, 1, 3);
+    searchLayout->addWidget(minimumLabel, 2, 0);
+    searchLayout->addWidget(m_minimumCountSpin, 2, 1, 1, 2);
+    searchLayout->setColumnStretch(1, 1);
 
     auto* statisticsGroup = new QGroupBox(tr("Statistics"), this);
     auto* statisticsLayout = new QGridLayout(statisticsGroup);
@@ -116,25 +133,27 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     exportLayout->addWidget(m_optionsButton, 0, 1, 2, 1);
     exportLayout->setRowStretch(2, 1);
 
-    auto* firstColumn = new QVBoxLayout;
-    firstColumn->addWidget(textGroup);
-    firstColumn->addWidget(searchGroup);
-    firstColumn->addStretch(1);
+    auto* firstColumn = new QWidget(this);
+    auto* firstLayout = new QVBoxLayout(firstColumn);
+    firstLayout->setContentsMargins(0, 0, 0, 0);
+    firstLayout->addWidget(textGroup);
+    firstLayout->addWidget(searchGroup);
+    firstLayout->addStretch(1);
 
-    auto* band = new QHBoxLayout(this);
+    // The boxes of one line share its height.
+    auto* band = new FlowLayout(this);
     band->setContentsMargins(7, 7, 7, 7);
-    band->addLayout(firstColumn);
-    // The four boxes right of the first column share one height.
+    band->addWidget(firstColumn);
     band->addWidget(statisticsGroup);
     band->addWidget(selectGroup);
     band->addWidget(translationGroup);
     band->addWidget(exportGroup);
-    band->addStretch(1);
 
-    const QList<QWidget*> tabOrder = {m_pasteButton,       m_viewButton,     newButton,       m_searchEdit, goButton,
-                                      m_distinctWordsEdit, m_totalWordsEdit, m_sentencesEdit, selectAll,    invert,
-                                      deselectAll,         selectBelow,      deleteSelected,  m_fromList,   m_toList,
-                                      m_recallioButton,    m_htmlButton,     m_optionsButton};
+    const QList<QWidget*> tabOrder = {m_pasteButton,    m_viewButton,        newButton,          m_searchEdit,
+                                      goButton,         m_untranslatedCheck, m_minimumCountSpin, m_distinctWordsEdit,
+                                      m_totalWordsEdit, m_sentencesEdit,     selectAll,          invert,
+                                      deselectAll,      selectBelow,         deleteSelected,     m_fromList,
+                                      m_toList,         m_recallioButton,    m_htmlButton,       m_optionsButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -143,6 +162,9 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     connect(newButton, &QPushButton::clicked, this, &ControlBand::newClicked);
     connect(goButton, &QPushButton::clicked, this, &ControlBand::searchRequested);
     connect(m_searchEdit, &QLineEdit::returnPressed, this, &ControlBand::searchRequested);
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &ControlBand::searchTextChanged);
+    connect(m_untranslatedCheck, &QCheckBox::toggled, this, &ControlBand::filterChanged);
+    connect(m_minimumCountSpin, &QSpinBox::valueChanged, this, &ControlBand::filterChanged);
     connect(selectAll, &QPushButton::clicked, this, &ControlBand::selectAllClicked);
     connect(invert, &QPushButton::clicked, this, &ControlBand::invertSelectionClicked);
     connect(deselectAll, &QPushButton::clicked, this, &ControlBand::deselectAllClicked);
@@ -179,6 +201,41 @@ void ControlBand::SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 
 QString ControlBand::SearchText() const
 {
     return m_searchEdit->text();
+}
+
+void ControlBand::FocusSearch()
+{
+    m_searchEdit->setFocus(Qt::ShortcutFocusReason);
+    m_searchEdit->selectAll();
+}
+
+void ControlBand::SetSearchFeedback(SearchFeedback feedback)
+{
+    if (feedback == m_feedback)
+        return;
+    m_feedback = feedback;
+    // A text that is not in the list tints the field towards red, from the
+    // theme's own field colour so that it reads in a light and a dark theme.
+    QPalette palette = m_searchEdit->parentWidget()->palette();
+    if (feedback == SearchFeedback::NotFound) {
+        const QColor base = palette.color(QPalette::Base);
+        const QColor red(220, 40, 40);
+        palette.setColor(QPalette::Base,
+                         QColor((base.red() * 3 + red.red() * 2) / 5, (base.green() * 3 + red.green() * 2) / 5,
+                                (base.blue() * 3 + red.blue() * 2) / 5));
+    }
+    m_searchEdit->setPalette(palette);
+    m_searchEdit->setProperty("notFound", feedback == SearchFeedback::NotFound);
+}
+
+bool ControlBand::UntranslatedOnly() const
+{
+    return m_untranslatedCheck->isChecked();
+}
+
+int ControlBand::MinimumCount() const
+{
+    return m_minimumCountSpin->value();
 }
 
 QWidget* ControlBand::LastControl() const

@@ -3,12 +3,16 @@
 #include <QWidget>
 
 class CLanguageCombo;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
-// The band of controls above the word grid: text sample, search, statistics,
-// selection, languages and export. It only shows and reports: every button
-// is a signal, and whoever owns the band decides what it does.
+// The band of controls above the word grid: text sample, search and filter,
+// statistics, selection, languages and export. It only shows and reports:
+// every button is a signal, and whoever owns the band decides what it does.
+// Its boxes flow onto further lines when the window is too narrow for one,
+// so the program stays usable on a small screen or at a large scale factor.
 class ControlBand : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +25,16 @@ public:
     void SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 sentences);
 
     QString SearchText() const;
+    // Puts the cursor in the search field with its text selected (Ctrl+F).
+    void FocusSearch();
+    // How the last search went: the field shows it, in the theme's colours.
+    enum class SearchFeedback { None, Found, NotFound };
+    void SetSearchFeedback(SearchFeedback feedback);
+    SearchFeedback GetSearchFeedback() const { return m_feedback; }
+    // The filter beside the search: untranslated words only, a minimum count
+    // (1 lets every count through).
+    bool UntranslatedOnly() const;
+    int MinimumCount() const;
     CLanguageCombo* FromList() const { return m_fromList; }
     CLanguageCombo* ToList() const { return m_toList; }
     // The last control in the band's Tab order, after which the grid comes.
@@ -30,7 +44,9 @@ signals:
     void pasteClicked();
     void viewClicked();
     void newClicked();
-    void searchRequested(); // Go, or Enter in the search field
+    void searchRequested(); // Go, or Enter in the search field: the next match
+    void searchTextChanged(const QString& text);
+    void filterChanged();
     void selectAllClicked();
     void invertSelectionClicked();
     void deselectAllClicked();
@@ -49,6 +65,9 @@ private:
     QPushButton* m_htmlButton = nullptr;
     QPushButton* m_optionsButton = nullptr;
     QLineEdit* m_searchEdit = nullptr;
+    QCheckBox* m_untranslatedCheck = nullptr;
+    QSpinBox* m_minimumCountSpin = nullptr;
+    SearchFeedback m_feedback = SearchFeedback::None;
     QLineEdit* m_distinctWordsEdit = nullptr;
     QLineEdit* m_totalWordsEdit = nullptr;
     QLineEdit* m_sentencesEdit = nullptr;
