@@ -24,7 +24,9 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,13 +41,25 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         return std::make_unique<CProgressWindow>(this, store);
     };
 
-    m_band = new ControlBand(this);
+    m_band = new ControlBand;
+    // The band's boxes flow onto more lines in a narrow window; when even
+    // that is taller than half the view (a small screen, a large font), the
+    // band scrolls, so the grid always keeps room.
+    m_bandArea = new QScrollArea(this);
+    m_bandArea->setObjectName("bandArea");
+    m_bandArea->setWidget(m_band);
+    m_bandArea->setWidgetResizable(true);
+    m_bandArea->setFrameShape(QFrame::NoFrame);
+    m_bandArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_bandArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_bandArea->setFocusPolicy(Qt::NoFocus);
+    m_band->installEventFilter(this);
     m_gridLayout = new QVBoxLayout;
     m_gridLayout->setContentsMargins(kGridMarginLeft, 0, kGridMarginRight, kGridMarginBottom);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    main->addWidget(m_band);
+    main->addWidget(m_bandArea);
     main->addLayout(m_gridLayout, 1);
 
     m_samples = new SampleCommands(
@@ -374,7 +388,35 @@ void CLexivoreView::OnDocumentOpened()
 void CLexivoreView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    FitBand();
     FitGridColumns();
+}
+
+void CLexivoreView::FitBand()
+{
+    const int cap = std::max(height() / 2, 1);
+    int needed = m_band->heightForWidth(width());
+    if (needed > cap) {
+        // The scroll bar takes some of the width, which may need one more line.
+        const int bar = m_bandArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_bandArea);
+        needed = m_band->heightForWidth(width() - bar);
+    }
+    m_bandArea->setFixedHeight(std::min(needed, cap));
+}
+
+bool CLexivoreView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The band's lines change with its fonts and texts.
+    if (watched == m_band && event->type() == QEvent::LayoutRequest)
+        FitBand();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CLexivoreView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitBand();
 }
 
 bool CLexivoreView::AcceptsDrop(const QMimeData* mime) const

@@ -24,6 +24,7 @@ class QMenu;
 class QMimeData;
 class QPoint;
 class QPrinter;
+class QScrollArea;
 class QVBoxLayout;
 class SampleCommands;
 class WordCommands;
@@ -128,8 +129,12 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Gives the band the height of its lines, at most half the view's.
+    void FitBand();
     void CreateGrid();
     void OnAnalysisFinished();
     int GridRectWidth() const;
@@ -144,6 +149,7 @@ private:
     const LanguageList& m_languages;
 
     ControlBand* m_band = nullptr;
+    QScrollArea* m_bandArea = nullptr;
     CWordGridCtrl* m_grid = nullptr;
     QVBoxLayout* m_gridLayout = nullptr;
     SampleCommands* m_samples = nullptr;

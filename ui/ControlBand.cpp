@@ -50,7 +50,10 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     // The controls are created in the order they stand in, so that Tab
     // walks them left to right: text sample, search, statistics, select,
     // languages, export.
-    auto* textGroup = new QGroupBox(tr("Text Sample"), this);
+    // The first column stacks two boxes; it is made first so that its boxes
+    // come first among the band's children too.
+    auto* firstColumn = new QWidget(this);
+    auto* textGroup = new QGroupBox(tr("Text Sample"), firstColumn);
     m_pasteButton = MakeButton(textGroup, tr("Paste"), "pasteButton");
     m_viewButton = MakeButton(textGroup, tr("View"), "viewButton");
     QPushButton* newButton = MakeButton(textGroup, tr("New"), "newButton");
@@ -59,7 +62,7 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     textLayout->addWidget(m_viewButton);
     textLayout->addWidget(newButton);
 
-    auto* searchGroup = new QGroupBox(tr("Search"), this);
+    auto* searchGroup = new QGroupBox(tr("Search"), firstColumn);
     m_searchEdit = new QLineEdit(searchGroup);
     m_searchEdit->setObjectName("searchEdit");
     m_searchEdit->setPlaceholderText(tr("Find a word"));
@@ -133,7 +136,6 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     exportLayout->addWidget(m_optionsButton, 0, 1, 2, 1);
     exportLayout->setRowStretch(2, 1);
 
-    auto* firstColumn = new QWidget(this);
     auto* firstLayout = new QVBoxLayout(firstColumn);
     firstLayout->setContentsMargins(0, 0, 0, 0);
     firstLayout->addWidget(textGroup);

@@ -134,7 +134,7 @@ TEST(AboutBox, TheDescriptionScrollsToItsLastLine)
         QScrollBar* bar = box.m_description->verticalScrollBar();
         scrollBarShown = bar->isVisible() && bar->maximum() > 0;
         box.m_description->setFocus();
-        QTest::keyClick(box.m_description, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(box.m_description, Qt::Key_End);
         reachedTheEnd = bar->value() == bar->maximum();
         return int(QDialog::Accepted);
     });

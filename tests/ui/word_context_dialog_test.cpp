@@ -80,7 +80,7 @@ TEST_F(WordContextDialog, WritesThePageOfTheWordAndShowsIt)
     EXPECT_TRUE(page.contains("https://translate.example/?sl=en&amp;tl=it&amp;text=house&amp;op=translate"));
     EXPECT_TRUE(page.contains("https://en.wiktionary.org/wiki/house#English"));
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
-    EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"Word Context"});
+    EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"Word Context \u2014 house"});
 }
 
 TEST_F(WordContextDialog, FollowsTheLanguagesOfTheMoment)
@@ -128,7 +128,8 @@ TEST_F(WordContextDialog, TheNoticeComesFirstUntilTurnedOff)
     ShowPage("house");
     ShowPage("house");
     EXPECT_FALSE(pageWrittenBeforeNotice);
-    EXPECT_EQ(m_prompts.m_modalDialogs, (QStringList{"RC - Lexivore Tips", "Word Context", "Word Context"}));
+    EXPECT_EQ(m_prompts.m_modalDialogs,
+              (QStringList{"RC - Lexivore Tips", "Word Context \u2014 house", "Word Context \u2014 house"}));
 }
 
 TEST_F(WordContextDialog, APageThatCannotBeWrittenIsReportedAndStillShown)
