@@ -83,6 +83,10 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_band, &ControlBand::searchRequested, this, &CLexivoreView::FindNext);
     connect(m_band, &ControlBand::searchTextChanged, this, &CLexivoreView::OnSearchTextChanged);
     connect(m_band, &ControlBand::filterChanged, this, &CLexivoreView::ApplyFilter);
+    connect(m_band, &ControlBand::listRequested, this, [this] {
+        if (m_grid)
+            m_grid->setFocus(Qt::TabFocusReason);
+    });
     connect(m_band, &ControlBand::selectAllClicked, m_words, &WordCommands::SelectAll);
     connect(m_band, &ControlBand::invertSelectionClicked, m_words, &WordCommands::InvertSelection);
     connect(m_band, &ControlBand::deselectAllClicked, m_words, &WordCommands::DeselectAll);

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +166,7 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     connect(goButton, &QPushButton::clicked, this, &ControlBand::searchRequested);
     connect(m_searchEdit, &QLineEdit::returnPressed, this, &ControlBand::searchRequested);
     connect(m_searchEdit, &QLineEdit::textChanged, this, &ControlBand::searchTextChanged);
+    m_searchEdit->installEventFilter(this);
     connect(m_untranslatedCheck, &QCheckBox::toggled, this, &ControlBand::filterChanged);
     connect(m_minimumCountSpin, &QSpinBox::valueChanged, this, &ControlBand::filterChanged);
     connect(selectAll, &QPushButton::clicked, this, &ControlBand::selectAllClicked);
@@ -203,6 +205,18 @@ void ControlBand::SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 
 QString ControlBand::SearchText() const
 {
     return m_searchEdit->text();
+}
+
+bool ControlBand::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_searchEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && key->modifiers() == Qt::NoModifier) {
+            emit listRequested();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ControlBand::FocusSearch()

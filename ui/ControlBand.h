@@ -46,6 +46,8 @@ signals:
     void newClicked();
     void searchRequested(); // Go, or Enter in the search field: the next match
     void searchTextChanged(const QString& text);
+    // Down in the search field: the learner goes on to the list.
+    void listRequested();
     void filterChanged();
     void selectAllClicked();
     void invertSelectionClicked();
@@ -57,6 +59,9 @@ signals:
     void optionsClicked();
     // Paste (and with it Import and drops) became possible or impossible.
     void canPasteChanged(bool canPaste);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* m_pasteButton = nullptr;
