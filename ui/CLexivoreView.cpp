@@ -398,7 +398,11 @@ void CLexivoreView::resizeEvent(QResizeEvent* event)
 
 void CLexivoreView::FitBand()
 {
-    const int cap = std::max(height() / 2, 1);
+    // The grid keeps room for its header and a few rows; the band takes the
+    // rest, and at least two fifths of the view.
+    const int gridRows = kGridRowsKept * (m_grid ? m_grid->RowHeight() : fontMetrics().height() + 6);
+    const int gridRoom = gridRows + 2 * fontMetrics().height() + kGridMarginBottom;
+    const int cap = std::max({height() * 2 / 5, height() - gridRoom, 1});
     int needed = m_band->heightForWidth(width());
     if (needed > cap) {
         // The scroll bar takes some of the width, which may need one more line.

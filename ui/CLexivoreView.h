@@ -105,6 +105,8 @@ public:
     static constexpr int kGridMarginLeft = 5;
     static constexpr int kGridMarginRight = 5;
     static constexpr int kGridMarginBottom = 5;
+    // The rows the grid keeps room for when the band needs more lines.
+    static constexpr int kGridRowsKept = 6;
 
 signals:
     // The "New" button asks for File > New.
@@ -133,7 +135,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Gives the band the height of its lines, at most half the view's.
+    // Gives the band the height of its lines, as far as the grid's room
+    // allows; beyond that the band scrolls.
     void FitBand();
     void CreateGrid();
     void OnAnalysisFinished();

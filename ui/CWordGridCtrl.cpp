@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -262,14 +263,14 @@ void CWordGridCtrl::SelectRow(int row)
                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void CWordGridCtrl::GoToRow(int row)
+void CWordGridCtrl::GoToRow(int row, bool centre)
 {
     if (row < 1 || row >= m_rows.GetRowCount())
         return;
-    SelectRows({row});
+    SelectRows({row}, centre);
 }
 
-void CWordGridCtrl::SelectRows(const std::vector<int>& rows)
+void CWordGridCtrl::SelectRows(const std::vector<int>& rows, bool centre)
 {
     QItemSelection selection;
     int first = 0;
@@ -287,7 +288,10 @@ void CWordGridCtrl::SelectRows(const std::vector<int>& rows)
     const int column = currentIndex().isValid() ? currentIndex().column() : COL_WORD;
     selectionModel()->setCurrentIndex(m_model->index(first - 1, column), QItemSelectionModel::NoUpdate);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    scrollTo(m_model->index(first - 1, column));
+    const QModelIndex index = m_model->index(first - 1, column);
+    // A row already on the screen stays where it is.
+    const bool shown = viewport()->rect().contains(visualRect(index));
+    scrollTo(index, centre && !shown ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
 }
 
 int CWordGridCtrl::GetSelectedRow() const
@@ -459,9 +463,11 @@ void CWordGridCtrl::keyPressEvent(QKeyEvent* event)
 void CWordGridCtrl::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    // A keyboard user arriving in the grid finds a row to act on.
-    if (!currentIndex().isValid() && m_model->rowCount() > 0) {
-        const int row = std::max(1, std::min(GetSelectedRow(), m_rows.GetRowCount() - 1));
+    // A keyboard user arriving in the grid finds a row to act on: the first
+    // selected one, or the first of the list. A click picks its own row.
+    if (event->reason() != Qt::MouseFocusReason && !currentIndex().isValid() && m_model->rowCount() > 0) {
+        const std::vector<int> selected = SelectedRows();
+        const int row = selected.empty() ? 1 : selected.front();
         selectionModel()->setCurrentIndex(m_model->index(row - 1, COL_WORD),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
@@ -479,8 +485,11 @@ void CWordGridCtrl::KeepSelectionAcross(const std::function<void()>& reorder)
     reorder();
     m_model->EndReset();
 
-    if (selected.empty() && current.empty())
+    // Nothing to follow: the new order is shown from its start.
+    if (selected.empty() && current.empty()) {
+        scrollToTop();
         return;
+    }
     absl::flat_hash_map<std::string_view, int> rowOf;
     rowOf.reserve(static_cast<std::size_t>(m_rows.GetRowCount()));
     for (int row = 1; row < m_rows.GetRowCount(); ++row)

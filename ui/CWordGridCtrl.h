@@ -69,10 +69,11 @@ public:
     // the selection. Neither the current cell nor the focus move.
     void SelectRow(int row);
     // Makes the word row the current one, selects it alone and scrolls it
-    // into view; the focus stays where it is.
-    void GoToRow(int row);
+    // into view (to the middle with centre, so the rows around it show too);
+    // the focus stays where it is.
+    void GoToRow(int row, bool centre = false);
     // Selects these word rows, the first of them current and in view.
-    void SelectRows(const std::vector<int>& rows);
+    void SelectRows(const std::vector<int>& rows, bool centre = false);
     // The first selected word row, or the row count when none is selected.
     int GetSelectedRow() const;
     // Every selected word row, top to bottom.

@@ -69,21 +69,25 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     m_searchEdit->setPlaceholderText(tr("Find a word"));
     m_searchEdit->setClearButtonEnabled(true);
     QPushButton* goButton = MakeButton(searchGroup, tr("Go"), "goButton");
-    m_untranslatedCheck = new QCheckBox(tr("Untranslated only"), searchGroup);
+    m_untranslatedCheck = new QCheckBox(tr("Untranslated"), searchGroup);
+    m_untranslatedCheck->setToolTip(tr("Show only the words without a translation"));
     m_untranslatedCheck->setObjectName("untranslatedCheck");
-    auto* minimumLabel = new QLabel(tr("Count at least"), searchGroup);
+    auto* minimumLabel = new QLabel(tr("Count \u2265"), searchGroup);
+    minimumLabel->setToolTip(tr("Show only the words counted at least this often"));
     m_minimumCountSpin = new QSpinBox(searchGroup);
     m_minimumCountSpin->setObjectName("minimumCountSpin");
     m_minimumCountSpin->setRange(1, 999999);
     m_minimumCountSpin->setValue(1);
     minimumLabel->setBuddy(m_minimumCountSpin);
     auto* searchLayout = new QGridLayout(searchGroup);
-    searchLayout->addWidget(m_searchEdit, 0, 0, 1, 2);
-    searchLayout->addWidget(goButton, 0, 2);
-    searchLayout->addWidget(m_untranslatedCheck, 1, 0, 1, 3);
-    searchLayout->addWidget(minimumLabel, 2, 0);
-    searchLayout->addWidget(m_minimumCountSpin, 2, 1, 1, 2);
-    searchLayout->setColumnStretch(1, 1);
+    searchLayout->addWidget(m_searchEdit, 0, 0, 1, 3);
+    searchLayout->addWidget(goButton, 0, 3);
+    // The filter on one line under the field, so the first column is no
+    // taller than the boxes beside it.
+    searchLayout->addWidget(m_untranslatedCheck, 1, 0);
+    searchLayout->addWidget(minimumLabel, 1, 1, Qt::AlignRight);
+    searchLayout->addWidget(m_minimumCountSpin, 1, 2, 1, 2);
+    searchLayout->setColumnStretch(0, 1);
 
     auto* statisticsGroup = new QGroupBox(tr("Statistics"), this);
     auto* statisticsLayout = new QGridLayout(statisticsGroup);
@@ -130,12 +134,13 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     m_recallioButton = MakeButton(exportGroup, tr("Recallio"), "recallioButton");
     m_htmlButton = MakeButton(exportGroup, tr("HTML"), "htmlButton");
     m_optionsButton = MakeButton(exportGroup, tr("Options"), "optionsButton");
-    m_optionsButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // One row: where the band wraps, this low box shares a line with the
+    // languages without making it as tall as the first.
     auto* exportLayout = new QGridLayout(exportGroup);
     exportLayout->addWidget(m_recallioButton, 0, 0);
-    exportLayout->addWidget(m_htmlButton, 1, 0);
-    exportLayout->addWidget(m_optionsButton, 0, 1, 2, 1);
-    exportLayout->setRowStretch(2, 1);
+    exportLayout->addWidget(m_htmlButton, 0, 1);
+    exportLayout->addWidget(m_optionsButton, 0, 2);
+    exportLayout->setRowStretch(1, 1);
 
     auto* firstLayout = new QVBoxLayout(firstColumn);
     firstLayout->setContentsMargins(0, 0, 0, 0);

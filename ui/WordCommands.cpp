@@ -220,6 +220,6 @@ bool WordCommands::Find(const QString& text, FindFrom from)
         grid->SelectRow(-1);
         return false;
     }
-    grid->GoToRow(row);
+    grid->GoToRow(row, true);
     return true;
 }

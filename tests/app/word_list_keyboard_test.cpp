@@ -304,10 +304,12 @@ TEST_F(WordListKeyboardTest, TheWindowFitsSmallScreens)
         EXPECT_GE(Grid().height(), 4 * Grid().RowHeight());
         auto* area = View().findChild<QScrollArea*>("bandArea");
         EXPECT_LE(area->widget()->width(), area->width());
-        for (QWidget* w : area->widget()->findChildren<QWidget*>())
-            if (w->isVisible())
+        for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+            if (w->isVisible()) {
                 EXPECT_LE(w->mapTo(area->widget(), QPoint(w->width(), 0)).x(), area->widget()->width())
                     << w->objectName().toStdString();
+            }
+        }
     }
 }
 

@@ -195,8 +195,9 @@ TEST_F(ViewTest, TheControlsAreGroupedAndTabbedInTheFormsOrder)
 }
 
 // Larger fonts make the band grow instead of cutting captions off: its boxes
-// flow onto more lines, and when those are taller than half the view the
-// band scrolls, so every control stays reachable and the grid keeps room.
+// flow onto more lines, and when those would leave the grid less than a few
+// rows the band scrolls, so every control stays reachable and the grid keeps
+// room.
 class ViewFontTest : public ViewTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ViewFontTest, NoControlIsSmallerThanItNeeds)
@@ -224,13 +225,14 @@ TEST_P(ViewFontTest, NoControlIsSmallerThanItNeeds)
         EXPECT_TRUE(band->rect().contains(inBand)) << w->objectName().toStdString();
         EXPECT_LE(inBand.right(), m_view->width()) << w->objectName().toStdString();
     }
-    // The band shows whole or scrolls; the grid comes below it, with room.
-    EXPECT_LE(area->height(), m_view->height() / 2);
+    // The band shows whole or scrolls; the grid comes below it, with room
+    // for its header and six rows, or three fifths of the view.
     if (area->height() < band->height()) {
         EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     }
     EXPECT_GE(m_view->Grid()->geometry().top(), area->geometry().bottom());
-    EXPECT_GE(m_view->Grid()->height(), m_view->height() / 3);
+    const int rows = m_view->Grid()->RowHeight() * CLexivoreView::kGridRowsKept;
+    EXPECT_GE(m_view->Grid()->height(), std::min(rows, m_view->height() * 3 / 5 - 10));
     // The grid keeps its margins.
     const QRect grid = m_view->Grid()->geometry();
     EXPECT_EQ(grid.left(), 5);
