@@ -115,8 +115,9 @@ void CMainFrame::CreateMenus()
     connect(m_importAction, &QAction::triggered, this, &CMainFrame::OnFileImport);
     connect(AddAction(file, "actionSave", tr("&Save"), tr("Save the active document"), QKeySequence::Save),
             &QAction::triggered, this, [this] { m_controller.FileSave(); });
+    // Spelled out: not every desktop's key scheme binds Save As and Quit.
     connect(AddAction(file, "actionSaveAs", tr("Save &As..."), tr("Save the active document with a new name"),
-                      QKeySequence::SaveAs),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, [this] { m_controller.FileSaveAs(); });
     file->addSeparator();
     for (int i = 0; i < CSingleDocController::kMaxRecentFiles; ++i) {
@@ -133,7 +134,7 @@ void CMainFrame::CreateMenus()
             &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
     file->addSeparator();
     connect(AddAction(file, "actionExit", tr("E&xit"), tr("Quit the application; prompts to save documents"),
-                      QKeySequence::Quit),
+                      QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 

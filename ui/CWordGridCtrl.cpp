@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -36,6 +37,44 @@ public:
             line->setFrame(false);
         }
         return editor;
+    }
+
+    // The check box is drawn from the palette's text and field colours: the
+    // style's own box can all but vanish in a dark theme.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() != COL_SELECT) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QWidget* widget = cell.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, widget);
+        const bool checked = cell.checkState == Qt::Checked;
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+        const bool selected = cell.state & QStyle::State_Selected;
+        const QColor ink = cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor field = cell.palette.color(QPalette::Base);
+        const QColor border((ink.red() * 3 + field.red() * 2) / 5, (ink.green() * 3 + field.green() * 2) / 5,
+                            (ink.blue() * 3 + field.blue() * 2) / 5);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        const QRectF frame = QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter->setPen(QPen(border, 1.2));
+        painter->setBrush(field);
+        painter->drawRoundedRect(frame, 2, 2);
+        if (checked) {
+            painter->setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF tick[] = {frame.topLeft() + QPointF(frame.width() * 0.2, frame.height() * 0.52),
+                                    frame.topLeft() + QPointF(frame.width() * 0.42, frame.height() * 0.75),
+                                    frame.topLeft() + QPointF(frame.width() * 0.8, frame.height() * 0.25)};
+            painter->drawPolyline(tick, 3);
+        }
+        painter->restore();
     }
 
 signals:

@@ -6,6 +6,7 @@
 #include "core/GridColumn.h"
 #include "core/WordDataList.h"
 #include "platform/DesktopShell.h"
+#include "settings/AppSettings.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/WordEditHistory.h"
 
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,44 @@ TEST_F(WordListKeyboardTest, TheWindowFitsSmallScreens)
             }
         }
     }
+}
+
+// The keys every desktop program answers to, on the frame's own actions, and
+// F1 and Ctrl+Shift+S pressed for real.
+TEST_F(WordListKeyboardTest, TheStandardShortcutsAreThere)
+{
+    struct Binding {
+        const char* action;
+        QKeySequence keys;
+    };
+    for (const Binding& b :
+         {Binding{"actionHelp", QKeySequence(Qt::Key_F1)}, Binding{"actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+          Binding{"actionSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+          Binding{"actionSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+          Binding{"actionFind", QKeySequence(Qt::CTRL | Qt::Key_F)},
+          Binding{"actionFindNext", QKeySequence(Qt::Key_F3)},
+          Binding{"actionFindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+          Binding{"actionUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+          Binding{"actionRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}}) {
+        auto* action = Frame().findChild<QAction*>(b.action);
+        ASSERT_NE(action, nullptr) << b.action;
+        EXPECT_TRUE(action->shortcuts().contains(b.keys)) << b.action << " " << b.keys.toString().toStdString();
+    }
+
+    QList<QUrl> opened;
+    SetOpenInDesktopHandler([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    m_app->m_settings.m_installFolder = LEXIVORE_BINARY_DIR "/share/lexivore";
+    Press(Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/help/topic4.html"));
+    SetOpenInDesktopHandler({});
+
+    m_prompts.QueueFileName(Path("copy.cool"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Doc().GetTitle(), "copy.cool");
 }
 
 } // namespace
