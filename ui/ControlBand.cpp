@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -19,15 +20,15 @@
 
 namespace {
 
-// A read-only figure with room for seven digits at whatever font it has now,
-// also after the user changes the font size.
+// A read-only figure with room for eight digits in groups at whatever font it
+// has now, also after the user changes the font size.
 class StatisticsField : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     QSize minimumSizeHint() const override
     {
         QSize size = QLineEdit::minimumSizeHint();
-        size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12));
+        size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(QLocale().toString(88888888)) + 12));
         return size;
     }
     QSize sizeHint() const override { return minimumSizeHint().expandedTo(QLineEdit::sizeHint()); }
@@ -202,9 +203,11 @@ bool ControlBand::CanPaste() const
 
 void ControlBand::SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 sentences)
 {
-    m_distinctWordsEdit->setText(QString::number(distinctWords));
-    m_totalWordsEdit->setText(QString::number(totalWords));
-    m_sentencesEdit->setText(QString::number(sentences));
+    // In the user's way of writing numbers: "11,419,593" reads at a glance.
+    const QLocale locale;
+    m_distinctWordsEdit->setText(locale.toString(distinctWords));
+    m_totalWordsEdit->setText(locale.toString(totalWords));
+    m_sentencesEdit->setText(locale.toString(sentences));
 }
 
 QString ControlBand::SearchText() const
