@@ -56,11 +56,16 @@ public:
         cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
+        // The box is a field of its own: its tick in the field's text colour,
+        // its frame halfway to the field, or in the highlight's text colour
+        // on a selected row, so that it stands out from either.
         const bool selected = cell.state & QStyle::State_Selected;
-        const QColor ink = cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor ink = cell.palette.color(QPalette::Text);
         const QColor field = cell.palette.color(QPalette::Base);
-        const QColor border((ink.red() * 3 + field.red() * 2) / 5, (ink.green() * 3 + field.green() * 2) / 5,
-                            (ink.blue() * 3 + field.blue() * 2) / 5);
+        const QColor border = selected ? cell.palette.color(QPalette::HighlightedText)
+                                       : QColor((ink.red() * 3 + field.red() * 2) / 5,
+                                                (ink.green() * 3 + field.green() * 2) / 5,
+                                                (ink.blue() * 3 + field.blue() * 2) / 5);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);
         const QRectF frame = QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5);
@@ -328,8 +333,10 @@ void CWordGridCtrl::SelectRows(const std::vector<int>& rows, bool centre)
     selectionModel()->setCurrentIndex(m_model->index(first - 1, column), QItemSelectionModel::NoUpdate);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     const QModelIndex index = m_model->index(first - 1, column);
-    // A row already on the screen stays where it is.
-    const bool shown = viewport()->rect().contains(visualRect(index));
+    // A row already well inside the screen stays where it is; one at an
+    // edge or beyond it comes to the middle.
+    const int margin = centre ? 3 * RowHeight() : 0;
+    const bool shown = viewport()->rect().adjusted(0, margin, 0, -margin).contains(visualRect(index));
     scrollTo(index, centre && !shown ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
 }
 
