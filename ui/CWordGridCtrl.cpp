@@ -62,10 +62,10 @@ public:
         const bool selected = cell.state & QStyle::State_Selected;
         const QColor ink = cell.palette.color(QPalette::Text);
         const QColor field = cell.palette.color(QPalette::Base);
-        const QColor border = selected ? cell.palette.color(QPalette::HighlightedText)
-                                       : QColor((ink.red() * 3 + field.red() * 2) / 5,
-                                                (ink.green() * 3 + field.green() * 2) / 5,
-                                                (ink.blue() * 3 + field.blue() * 2) / 5);
+        const QColor border =
+            selected ? cell.palette.color(QPalette::HighlightedText)
+                     : QColor((ink.red() * 3 + field.red() * 2) / 5, (ink.green() * 3 + field.green() * 2) / 5,
+                              (ink.blue() * 3 + field.blue() * 2) / 5);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);
         const QRectF frame = QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5);
