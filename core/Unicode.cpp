@@ -2,6 +2,7 @@
 
 #include "archive/Utf8.h"
 #include "archive/Windows1252.h"
+#include "core/CharClass.h"
 
 #include <memory>
 
@@ -38,6 +39,56 @@ UCaseMap* CaseMap()
     return map.get();
 }
 
+// Puts a combining grapheme joiner (U+034F) after every 30 combining marks
+// in a row, as Unicode's stream-safe text format does. No language writes
+// that many marks on one letter, but a hostile text can, and reordering a run
+// of marks costs the square of its length in the normaliser: 1 MB of
+// alternating marks would take hours. The joiner is itself a mark, so the
+// run stays in its word.
+void MakeStreamSafe(std::string& text)
+{
+    constexpr int kMaxRun = 30;
+    // A quick look first: real text never has a run this long, and marks are
+    // found by the character table without asking ICU.
+    bool needed = false;
+    int run = 0;
+    for (std::size_t i = 0; i < text.size() && !needed;) {
+        const std::size_t ascii = Utf8::AsciiRun(text, i);
+        if (ascii > 0) {
+            run = 0;
+            i += ascii;
+            continue;
+        }
+        char32_t cp;
+        const std::size_t n = Utf8::Decode(text, i, cp);
+        run = n > 0 && (CharClass::Of(cp) & CharClass::kMark) ? run + 1 : 0;
+        needed = run > kMaxRun;
+        i += n == 0 ? 1 : n;
+    }
+    if (!needed)
+        return;
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp;
+        std::size_t n = Utf8::Decode(text, i, cp);
+        if (n == 0)
+            n = 1;
+        if (n > 1 && u_getCombiningClass(static_cast<UChar32>(cp)) != 0) {
+            if (++run > kMaxRun) {
+                out += "\xCD\x8F";
+                run = 1;
+            }
+        } else {
+            run = 0;
+        }
+        out.append(text, i, n);
+        i += n;
+    }
+    text = std::move(out);
+}
+
 } // namespace
 
 void Normalize(std::string& text)
@@ -47,6 +98,7 @@ void Normalize(std::string& text)
     const icu::Normalizer2* nfc = Nfc();
     if (!nfc)
         return;
+    MakeStreamSafe(text);
     UErrorCode error = U_ZERO_ERROR;
     const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
     if (text.size() < 0x7FFFFFFF && nfc->isNormalizedUTF8(piece, error) && U_SUCCESS(error))

@@ -1,5 +1,8 @@
 #include "ui/CLexivoreView.h"
 
+#include "ui/AnkiExportCommands.h"
+#include "ui/VocabularyCommands.h"
+
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "platform/PromptService.h"
@@ -15,15 +18,18 @@
 #include "ui/SampleCommands.h"
 #include "ui/WordCommands.h"
 #include "ui/WordEditHistory.h"
+#include "ui/WordGridModel.h"
 #include "ui/WordListPrinter.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
 #include <QStyle>
@@ -76,6 +82,15 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
             return m_grid ? m_grid->Rows() : empty;
         },
         m_progressFactory, this);
+    m_vocabulary = new VocabularyCommands(
+        m_document, m_settings, m_languages, this, [this] { return m_grid; }, this);
+    m_anki = new AnkiExportCommands(
+        m_document, m_settings, *m_vocabulary, this,
+        [this]() -> const WordRows& {
+            static const WordRows empty;
+            return m_grid ? m_grid->Rows() : empty;
+        },
+        this);
 
     connect(m_band, &ControlBand::pasteClicked, this, &CLexivoreView::OnPaste);
     connect(m_band, &ControlBand::viewClicked, m_samples, &SampleCommands::ShowSentences);
@@ -100,13 +115,27 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_samples, &SampleCommands::analysisFinished, this, &CLexivoreView::OnAnalysisFinished);
     connect(m_history, &WordEditHistory::wordsRemovedOrRestored, this,
             [this](const std::vector<std::string>& select) { RefreshGridInPlace(select); });
+    connect(m_history, &WordEditHistory::wordsRemovedOrRestored, m_vocabulary, &VocabularyCommands::OnWordsChanged);
+    connect(m_band, &ControlBand::ankiClicked, m_anki, &AnkiExportCommands::ExportToAnki);
+    connect(m_band, &ControlBand::coverageChartClicked, m_vocabulary, &VocabularyCommands::ShowCoverageChart);
+    connect(m_band, &ControlBand::hideUnderstoodToggled, m_vocabulary, &VocabularyCommands::SetHideUnderstood);
+    connect(m_vocabulary->HideUnderstoodAction(), &QAction::toggled, m_band, &ControlBand::SetHideUnderstood);
+    m_band->SetHideUnderstood(m_settings.m_hideUnderstood);
+    connect(m_vocabulary, &VocabularyCommands::statusMessage, this, &CLexivoreView::statusMessage);
+    connect(m_vocabulary, &VocabularyCommands::statusesChanged, this, &CLexivoreView::UpdateCoverage);
+    connect(m_vocabulary, &VocabularyCommands::refillRequested, this, [this] { RefreshGridInPlace(); });
+    connect(m_vocabulary, &VocabularyCommands::gridReshaped, this, &CLexivoreView::FitGridColumns);
+    connect(m_anki, &AnkiExportCommands::statusMessage, this, &CLexivoreView::statusMessage);
+    connect(&m_document, &CLexivoreDoc::documentSaved, m_vocabulary, &VocabularyCommands::RecordDocument);
 
     // Only the user's choice reaches the settings: FillLanguageCombos blocks
     // these while it fills and selects. The settings are written at exit.
     connect(m_band->FromList(), &QComboBox::currentIndexChanged, this, [this] {
-        if (const int language = m_band->FromList()->SelectedLanguage(); language >= 0)
+        if (const int language = m_band->FromList()->SelectedLanguage(); language >= 0) {
             m_settings.m_langFrom = language;
-        UpdateCollation();
+            UpdateCollation();
+            OnLanguageFromChanged();
+        }
     });
     connect(m_band->ToList(), &QComboBox::currentIndexChanged, this, [this] {
         if (const int language = m_band->ToList()->SelectedLanguage(); language >= 0)
@@ -121,8 +150,15 @@ void CLexivoreView::CreateGrid()
 {
     m_grid = new CWordGridCtrl(this);
     m_grid->InitColumns();
+    m_vocabulary->AttachGrid(m_grid);
     m_gridLayout->addWidget(m_grid);
     UpdateCollation();
+    // Translations typed into the grid go to the vocabulary as they come.
+    connect(m_grid->Model(), &QAbstractItemModel::dataChanged, m_vocabulary,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::DisplayRole))
+                    m_vocabulary->StoreTranslations();
+            });
     connect(m_grid, &CWordGridCtrl::cellDoubleClicked, this, [this](int row, int) {
         if (row != 0)
             EditWordDetails(row);
@@ -146,6 +182,8 @@ void CLexivoreView::OnInitialUpdate()
     EnableAnalysisControls(m_document.m_list.m_pTextSample->m_split);
     UpdateStatistics();
     FillLanguageCombos();
+    m_vocabulary->EnsureStore();
+    UpdateCoverage();
     if (m_grid)
         return;
     CreateGrid();
@@ -344,6 +382,8 @@ bool CLexivoreView::ImportTextFile(const QString& path)
 void CLexivoreView::OnAnalysisFinished()
 {
     m_history->Reset();
+    // The words the vocabulary knows arrive marked and translated.
+    m_vocabulary->ApplyToDocument(false);
     RefreshGrid();
     // The document may have been replaced while the progress window pumped
     // events; read the split flag afresh.
@@ -368,9 +408,25 @@ CWordGridCtrl* CLexivoreView::Grid() const
     return m_grid;
 }
 
+void CLexivoreView::OnLanguageFromChanged()
+{
+    m_vocabulary->ApplyToDocument();
+    // The ticks and the place in the list stay: only the language changed.
+    RefreshGridInPlace();
+}
+
+void CLexivoreView::UpdateCoverage()
+{
+    const VocabularyCommands& vocabulary = *m_vocabulary;
+    const QString known =
+        vocabulary.HasCoverage() ? QString::number(vocabulary.CurrentCoverage().knownWords) : QString();
+    m_band->SetCoverage(known, vocabulary.CoveredText(), vocabulary.CoverageExplanation());
+}
+
 void CLexivoreView::OnDocumentNew()
 {
     m_history->Reset();
+    m_vocabulary->ForgetDocument();
     if (m_grid) {
         m_grid->ClearRows();
         FitGridColumns();
@@ -382,6 +438,7 @@ void CLexivoreView::OnDocumentNew()
 void CLexivoreView::OnDocumentOpened()
 {
     m_history->Reset();
+    m_vocabulary->ApplyToDocument();
     RefreshGrid();
     // A file may hold a sample that was never split (a document saved before
     // any paste): such a document must still be pasteable into.
@@ -488,6 +545,8 @@ std::unique_ptr<QMenu> CLexivoreView::MakeContextMenu()
     });
     connect(add(tr("Copy"), QKeySequence::Copy), &QAction::triggered, m_words, &WordCommands::CopySelectedRows);
     menu->addSeparator();
+    m_vocabulary->AddStatusActions(*menu);
+    menu->addSeparator();
     connect(add(tr("Delete"), QKeySequence::Delete), &QAction::triggered, m_words, &WordCommands::DeleteSelectedWords);
     menu->addSeparator();
     connect(menu->addAction(tr("&Help")), &QAction::triggered, this, &CLexivoreView::helpRequested);
@@ -518,9 +577,20 @@ std::unique_ptr<QMenu> CLexivoreView::PrepareContextMenu(const QPoint& globalPos
                 m_grid->SelectRow(-1);
         }
     }
+    std::unique_ptr<QMenu> menu = MakeContextMenu();
+    if (fromKeyboard) {
+        // A menu that would run off the bottom of the screen opens above the
+        // row instead, so that it still stands beside the row it acts on.
+        const QScreen* screen = QGuiApplication::screenAt(at);
+        const QRect cell = m_grid->CurrentWordCell();
+        const int height = menu->sizeHint().height();
+        if (screen && !cell.isEmpty() && at.y() + height > screen->availableGeometry().bottom() + 1 &&
+            cell.top() - height >= screen->availableGeometry().top())
+            at.setY(cell.top() - height);
+    }
     if (position)
         *position = at;
-    return MakeContextMenu();
+    return menu;
 }
 
 void CLexivoreView::OpenMenuAtCurrentRow()

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class AnkiExportCommands;
 class AppSettings;
 class CLexivoreDoc;
 class CWordGridCtrl;
@@ -27,6 +28,7 @@ class QPrinter;
 class QScrollArea;
 class QVBoxLayout;
 class SampleCommands;
+class VocabularyCommands;
 class WordCommands;
 class WordEditHistory;
 
@@ -73,6 +75,8 @@ public:
     WordCommands& Words() const { return *m_words; }
     ExportCommands& Exports() const { return *m_exports; }
     WordEditHistory& History() const { return *m_history; }
+    VocabularyCommands& Vocabulary() const { return *m_vocabulary; }
+    AnkiExportCommands& Anki() const { return *m_anki; }
 
     // Find as you type: the field's text is looked for as it changes; these
     // go to the next or the previous match (F3, Shift+F3) and to the field
@@ -84,6 +88,8 @@ public:
     // and ticked, and how many the filter shows; empty when there is nothing
     // to say.
     QString SelectionSummary() const;
+    // The band's figures of what the learner knows of the text.
+    void UpdateCoverage();
 
     void EditWordDetails(int row);
 
@@ -140,6 +146,8 @@ private:
     void FitBand();
     void CreateGrid();
     void OnAnalysisFinished();
+    // The From language is another: the vocabulary is read for it.
+    void OnLanguageFromChanged();
     int GridRectWidth() const;
     void OnSearchTextChanged(const QString& text);
     void Find(int from);
@@ -159,5 +167,7 @@ private:
     WordCommands* m_words = nullptr;
     ExportCommands* m_exports = nullptr;
     WordEditHistory* m_history = nullptr;
+    VocabularyCommands* m_vocabulary = nullptr;
+    AnkiExportCommands* m_anki = nullptr;
     bool m_listsFilled = false;
 };

@@ -380,13 +380,19 @@ int CWordGridCtrl::TableRowAt(const QPoint& globalPos) const
 
 QPoint CWordGridCtrl::CurrentRowMenuPosition() const
 {
+    const QRect cell = CurrentWordCell();
+    return cell.isEmpty() ? mapToGlobal(rect().center()) : cell.bottomLeft();
+}
+
+QRect CWordGridCtrl::CurrentWordCell() const
+{
     const int row = CurrentRow();
     if (row > 0) {
         const QRect cell = visualRect(m_model->index(row - 1, COL_WORD));
         if (cell.isValid() && viewport()->rect().intersects(cell))
-            return viewport()->mapToGlobal(cell.bottomLeft());
+            return QRect(viewport()->mapToGlobal(cell.topLeft()), cell.size());
     }
-    return mapToGlobal(rect().center());
+    return {};
 }
 
 void CWordGridCtrl::EnsureVisible(int row, int column)

@@ -87,6 +87,9 @@ public:
     // Where a menu for the current row opens: the bottom left of its word
     // cell, in screen coordinates; the grid's centre without a current row.
     QPoint CurrentRowMenuPosition() const;
+    // The current row's word cell in screen coordinates; empty when there is
+    // no current row or it is scrolled out of sight.
+    QRect CurrentWordCell() const;
 
     // Scrolls until the cell is visible; the focus stays where it was.
     void EnsureVisible(int row, int column);

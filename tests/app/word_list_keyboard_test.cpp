@@ -210,7 +210,7 @@ TEST_F(WordListKeyboardTest, TheMenuKeyAndShiftF10OpenTheMenuForTheCurrentRow)
         GoToWord("carne");
         const int row = Grid().CurrentRow();
         const QRect cell = Grid().visualRect(Grid().model()->index(row - 1, COL_WORD));
-        QPoint openedAt;
+        QRect openedAt;
         QString title;
         QString chosen;
         // The menu runs its own loop: once it is open, choose "Tick or
@@ -222,7 +222,7 @@ TEST_F(WordListKeyboardTest, TheMenuKeyAndShiftF10OpenTheMenuForTheCurrentRow)
                 return;
             }
             title = menu->objectName();
-            openedAt = menu->pos();
+            openedAt = menu->geometry();
             for (int i = 0; i < 4; ++i)
                 QTest::keyClick(menu, Qt::Key_Down);
             chosen = menu->activeAction() ? menu->activeAction()->text() : QString();
@@ -234,8 +234,13 @@ TEST_F(WordListKeyboardTest, TheMenuKeyAndShiftF10OpenTheMenuForTheCurrentRow)
         Press(key, modifiers);
         EXPECT_EQ(title.toStdString(), "mainViewMenu");
         EXPECT_EQ(chosen.toStdString(), "Tick or untick");
-        // Beside the row it acts on, not somewhere in the middle.
-        EXPECT_LE(std::abs(openedAt.y() - Grid().viewport()->mapToGlobal(cell.bottomLeft()).y()), cell.height());
+        // Beside the row it acts on, not somewhere in the middle: under it,
+        // or above it where the screen ends too soon below.
+        const QRect onScreen(Grid().viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        const bool below = std::abs(openedAt.top() - onScreen.bottom()) <= 2;
+        const bool above = std::abs(openedAt.bottom() - onScreen.top()) <= 2;
+        EXPECT_TRUE(below || above) << "menu " << openedAt.top() << ".." << openedAt.bottom() << ", row "
+                                    << onScreen.top() << ".." << onScreen.bottom();
         EXPECT_EQ(Grid().CurrentRow(), row) << "the row stays selected";
         EXPECT_NE(Ticked("carne"), std::string(name) == "Shift+F10") << "the second run clears the tick";
     }

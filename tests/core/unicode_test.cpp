@@ -11,6 +11,14 @@
 
 namespace {
 
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
 struct PrepareCase {
     const char* name;
     std::string input;
@@ -27,20 +35,45 @@ TEST_P(UnicodePrepare, GivesValidNfcAndCountsTheBadSequences)
     EXPECT_EQ(text, GetParam().prepared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, UnicodePrepare,
-                         testing::Values(PrepareCase{"Ascii", "plain text", "plain text", 0},
-                                         PrepareCase{"ComposedStays", "caf\u00e9", "caf\u00e9", 0},
-                                         // A decomposed accent becomes the composed letter, so both
-                                         // spellings are one word.
-                                         PrepareCase{"DecomposedIsComposed", "cafe\u0301", "caf\u00e9", 0},
-                                         PrepareCase{"HangulJamoCompose", "\u1100\u1161", "\uac00", 0},
-                                         PrepareCase{"MarksReorderedCanonically", "a\u0323\u0302", "\u1ead", 0},
-                                         PrepareCase{"LoneContinuationByte", "a\x80z", "a\uFFFDz", 1},
-                                         PrepareCase{"CutSequence", "a\xE2\x82", "a\uFFFD\uFFFD", 2},
-                                         PrepareCase{"Overlong", "\xC0\xAF", "\uFFFD\uFFFD", 2},
-                                         PrepareCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},
-                                         PrepareCase{"Empty", "", "", 0}),
-                         [](const testing::TestParamInfo<PrepareCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnicodePrepare,
+    testing::Values(PrepareCase{"Ascii", "plain text", "plain text", 0},
+                    PrepareCase{"ComposedStays", "caf\u00e9", "caf\u00e9", 0},
+                    // A decomposed accent becomes the composed letter, so both
+                    // spellings are one word.
+                    PrepareCase{"DecomposedIsComposed", "cafe\u0301", "caf\u00e9", 0},
+                    PrepareCase{"HangulJamoCompose", "\u1100\u1161", "\uac00", 0},
+                    PrepareCase{"MarksReorderedCanonically", "a\u0323\u0302", "\u1ead", 0},
+                    PrepareCase{"LoneContinuationByte", "a\x80z", "a\uFFFDz", 1},
+                    PrepareCase{"CutSequence", "a\xE2\x82", "a\uFFFD\uFFFD", 2},
+                    PrepareCase{"Overlong", "\xC0\xAF", "\uFFFD\uFFFD", 2},
+                    PrepareCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3}, PrepareCase{"Empty", "", "", 0},
+                    // Thirty marks on a letter are left alone; the
+                    // thirty-first starts after a grapheme joiner.
+                    PrepareCase{"ThirtyMarksStay", "e" + Repeat("\u0301", 30), "\u00e9" + Repeat("\u0301", 29), 0},
+                    PrepareCase{"LongRunOfMarksIsCut", "a" + Repeat("\u0308", 31) + "b",
+                                "\u00e4" + Repeat("\u0308", 29) + "\u034F\u0308b", 0}),
+    [](const testing::TestParamInfo<PrepareCase>& info) { return std::string(info.param.name); });
+
+// Marks of two classes, alternating, must be put in order by the
+// normaliser; on one endless run that would cost the square of its length
+// (an hour for this one). Cut into runs of thirty, it takes a moment, and
+// every mark is still there, in canonical order within its run.
+TEST(Unicode, AHostileRunOfMarksIsNormalisedInPieces)
+{
+    std::string text = "a" + Repeat("\u0301\u0323", 200000) + " word";
+    Unicode::PrepareText(text);
+    std::size_t joiners = 0, above = 0, below = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        joiners += text.compare(i, 2, "\u034F") == 0;
+        above += text.compare(i, 2, "\u0301") == 0;
+        below += text.compare(i, 2, "\u0323") == 0;
+    }
+    EXPECT_EQ(above + below + 1, 400000u); // the dot below is composed into the a
+    EXPECT_EQ(joiners, 399999u / 30);
+    EXPECT_TRUE(text.ends_with(" word"));
+    EXPECT_EQ(text.find("\u0323\u0301\u034F\u0301\u0323"), std::string::npos);
+}
 
 TEST(Unicode, ATextFileIsUtf8OrElseWindows1252)
 {

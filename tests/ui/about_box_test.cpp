@@ -130,7 +130,8 @@ TEST(AboutBox, TheDescriptionScrollsToItsLastLine)
         auto& box = static_cast<CAboutBox&>(d);
         box.resize(box.minimumSizeHint());
         box.show();
-        QTest::qWaitForWindowExposed(&box);
+        if (!QTest::qWaitForWindowExposed(&box))
+            return int(QDialog::Rejected);
         QScrollBar* bar = box.m_description->verticalScrollBar();
         scrollBarShown = bar->isVisible() && bar->maximum() > 0;
         box.m_description->setFocus();
