@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -336,7 +337,11 @@ TEST_F(WordListKeyboardTest, TheStandardShortcutsAreThere)
           Binding{"actionFindNext", QKeySequence(Qt::Key_F3)},
           Binding{"actionFindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
           Binding{"actionUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-          Binding{"actionRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}}) {
+          Binding{"actionRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+          Binding{"actionMarkKnown", QKeySequence(Qt::CTRL | Qt::Key_K)},
+          Binding{"actionMarkLearning", QKeySequence(Qt::CTRL | Qt::Key_L)},
+          Binding{"actionIgnore", QKeySequence(Qt::CTRL | Qt::Key_I)},
+          Binding{"actionResetStatus", QKeySequence(Qt::CTRL | Qt::Key_R)}}) {
         auto* action = Frame().findChild<QAction*>(b.action);
         ASSERT_NE(action, nullptr) << b.action;
         EXPECT_TRUE(action->shortcuts().contains(b.keys)) << b.action << " " << b.keys.toString().toStdString();
@@ -356,6 +361,25 @@ TEST_F(WordListKeyboardTest, TheStandardShortcutsAreThere)
     m_prompts.QueueFileName(Path("copy.cool"));
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Doc().GetTitle(), "copy.cool");
+}
+
+// A key bound to two commands of the window runs neither (Qt calls it
+// ambiguous), so every shortcut of the window's actions is bound once. Keys
+// of one widget and its children (the word families' own commands) are that
+// widget's business.
+TEST_F(WordListKeyboardTest, NoTwoCommandsOfTheWindowShareAKey)
+{
+    std::map<QString, QStringList> bound;
+    for (QAction* action : Frame().findChildren<QAction*>()) {
+        if (action->shortcutContext() == Qt::WidgetShortcut ||
+            action->shortcutContext() == Qt::WidgetWithChildrenShortcut)
+            continue;
+        for (const QKeySequence& keys : action->shortcuts())
+            bound[keys.toString()].append(action->objectName().isEmpty() ? action->text() : action->objectName());
+    }
+    ASSERT_GT(bound.size(), 10u);
+    for (const auto& [keys, actions] : bound)
+        EXPECT_EQ(actions.size(), 1) << keys.toStdString() << ": " << actions.join(", ").toStdString();
 }
 
 } // namespace
