@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,12 @@ protected:
 
 TEST_F(LinkLabel, AnOpenedLinkTurnsVisited)
 {
-    EXPECT_EQ(m_link.CurrentColour(), CLinkLabel::kLinkColour);
+    EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::Link));
     Click();
     ASSERT_EQ(m_opened.size(), 1u);
     EXPECT_EQ(m_opened[0], QUrl("http://www.example.test"));
     EXPECT_TRUE(m_link.IsVisited());
-    EXPECT_EQ(m_link.CurrentColour(), CLinkLabel::kVisitedColour);
+    EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::LinkVisited));
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
 }
 
@@ -90,7 +91,7 @@ TEST_F(LinkLabel, ALinkThatCannotBeOpenedSaysWhyAndStaysUnvisited)
     EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Unable to open hyperlink:\n\n"));
     EXPECT_GT(m_prompts.m_messages[0].size(), QString("Unable to open hyperlink:\n\n").size()) << "a reason follows";
     EXPECT_FALSE(m_link.IsVisited());
-    EXPECT_EQ(m_link.CurrentColour(), CLinkLabel::kLinkColour);
+    EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::Link));
 }
 
 TEST_F(LinkLabel, HoverUnderlinesInTheHoverColour)
@@ -104,7 +105,27 @@ TEST_F(LinkLabel, HoverUnderlinesInTheHoverColour)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&m_link, &leave);
     EXPECT_FALSE(m_link.font().underline());
-    EXPECT_EQ(m_link.CurrentColour(), CLinkLabel::kLinkColour);
+    EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::Link));
+}
+
+// In a dark theme the link takes the theme's link colour on the window's own
+// background: no fixed dark blue on a dark face, no box of another colour.
+TEST_F(LinkLabel, ADarkPaletteGivesALinkThatReadsOnIt)
+{
+    QPalette dark = m_link.palette();
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::Button, QColor(70, 70, 74));
+    dark.setColor(QPalette::Link, QColor(100, 160, 255));
+    m_link.setPalette(dark);
+    EXPECT_EQ(m_link.CurrentColour(), QColor(100, 160, 255));
+    const QImage image = m_link.grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, QColor(45, 45, 48).rgb() & 0xFFFFFF) << "the window's background";
+    EXPECT_FALSE(colours.contains(QColor(70, 70, 74).rgb() & 0xFFFFFF)) << "no button face behind the text";
+    EXPECT_TRUE(colours.contains(QColor(100, 160, 255).rgb() & 0xFFFFFF)) << "the text in the theme's link colour";
 }
 
 TEST(LinkLabelAddress, EmptyAddressOrTextTakeTheOther)
