@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,28 @@ protected:
     }
 
     QString PagePath() const { return CWordContextDlg(const_cast<AppSettings&>(m_settings), m_languages).PagePath(); }
+
+    // The dialog of word on the screen, as the view opens it.
+    std::unique_ptr<CWordContextDlg> ShowDialog(const std::string& word)
+    {
+        auto dlg = std::make_unique<CWordContextDlg>(m_settings, m_languages);
+        dlg->m_word = word;
+        dlg->m_pWordDataList = &m_list;
+        dlg->OnInitDialog();
+        dlg->show();
+        return dlg;
+    }
+    // The addresses handed to the desktop from here on; each open succeeds
+    // while m_openSucceeds holds.
+    void RecordOpenedLinks()
+    {
+        SetOpenInDesktopHandler([this](const QUrl& url) {
+            m_opened.push_back(url);
+            return m_openSucceeds;
+        });
+    }
+    std::vector<QUrl> m_opened;
+    bool m_openSucceeds = true;
 
     ScriptedPromptService m_prompts;
     AppSettings m_settings;
@@ -164,17 +187,10 @@ TEST_F(WordContextDialog, APageThatCannotBeWrittenIsReportedAndStillShown)
 
 TEST_F(WordContextDialog, LinksGoToTheDesktopAndTheDialogStays)
 {
-    std::vector<QUrl> opened;
-    bool openSucceeds = true;
-    SetOpenInDesktopHandler([&](const QUrl& url) {
-        opened.push_back(url);
-        return openSucceeds;
-    });
-    CWordContextDlg dlg(m_settings, m_languages);
-    dlg.m_word = "house";
-    dlg.m_pWordDataList = &m_list;
-    dlg.OnInitDialog();
-    dlg.show();
+    RecordOpenedLinks();
+    const std::unique_ptr<CWordContextDlg> shown = ShowDialog("house");
+    CWordContextDlg& dlg = *shown;
+    std::vector<QUrl>& opened = m_opened;
 
     const QUrl link("https://translate.example/translate_t?text=house&langpair=en%7Cit");
     emit dlg.m_browser->anchorClicked(link);
@@ -184,7 +200,7 @@ TEST_F(WordContextDialog, LinksGoToTheDesktopAndTheDialogStays)
     EXPECT_EQ(dlg.m_browser->toPlainText().contains("The house is red."), true) << "the page stays";
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
 
-    openSucceeds = false;
+    m_openSucceeds = false;
     emit dlg.m_browser->anchorClicked(link);
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Unable to open hyperlink:\n\n"));
@@ -202,17 +218,11 @@ TEST_F(WordContextDialog, AClickOnALinkInTheDialogOpensItsDecodedAddress)
     m_settings.m_langFrom = 2; // Spanish
     m_settings.m_langTo = 1;   // Italian
     ASSERT_EQ(m_languages.GetLanguage(m_settings.m_langFrom).m_code, "es");
-    std::vector<QUrl> opened;
-    SetOpenInDesktopHandler([&](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    });
-    CWordContextDlg dlg(m_settings, m_languages);
-    dlg.m_word = "amistad";
-    dlg.m_pWordDataList = &m_list;
-    dlg.OnInitDialog();
+    RecordOpenedLinks();
+    const std::unique_ptr<CWordContextDlg> shown = ShowDialog("amistad");
+    CWordContextDlg& dlg = *shown;
+    std::vector<QUrl>& opened = m_opened;
     dlg.resize(900, 600);
-    dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Word Context \u2014 amistad");
 
