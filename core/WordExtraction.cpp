@@ -275,8 +275,8 @@ class GroupCounter {
 public:
     GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, unsigned threads,
                  std::string_view languageCode)
-        : m_sentences(sentences), m_groups(groups), m_tallies(groups.size()), m_window(threads + 2),
-          m_language(languageCode)
+        : m_sentences(sentences), m_groups(groups), m_language(languageCode), m_tallies(groups.size()),
+          m_window(threads + 2)
     {
         for (unsigned i = 0; i < threads; ++i)
             m_workers.emplace_back([this] { Work(); });

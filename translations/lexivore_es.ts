@@ -180,12 +180,12 @@
         <translation>Contacto</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+37"/>
         <source>http://</source>
         <translation>http://</translation>
     </message>
@@ -327,9 +327,34 @@
 <context>
     <name>CExportOptionsDlg</name>
     <message>
-        <location filename="../ui/CExportOptionsDlg.cpp" line="+47"/>
+        <location filename="../ui/CExportOptionsDlg.cpp" line="+63"/>
         <source>Export options</source>
         <translation>Opciones de exportación</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Maximum number of &amp;entries</source>
+        <translation>Número máximo de &amp;entradas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ma&amp;ximum</source>
+        <translation>Má&amp;ximo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mi&amp;nimum</source>
+        <translation>Mí&amp;nimo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>include &amp;translation</source>
+        <translation>incluir &amp;traducción</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open the report in the browser once it is written</source>
+        <translation>&amp;Abrir el informe en el navegador cuando esté escrito</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -342,45 +367,80 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+93"/>
         <source>Maximum number of entries</source>
         <translation>Número máximo de entradas</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Maximum count</source>
+        <translation>Máximo de apariciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum count</source>
+        <translation>Mínimo de apariciones</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: please enter a whole number.</source>
+        <translation>%1: introduce un número entero.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>%1: a count cannot be negative. Please enter 0 or more.</source>
+        <translation>%1: un número de apariciones no puede ser negativo. Introduce 0 o más.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: a limit that is switched on must be at least 1. Enter a larger number, or untick the limit to switch it off.</source>
+        <translation>%1: un límite activado debe ser al menos 1. Introduce un número mayor, o desmarca el límite para desactivarlo.</translation>
+    </message>
+    <message>
+        <location line="-129"/>
         <source>Include words with count ...</source>
         <translation>Incluir palabras con apariciones ...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Maximum</source>
-        <translation>Máximo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Minimum</source>
-        <translation>Mínimo</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>include translation</source>
-        <translation>incluir traducción</translation>
     </message>
 </context>
 <context>
     <name>CLexivoreView</name>
     <message>
-        <location filename="../ui/CLexivoreView.cpp" line="+258"/>
+        <location filename="../ui/CLexivoreView.cpp" line="+311"/>
+        <source>No word matches “%1”</source>
+        <translation>Ninguna palabra coincide con «%1»</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>1 word selected</source>
+        <translation>1 palabra seleccionada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%L1 words selected</source>
+        <translation>%L1 palabras seleccionadas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%L1 ticked</source>
+        <translation>%L1 marcadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%L1 of %L2 words shown</source>
+        <translation>%L1 de %L2 palabras mostradas</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>The word list could not be printed.</source>
         <translation>No se pudo imprimir la lista de palabras.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+122"/>
         <source>Main View</source>
         <translation>Vista principal</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>Show word context</source>
         <translation>Mostrar el contexto de la palabra</translation>
     </message>
@@ -390,7 +450,22 @@
         <translation>Mostrar los detalles de la palabra</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Edit translation</source>
+        <translation>Editar la traducción</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tick or untick</source>
+        <translation>Marcar o desmarcar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -425,7 +500,7 @@ with the given filename extension.</source>
 a la extensión de este archivo.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -437,7 +512,7 @@ a la extensión de este archivo.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/CMainFrame.cpp" line="+107"/>
+        <location filename="../app/CMainFrame.cpp" line="+112"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -482,7 +557,7 @@ a la extensión de este archivo.</translation>
         <translation>Guardar el documento activo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save &amp;As...</source>
         <translation>Guardar &amp;como...</translation>
     </message>
@@ -492,7 +567,7 @@ a la extensión de este archivo.</translation>
         <translation>Guardar el documento activo con otro nombre</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Open this document</source>
         <translation>Abrir este documento</translation>
     </message>
@@ -527,6 +602,61 @@ a la extensión de este archivo.</translation>
         <translation>Salir de la aplicación; pregunta si guardar los documentos</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Take back the last change to the word list</source>
+        <translation>Deshacer el último cambio de la lista de palabras</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the change taken back again</source>
+        <translation>Volver a hacer el cambio deshecho</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Find a word as you type it</source>
+        <translation>Buscar una palabra mientras la escribes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Go to the next word that matches</source>
+        <translation>Ir a la siguiente palabra que coincide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Go to the previous word that matches</source>
+        <translation>Ir a la palabra anterior que coincide</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
@@ -543,18 +673,24 @@ a la extensión de este archivo.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Help Topics</source>
-        <translation>&amp;Temas de ayuda</translation>
+        <location line="+0"/>
+        <source>Explain the main window</source>
+        <translation>Explicar la ventana principal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>List Help topics</source>
+        <translation>Mostrar los temas de ayuda</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>List Help topics</source>
-        <translation>Mostrar los temas de ayuda</translation>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -572,7 +708,7 @@ a la extensión de este archivo.</translation>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+60"/>
         <source>The help page %1 could not be found.</source>
         <translation>No se encontró la página de ayuda %1.</translation>
     </message>
@@ -593,7 +729,7 @@ a la extensión de este archivo.</translation>
 <context>
     <name>CSingleDocController</name>
     <message>
-        <location filename="../platform/CSingleDocController.cpp" line="+49"/>
+        <location filename="../platform/CSingleDocController.cpp" line="+56"/>
         <source>;;All files (*)</source>
         <translation>;;Todos los archivos (*)</translation>
     </message>
@@ -603,7 +739,7 @@ a la extensión de este archivo.</translation>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
@@ -644,7 +780,12 @@ a la extensión de este archivo.</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
+        <source>Word Context — %1</source>
+        <translation>Contexto de la palabra — %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not open file %1
 
 The folder for the program&apos;s pages could not be created.</source>
@@ -656,57 +797,57 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
 <context>
     <name>CWordDetailsDlg</name>
     <message>
-        <location filename="../ui/CWordDetailsDlg.cpp" line="+36"/>
+        <location filename="../ui/CWordDetailsDlg.cpp" line="+43"/>
         <source>Word Details</source>
         <translation>Detalles de la palabra</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>word</source>
-        <translation>palabra</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Count</source>
         <translation>Apariciones</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Frequency, 1/10000</source>
-        <translation>Frecuencia, 1/10000</translation>
+        <location line="-4"/>
+        <source>&amp;Word</source>
+        <translation>&amp;Palabra</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>View Context</source>
-        <translation>Ver contexto</translation>
+        <location line="+3"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>translation</source>
-        <translation>traducción</translation>
+        <location line="+4"/>
+        <source>Per 10,000 words</source>
+        <translation>Por cada 10.000 palabras</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete from this list</source>
-        <translation>Eliminar de esta lista</translation>
+        <location line="+6"/>
+        <source>&amp;View Context</source>
+        <translation>&amp;Ver contexto</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Translation</source>
+        <translation>&amp;Traducción</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Paste</source>
+        <translation>P&amp;egar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete from this list</source>
+        <translation>&amp;Eliminar de esta lista</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1650,7 +1791,7 @@ lexivore-cli pueden usarlo a la vez</translation>
 <context>
     <name>ControlBand</name>
     <message>
-        <location filename="../ui/ControlBand.cpp" line="+51"/>
+        <location filename="../ui/ControlBand.cpp" line="+58"/>
         <source>Text Sample</source>
         <translation>Muestra de texto</translation>
     </message>
@@ -1676,11 +1817,36 @@ lexivore-cli pueden usarlo a la vez</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Find a word</source>
+        <translation>Buscar una palabra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Go</source>
         <translation>Ir</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Untranslated</source>
+        <translation>Sin traducción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show only the words without a translation</source>
+        <translation>Mostrar solo las palabras sin traducción</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count ≥</source>
+        <translation>Apariciones ≥</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show only the words counted at least this often</source>
+        <translation>Mostrar solo las palabras que aparecen al menos estas veces</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
@@ -1838,11 +2004,6 @@ Además, el programa tiene varias funciones que facilitan ver cada palabra en su
  - Traducir rápidamente palabras y frases
  - Añadir a cada palabra traducciones, definiciones o comentarios</translation>
     </message>
-    <message>
-        <location line="+16"/>
-        <source>Please enter an integer.</source>
-        <translation>Introduce un número entero.</translation>
-    </message>
 </context>
 <context>
     <name>DocumentRequests</name>
@@ -1855,7 +2016,17 @@ Además, el programa tiene varias funciones que facilitan ver cada palabra en su
 <context>
     <name>ExportCommands</name>
     <message>
-        <location filename="../ui/ExportCommands.cpp" line="+85"/>
+        <location filename="../ui/ExportCommands.cpp" line="+76"/>
+        <source>Save HTML Report</source>
+        <translation>Guardar el informe HTML</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML pages (*.html *.htm)</source>
+        <translation>Páginas HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
@@ -1922,6 +2093,13 @@ Además, el programa tiene varias funciones que facilitan ver cada palabra en su
         <source>The report template %1 is empty.</source>
         <translation>La plantilla del informe %1 está vacía.</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a quiz list for Recallio, not an analysis.
+Open it in Recallio to practise the words, or open the analysis (.cool) it was exported from.</source>
+        <translation>%1 es una lista de preguntas para Recallio, no un análisis.
+Ábrela en Recallio para practicar las palabras, o abre el análisis (.cool) desde el que se exportó.</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -1979,6 +2157,11 @@ Lo sentimos, la muestra de texto debe tener más de %2 caracteres.</translation>
         <location line="+9"/>
         <source>There is not enough memory to analyse this text of %1 characters. Close other programs, or analyse a part of the text.</source>
         <translation>No hay memoria suficiente para analizar este texto de %1 caracteres. Cierra otros programas o analiza una parte del texto.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Analysis cancelled: %L1 of %L2 sentences counted.</source>
+        <translation>Análisis cancelado: %L1 de %L2 frases contadas.</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2523,67 @@ Prueba lexivore --help para ver las opciones.
     </message>
 </context>
 <context>
+    <name>WordCommands</name>
+    <message>
+        <location filename="../ui/WordCommands.cpp" line="+39"/>
+        <source>Select All</source>
+        <translation>Marcar todas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Invert Selection</source>
+        <translation>Invertir marcas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deselect All</source>
+        <translation>Desmarcar todas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select Below</source>
+        <translation>Marcar debajo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tick “%1”</source>
+        <translation>Marcar «%1»</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Untick “%1”</source>
+        <translation>Desmarcar «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tick %1 words</source>
+        <translation>Marcar %1 palabras</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Untick %1 words</source>
+        <translation>Desmarcar %1 palabras</translation>
+    </message>
+</context>
+<context>
+    <name>WordEditHistoryText</name>
+    <message>
+        <location filename="../ui/WordEditHistory.cpp" line="+83"/>
+        <source>Translation of %1</source>
+        <translation>Traducción de %1</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Deletion of %1</source>
+        <translation>Eliminación de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deletion of %1 words</source>
+        <translation>Eliminación de %1 palabras</translation>
+    </message>
+</context>
+<context>
     <name>WordFamiliesView</name>
     <message>
         <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
@@ -2380,7 +2624,7 @@ Prueba lexivore --help para ver las opciones.
 <context>
     <name>WordGridModel</name>
     <message>
-        <location filename="../ui/WordGridModel.cpp" line="+94"/>
+        <location filename="../ui/WordGridModel.cpp" line="+86"/>
         <source>select</source>
         <translation>selección</translation>
     </message>

@@ -180,12 +180,12 @@
         <translation>Contattaci</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+37"/>
         <source>http://</source>
         <translation>http://</translation>
     </message>
@@ -327,9 +327,34 @@
 <context>
     <name>CExportOptionsDlg</name>
     <message>
-        <location filename="../ui/CExportOptionsDlg.cpp" line="+47"/>
+        <location filename="../ui/CExportOptionsDlg.cpp" line="+63"/>
         <source>Export options</source>
         <translation>Opzioni di esportazione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Maximum number of &amp;entries</source>
+        <translation>Numero massimo di &amp;voci</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ma&amp;ximum</source>
+        <translation>Ma&amp;ssimo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mi&amp;nimum</source>
+        <translation>Mi&amp;nimo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>include &amp;translation</source>
+        <translation>includi &amp;traduzione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open the report in the browser once it is written</source>
+        <translation>&amp;Apri il rapporto nel browser una volta scritto</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -342,45 +367,80 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+93"/>
         <source>Maximum number of entries</source>
         <translation>Numero massimo di voci</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Maximum count</source>
+        <translation>Massimo di occorrenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum count</source>
+        <translation>Minimo di occorrenze</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: please enter a whole number.</source>
+        <translation>%1: inserisci un numero intero.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>%1: a count cannot be negative. Please enter 0 or more.</source>
+        <translation>%1: un numero di occorrenze non può essere negativo. Inserisci 0 o più.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: a limit that is switched on must be at least 1. Enter a larger number, or untick the limit to switch it off.</source>
+        <translation>%1: un limite attivo deve essere almeno 1. Inserisci un numero maggiore, o togli la spunta al limite per disattivarlo.</translation>
+    </message>
+    <message>
+        <location line="-129"/>
         <source>Include words with count ...</source>
         <translation>Includi parole con occorrenze ...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Maximum</source>
-        <translation>Massimo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Minimum</source>
-        <translation>Minimo</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>include translation</source>
-        <translation>includi traduzione</translation>
     </message>
 </context>
 <context>
     <name>CLexivoreView</name>
     <message>
-        <location filename="../ui/CLexivoreView.cpp" line="+258"/>
+        <location filename="../ui/CLexivoreView.cpp" line="+311"/>
+        <source>No word matches “%1”</source>
+        <translation>Nessuna parola corrisponde a «%1»</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>1 word selected</source>
+        <translation>1 parola selezionata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%L1 words selected</source>
+        <translation>%L1 parole selezionate</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%L1 ticked</source>
+        <translation>%L1 spuntate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%L1 of %L2 words shown</source>
+        <translation>%L1 di %L2 parole mostrate</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>The word list could not be printed.</source>
         <translation>Non è stato possibile stampare l&apos;elenco delle parole.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+122"/>
         <source>Main View</source>
         <translation>Vista principale</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>Show word context</source>
         <translation>Mostra il contesto della parola</translation>
     </message>
@@ -390,7 +450,22 @@
         <translation>Mostra i dettagli della parola</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Edit translation</source>
+        <translation>Modifica la traduzione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tick or untick</source>
+        <translation>Spunta o togli la spunta</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -425,7 +500,7 @@ with the given filename extension.</source>
 all&apos;estensione di questo file.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -437,7 +512,7 @@ all&apos;estensione di questo file.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/CMainFrame.cpp" line="+107"/>
+        <location filename="../app/CMainFrame.cpp" line="+112"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -482,7 +557,7 @@ all&apos;estensione di questo file.</translation>
         <translation>Salva il documento attivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save &amp;As...</source>
         <translation>Salva &amp;con nome...</translation>
     </message>
@@ -492,7 +567,7 @@ all&apos;estensione di questo file.</translation>
         <translation>Salva il documento attivo con un altro nome</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Open this document</source>
         <translation>Apri questo documento</translation>
     </message>
@@ -527,6 +602,61 @@ all&apos;estensione di questo file.</translation>
         <translation>Esci dall&apos;applicazione; chiede di salvare i documenti</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Take back the last change to the word list</source>
+        <translation>Annulla l&apos;ultima modifica all&apos;elenco delle parole</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the change taken back again</source>
+        <translation>Rifà la modifica annullata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Find...</source>
+        <translation>&amp;Trova...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Find a word as you type it</source>
+        <translation>Trova una parola mentre la scrivi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find &amp;Next</source>
+        <translation>Trova &amp;successiva</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Go to the next word that matches</source>
+        <translation>Vai alla parola successiva che corrisponde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Find Pre&amp;vious</source>
+        <translation>Trova &amp;precedente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Go to the previous word that matches</source>
+        <translation>Vai alla parola precedente che corrisponde</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
@@ -543,18 +673,24 @@ all&apos;estensione di questo file.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Help Topics</source>
-        <translation>&amp;Argomenti della guida</translation>
+        <location line="+0"/>
+        <source>Explain the main window</source>
+        <translation>Spiega la finestra principale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>List Help topics</source>
+        <translation>Elenca gli argomenti della guida</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>List Help topics</source>
-        <translation>Elenca gli argomenti della guida</translation>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Argomenti della guida</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -572,7 +708,7 @@ all&apos;estensione di questo file.</translation>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+60"/>
         <source>The help page %1 could not be found.</source>
         <translation>La pagina della guida %1 non è stata trovata.</translation>
     </message>
@@ -593,7 +729,7 @@ all&apos;estensione di questo file.</translation>
 <context>
     <name>CSingleDocController</name>
     <message>
-        <location filename="../platform/CSingleDocController.cpp" line="+49"/>
+        <location filename="../platform/CSingleDocController.cpp" line="+56"/>
         <source>;;All files (*)</source>
         <translation>;;Tutti i file (*)</translation>
     </message>
@@ -603,7 +739,7 @@ all&apos;estensione di questo file.</translation>
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Save As</source>
         <translation>Salva con nome</translation>
     </message>
@@ -644,7 +780,12 @@ all&apos;estensione di questo file.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
+        <source>Word Context — %1</source>
+        <translation>Contesto della parola — %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not open file %1
 
 The folder for the program&apos;s pages could not be created.</source>
@@ -656,57 +797,57 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
 <context>
     <name>CWordDetailsDlg</name>
     <message>
-        <location filename="../ui/CWordDetailsDlg.cpp" line="+36"/>
+        <location filename="../ui/CWordDetailsDlg.cpp" line="+43"/>
         <source>Word Details</source>
         <translation>Dettagli della parola</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>word</source>
-        <translation>parola</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Count</source>
         <translation>Occorrenze</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Frequency, 1/10000</source>
-        <translation>Frequenza, 1/10000</translation>
+        <location line="-4"/>
+        <source>&amp;Word</source>
+        <translation>&amp;Parola</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>View Context</source>
-        <translation>Vedi contesto</translation>
+        <location line="+3"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>translation</source>
-        <translation>traduzione</translation>
+        <location line="+4"/>
+        <source>Per 10,000 words</source>
+        <translation>Ogni 10.000 parole</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Paste</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete from this list</source>
-        <translation>Elimina da questo elenco</translation>
+        <location line="+6"/>
+        <source>&amp;View Context</source>
+        <translation>&amp;Vedi contesto</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Translation</source>
+        <translation>&amp;Traduzione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete from this list</source>
+        <translation>&amp;Elimina da questo elenco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -1650,7 +1791,7 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
 <context>
     <name>ControlBand</name>
     <message>
-        <location filename="../ui/ControlBand.cpp" line="+51"/>
+        <location filename="../ui/ControlBand.cpp" line="+58"/>
         <source>Text Sample</source>
         <translation>Campione di testo</translation>
     </message>
@@ -1676,11 +1817,36 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Find a word</source>
+        <translation>Trova una parola</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Go</source>
         <translation>Vai</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Untranslated</source>
+        <translation>Senza traduzione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show only the words without a translation</source>
+        <translation>Mostra solo le parole senza traduzione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count ≥</source>
+        <translation>Occorrenze ≥</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show only the words counted at least this often</source>
+        <translation>Mostra solo le parole contate almeno tante volte</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
@@ -1838,11 +2004,6 @@ Inoltre, il programma offre diverse funzioni che rendono facile vedere ogni paro
  - Tradurre rapidamente parole e frasi
  - Aggiungere a ogni parola traduzioni, definizioni o commenti</translation>
     </message>
-    <message>
-        <location line="+16"/>
-        <source>Please enter an integer.</source>
-        <translation>Inserisci un numero intero.</translation>
-    </message>
 </context>
 <context>
     <name>DocumentRequests</name>
@@ -1855,7 +2016,17 @@ Inoltre, il programma offre diverse funzioni che rendono facile vedere ogni paro
 <context>
     <name>ExportCommands</name>
     <message>
-        <location filename="../ui/ExportCommands.cpp" line="+85"/>
+        <location filename="../ui/ExportCommands.cpp" line="+76"/>
+        <source>Save HTML Report</source>
+        <translation>Salva il rapporto HTML</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML pages (*.html *.htm)</source>
+        <translation>Pagine HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Save As</source>
         <translation>Salva con nome</translation>
     </message>
@@ -1922,6 +2093,13 @@ Inoltre, il programma offre diverse funzioni che rendono facile vedere ogni paro
         <source>The report template %1 is empty.</source>
         <translation>Il modello del rapporto %1 è vuoto.</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a quiz list for Recallio, not an analysis.
+Open it in Recallio to practise the words, or open the analysis (.cool) it was exported from.</source>
+        <translation>%1 è un elenco di domande per Recallio, non un&apos;analisi.
+Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) da cui è stato esportato.</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -1980,6 +2158,11 @@ Spiacenti, il campione di testo deve avere più di %2 caratteri.</translation>
         <source>There is not enough memory to analyse this text of %1 characters. Close other programs, or analyse a part of the text.</source>
         <translation>Memoria insufficiente per analizzare questo testo di %1 caratteri. Chiudi altri programmi o analizza una parte del testo.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Analysis cancelled: %L1 of %L2 sentences counted.</source>
+        <translation>Analisi annullata: %L1 di %L2 frasi contate.</translation>
+    </message>
 </context>
 <context>
     <name>StartupOptions</name>
@@ -2012,7 +2195,7 @@ Without a display, lexivore-cli does the analysis and the exports: see lexivore-
 </source>
         <translation>Uso: lexivore [OPTIONS] [FILE...]
 
-Apre FILE, un'analisi salvata (.cool), nella finestra di Lexivore; senza FILE, un nuovo documento.
+Apre FILE, un&apos;analisi salvata (.cool), nella finestra di Lexivore; senza FILE, un nuovo documento.
 Una finestra mostra un solo documento alla volta: di più file si apre il primo e gli altri
 sono indicati in un messaggio. Mentre Lexivore è aperto, FILE si apre nella sua finestra.
 
@@ -2028,7 +2211,7 @@ Opzioni di Qt che contano qui:
   -reverse                   dispone la finestra da destra a sinistra
 
 I menu e i messaggi seguono la lingua di LANGUAGE, LC_ALL, LC_MESSAGES o LANG.
-Senza schermo, lexivore-cli fa l'analisi e le esportazioni: vedi lexivore-cli --help.
+Senza schermo, lexivore-cli fa l&apos;analisi e le esportazioni: vedi lexivore-cli --help.
 </translation>
     </message>
     <message>
@@ -2340,6 +2523,67 @@ Prova lexivore --help per le opzioni.
     </message>
 </context>
 <context>
+    <name>WordCommands</name>
+    <message>
+        <location filename="../ui/WordCommands.cpp" line="+39"/>
+        <source>Select All</source>
+        <translation>Spunta tutte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Invert Selection</source>
+        <translation>Inverti spunte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deselect All</source>
+        <translation>Togli tutte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select Below</source>
+        <translation>Spunta sotto</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tick “%1”</source>
+        <translation>Spunta «%1»</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Untick “%1”</source>
+        <translation>Togli la spunta a «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tick %1 words</source>
+        <translation>Spunta %1 parole</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Untick %1 words</source>
+        <translation>Togli la spunta a %1 parole</translation>
+    </message>
+</context>
+<context>
+    <name>WordEditHistoryText</name>
+    <message>
+        <location filename="../ui/WordEditHistory.cpp" line="+83"/>
+        <source>Translation of %1</source>
+        <translation>Traduzione di %1</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Deletion of %1</source>
+        <translation>Eliminazione di %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deletion of %1 words</source>
+        <translation>Eliminazione di %1 parole</translation>
+    </message>
+</context>
+<context>
     <name>WordFamiliesView</name>
     <message>
         <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
@@ -2380,7 +2624,7 @@ Prova lexivore --help per le opzioni.
 <context>
     <name>WordGridModel</name>
     <message>
-        <location filename="../ui/WordGridModel.cpp" line="+94"/>
+        <location filename="../ui/WordGridModel.cpp" line="+86"/>
         <source>select</source>
         <translation>selezione</translation>
     </message>
