@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
+#include "platform/Translations.h"
 #include "settings/AppSettings.h"
 #include "settings/ProductIdentity.h"
 #include "settings/ProfileStore.h"
@@ -250,7 +251,7 @@ void CMainFrame::OpenHelpPage(const QString& page)
 {
     const QString folder =
         m_settings->m_installFolder.empty() ? FindInstallFolder() : QString::fromStdString(m_settings->m_installFolder);
-    const QString path = folder + QStringLiteral("/help/") + page;
+    const QString path = LocalizedPage(folder + QStringLiteral("/help"), page);
     if (!QFileInfo::exists(path)) {
         PromptService::Current().Message(this, tr("The help page %1 could not be found.").arg(path));
         return;

@@ -1,5 +1,6 @@
 #include "app/StartupOptions.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageLogContext>
 #include <QtGlobal>
@@ -37,7 +38,15 @@ const QStringList kHeadlessPlatforms = {
     QStringLiteral("vkkhrdisplay"), QStringLiteral("directfb"), QStringLiteral("bsdfb"),
 };
 
-const char kUseTheCli[] = "On a server or over SSH, use lexivore-cli; see lexivore-cli --help.";
+const char kUseTheCli[] =
+    QT_TRANSLATE_NOOP("StartupOptions", "On a server or over SSH, use lexivore-cli; see lexivore-cli --help.");
+
+// These texts are printed before the application object exists; main makes
+// a short-lived one so that the catalogues answer them.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("StartupOptions", text);
+}
 
 // "-platform" and "--platform" both give "platform"; an argument that is no
 // option gives an empty name.
@@ -101,14 +110,12 @@ struct HeldMessage {
 };
 QtMessageHandler g_previousHandler = nullptr;
 std::vector<HeldMessage>* g_held = nullptr;
-QString g_displayName;
+QString g_failureSentence; // made while the catalogues are installed
 
 void DisplayFailureHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QString sentence = QStringLiteral("Lexivore needs a graphical display, and %1 could not be opened. %2\n")
-                                     .arg(g_displayName, QString::fromLatin1(kUseTheCli));
-        std::fputs(sentence.toLocal8Bit().constData(), stderr);
+        std::fputs(g_failureSentence.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         ::_exit(1);
     }
@@ -144,7 +151,8 @@ StartupOptions StartupOptions::Read(const QStringList& arguments)
 
 QString StartupHelpText()
 {
-    return QStringLiteral(
+    return Tr(QT_TRANSLATE_NOOP(
+        "StartupOptions",
         "Usage: lexivore [OPTIONS] [FILE...]\n"
         "\n"
         "Opens FILE, a saved analysis (.cool), in the Lexivore window; without FILE, a new document.\n"
@@ -163,7 +171,7 @@ QString StartupHelpText()
         "  -reverse                   lay the window out from right to left\n"
         "\n"
         "The menus and messages follow the language of LANGUAGE, LC_ALL, LC_MESSAGES or LANG.\n"
-        "Without a display, lexivore-cli does the analysis and the exports: see lexivore-cli --help.\n");
+        "Without a display, lexivore-cli does the analysis and the exports: see lexivore-cli --help.\n"));
 }
 
 QString StartupVersionText()
@@ -192,9 +200,9 @@ QString MissingDisplayMessage(const QStringList& arguments, const DisplayEnviron
         [](const QString&) {});
     if (displayGiven || NamesHeadlessPlatform(platform))
         return {};
-    return QStringLiteral("Lexivore needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY "
-                          "are not set). ") +
-           QString::fromLatin1(kUseTheCli) + QLatin1Char('\n');
+    return Tr(QT_TRANSLATE_NOOP("StartupOptions", "Lexivore needs a graphical display, and none was found (DISPLAY "
+                                                  "and WAYLAND_DISPLAY are not set). %1\n"))
+        .arg(Tr(kUseTheCli));
 }
 
 QStringList DocumentArguments(const QStringList& arguments, QString* error)
@@ -210,7 +218,9 @@ QStringList DocumentArguments(const QStringList& arguments, QString* error)
         [&](const QString& file) { files.append(file); });
     if (!unknown.isEmpty()) {
         if (error)
-            *error = QStringLiteral("lexivore: unknown option %1\nTry lexivore --help for the options.\n").arg(unknown);
+            *error = Tr(QT_TRANSLATE_NOOP("StartupOptions", "lexivore: unknown option %1\nTry lexivore --help for the "
+                                                            "options.\n"))
+                         .arg(unknown);
         return {};
     }
     return files;
@@ -218,12 +228,17 @@ QStringList DocumentArguments(const QStringList& arguments, QString* error)
 
 DisplayFailureGuard::DisplayFailureGuard(const DisplayEnvironment& environment)
 {
+    QString displayName;
     if (!environment.display.isEmpty())
-        g_displayName = QStringLiteral("the one named by DISPLAY (%1)").arg(environment.display);
+        displayName = Tr(QT_TRANSLATE_NOOP("StartupOptions", "the one named by DISPLAY (%1)")).arg(environment.display);
     else if (!environment.waylandDisplay.isEmpty())
-        g_displayName = QStringLiteral("the one named by WAYLAND_DISPLAY (%1)").arg(environment.waylandDisplay);
+        displayName = Tr(QT_TRANSLATE_NOOP("StartupOptions", "the one named by WAYLAND_DISPLAY (%1)"))
+                          .arg(environment.waylandDisplay);
     else
-        g_displayName = QStringLiteral("the one asked for");
+        displayName = Tr(QT_TRANSLATE_NOOP("StartupOptions", "the one asked for"));
+    g_failureSentence =
+        Tr(QT_TRANSLATE_NOOP("StartupOptions", "Lexivore needs a graphical display, and %1 could not be opened. %2\n"))
+            .arg(displayName, Tr(kUseTheCli));
     g_held = new std::vector<HeldMessage>;
     g_previousHandler = qInstallMessageHandler(DisplayFailureHandler);
 }

@@ -29,6 +29,9 @@ int main(int argc, char* argv[])
 {
     // Help, version and a missing display are answered before the
     // application object exists: it would need a display to come into being.
+    // A short-lived core application holds the catalogues for them.
+    std::optional<QCoreApplication> early(std::in_place, argc, argv);
+    InstallTranslations(*early, TranslationsFolder(FindInstallFolder()));
     QStringList commandLine;
     for (int i = 0; i < argc; ++i)
         commandLine.append(QString::fromLocal8Bit(argv[i]));
@@ -44,6 +47,7 @@ int main(int argc, char* argv[])
     }
 
     std::optional<DisplayFailureGuard> displayGuard(std::in_place, display);
+    early.reset();
     QApplication application(argc, argv);
     displayGuard.reset();
     QApplication::setApplicationName(QString::fromLatin1(kProductName));

@@ -4,6 +4,8 @@
 #include "archive/FileResult.h"
 #include "cli/CliFiles.h"
 #include "cli/CliHelp.h"
+#include "cli/CliText.h"
+#include "cli/ImportMessages.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
 #include "cli/VocabCommands.h"
@@ -29,6 +31,7 @@
 #include "settings/VersionStamp.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -41,6 +44,10 @@
 namespace CliCommands {
 
 namespace {
+
+struct CliCommandMessages {
+    Q_DECLARE_TR_FUNCTIONS(CliCommandMessages)
+};
 
 using CliFiles::InputName;
 using CliFiles::kProgram;
@@ -75,13 +82,16 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
     }
     const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()};
     if (AnalysisFile::LooksLikeAnalysis(bytes)) {
-        ReportError(context, InputName(path),
-                    "this is a Lexivore document (an analysis), not a text; read it with 'lexivore-cli stats', "
-                    "'words' or 'sentences', or open it in Lexivore");
+        ReportError(
+            context, InputName(path),
+            CliText::Fill(CliCommandMessages::tr("this is a Lexivore document (an analysis), not a text; read it "
+                                                 "with '%1 stats', 'words' or 'sentences', or open it in Lexivore"),
+                          {kProgram}));
         return false;
     }
     if (LooksLikeQuizList(bytes)) {
-        ReportError(context, InputName(path), "this is a Recallio quiz list (.fly), not a text");
+        ReportError(context, InputName(path),
+                    CliText::Fill(CliCommandMessages::tr("this is a Recallio quiz list (.fly), not a text")));
         return false;
     }
     // The bytes are moved through: a UTF-8 text becomes the sample in place,
@@ -95,17 +105,17 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
         imported = ImportBytes(std::move(raw), InputName(path), progress, limits);
     }
     if (!imported.ok()) {
-        context.err.Write(std::string(kProgram) + ": " + imported.message + "\n");
+        context.err.Write(std::string(kProgram) + ": " + ImportMessages::Failure(imported) + "\n");
         return false;
     }
     ImportedText& text = imported.imported;
     const std::size_t replaced = text.replaced + Unicode::PrepareText(text.text).replaced;
     if (!ReadAsAlways(text))
-        context.err.Write(FormatImportSummary(imported) + "\n");
-    else if (replaced == 1)
-        context.err.Write("1 invalid byte sequence was replaced by U+FFFD\n");
-    else if (replaced > 1)
-        context.err.Write(std::to_string(replaced) + " invalid byte sequences were replaced by U+FFFD\n");
+        context.err.Write(ImportMessages::Summary(imported) + "\n");
+    else if (replaced > 0)
+        context.err.Write(CliText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) were replaced by U+FFFD",
+                                                               nullptr, CliText::Count(replaced))) +
+                          "\n");
     list.m_pTextSample->m_text = std::move(text.text);
     return true;
 }
@@ -181,16 +191,20 @@ int Analyze(const CliRequest& request, CliContext& context)
     }
     switch (analysed.outcome) {
     case SampleAnalysis::Outcome::TooShort: {
-        char message[160];
-        std::snprintf(message, sizeof message,
-                      "There are only %zu characters in this text sample.  \n"
-                      "Sorry, text sample should contain more than %zu characters.\n",
-                      analysed.characters, SampleAnalysis::kMinimumLength);
-        context.err.Write(message);
+        const int characters = CliText::Count(analysed.characters);
+        // Two sentences, each with its own count, as the desktop says it.
+        context.err.Write(
+            CliText::Fill(
+                CliCommandMessages::tr("There are only %n characters in this text sample.  ", nullptr, characters)) +
+            "\n" +
+            CliText::Fill(CliCommandMessages::tr("Sorry, text sample should contain more than %n characters.", nullptr,
+                                                 CliText::Count(SampleAnalysis::kMinimumLength))) +
+            "\n");
         return kExitTooShort;
     }
     case SampleAnalysis::Outcome::OutOfMemory:
-        ReportError(context, InputName(request.path), "not enough memory to analyse this text");
+        ReportError(context, InputName(request.path),
+                    CliText::Fill(CliCommandMessages::tr("not enough memory to analyse this text")));
         return kExitFile;
     case SampleAnalysis::Outcome::Analysed:
     case SampleAnalysis::Outcome::Cancelled: break;
@@ -250,8 +264,8 @@ int Sentences(const CliRequest& request, CliContext& context)
 // Said on standard error when an export was written without a single word.
 void ReportNoWords(CliContext& context, const std::string& output)
 {
-    context.err.Write(std::string(kProgram) + ": " + (output == "-" ? "standard output" : output) +
-                      ": No word meets the export limits; the file holds no words\n");
+    ReportError(context, CliFiles::OutputName(output),
+                CliText::Fill(CliCommandMessages::tr("No word meets the export limits; the file holds no words")));
 }
 
 void ReportExportFailure(CliContext& context, const ExportResult& result)
@@ -261,7 +275,7 @@ void ReportExportFailure(CliContext& context, const ExportResult& result)
     case ExportResult::Status::Cancelled: return;
     case ExportResult::Status::TemplateUnreadable: ReportFailure(context, result.file, false); return;
     case ExportResult::Status::TemplateEmpty:
-        ReportError(context, result.file.path, "the report template is empty");
+        ReportError(context, result.file.path, CliText::Fill(CliCommandMessages::tr("the report template is empty")));
         return;
     case ExportResult::Status::CannotWrite: ReportFailure(context, result.file, true); return;
     }
@@ -351,7 +365,10 @@ int Context(const CliRequest& request, CliContext& context)
     // characters of a damaged text; the page is built all the same, but not
     // silently.
     if (const std::size_t replaced = Unicode::PrepareText(word).replaced; replaced > 0)
-        context.err.Write(std::to_string(replaced) + " invalid byte sequence(s) of the word were replaced by U+FFFD\n");
+        context.err.Write(
+            CliText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) of the word were replaced by U+FFFD",
+                                                 nullptr, CliText::Count(replaced))) +
+            "\n");
 
     // The links the word context dialog gives, from the same settings.
     const ContextPageLinks links = languages.MakeContextPageLinks(settings, from, to);
@@ -435,12 +452,12 @@ int Run(const CliRequest& request, CliContext& context)
             what += " " + request.subcommand;
         if (!request.path.empty())
             what += " " + InputName(request.path);
-        ReportError(context, what, "not enough memory for this file");
+        ReportError(context, what, CliText::Fill(CliCommandMessages::tr("not enough memory for this file")));
         return kExitFile;
     }
     // A full disk behind a redirection must not pass for success.
     if (!context.out.Flush()) {
-        ReportError(context, "standard output", "cannot write");
+        ReportError(context, CliFiles::OutputName("-"), CliText::Fill(CliCommandMessages::tr("cannot write")));
         return kExitFile;
     }
     return status;

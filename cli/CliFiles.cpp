@@ -3,8 +3,12 @@
 #include "archive/ArchiveError.h"
 #include "archive/FileIdentity.h"
 #include "archive/FileInput.h"
+#include "cli/CliText.h"
 #include "core/WordDataList.h"
 #include "persist/AnalysisFile.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <optional>
@@ -14,21 +18,21 @@ namespace CliFiles {
 
 namespace {
 
-std::string WithReason(std::string what, const std::string& reason)
+struct CliFileMessages {
+    Q_DECLARE_TR_FUNCTIONS(CliFileMessages)
+};
+
+std::string WithReason(const QString& what, const std::string& reason)
 {
-    if (!reason.empty())
-        what += " (" + reason + ")";
-    return what;
+    if (reason.empty())
+        return CliText::Fill(what);
+    //: A failure and the system's reason for it, such as "cannot open file (Permission denied)".
+    return CliText::Fill(CliFileMessages::tr("%1 (%2)"), {CliText::Fill(what), reason});
 }
 
 std::string FormatSize(std::uint64_t bytes)
 {
-    char text[32];
-    if (bytes >= (std::uint64_t{1} << 30))
-        std::snprintf(text, sizeof text, "%.1f GiB", static_cast<double>(bytes) / (1u << 30));
-    else
-        std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1u << 20));
-    return text;
+    return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeIecFormat).toStdString();
 }
 
 // The identity of what the command reads, for the same-file check.
@@ -44,29 +48,50 @@ void ReportError(CliContext& context, const std::string& name, const std::string
     context.err.Write(std::string(kProgram) + ": " + name + ": " + what + "\n");
 }
 
+std::string DamageName(ArchiveErrorKind kind)
+{
+    switch (kind) {
+    case ArchiveErrorKind::EndOfFile: return CliText::Fill(CliFileMessages::tr("end of file"));
+    case ArchiveErrorKind::BadIndex: return CliText::Fill(CliFileMessages::tr("bad index"));
+    case ArchiveErrorKind::BadClass: return CliText::Fill(CliFileMessages::tr("bad class"));
+    case ArchiveErrorKind::BadSchema: return CliText::Fill(CliFileMessages::tr("bad schema"));
+    case ArchiveErrorKind::WriteFailed: return CliText::Fill(CliFileMessages::tr("write failed"));
+    case ArchiveErrorKind::TrailingBytes: return CliText::Fill(CliFileMessages::tr("trailing bytes"));
+    case ArchiveErrorKind::DuplicateKey: return CliText::Fill(CliFileMessages::tr("duplicate key"));
+    }
+    return ArchiveErrorKindName(kind);
+}
+
 std::string DescribeFailure(const FileResult& result, bool writing)
 {
     switch (result.status) {
     case FileResult::Status::Ok: return {};
     case FileResult::Status::Damaged:
         if (result.archiveError)
-            return std::string("unexpected file format (") + ArchiveErrorKindName(*result.archiveError) + ")";
-        return "unexpected file format";
+            //: %1 says how the file is damaged, such as "end of file".
+            return CliText::Fill(CliFileMessages::tr("unexpected file format (%1)"),
+                                 {DamageName(*result.archiveError)});
+        return CliText::Fill(CliFileMessages::tr("unexpected file format"));
     case FileResult::Status::CannotOpen:
-        return WithReason(writing ? "cannot create file" : "cannot open file", result.SystemReason());
-    case FileResult::Status::WriteFailed: return WithReason("cannot write file", result.SystemReason());
+        return WithReason(writing ? CliFileMessages::tr("cannot create file") : CliFileMessages::tr("cannot open file"),
+                          result.SystemReason());
+    case FileResult::Status::WriteFailed:
+        return WithReason(CliFileMessages::tr("cannot write file"), result.SystemReason());
     case FileResult::Status::TooLarge:
-        return "the file is larger than " + FormatSize(result.limit) + ", the most " + kProgram +
-               " reads on this machine";
-    case FileResult::Status::NotAFile: return "is a folder or a device, not a file";
+        return CliText::Fill(CliFileMessages::tr("the file is larger than %1, the most %2 reads on this machine"),
+                             {FormatSize(result.limit), kProgram});
+    case FileResult::Status::NotAFile: return CliText::Fill(CliFileMessages::tr("is a folder or a device, not a file"));
     case FileResult::Status::HardLinked:
-        return "the file has " + std::to_string(result.links) +
-               " names (hard links), and replacing it would leave the others with the old content; write to "
-               "another name, or remove the other links first";
-    case FileResult::Status::SameFile: return "is the input file " + result.otherPath + "; choose another output";
-    case FileResult::Status::OutOfMemory: return "not enough memory";
+        return CliText::Fill(
+            CliFileMessages::tr("the file has %n names (hard links), and replacing it would leave the "
+                                "others with the old content; write to another name, or remove the other "
+                                "links first",
+                                nullptr, CliText::Count(result.links)));
+    case FileResult::Status::SameFile:
+        return CliText::Fill(CliFileMessages::tr("is the input file %1; choose another output"), {result.otherPath});
+    case FileResult::Status::OutOfMemory: return CliText::Fill(CliFileMessages::tr("not enough memory"));
     }
-    return "failed";
+    return CliText::Fill(CliFileMessages::tr("failed"));
 }
 
 void ReportFailure(CliContext& context, const FileResult& result, bool writing)
@@ -76,7 +101,12 @@ void ReportFailure(CliContext& context, const FileResult& result, bool writing)
 
 std::string InputName(const std::string& path)
 {
-    return path == "-" ? "standard input" : path;
+    return path == "-" ? CliText::Fill(CliFileMessages::tr("standard input")) : path;
+}
+
+std::string OutputName(const std::string& path)
+{
+    return path == "-" ? CliText::Fill(CliFileMessages::tr("standard output")) : path;
 }
 
 FileResult ReadInputBytes(const std::string& path, CliContext& context, std::string& bytes, std::uint64_t limit)
@@ -122,7 +152,7 @@ bool OutputIsAnInput(const std::string& output, const std::vector<std::string>& 
 Destination OutputDestination(const std::string& output)
 {
     if (output == "-")
-        return Destination::Descriptor(STDOUT_FILENO, "standard output");
+        return Destination::Descriptor(STDOUT_FILENO, OutputName(output));
     return output;
 }
 

@@ -24,6 +24,8 @@ void ReportFailure(CliContext& context, const FileResult& result, bool writing);
 
 // "standard input" for "-", otherwise the path as given.
 std::string InputName(const std::string& path);
+// "standard output" for "-", otherwise the path as given.
+std::string OutputName(const std::string& path);
 
 // Reads a named file, a pipe or a device, or standard input for "-", whole
 // and within limit (0: the machine's default).

@@ -1,6 +1,9 @@
 #include "cli/CliHelp.h"
 
+#include "cli/CliText.h"
 #include "settings/LanguageList.h"
+
+#include <QCoreApplication>
 
 #include <string_view>
 #include <vector>
@@ -12,52 +15,58 @@ namespace {
 // The column where descriptions start, as in the option lists of GNU tools.
 constexpr std::size_t kDescriptionColumn = 29;
 
+struct CliHelpText {
+    Q_DECLARE_TR_FUNCTIONS(CliHelpText)
+};
+
+// The usage lines are the command's syntax and stay as they are in every
+// language; the descriptions are translated, a line break where the
+// translator puts one.
 struct Entry {
     std::string_view command; // "known add" for an action of known
     std::string_view usage;
-    std::vector<std::string_view> description; // lines
+    const char* description; // untranslated, lines separated by \n
 };
 
 const std::vector<Entry>& Commands()
 {
     static const std::vector<Entry> entries = {
-        {"analyze",
-         "analyze INPUT [-o OUT] [--from LANG]",
-         {"analyse a book or a text (- reads standard input), print its statistics, save it with -o;",
-          "INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and",
-          "what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);",
-          "LANG is the text's language (default: the saved From language)"}},
-        {"stats", "stats FILE", {"print the statistics of a saved analysis (.cool)"}},
-        {"words",
-         "words FILE [--sort COLUMN[:asc|:desc]] [--json] [--lang CODE [--status] [--hide-known]]",
-         {"list the words of a saved analysis: word, translation, count; --status adds each word's",
-          "status in the vocabulary, --hide-known leaves out the known and ignored words"}},
-        {"sentences", "sentences FILE", {"list the sentences of a saved analysis, numbered"}},
-        {"export-html",
-         "export-html FILE -o REPORT [--template T] [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
-         {"write the HTML report of a saved analysis from the report template",
-          "(default: the installed browser/lv_template.html)"}},
-        {"export-fly",
-         "export-fly FILE -o QUIZ [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
-         {"write the words of a saved analysis as a Recallio quiz list (.fly)"}},
-        {"context",
-         "context FILE WORD [-o PAGE] [--from LANG] [--to LANG]",
-         {"write the page of every sentence that uses WORD (to standard output",
-          "without -o), with dictionary and translation links"}},
-        {"known",
-         "known ACTION --lang CODE [ARGUMENTS]",
-         {"the learner's vocabulary across documents, one list per language: the actions are below"}},
-        {"coverage",
-         "coverage FILE --lang CODE",
-         {"print how much of a saved analysis the vocabulary covers: the known words, the share",
-          "of the running text that known and ignored words make up, and how many more of its",
-          "most frequent words take that share to 95%"}},
+        {"analyze", "analyze INPUT [-o OUT] [--from LANG]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "analyse a book or a text (- reads standard input), print its statistics, save it with -o;\n"
+                           "INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and\n"
+                           "what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);\n"
+                           "LANG is the text's language (default: the saved From language)")},
+        {"stats", "stats FILE", QT_TRANSLATE_NOOP("CliHelpText", "print the statistics of a saved analysis (.cool)")},
+        {"words", "words FILE [--sort COLUMN[:asc|:desc]] [--json] [--lang CODE [--status] [--hide-known]]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "list the words of a saved analysis: word, translation, count; --status adds each word's\n"
+                           "status in the vocabulary, --hide-known leaves out the known and ignored words")},
+        {"sentences", "sentences FILE",
+         QT_TRANSLATE_NOOP("CliHelpText", "list the sentences of a saved analysis, numbered")},
+        {"export-html", "export-html FILE -o REPORT [--template T] [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
+         QT_TRANSLATE_NOOP("CliHelpText", "write the HTML report of a saved analysis from the report template\n"
+                                          "(default: the installed browser/lv_template.html)")},
+        {"export-fly", "export-fly FILE -o QUIZ [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
+         QT_TRANSLATE_NOOP("CliHelpText", "write the words of a saved analysis as a Recallio quiz list (.fly)")},
+        {"context", "context FILE WORD [-o PAGE] [--from LANG] [--to LANG]",
+         QT_TRANSLATE_NOOP("CliHelpText", "write the page of every sentence that uses WORD (to standard output\n"
+                                          "without -o), with dictionary and translation links")},
+        {"known", "known ACTION --lang CODE [ARGUMENTS]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "the learner's vocabulary across documents, one list per language: the actions are below")},
+        {"coverage", "coverage FILE --lang CODE",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "print how much of a saved analysis the vocabulary covers: the known words, the share\n"
+                           "of the running text that known and ignored words make up, and how many more of its\n"
+                           "most frequent words take that share to 95%")},
         {"export-anki",
          "export-anki FILE -o OUT.apkg|OUT.txt --lang CODE [--status S[,S]] [--deck NAME] [--sort COLUMN[:asc|:desc]] "
          "[EXPORT OPTIONS]",
-         {"write flashcards for Anki of the words with the statuses S (default: new,learning), with",
-          "the first sentence of each: a deck package (.apkg) or Anki's text import (.txt, or - for",
-          "standard output); the deck is named after FILE unless --deck names it"}},
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "write flashcards for Anki of the words with the statuses S (default: new,learning), with\n"
+                           "the first sentence of each: a deck package (.apkg) or Anki's text import (.txt, or - for\n"
+                           "standard output); the deck is named after FILE unless --deck names it")},
     };
     return entries;
 }
@@ -65,51 +74,63 @@ const std::vector<Entry>& Commands()
 const std::vector<Entry>& KnownActions()
 {
     static const std::vector<Entry> entries = {
-        {"known add", "known add --lang CODE WORD...", {"mark the words known"}},
-        {"known remove",
-         "known remove --lang CODE WORD...",
-         {"forget the words: their status, translation and the documents they were seen in"}},
-        {"known mark", "known mark --lang CODE --status S WORD...", {"give the words the status S"}},
-        {"known list",
-         "known list --lang CODE [--status S[,S]]",
-         {"print the vocabulary, one word a line: word<TAB>status<TAB>translation"}},
-        {"known import",
-         "known import --lang CODE FILE",
-         {"add a word list in UTF-8: one word per line (marked known), or the lines that",
-          "known list prints; all of it or, on any error, nothing"}},
-        {"known export",
-         "known export --lang CODE [--status S[,S]] [-o FILE]",
-         {"write the vocabulary as known list prints it (to standard output without -o)"}},
+        {"known add", "known add --lang CODE WORD...", QT_TRANSLATE_NOOP("CliHelpText", "mark the words known")},
+        {"known remove", "known remove --lang CODE WORD...",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "forget the words: their status, translation and the documents they were seen in")},
+        {"known mark", "known mark --lang CODE --status S WORD...",
+         QT_TRANSLATE_NOOP("CliHelpText", "give the words the status S")},
+        {"known list", "known list --lang CODE [--status S[,S]]",
+         QT_TRANSLATE_NOOP("CliHelpText", "print the vocabulary, one word a line: word<TAB>status<TAB>translation")},
+        {"known import", "known import --lang CODE FILE",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "add a word list in UTF-8: one word per line (marked known), or the lines that\n"
+                           "known list prints; all of it or, on any error, nothing")},
+        {"known export", "known export --lang CODE [--status S[,S]] [-o FILE]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "write the vocabulary as known list prints it (to standard output without -o)")},
     };
     return entries;
 }
 
-void AppendEntry(std::string& text, const Entry& entry)
+// Lines of the description column: the first beside what stands in front of
+// it when that leaves room, the others below it.
+void AppendColumns(std::string& text, const std::string& front, const std::string& description)
 {
-    std::string line = "  " + std::string(entry.usage);
+    std::string line = "  " + front;
     const std::string indent(kDescriptionColumn, ' ');
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= description.size();) {
+        const std::size_t end = std::min(description.find('\n', start), description.size());
+        lines.push_back(description.substr(start, end - start));
+        start = end + 1;
+    }
     std::size_t first = 0;
-    if (line.size() + 1 < kDescriptionColumn && !entry.description.empty()) {
+    if (line.size() + 1 < kDescriptionColumn && !description.empty()) {
         line.resize(kDescriptionColumn, ' ');
-        line += entry.description.front();
+        line += lines.front();
         first = 1;
     }
     text += line + "\n";
-    for (std::size_t i = first; i < entry.description.size(); ++i)
-        text += indent + std::string(entry.description[i]) + "\n";
+    if (description.empty())
+        return;
+    for (std::size_t i = first; i < lines.size(); ++i)
+        text += indent + lines[i] + "\n";
+}
+
+void AppendEntry(std::string& text, const Entry& entry)
+{
+    AppendColumns(text, std::string(entry.usage), CliText::Fill(CliHelpText::tr(entry.description)));
 }
 
 // The table's codes, as "en, it, ... or ko".
 std::string LanguageCodeList()
 {
     const LanguageList languages;
-    std::string text;
-    for (int i = 0; i < languages.GetCount(); ++i) {
-        if (i > 0)
-            text += i + 1 == languages.GetCount() ? " or " : ", ";
-        text += languages.GetLanguage(i).m_code;
-    }
-    return text;
+    std::vector<std::string> codes;
+    for (int i = 0; i < languages.GetCount(); ++i)
+        codes.push_back(languages.GetLanguage(i).m_code);
+    return CliText::OrList(codes);
 }
 
 // The one-line notes, each with the word of a usage line it explains.
@@ -121,33 +142,70 @@ struct Note {
 std::vector<Note> Notes()
 {
     return {
-        {"FILE", "FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the FILE of known export and the\n"
-                 "OUT of export-anki may be - for standard output."},
-        {"COLUMN", "COLUMN is index, word, translation or count."},
-        {"LANG", "LANG is " + LanguageCodeList() + "."},
-        {"CODE", "CODE is the language's ISO 639 code of two or three letters, such as en, es or ru."},
-        {" S", "S is new, learning, known or ignored."},
+        {"FILE", CliText::Fill(CliHelpText::tr("FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the "
+                                               "FILE of known export and the\n"
+                                               "OUT of export-anki may be - for standard output."))},
+        {"COLUMN", CliText::Fill(CliHelpText::tr("COLUMN is index, word, translation or count."))},
+        {"LANG", CliText::Fill(CliHelpText::tr("LANG is %1."), {LanguageCodeList()})},
+        {"CODE", CliText::Fill(CliHelpText::tr("CODE is the language's ISO 639 code of two or three letters, such as "
+                                               "en, es or ru."))},
+        {" S", CliText::Fill(CliHelpText::tr("S is new, learning, known or ignored."))},
     };
 }
 
-const char kExportOptions[] =
-    "Export options (the saved settings apply unless these change them for this run):\n"
-    "  --min N                    leave out words counted fewer than N times (N <= 0: no minimum)\n"
-    "  --max N                    leave out words counted more than N times (N <= 0: no maximum)\n"
-    "  --max-entries N            write at most N words (N <= 0: no limit)\n"
-    "  --no-max-entries           write every word that passes the counts\n"
-    "  --translations, --no-translations\n"
-    "                             include or leave out each word's translation\n";
+// An option and what it does, as the option blocks list them.
+struct OptionLine {
+    const char* option;
+    const char* description; // untranslated
+};
 
-const char kVocabularyOptions[] =
-    "Vocabulary options (every command that takes --lang):\n"
-    "  --store PATH               the vocabulary to use (default: Lexivore/vocabulary.sqlite in\n"
-    "                             $XDG_DATA_HOME, or in ~/.local/share); the desktop program and\n"
-    "                             lexivore-cli may use one at the same time\n";
+void AppendOptions(std::string& text, std::initializer_list<OptionLine> options)
+{
+    for (const OptionLine& option : options)
+        AppendColumns(text, option.option, CliText::Fill(CliHelpText::tr(option.description)));
+}
 
-const char kExitStatus[] =
-    "Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or is damaged\n"
-    "(or not enough memory), 3 a text too short to analyse.\n";
+std::string ExportOptions()
+{
+    std::string text = CliText::Fill(
+        CliHelpText::tr("Export options (the saved settings apply unless these change them for this run):"));
+    text += '\n';
+    AppendOptions(
+        text, {
+                  {"--min N", QT_TRANSLATE_NOOP("CliHelpText", "leave out words counted fewer than N times (N <= 0: no "
+                                                               "minimum)")},
+                  {"--max N", QT_TRANSLATE_NOOP("CliHelpText", "leave out words counted more than N times (N <= 0: no "
+                                                               "maximum)")},
+                  {"--max-entries N", QT_TRANSLATE_NOOP("CliHelpText", "write at most N words (N <= 0: no limit)")},
+                  {"--no-max-entries", QT_TRANSLATE_NOOP("CliHelpText", "write every word that passes the counts")},
+                  {"--translations, --no-translations",
+                   QT_TRANSLATE_NOOP("CliHelpText", "include or leave out each word's translation")},
+              });
+    return text;
+}
+
+std::string VocabularyOptions()
+{
+    std::string text = CliText::Fill(CliHelpText::tr("Vocabulary options (every command that takes --lang):"));
+    text += '\n';
+    AppendOptions(
+        text, {
+                  {"--store PATH",
+                   QT_TRANSLATE_NOOP("CliHelpText", "the vocabulary to use (default: Lexivore/vocabulary.sqlite in\n"
+                                                    "$XDG_DATA_HOME, or in ~/.local/share); the desktop program and\n"
+                                                    "lexivore-cli may use one at the same time")},
+              });
+    return text;
+}
+
+std::string ExitStatus()
+{
+    return CliText::Fill(
+               CliHelpText::tr("Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or "
+                               "is damaged\n"
+                               "(or not enough memory), 3 a text too short to analyse.")) +
+           "\n";
+}
 
 // The notes and option blocks that the usage lines refer to.
 std::string NotesFor(const std::vector<const Entry*>& entries)
@@ -163,9 +221,9 @@ std::string NotesFor(const std::vector<const Entry*>& entries)
         if (anyUses(note.placeholder) || (note.placeholder == "FILE" && anyUses("INPUT")))
             text += note.text + "\n";
     if (anyUses("EXPORT OPTIONS"))
-        (text += '\n') += kExportOptions;
+        (text += '\n') += ExportOptions();
     if (anyUses("--lang"))
-        (text += '\n') += kVocabularyOptions;
+        (text += '\n') += VocabularyOptions();
     return text;
 }
 
@@ -173,28 +231,35 @@ std::string NotesFor(const std::vector<const Entry*>& entries)
 
 std::string FullText()
 {
-    std::string text = "Usage: lexivore-cli COMMAND [ARGUMENTS]\n"
-                       "  or:  lexivore-cli COMMAND --help\n"
-                       "\n"
-                       "Commands:\n";
+    std::string text = CliText::Fill(CliHelpText::tr("Usage: %1 COMMAND [ARGUMENTS]\n"
+                                                     "  or:  %1 COMMAND --help\n"),
+                                     {"lexivore-cli"});
+    text += "\n";
+    text += CliText::Fill(CliHelpText::tr("Commands:")) + "\n";
     std::vector<const Entry*> all;
     for (const Entry& entry : Commands()) {
         AppendEntry(text, entry);
         all.push_back(&entry);
     }
-    text += "\nVocabulary (known ACTION):\n";
+    text += '\n';
+    text += CliText::Fill(CliHelpText::tr("Vocabulary (known ACTION):"));
+    text += '\n';
     for (const Entry& entry : KnownActions()) {
         AppendEntry(text, entry);
         all.push_back(&entry);
     }
     text += '\n';
     text += NotesFor(all);
-    text += "\n"
-            "Options:\n"
-            "  -h, --help                 show this help; after a COMMAND, that command's\n"
-            "  --version                  show the version\n"
-            "\n";
-    text += kExitStatus;
+    text += '\n';
+    text += CliText::Fill(CliHelpText::tr("Options:"));
+    text += '\n';
+    AppendOptions(
+        text, {
+                  {"-h, --help", QT_TRANSLATE_NOOP("CliHelpText", "show this help; after a COMMAND, that command's")},
+                  {"--version", QT_TRANSLATE_NOOP("CliHelpText", "show the version")},
+              });
+    text += '\n';
+    text += ExitStatus();
     return text;
 }
 
@@ -208,13 +273,13 @@ std::string CommandText(const std::string& command, const std::string& action)
                 chosen.push_back(&entry);
     if (chosen.empty())
         return FullText();
-    std::string text = "Usage:\n";
+    std::string text = CliText::Fill(CliHelpText::tr("Usage:")) + "\n";
     for (const Entry* entry : chosen)
         AppendEntry(text, *entry);
     text += '\n';
     text += NotesFor(chosen);
     text += '\n';
-    text += kExitStatus;
+    text += ExitStatus();
     return text;
 }
 

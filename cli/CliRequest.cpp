@@ -1,6 +1,9 @@
 #include "cli/CliRequest.h"
 
+#include "cli/CliText.h"
 #include "settings/LanguageList.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -10,6 +13,12 @@
 #include <string_view>
 
 namespace {
+
+struct CliUsageMessages {
+    Q_DECLARE_TR_FUNCTIONS(CliUsageMessages)
+};
+
+using CliText::Fill;
 
 // Every option of every command. An option that the command would ignore is
 // refused by the command's table rather than silently doing nothing: a typo
@@ -112,16 +121,15 @@ bool IsCommandName(std::string_view word)
     return !word.empty() && word.find(' ') == std::string_view::npos;
 }
 
-// "words", "words and export-html", "a, b and c".
-std::string JoinNames(const std::vector<std::string_view>& names, std::string_view last = " and ")
+std::vector<std::string> Strings(std::span<const std::string_view> names)
 {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == names.size() ? last : ", ";
-        text += names[i];
-    }
-    return text;
+    return {names.begin(), names.end()};
+}
+
+// "add, remove, ... or export".
+std::string KnownActionList()
+{
+    return CliText::OrList(Strings(kKnownActions));
 }
 
 // The commands that take an option ("-o" for the output).
@@ -135,7 +143,7 @@ std::string CommandsWith(std::string_view option)
         if (takes)
             names.push_back(rule.name);
     }
-    return JoinNames(names);
+    return CliText::AndList(Strings(names));
 }
 
 CliRequest UsageError(std::string reason)
@@ -181,7 +189,7 @@ std::string LanguageCodes()
     std::vector<std::string> codes;
     for (int i = 0; i < languages.GetCount(); ++i)
         codes.push_back(languages.GetLanguage(i).m_code);
-    return JoinNames({codes.begin(), codes.end()}, " or ");
+    return CliText::OrList(codes);
 }
 
 // The arguments split into options with their values and operands, before
@@ -227,7 +235,7 @@ Scanned Scan(const std::vector<std::string>& arguments)
         const OptionSpec* option = FindOption(name);
         if (!option) {
             if (scanned.error.empty())
-                scanned.error = "unknown option '" + std::string(name) + "'";
+                scanned.error = Fill(CliUsageMessages::tr("unknown option '%1'"), {name});
             continue;
         }
         if (option->name == "-h" || option->name == "--help") {
@@ -249,18 +257,18 @@ Scanned Scan(const std::vector<std::string>& arguments)
                 value = arguments[++i];
             } else {
                 if (scanned.error.empty())
-                    scanned.error = "missing value after '" + std::string(name) + "'";
+                    scanned.error = Fill(CliUsageMessages::tr("missing value after '%1'"), {name});
                 continue;
             }
         } else if (inlineValue) {
             if (scanned.error.empty())
-                (scanned.error = "'").append(name).append("' takes no value");
+                scanned.error = Fill(CliUsageMessages::tr("'%1' takes no value"), {name});
             continue;
         }
         // The same option twice is a mistake in a script, not a choice of the
         // last one.
         if (!scanned.values.emplace(option->name, std::move(value)).second && scanned.error.empty())
-            scanned.error = std::string(option->name) + " is given twice";
+            scanned.error = Fill(CliUsageMessages::tr("%1 is given twice"), {option->name});
     }
     return scanned;
 }
@@ -275,28 +283,30 @@ std::string TakeOperands(const CommandRule& rule, std::span<const std::string> o
     if (operands.size() < expected) {
         std::string_view missing = rule.operands[operands.size()];
         if (missing.ends_with("..."))
-            return command + ": give at least one " + std::string(missing.substr(0, missing.size() - 3));
-        return command + ": " + std::string(missing) + " is missing";
+            return Fill(CliUsageMessages::tr("%1: give at least one %2"),
+                        {command, missing.substr(0, missing.size() - 3)});
+        return Fill(CliUsageMessages::tr("%1: %2 is missing"), {command, missing});
     }
     if (operands.size() > expected && !repeated) {
         if (expected == 0)
-            return command + ": nothing more is expected, not '" + operands.front() + "'";
+            return Fill(CliUsageMessages::tr("%1: nothing more is expected, not '%2'"), {command, operands.front()});
         if (expected == 1)
-            return command + ": only one " + std::string(rule.operands[0]) + " is allowed";
-        return command + ": only " + JoinNames(rule.operands) + " are expected";
+            return Fill(CliUsageMessages::tr("%1: only one %2 is allowed"), {command, rule.operands[0]});
+        return Fill(CliUsageMessages::tr("%1: only %2 are expected"),
+                    {command, CliText::AndList(Strings(rule.operands))});
     }
     for (std::size_t i = 0; i < expected; ++i) {
         const std::string_view name = rule.operands[i];
         if (name.ends_with("...")) {
             for (std::size_t j = i; j < operands.size(); ++j) {
                 if (operands[j].empty())
-                    return command + ": a " + std::string(name.substr(0, name.size() - 3)) + " is empty";
+                    return Fill(CliUsageMessages::tr("%1: a %2 is empty"), {command, name.substr(0, name.size() - 3)});
                 request.words.push_back(operands[j]);
             }
             break;
         }
         if (operands[i].empty())
-            return command + ": " + std::string(name) + " is empty";
+            return Fill(CliUsageMessages::tr("%1: %2 is empty"), {command, name});
         if (name == "WORD")
             request.word = operands[i];
         else
@@ -314,7 +324,7 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
                                   ? !rule.outputName.empty()
                                   : std::find(rule.options.begin(), rule.options.end(), name) != rule.options.end();
         if (!accepted)
-            return command + ": " + std::string(name) + " is only for " + CommandsWith(name);
+            return Fill(CliUsageMessages::tr("%1: %2 is only for %3"), {command, name, CommandsWith(name)});
     }
     auto given = [&](std::string_view name) -> const std::string* {
         auto it = scanned.values.find(name);
@@ -323,21 +333,23 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
 
     if (const std::string* output = given("-o")) {
         if (output->empty())
-            return command + ": -o needs a file name";
+            return Fill(CliUsageMessages::tr("%1: %2 needs a file name"), {command, "-o"});
         if (*output == "-" && !rule.outputMayBeStandardOutput)
-            return command + ": -o - is not possible, the statistics go to standard output";
+            return Fill(CliUsageMessages::tr("%1: -o - is not possible, the statistics go to standard output"),
+                        {command});
         request.outputPath = *output;
     } else if (rule.outputRequired) {
-        return command + ": -o " + std::string(rule.outputName) + " is missing";
+        return Fill(CliUsageMessages::tr("%1: %2 is missing"), {command, "-o " + std::string(rule.outputName)});
     }
     if (const std::string* templateFile = given("--template")) {
         if (templateFile->empty())
-            return command + ": --template needs a file name";
+            return Fill(CliUsageMessages::tr("%1: %2 needs a file name"), {command, "--template"});
         request.templatePath = *templateFile;
     }
     if (const std::string* sort = given("--sort"); sort && !ParseSortOption(*sort, request.rows))
-        return command + ": --sort takes index, word, translation or count, optionally with :asc or :desc, not '" +
-               *sort + "'";
+        return Fill(CliUsageMessages::tr("%1: --sort takes index, word, translation or count, optionally with :asc or "
+                                         ":desc, not '%2'"),
+                    {command, *sort});
 
     ExportOverrides& overrides = request.exportOverrides;
     const std::pair<std::string_view, std::optional<std::int32_t>&> limits[] = {
@@ -346,20 +358,22 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
         if (const std::string* text = given(name)) {
             std::int32_t number = 0;
             if (!ParseLimit(*text, number))
-                return command + ": " + std::string(name) + " takes a whole number, not '" + *text + "'";
+                return Fill(CliUsageMessages::tr("%1: %2 takes a whole number, not '%3'"), {command, name, *text});
             value = number;
         }
     }
     // Both on (above 0) and crossed, no word could ever pass.
     if (overrides.minCount && overrides.maxCount && *overrides.minCount > 0 && *overrides.maxCount > 0 &&
         *overrides.minCount > *overrides.maxCount)
-        return command + ": --min " + std::to_string(*overrides.minCount) + " is above --max " +
-               std::to_string(*overrides.maxCount) + ", so no word could pass";
+        return Fill(CliUsageMessages::tr("%1: --min %2 is above --max %3, so no word could pass"),
+                    {command, std::to_string(*overrides.minCount), std::to_string(*overrides.maxCount)});
     if (given("--max-entries") && given("--no-max-entries"))
-        return command + ": --max-entries and --no-max-entries exclude each other";
+        return Fill(CliUsageMessages::tr("%1: %2 and %3 exclude each other"),
+                    {command, "--max-entries", "--no-max-entries"});
     overrides.noMaxEntries = given("--no-max-entries") != nullptr;
     if (given("--translations") && given("--no-translations"))
-        return command + ": --translations and --no-translations exclude each other";
+        return Fill(CliUsageMessages::tr("%1: %2 and %3 exclude each other"),
+                    {command, "--translations", "--no-translations"});
     if (given("--translations"))
         overrides.includeTranslation = true;
     else if (given("--no-translations"))
@@ -371,8 +385,8 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
         if (const std::string* code = given(name)) {
             index = LanguageFromCode(*code);
             if (!index)
-                return command + ": " + std::string(name) + " takes a language code (" + LanguageCodes() + "), not '" +
-                       *code + "'";
+                return Fill(CliUsageMessages::tr("%1: %2 takes a language code (%3), not '%4'"),
+                            {command, name, LanguageCodes(), *code});
         }
     }
     request.json = given("--json") != nullptr;
@@ -380,12 +394,12 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
     // The vocabulary's options.
     if (const std::string* store = given("--store")) {
         if (store->empty())
-            return command + ": --store needs a file name";
+            return Fill(CliUsageMessages::tr("%1: %2 needs a file name"), {command, "--store"});
         request.storePath = *store;
     }
     if (const std::string* deck = given("--deck")) {
         if (deck->empty())
-            return command + ": --deck needs a name";
+            return Fill(CliUsageMessages::tr("%1: --deck needs a name"), {command});
         request.deck = *deck;
     }
     if (const std::string* language = given("--lang"))
@@ -396,15 +410,19 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
         request.hideKnown = given("--hide-known") != nullptr;
         const bool vocabulary = request.showStatus || request.hideKnown;
         if (vocabulary && !request.language)
-            return command + ": --status and --hide-known need --lang CODE (the language of the words, such as en)";
+            return Fill(
+                CliUsageMessages::tr("%1: --status and --hide-known need --lang CODE (the language of the words, "
+                                     "such as en)"),
+                {command});
         if (!vocabulary && (request.language || request.storePath))
-            return command + ": --lang and --store go with --status or --hide-known";
+            return Fill(CliUsageMessages::tr("%1: --lang and --store go with --status or --hide-known"), {command});
     } else {
         if (status)
             request.status = *status;
         const bool vocabulary = std::find(rule.options.begin(), rule.options.end(), "--lang") != rule.options.end();
         if (vocabulary && (!request.language || request.language->empty()))
-            return command + ": --lang CODE is required (the language of the words, such as en)";
+            return Fill(CliUsageMessages::tr("%1: --lang CODE is required (the language of the words, such as en)"),
+                        {command});
     }
     return {};
 }
@@ -433,24 +451,23 @@ CliRequest ParseCliRequest(const std::vector<std::string>& arguments)
     if (!scanned.error.empty())
         return UsageError(scanned.error);
     if (scanned.operands.empty())
-        return UsageError("no command given");
+        return UsageError(Fill(CliUsageMessages::tr("no command given")));
     request.command = scanned.operands.front();
     std::size_t named = 1; // the operands that name the command
     std::string name = request.command;
     if (request.command == "known") {
         if (scanned.operands.size() < 2)
-            return UsageError("known: ACTION is missing (" +
-                              JoinNames({std::begin(kKnownActions), std::end(kKnownActions)}, " or ") + ")");
+            return UsageError(Fill(CliUsageMessages::tr("%1: ACTION is missing (%2)"), {"known", KnownActionList()}));
         request.subcommand = scanned.operands[1];
         name += " " + request.subcommand;
         named = 2;
         if (!IsCommandName(request.subcommand) || !FindCommand(name))
-            return UsageError("known: unknown action '" + request.subcommand + "' (use " +
-                              JoinNames({std::begin(kKnownActions), std::end(kKnownActions)}, " or ") + ")");
+            return UsageError(Fill(CliUsageMessages::tr("%1: unknown action '%2' (use %3)"),
+                                   {"known", request.subcommand, KnownActionList()}));
     }
     const CommandRule* rule = IsCommandName(request.command) ? FindCommand(name) : nullptr;
     if (!rule)
-        return UsageError("unknown command '" + request.command + "'");
+        return UsageError(Fill(CliUsageMessages::tr("unknown command '%1'"), {request.command}));
     const std::span<const std::string> operands(scanned.operands.data() + named, scanned.operands.size() - named);
     if (std::string error = TakeOperands(*rule, operands, request); !error.empty())
         return UsageError(std::move(error));

@@ -4,6 +4,8 @@
 #include "archive/AtomicFile.h"
 #include "archive/FileResult.h"
 #include "cli/CliFiles.h"
+#include "cli/CliText.h"
+#include "cli/StoreMessages.h"
 #include "cli/TerminalProgress.h"
 #include "cli/WordListing.h"
 #include "cli/WordOrder.h"
@@ -19,6 +21,8 @@
 #include "vocab/WordListText.h"
 #include "vocab/WordText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -29,6 +33,12 @@
 namespace VocabCommands {
 
 namespace {
+
+struct CliVocabularyMessages {
+    Q_DECLARE_TR_FUNCTIONS(CliVocabularyMessages)
+};
+
+using CliText::Fill;
 
 constexpr int kExitOk = 0;
 constexpr int kExitUsage = 1;
@@ -50,12 +60,15 @@ void Report(CliContext& context, const std::string& what)
 bool CheckLanguage(const VocabRequest& request, const char* command, CliContext& context)
 {
     if (request.language.empty()) {
-        Report(context, std::string(command) + ": --lang CODE is required (the language of the words, such as en)");
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: --lang CODE is required (the language of the words, such as en)"),
+                    {command}));
         return false;
     }
     if (!VocabularyStore::IsLanguageCode(request.language)) {
-        Report(context, std::string(command) + ": \"" + request.language +
-                            "\" is not a language code (two letters, such as en or es)");
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: \"%2\" is not a language code (two letters, such as en or es)"),
+                    {command, request.language}));
         return false;
     }
     return true;
@@ -72,8 +85,9 @@ std::optional<std::vector<WordStatus>> ParseStatuses(std::string_view text, cons
         const std::string_view name = WordText::Trim(text.substr(start, comma - start));
         const std::optional<WordStatus> status = ParseStatus(name);
         if (!status) {
-            Report(context, std::string(command) + ": unknown status \"" + std::string(name) +
-                                "\" (use new, learning, known or ignored)");
+            Report(context,
+                   Fill(CliVocabularyMessages::tr("%1: unknown status \"%2\" (use new, learning, known or ignored)"),
+                        {command, name}));
             return std::nullopt;
         }
         statuses.push_back(*status);
@@ -88,7 +102,8 @@ bool OpenStore(const VocabRequest& request, VocabularyStore& store, bool writing
 {
     const std::string path = StorePath(request);
     if (path.empty()) {
-        Report(context, "no place for the vocabulary: set HOME or XDG_DATA_HOME, or give --store PATH");
+        Report(context, Fill(CliVocabularyMessages::tr(
+                            "no place for the vocabulary: set HOME or XDG_DATA_HOME, or give --store PATH")));
         return false;
     }
     const StoreResult result =
@@ -96,17 +111,17 @@ bool OpenStore(const VocabRequest& request, VocabularyStore& store, bool writing
     if (result.ok())
         return true;
     if (result.kind == StoreResult::Kind::NewerVersion && store.IsOpen() && !writing) {
-        Report(context, "warning: " + result.Describe());
+        Report(context, Fill(CliVocabularyMessages::tr("warning: %1"), {StoreMessages::Describe(result)}));
         return true;
     }
-    Report(context, result.Describe());
+    Report(context, StoreMessages::Describe(result));
     return false;
 }
 
 // A store error, reported; the exit status for it.
 int StoreFailure(const StoreResult& result, CliContext& context)
 {
-    Report(context, result.Describe());
+    Report(context, StoreMessages::Describe(result));
     return result.kind == StoreResult::Kind::BadInput ? kExitUsage : kExitFile;
 }
 
@@ -138,7 +153,7 @@ int ChangeStatus(const VocabRequest& request, CliContext& context, const char* c
     if (!CheckLanguage(request, command, context))
         return kExitUsage;
     if (request.words.empty()) {
-        Report(context, std::string(command) + ": give at least one WORD");
+        Report(context, Fill(CliVocabularyMessages::tr("%1: give at least one %2"), {command, "WORD"}));
         return kExitUsage;
     }
     VocabularyStore store;
@@ -187,7 +202,7 @@ bool LookUpWords(const VocabRequest& request, std::span<const WordData* const> w
         for (std::size_t i = 0; i < count; ++i)
             batch.push_back(words[first + i]->m_word);
         if (const StoreResult result = store.Lookup(request.language, batch, found); !result.ok()) {
-            Report(context, result.Describe());
+            Report(context, StoreMessages::Describe(result));
             return false;
         }
         take(first, found);
@@ -237,12 +252,15 @@ int KnownAdd(const VocabRequest& request, CliContext& context)
 int KnownMark(const VocabRequest& request, CliContext& context)
 {
     if (!request.status) {
-        Report(context, "known mark: --status S is required (new, learning, known or ignored)");
+        Report(context, Fill(CliVocabularyMessages::tr("%1: --status S is required (new, learning, known or ignored)"),
+                             {"known mark"}));
         return kExitUsage;
     }
     const std::optional<WordStatus> status = ParseStatus(WordText::Trim(*request.status));
     if (!status) {
-        Report(context, "known mark: unknown status \"" + *request.status + "\" (use new, learning, known or ignored)");
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: unknown status \"%2\" (use new, learning, known or ignored)"),
+                    {"known mark", *request.status}));
         return kExitUsage;
     }
     return ChangeStatus(request, context, "known mark", *status);
@@ -253,7 +271,7 @@ int KnownRemove(const VocabRequest& request, CliContext& context)
     if (!CheckLanguage(request, "known remove", context))
         return kExitUsage;
     if (request.words.empty()) {
-        Report(context, "known remove: give at least one WORD");
+        Report(context, Fill(CliVocabularyMessages::tr("%1: give at least one %2"), {"known remove", "WORD"}));
         return kExitUsage;
     }
     VocabularyStore store;
@@ -269,7 +287,8 @@ int KnownRemove(const VocabRequest& request, CliContext& context)
     // is most often a typing mistake.
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!before[i].found)
-            Report(context, "known remove: \"" + request.words[i] + "\" was not in the vocabulary");
+            Report(context, Fill(CliVocabularyMessages::tr("%1: \"%2\" was not in the vocabulary"),
+                                 {"known remove", request.words[i]}));
     return kExitOk;
 }
 
@@ -310,7 +329,8 @@ int KnownImport(const VocabRequest& request, CliContext& context)
     if (!CheckLanguage(request, "known import", context))
         return kExitUsage;
     if (request.file.empty()) {
-        Report(context, "known import: give the FILE to import (- for standard input)");
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: give the FILE to import (- for standard input)"), {"known import"}));
         return kExitUsage;
     }
     std::string bytes;
@@ -322,7 +342,7 @@ int KnownImport(const VocabRequest& request, CliContext& context)
     const std::string source = CliFiles::InputName(request.file);
     // A plain list of words is a list of words the learner knows.
     if (const StoreResult parsed = WordListText::Parse(bytes, WordStatus::Known, source, entries); !parsed.ok()) {
-        Report(context, parsed.Describe());
+        Report(context, StoreMessages::Describe(parsed));
         return kExitFile;
     }
     bytes = std::string();
@@ -334,7 +354,7 @@ int KnownImport(const VocabRequest& request, CliContext& context)
     if (context.progressTerminal) {
         // A list of a hundred thousand words takes a few seconds.
         TerminalProgress progress(context.progressTerminal);
-        progress.Begin("Importing...", false);
+        progress.Begin(Fill(CliVocabularyMessages::tr("Importing...")), false);
         const int upper = static_cast<int>(std::min<std::size_t>(entries.size(), std::numeric_limits<int>::max()));
         progress.SetBounds(0, upper, 1);
         result = store.Import(request.language, entries, &summary, [&](std::size_t done, std::size_t) {
@@ -346,8 +366,12 @@ int KnownImport(const VocabRequest& request, CliContext& context)
     }
     if (!result.ok())
         return StoreFailure(result, context);
-    context.out.Write("Imported " + std::to_string(summary.words) + " words (" + std::to_string(summary.added) +
-                      " new to the vocabulary)\n");
+    // Two counts, two plurals: the sentence is put together from two halves.
+    context.out.Write(
+        Fill(CliVocabularyMessages::tr("%1 (%2)"),
+             {Fill(CliVocabularyMessages::tr("Imported %n words", nullptr, CliText::Count(summary.words))),
+              Fill(CliVocabularyMessages::tr("%n new to the vocabulary", nullptr, CliText::Count(summary.added)))}) +
+        "\n");
     return kExitOk;
 }
 
@@ -365,8 +389,9 @@ int Known(std::string_view subcommand, const VocabRequest& request, CliContext& 
         return KnownImport(request, context);
     if (subcommand == "export")
         return KnownExport(request, context);
-    Report(context, "known: unknown command \"" + std::string(subcommand) +
-                        "\" (use add, remove, mark, list, import or export)");
+    Report(context,
+           Fill(CliVocabularyMessages::tr("%1: unknown command \"%2\" (use add, remove, mark, list, import or export)"),
+                {"known", subcommand}));
     return kExitUsage;
 }
 
@@ -410,14 +435,16 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
     if (!CheckLanguage(request, "export-anki", context))
         return kExitUsage;
     if (!request.output || request.output->empty()) {
-        Report(context, "export-anki: -o OUT.apkg or -o OUT.txt is required");
+        Report(context, Fill(CliVocabularyMessages::tr("%1: -o OUT.apkg or -o OUT.txt is required"), {"export-anki"}));
         return kExitUsage;
     }
     const bool toStandardOutput = *request.output == "-";
     const bool package = EndsWith(*request.output, ".apkg");
     if (!package && !toStandardOutput && !EndsWith(*request.output, ".txt")) {
-        Report(context, "export-anki: " + *request.output +
-                            ": the deck is written as .apkg (a deck package) or .txt (text import); name one");
+        Report(context,
+               Fill(CliVocabularyMessages::tr("%1: %2: the deck is written as .apkg (a deck package) or .txt (text "
+                                              "import); name one"),
+                    {"export-anki", *request.output}));
         return kExitUsage;
     }
     AnkiSelection selection;
@@ -489,8 +516,8 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
         }
     }
     if (deck.notes.empty())
-        Report(context, "export-anki: no word of " + CliFiles::InputName(request.file) +
-                            " has the chosen status; the deck is empty");
+        Report(context, Fill(CliVocabularyMessages::tr("%1: no word of %2 has the chosen status; the deck is empty"),
+                             {"export-anki", CliFiles::InputName(request.file)}));
     return kExitOk;
 }
 

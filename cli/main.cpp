@@ -1,7 +1,10 @@
 #include "cli/CliCommands.h"
+#include "platform/AppPaths.h"
 #include "platform/QSettingsProfileStore.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <string>
@@ -14,6 +17,13 @@ int main(int argc, char* argv[])
     // and a name that is not valid UTF-8 must reach open(2) unchanged.
     const std::vector<std::string> arguments(argv, argv + argc);
     QCoreApplication app(argc, argv);
+    // Messages in the user's language; the listings and statistics that
+    // scripts read stay as they are in every language.
+    InstallTranslations(app, TranslationsFolder(FindInstallFolder()));
+    // The C locale groups no digits; its messages are English, and so are
+    // its numbers: 91,204.
+    if (QLocale().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CliOutput out(stdout);
     CliOutput err(stderr, 0);
     // The same settings the desktop program keeps, under the same names.

@@ -13,10 +13,10 @@ namespace BookImportCommands {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("BookImportCommands", text);
-}
+// The context of this file's texts in the catalogues.
+struct BookImportText {
+    Q_DECLARE_TR_FUNCTIONS(BookImportText)
+};
 
 QString FromProgram(const std::string& text)
 {
@@ -35,16 +35,17 @@ QString Count(std::uint64_t n)
 
 QString FormatName(BookFormat format)
 {
-    return format == BookFormat::Text ? Tr("text") : QString::fromLatin1(BookFormatName(format));
+    return format == BookFormat::Text ? BookImportText::tr("text") : QString::fromLatin1(BookFormatName(format));
 }
 
 QString Units(BookFormat format, std::uint64_t n)
 {
     switch (format) {
-    case BookFormat::Epub: return n == 1 ? Tr("1 chapter") : Tr("%1 chapters").arg(Count(n));
-    case BookFormat::Pdf: return n == 1 ? Tr("1 page") : Tr("%1 pages").arg(Count(n));
+    case BookFormat::Epub:
+        return n == 1 ? BookImportText::tr("1 chapter") : BookImportText::tr("%1 chapters").arg(Count(n));
+    case BookFormat::Pdf: return n == 1 ? BookImportText::tr("1 page") : BookImportText::tr("%1 pages").arg(Count(n));
     case BookFormat::Srt:
-    case BookFormat::Vtt: return n == 1 ? Tr("1 cue") : Tr("%1 cues").arg(Count(n));
+    case BookFormat::Vtt: return n == 1 ? BookImportText::tr("1 cue") : BookImportText::tr("%1 cues").arg(Count(n));
     default: return {};
     }
 }
@@ -54,19 +55,21 @@ QString Units(BookFormat format, std::uint64_t n)
 QString Summary(const ImportResult& result)
 {
     const ImportedText& t = result.imported;
-    QString line = Tr("Read \"%1\": %2").arg(FromProgram(result.fileName), FormatName(t.format));
+    QString line = BookImportText::tr("Read \"%1\": %2").arg(FromProgram(result.fileName), FormatName(t.format));
     if (const QString units = Units(t.format, t.units); !units.isEmpty())
         line += QStringLiteral(", ") + units;
     // A text file always says how it was read; a page or subtitles only
     // when it is not plain UTF-8.
     if (!t.encoding.empty() && (t.format == BookFormat::Text || t.encoding != "UTF-8" || t.encodingDetected))
-        line += QStringLiteral(", ") +
-                (t.encodingDetected ? Tr("detected %1").arg(FromProgram(t.encoding)) : FromProgram(t.encoding));
-    line +=
-        QStringLiteral(", ") + (t.characters == 1 ? Tr("1 character") : Tr("%1 characters").arg(Count(t.characters)));
+        line +=
+            QStringLiteral(", ") + (t.encodingDetected ? BookImportText::tr("detected %1").arg(FromProgram(t.encoding))
+                                                       : FromProgram(t.encoding));
+    line += QStringLiteral(", ") + (t.characters == 1 ? BookImportText::tr("1 character")
+                                                      : BookImportText::tr("%1 characters").arg(Count(t.characters)));
     if (t.replaced > 0)
-        line += QStringLiteral(", ") +
-                (t.replaced == 1 ? Tr("1 bad byte replaced") : Tr("%1 bad bytes replaced").arg(Count(t.replaced)));
+        line += QStringLiteral(", ") + (t.replaced == 1
+                                            ? BookImportText::tr("1 bad byte replaced")
+                                            : BookImportText::tr("%1 bad bytes replaced").arg(Count(t.replaced)));
     return line;
 }
 
@@ -78,22 +81,26 @@ QString FailureMessage(const ImportResult& result)
     using Status = ImportResult::Status;
     switch (result.status) {
     case Status::Ok: return {};
-    case Status::CannotOpen: return Tr("Cannot open %1: %2.").arg(name, reason);
-    case Status::TooLarge: return Tr("%1 is too large to import: %2, and the limit is %3.").arg(name, reason, limit);
-    case Status::Damaged: return Tr("%1 cannot be read because it is damaged: %2.").arg(name, reason);
+    case Status::CannotOpen: return BookImportText::tr("Cannot open %1: %2.").arg(name, reason);
+    case Status::TooLarge:
+        return BookImportText::tr("%1 is too large to import: %2, and the limit is %3.").arg(name, reason, limit);
+    case Status::Damaged: return BookImportText::tr("%1 cannot be read because it is damaged: %2.").arg(name, reason);
     case Status::Encrypted:
-        return Tr("%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that "
-                  "made it and import it again.")
+        return BookImportText::tr(
+                   "%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that "
+                   "made it and import it again.")
             .arg(name, reason);
-    case Status::NoText: return Tr("%1 has no text to read: %2.").arg(name, reason);
+    case Status::NoText: return BookImportText::tr("%1 has no text to read: %2.").arg(name, reason);
     case Status::Unsupported:
-        return Tr("Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text "
-                  "files.")
+        return BookImportText::tr(
+                   "Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text "
+                   "files.")
             .arg(name, reason);
-    case Status::Cancelled: return Tr("The import of %1 was cancelled.").arg(name);
+    case Status::Cancelled: return BookImportText::tr("The import of %1 was cancelled.").arg(name);
     case Status::LimitExceeded:
-        return Tr("%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer's memory look like "
-                  "this.")
+        return BookImportText::tr(
+                   "%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer's memory look like "
+                   "this.")
             .arg(name, reason, limit);
     }
     return {};
@@ -101,9 +108,10 @@ QString FailureMessage(const ImportResult& result)
 
 QString FileFilter()
 {
-    return Tr("Books and texts (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;"
-              "EPUB e-books (*.epub);;PDF documents (*.pdf);;Web pages (*.html *.htm *.xhtml);;"
-              "Subtitles (*.srt *.vtt);;Office documents (*.odt *.docx);;Text files (*.txt *.text);;All files (*)");
+    return BookImportText::tr(
+        "Books and texts (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;"
+        "EPUB e-books (*.epub);;PDF documents (*.pdf);;Web pages (*.html *.htm *.xhtml);;"
+        "Subtitles (*.srt *.vtt);;Office documents (*.odt *.docx);;Text files (*.txt *.text);;All files (*)");
 }
 
 std::optional<BookText> ReadBook(QWidget* window, const QString& path, const ProgressFactory& progress,

@@ -42,7 +42,11 @@ QLineEdit* MakeTextField(QWidget* parent)
 CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CAboutBox"));
-    m_nameVersion = QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName), QString::fromUtf8(kVersionString));
+    // kVersionString is also the name of the settings section, so it stays
+    // English there; here the word "Version" is the user's language.
+    const QString version = QString::fromUtf8(kVersionString);
+    const QString number = version.section(QLatin1Char(' '), -1);
+    m_nameVersion = tr("%1 Version %2").arg(QString::fromUtf8(kProductName), number);
 
     auto* topGroup = new QGroupBox(this);
     auto* icon = new QLabel(topGroup);

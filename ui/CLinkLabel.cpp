@@ -12,8 +12,9 @@
 
 namespace {
 
-const char* const kNotFound = QT_TR_NOOP("The specified file was not found.");
-const char* const kNoAssociation = QT_TR_NOOP("There is no application associated\nwith the given filename extension.");
+const char* const kNotFound = QT_TRANSLATE_NOOP("CLinkLabel", "The specified file was not found.");
+const char* const kNoAssociation =
+    QT_TRANSLATE_NOOP("CLinkLabel", "There is no application associated\nwith the given filename extension.");
 
 } // namespace
 

@@ -84,8 +84,8 @@ void CWordContextDlg::OnInitDialog()
 
     bool written = false;
     if (m_pageFolder.isEmpty()) {
-        ShowMessage(this, QStringLiteral("Could not open file %1\n\nThe folder for the program's pages "
-                                         "could not be created.")
+        ShowMessage(this, tr("Could not open file %1\n\nThe folder for the program's pages "
+                             "could not be created.")
                               .arg(kPageFileName));
     } else {
         const QString path = PagePath();

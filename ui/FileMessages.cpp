@@ -9,10 +9,10 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("FileMessages", text);
-}
+// The context of this file's texts in the catalogues.
+struct FileMessageText {
+    Q_DECLARE_TR_FUNCTIONS(FileMessageText)
+};
 
 QString Shown(const std::string& path)
 {
@@ -23,20 +23,20 @@ QString FirstLine(const FileResult& result, FileTask task)
 {
     const QString path = Shown(result.path);
     if (result.status == FileResult::Status::Damaged)
-        return Tr("Unexpected file format in %1 (%2)")
+        return FileMessageText::tr("Unexpected file format in %1 (%2)")
             .arg(path,
                  QString::fromLatin1(ArchiveErrorKindName(result.archiveError.value_or(ArchiveErrorKind::EndOfFile))));
     switch (task) {
     case FileTask::SaveDocument:
         if (result.status == FileResult::Status::WriteFailed)
-            return Tr("Could not write file %1").arg(path);
-        return Tr("Sorry, file %1 could not be opened ").arg(path);
-    case FileTask::OpenDocument: return Tr("Cannot open file %1").arg(path);
+            return FileMessageText::tr("Could not write file %1").arg(path);
+        return FileMessageText::tr("Sorry, file %1 could not be opened ").arg(path);
+    case FileTask::OpenDocument: return FileMessageText::tr("Cannot open file %1").arg(path);
     case FileTask::ImportText:
     case FileTask::ReadFile:
     case FileTask::WriteFile: break;
     }
-    return Tr("Could not open file %1").arg(path);
+    return FileMessageText::tr("Could not open file %1").arg(path);
 }
 
 QString Reason(const FileResult& result)
@@ -51,17 +51,19 @@ QString Reason(const FileResult& result)
         // is for developers, not for the user.
         return {};
     case FileResult::Status::TooLarge:
-        return Tr("The file is larger than %1, the most the program reads at once.")
+        return FileMessageText::tr("The file is larger than %1, the most the program reads at once.")
             .arg(locale.formattedDataSize(static_cast<qint64>(result.limit), 1, QLocale::DataSizeTraditionalFormat));
-    case FileResult::Status::NotAFile: return Tr("It is a folder or a device, not a file.");
+    case FileResult::Status::NotAFile: return FileMessageText::tr("It is a folder or a device, not a file.");
     case FileResult::Status::HardLinked:
-        return Tr("The file has %1 names (hard links). Replacing it under this name would leave the other names "
-                  "with the old content. Save under another name, or remove the other links first.")
+        return FileMessageText::tr(
+                   "The file has %1 names (hard links). Replacing it under this name would leave the other names "
+                   "with the old content. Save under another name, or remove the other links first.")
             .arg(result.links);
     case FileResult::Status::SameFile:
-        return Tr("It is the file being read (%1). Choose another name.").arg(Shown(result.otherPath));
+        return FileMessageText::tr("It is the file being read (%1). Choose another name.").arg(Shown(result.otherPath));
     case FileResult::Status::OutOfMemory:
-        return Tr("There is not enough memory for it. Close other programs, or work with a smaller text.");
+        return FileMessageText::tr(
+            "There is not enough memory for it. Close other programs, or work with a smaller text.");
     }
     return {};
 }
@@ -84,7 +86,7 @@ QString ExportFailureMessage(const ExportResult& result)
     case ExportResult::Status::Cancelled: return {};
     case ExportResult::Status::TemplateUnreadable: return FileFailureMessage(result.file, FileTask::ReadFile);
     case ExportResult::Status::TemplateEmpty:
-        return Tr("The report template %1 is empty.").arg(Shown(result.file.path));
+        return FileMessageText::tr("The report template %1 is empty.").arg(Shown(result.file.path));
     case ExportResult::Status::CannotWrite: return FileFailureMessage(result.file, FileTask::WriteFile);
     }
     return {};
@@ -92,8 +94,9 @@ QString ExportFailureMessage(const ExportResult& result)
 
 QString QuizListNotAnalysisMessage(const QString& path)
 {
-    return Tr("%1 is a quiz list for Recallio, not an analysis.\n"
-              "Open it in Recallio to practise the words, or open the analysis (.cool) it was exported from.")
+    return FileMessageText::tr(
+               "%1 is a quiz list for Recallio, not an analysis.\n"
+               "Open it in Recallio to practise the words, or open the analysis (.cool) it was exported from.")
         .arg(path);
 }
 

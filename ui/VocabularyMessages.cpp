@@ -4,28 +4,29 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("VocabularyMessages", text);
-}
+// The context of this file's texts in the catalogues.
+struct VocabularyMessageText {
+    Q_DECLARE_TR_FUNCTIONS(VocabularyMessageText)
+};
 
 QString Headline(const StoreResult& result, StoreTask task)
 {
     using Kind = StoreResult::Kind;
     switch (result.kind) {
     case Kind::Ok: return {};
-    case Kind::CannotOpen: return Tr("The vocabulary file cannot be opened.");
-    case Kind::NotAVocabulary: return Tr("This file is not a Lexivore vocabulary.");
-    case Kind::Damaged: return Tr("The vocabulary file is damaged.");
-    case Kind::NewerVersion: return Tr("The vocabulary file was written by a newer version of Lexivore.");
-    case Kind::ReadOnly: return Tr("The vocabulary cannot be changed.");
-    case Kind::Busy: return Tr("Another program is using the vocabulary.");
-    case Kind::WriteFailed: return Tr("The change could not be written to the vocabulary.");
-    case Kind::BadInput: return Tr("The vocabulary could not take these words.");
+    case Kind::CannotOpen: return VocabularyMessageText::tr("The vocabulary file cannot be opened.");
+    case Kind::NotAVocabulary: return VocabularyMessageText::tr("This file is not a Lexivore vocabulary.");
+    case Kind::Damaged: return VocabularyMessageText::tr("The vocabulary file is damaged.");
+    case Kind::NewerVersion:
+        return VocabularyMessageText::tr("The vocabulary file was written by a newer version of Lexivore.");
+    case Kind::ReadOnly: return VocabularyMessageText::tr("The vocabulary cannot be changed.");
+    case Kind::Busy: return VocabularyMessageText::tr("Another program is using the vocabulary.");
+    case Kind::WriteFailed: return VocabularyMessageText::tr("The change could not be written to the vocabulary.");
+    case Kind::BadInput: return VocabularyMessageText::tr("The vocabulary could not take these words.");
     case Kind::Failed: break;
     }
-    return task == StoreTask::Change ? Tr("The vocabulary could not be changed.")
-                                     : Tr("The vocabulary could not be read.");
+    return task == StoreTask::Change ? VocabularyMessageText::tr("The vocabulary could not be changed.")
+                                     : VocabularyMessageText::tr("The vocabulary could not be read.");
 }
 
 // What it means for the learner: the file itself is never touched by a
@@ -34,15 +35,17 @@ QString Consequence(const StoreResult& result, StoreTask task)
 {
     using Kind = StoreResult::Kind;
     if (result.kind == Kind::NewerVersion)
-        return Tr("Lexivore shows what it holds but changes nothing in it. Update Lexivore to mark words again.");
+        return VocabularyMessageText::tr(
+            "Lexivore shows what it holds but changes nothing in it. Update Lexivore to mark words again.");
     if (task == StoreTask::Open)
-        return Tr("The file was left as it is. Lexivore works without a vocabulary until you choose another one "
-                  "with Vocabulary > Vocabulary File.");
+        return VocabularyMessageText::tr(
+            "The file was left as it is. Lexivore works without a vocabulary until you choose another one "
+            "with Vocabulary > Vocabulary File.");
     if (result.kind == Kind::Busy)
-        return Tr("Nothing was changed. Try again in a moment.");
+        return VocabularyMessageText::tr("Nothing was changed. Try again in a moment.");
     if (task == StoreTask::Change)
-        return Tr("Nothing was changed in the vocabulary.");
-    return Tr("The words are shown without what the vocabulary knows of them.");
+        return VocabularyMessageText::tr("Nothing was changed in the vocabulary.");
+    return VocabularyMessageText::tr("The words are shown without what the vocabulary knows of them.");
 }
 
 } // namespace

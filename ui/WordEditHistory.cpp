@@ -21,10 +21,10 @@ QString Quoted(const std::string& word)
     return QStringLiteral("\u201c%1\u201d").arg(QString::fromStdString(word));
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("WordEditHistory", text);
-}
+// The context of this file's texts in the catalogues.
+struct WordEditHistoryText {
+    Q_DECLARE_TR_FUNCTIONS(WordEditHistoryText)
+};
 
 // Rows of the grid by word, for commands that touch many rows: one pass over
 // the rows instead of a search for each word.
@@ -80,7 +80,7 @@ public:
         : WordCommand(document, grid, true), m_word(std::move(word)), m_before(std::move(before)),
           m_after(std::move(after))
     {
-        setText(Tr("Translation of %1").arg(Quoted(m_word)));
+        setText(WordEditHistoryText::tr("Translation of %1").arg(Quoted(m_word)));
     }
     void redo() override { Apply(m_after); }
     void undo() override { Apply(m_before); }
@@ -158,9 +158,9 @@ public:
             ++place;
         }
         if (m_removed.size() == 1)
-            setText(Tr("Deletion of %1").arg(Quoted(m_removed.front().entry.m_word)));
+            setText(WordEditHistoryText::tr("Deletion of %1").arg(Quoted(m_removed.front().entry.m_word)));
         else
-            setText(Tr("Deletion of %1 words").arg(m_removed.size()));
+            setText(WordEditHistoryText::tr("Deletion of %1 words").arg(m_removed.size()));
     }
     bool IsEmpty() const { return m_removed.empty(); }
 

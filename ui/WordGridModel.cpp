@@ -80,12 +80,20 @@ bool WordGridModel::setData(const QModelIndex& index, const QVariant& value, int
     return false;
 }
 
+// The titles of the rows table's columns, which the table keeps in English
+// for the exports; the grid shows them in the user's language.
+[[maybe_unused]] constexpr const char* kColumnTitles[] = {
+    QT_TRANSLATE_NOOP("WordGridModel", "select"), QT_TRANSLATE_NOOP("WordGridModel", "index"),
+    QT_TRANSLATE_NOOP("WordGridModel", "word"),   QT_TRANSLATE_NOOP("WordGridModel", "translation"),
+    QT_TRANSLATE_NOOP("WordGridModel", "count"),  QT_TRANSLATE_NOOP("WordGridModel", "status"),
+};
+
 QVariant WordGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= WordRows::kColumnCount)
         return {};
     if (role == Qt::DisplayRole)
-        return ToQString(m_rows.GetItemText(0, section));
+        return tr(m_rows.GetItemText(0, section).c_str());
     return {};
 }
 

@@ -172,12 +172,41 @@ std::string LanguageKey(std::string_view code)
     return key;
 }
 
+using Operation = StoreResult::Operation;
+
 StoreResult BadLanguage(std::string_view code)
 {
     std::string message = "\"";
     message += code;
     message += "\" is not a language code (two letters, such as en or es)";
-    return StoreResult::Error(StoreResult::Kind::BadInput, std::move(message));
+    StoreResult r =
+        StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::BadLanguage, {}, std::move(message));
+    r.subject = code;
+    return r;
+}
+
+// An operation in the words of the English message: "Could not read in ...".
+const char* OperationText(StoreResult::Operation operation)
+{
+    switch (operation) {
+    case StoreResult::Operation::Read: return "read";
+    case StoreResult::Operation::CreateTables: return "create the tables";
+    case StoreResult::Operation::StoreWords: return "store the words";
+    case StoreResult::Operation::RemoveWords: return "remove the words";
+    case StoreResult::Operation::StoreTranslation: return "store the translation";
+    case StoreResult::Operation::RecordDocument: return "record the document";
+    }
+    return "change the vocabulary";
+}
+
+// The reason a read-only store gives for refusing a change.
+const char* ReadOnlyText(StoreResult::Problem reason)
+{
+    switch (reason) {
+    case StoreResult::Problem::ChangeWriteProtected: return "the file is write-protected";
+    case StoreResult::Problem::ChangeNewerVersion: return "it was written by a newer version of Lexivore";
+    default: return "it was opened for reading only";
+    }
 }
 
 // A word as the store takes it: valid UTF-8, not blank, in NFC.
@@ -196,8 +225,10 @@ bool PrepareWord(std::string_view word, std::string& display, std::string& key)
 StoreResult BadWord(std::string_view word)
 {
     if (!WordText::IsValidUtf8(word))
-        return StoreResult::Error(StoreResult::Kind::BadInput, "a word is not UTF-8 text; nothing was changed");
-    return StoreResult::Error(StoreResult::Kind::BadInput, "an empty word cannot be stored; nothing was changed");
+        return StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::WordNotText, {},
+                                  "a word is not UTF-8 text; nothing was changed");
+    return StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::EmptyWord, {},
+                              "an empty word cannot be stored; nothing was changed");
 }
 
 WordStatus StatusFromName(std::string_view name)
@@ -233,7 +264,7 @@ void VocabularyStore::Close()
         sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_readOnly = false;
-    m_readOnlyReason.clear();
+    m_readOnlyReason = StoreResult::Problem::OpenedForReading;
 }
 
 std::string VocabularyStore::Today() const
@@ -248,47 +279,57 @@ std::string VocabularyStore::Today() const
     return date;
 }
 
-StoreResult VocabularyStore::Fail(int code, const std::string& what) const
+StoreResult VocabularyStore::Fail(int code, StoreResult::Operation what) const
 {
     using Kind = StoreResult::Kind;
+    using Problem = StoreResult::Problem;
     const std::string detail = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+    const std::string could = std::string("Could not ") + OperationText(what) + " in the vocabulary " + m_path;
+    StoreResult r;
     switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return StoreResult::Error(
-            Kind::Busy, "The vocabulary " + m_path + " is in use by another program; try again when it is done",
-            detail);
+            Kind::Busy, Problem::InUse, m_path,
+            "The vocabulary " + m_path + " is in use by another program; try again when it is done", detail);
     case SQLITE_FULL:
     case SQLITE_IOERR:
-        return StoreResult::Error(Kind::WriteFailed, "Could not " + what + " in the vocabulary " + m_path, detail);
+        r = StoreResult::Error(Kind::WriteFailed, Problem::OperationFailed, m_path, could, detail);
+        break;
     case SQLITE_READONLY:
-        return StoreResult::Error(Kind::ReadOnly, "The vocabulary " + m_path + " is write-protected", detail);
+        return StoreResult::Error(Kind::ReadOnly, Problem::WriteProtected, m_path,
+                                  "The vocabulary " + m_path + " is write-protected", detail);
     case SQLITE_CORRUPT:
-        return StoreResult::Error(Kind::Damaged,
+        return StoreResult::Error(Kind::Damaged, Problem::Damaged, m_path,
                                   "The vocabulary " + m_path +
                                       " is damaged; it was left as it is. Restore it from a backup, or move it "
                                       "aside to start a new one",
                                   detail);
     case SQLITE_NOTADB:
-        return StoreResult::Error(Kind::NotAVocabulary,
+        return StoreResult::Error(Kind::NotAVocabulary, Problem::NotAVocabulary, m_path,
                                   "The file " + m_path + " is not a Lexivore vocabulary; it was left as it is", detail);
     case SQLITE_CANTOPEN:
-        return StoreResult::Error(Kind::CannotOpen, "Could not open the vocabulary " + m_path, detail);
-    default: return StoreResult::Error(Kind::Failed, "Could not " + what + " in the vocabulary " + m_path, detail);
+        return StoreResult::Error(Kind::CannotOpen, Problem::CannotOpen, m_path,
+                                  "Could not open the vocabulary " + m_path, detail);
+    default: r = StoreResult::Error(Kind::Failed, Problem::OperationFailed, m_path, could, detail); break;
     }
+    r.operation = what;
+    return r;
 }
 
 StoreResult VocabularyStore::CheckWritable() const
 {
     if (!m_db)
-        return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
+        return StoreResult::Error(StoreResult::Kind::CannotOpen, StoreResult::Problem::NotOpen, {},
+                                  "No vocabulary is open");
     if (m_readOnly)
-        return StoreResult::Error(StoreResult::Kind::ReadOnly, "The vocabulary " + m_path + " cannot be changed: " +
-                                                                   m_readOnlyReason + "; nothing was changed");
+        return StoreResult::Error(StoreResult::Kind::ReadOnly, m_readOnlyReason, m_path,
+                                  "The vocabulary " + m_path + " cannot be changed: " + ReadOnlyText(m_readOnlyReason) +
+                                      "; nothing was changed");
     return StoreResult::Success();
 }
 
-StoreResult VocabularyStore::Change(std::string_view language, const char* what,
+StoreResult VocabularyStore::Change(std::string_view language, StoreResult::Operation what,
                                     const std::function<StoreResult(const std::string& lang)>& change)
 {
     if (StoreResult writable = CheckWritable(); !writable.ok())
@@ -314,7 +355,8 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
-        return StoreResult::Error(Kind::CannotOpen, "Could not open the vocabulary " + path, "it is a folder");
+        return StoreResult::Error(Kind::CannotOpen, StoreResult::Problem::IsAFolder, path,
+                                  "Could not open the vocabulary " + path, "it is a folder");
 
     auto openEmpty = [&]() {
         // Nothing to read yet: an empty store in memory answers every
@@ -322,14 +364,14 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
         sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         Exec(m_db, kSchema);
         m_readOnly = true;
-        m_readOnlyReason = "it was opened for reading only";
+        m_readOnlyReason = StoreResult::Problem::OpenedForReading;
         return StoreResult::Success();
     };
     if (!exists && access == Access::ReadOnly)
         return openEmpty();
     if (!exists && !MakeFolders(path))
-        return StoreResult::Error(Kind::CannotOpen, "Could not create the folder of the vocabulary " + path,
-                                  std::strerror(errno));
+        return StoreResult::Error(Kind::CannotOpen, StoreResult::Problem::CannotCreateFolder, path,
+                                  "Could not create the folder of the vocabulary " + path, std::strerror(errno));
 
     // One connection serves one thread at a time (the caller's), so SQLite's
     // own locking around every call is not needed: on a book's lookup it
@@ -339,7 +381,8 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
         flags |= SQLITE_OPEN_CREATE;
     const int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (code != SQLITE_OK) {
-        StoreResult r = StoreResult::Error(Kind::CannotOpen, "Could not open the vocabulary " + path,
+        StoreResult r = StoreResult::Error(Kind::CannotOpen, StoreResult::Problem::CannotOpen, path,
+                                           "Could not open the vocabulary " + path,
                                            m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code));
         Close();
         return r;
@@ -347,7 +390,8 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(m_db, "main") == 1;
-    m_readOnlyReason = access == Access::ReadOnly ? "it was opened for reading only" : "the file is write-protected";
+    m_readOnlyReason = access == Access::ReadOnly ? StoreResult::Problem::OpenedForReading
+                                                  : StoreResult::Problem::ChangeWriteProtected;
 
     bool fresh = false;
     StoreResult checked = Validate(fresh);
@@ -362,7 +406,7 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
         }
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         m_readOnly = true;
-        m_readOnlyReason = "it was written by a newer version of Lexivore";
+        m_readOnlyReason = StoreResult::Problem::ChangeNewerVersion;
         return checked;
     }
     if (!checked.ok()) {
@@ -409,10 +453,10 @@ StoreResult VocabularyStore::Validate(bool& fresh)
             code = query.Step();
         if (code != SQLITE_ROW) {
             if ((code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT)
-                return StoreResult::Error(Kind::NotAVocabulary,
+                return StoreResult::Error(Kind::NotAVocabulary, StoreResult::Problem::NotAVocabulary, m_path,
                                           "The file " + m_path + " is not a Lexivore vocabulary" + leftAlone,
                                           sqlite3_errmsg(m_db));
-            return Fail(code, "read");
+            return Fail(code, StoreResult::Operation::Read);
         }
         applicationId = query.Int(0);
         version = query.Int(1);
@@ -423,29 +467,35 @@ StoreResult VocabularyStore::Validate(bool& fresh)
         return StoreResult::Success();
     }
     if (applicationId != kApplicationId)
-        return StoreResult::Error(Kind::NotAVocabulary, "The file " + m_path +
-                                                            " is not a Lexivore vocabulary (it is another program's "
-                                                            "database)" +
-                                                            leftAlone);
-    if (version > kSchemaVersion)
-        return StoreResult::Error(Kind::NewerVersion, "The vocabulary " + m_path +
-                                                          " was written by a newer version of Lexivore (format " +
-                                                          std::to_string(version) + "; this version knows format " +
-                                                          std::to_string(kSchemaVersion) +
-                                                          "). It is opened read-only: update Lexivore to change it");
+        return StoreResult::Error(Kind::NotAVocabulary, StoreResult::Problem::OtherProgramsStore, m_path,
+                                  "The file " + m_path +
+                                      " is not a Lexivore vocabulary (it is another program's database)" + leftAlone);
+    if (version > kSchemaVersion) {
+        StoreResult newer = StoreResult::Error(
+            Kind::NewerVersion, StoreResult::Problem::NewerVersion, m_path,
+            "The vocabulary " + m_path + " was written by a newer version of Lexivore (format " +
+                std::to_string(version) + "; this version knows format " + std::to_string(kSchemaVersion) +
+                "). It is opened read-only: update Lexivore to change it");
+        newer.version = version;
+        newer.knownVersion = kSchemaVersion;
+        return newer;
+    }
 
     const std::string damaged = "The vocabulary " + m_path + " is damaged" + leftAlone +
                                 ". Restore it from a backup, or move it aside to start a new one";
+    const auto damage = [&](StoreResult::Problem problem, std::string detail) {
+        return StoreResult::Error(Kind::Damaged, problem, m_path, damaged, std::move(detail));
+    };
     if (version < 1)
-        return StoreResult::Error(Kind::Damaged, damaged, "it has no format number");
+        return damage(StoreResult::Problem::NoFormatNumber, "it has no format number");
     {
         Statement check(m_db, "PRAGMA quick_check(1)");
         const int code = check.ok() ? check.Step() : check.code();
         if (code != SQLITE_ROW)
-            return StoreResult::Error(Kind::Damaged, damaged, sqlite3_errmsg(m_db));
+            return damage(StoreResult::Problem::Damaged, sqlite3_errmsg(m_db));
         const std::string verdict = check.Text(0);
         if (verdict != "ok")
-            return StoreResult::Error(Kind::Damaged, damaged, verdict);
+            return damage(StoreResult::Problem::Damaged, verdict);
     }
     for (const RequiredTable& table : kRequiredTables) {
         Statement columns(m_db, "SELECT name FROM pragma_table_info(?1)");
@@ -453,13 +503,21 @@ StoreResult VocabularyStore::Validate(bool& fresh)
         std::vector<std::string> present;
         while (columns.Step() == SQLITE_ROW)
             present.push_back(columns.Text(0));
-        if (present.empty())
-            return StoreResult::Error(Kind::Damaged, damaged, std::string("the table ") + table.name + " is missing");
+        if (present.empty()) {
+            StoreResult missing =
+                damage(StoreResult::Problem::MissingTable, std::string("the table ") + table.name + " is missing");
+            missing.subject = table.name;
+            return missing;
+        }
         for (std::string_view column : table.columns)
-            if (std::find(present.begin(), present.end(), column) == present.end())
-                return StoreResult::Error(Kind::Damaged, damaged,
-                                          std::string("the table ") + table.name + " has no column " +
-                                              std::string(column));
+            if (std::find(present.begin(), present.end(), column) == present.end()) {
+                StoreResult missing =
+                    damage(StoreResult::Problem::MissingColumn,
+                           std::string("the table ") + table.name + " has no column " + std::string(column));
+                missing.subject = table.name;
+                missing.column = column;
+                return missing;
+            }
     }
     return StoreResult::Success();
 }
@@ -468,7 +526,7 @@ StoreResult VocabularyStore::Initialise()
 {
     WriteTransaction transaction(m_db);
     if (transaction.code() != SQLITE_OK)
-        return Fail(transaction.code(), "create the tables");
+        return Fail(transaction.code(), Operation::CreateTables);
     // Another program may have created the store while we waited for the
     // lock; its tables are then ours too.
     int code = Exec(m_db, kSchema);
@@ -485,7 +543,7 @@ StoreResult VocabularyStore::Initialise()
     }
     if (code == SQLITE_OK)
         code = transaction.Commit();
-    return code == SQLITE_OK ? StoreResult::Success() : Fail(code, "create the tables");
+    return code == SQLITE_OK ? StoreResult::Success() : Fail(code, Operation::CreateTables);
 }
 
 StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const std::string> words,
@@ -493,14 +551,15 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
 {
     found.assign(words.size(), StoredWord{});
     if (!m_db)
-        return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
+        return StoreResult::Error(StoreResult::Kind::CannotOpen, StoreResult::Problem::NotOpen, {},
+                                  "No vocabulary is open");
     if (!IsCode(language))
         return BadLanguage(language);
     const std::string lang = LanguageKey(language);
 
     ReadTransaction transaction(m_db);
     if (transaction.code() != SQLITE_OK)
-        return Fail(transaction.code(), "read");
+        return Fail(transaction.code(), Operation::Read);
 
     std::vector<std::string> keys(words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -526,7 +585,7 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
         count.Bind(1, lang);
         const int code = count.ok() ? count.Step() : count.code();
         if (code != SQLITE_ROW)
-            return Fail(code, "read");
+            return Fail(code, Operation::Read);
         scan = count.Int(0) <= kScanRatio * static_cast<std::int64_t>(words.size());
     }
     if (scan) {
@@ -538,7 +597,7 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
         Statement all(m_db, "SELECT key, display, status, translation, first_seen, times_seen FROM words"
                             " WHERE lang = ?1");
         if (!all.ok())
-            return Fail(all.code(), "read");
+            return Fail(all.code(), Operation::Read);
         all.Bind(1, lang);
         int code;
         while ((code = all.Step()) == SQLITE_ROW) {
@@ -553,7 +612,7 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
             }
         }
         if (code != SQLITE_DONE)
-            return Fail(code, "read");
+            return Fail(code, Operation::Read);
         for (std::size_t i = 0; i < words.size(); ++i)
             found[i].key = keys[i];
         return StoreResult::Success();
@@ -562,7 +621,7 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
     Statement query(m_db, "SELECT display, status, translation, first_seen, times_seen FROM words"
                           " WHERE lang = ?1 AND key = ?2");
     if (!query.ok())
-        return Fail(query.code(), "read");
+        return Fail(query.code(), Operation::Read);
     for (std::size_t i = 0; i < words.size(); ++i) {
         StoredWord& word = found[i];
         word.key = keys[i];
@@ -574,7 +633,7 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
         if (code == SQLITE_ROW)
             fill(word, query, 0);
         else if (code != SQLITE_DONE)
-            return Fail(code, "read");
+            return Fail(code, Operation::Read);
         query.Reset();
     }
     return StoreResult::Success();
@@ -598,7 +657,7 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
 {
     const std::string today = Today();
     ImportSummary counts;
-    StoreResult result = Change(language, "store the words", [&](const std::string& lang) {
+    StoreResult result = Change(language, Operation::StoreWords, [&](const std::string& lang) {
         // A word already stored keeps its display form, first date and sightings;
         // only what the list says changes.
         Statement insert(m_db, "INSERT INTO words(lang, key, display, status, translation, first_seen)"
@@ -607,7 +666,7 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
                                " translation = coalesce(?5, translation)");
         Statement exists(m_db, "SELECT 1 FROM words WHERE lang = ?1 AND key = ?2");
         if (!insert.ok() || !exists.ok())
-            return Fail(insert.ok() ? exists.code() : insert.code(), "store the words");
+            return Fail(insert.ok() ? exists.code() : insert.code(), Operation::StoreWords);
 
         std::string display;
         std::string key;
@@ -631,7 +690,7 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
             insert.Bind(6, today);
             const int code = insert.Step();
             if (code != SQLITE_DONE)
-                return Fail(code, "store the words");
+                return Fail(code, Operation::StoreWords);
             insert.Reset();
             ++counts.words;
             if (progress && (i + 1) % 4096 == 0)
@@ -651,10 +710,10 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
 StoreResult VocabularyStore::Remove(std::string_view language, std::span<const std::string> words, std::size_t* removed)
 {
     std::size_t count = 0;
-    StoreResult result = Change(language, "remove the words", [&](const std::string& lang) {
+    StoreResult result = Change(language, Operation::RemoveWords, [&](const std::string& lang) {
         Statement erase(m_db, "DELETE FROM words WHERE lang = ?1 AND key = ?2");
         if (!erase.ok())
-            return Fail(erase.code(), "remove the words");
+            return Fail(erase.code(), Operation::RemoveWords);
         for (const std::string& word : words) {
             if (!WordText::IsValidUtf8(word))
                 return BadWord(word);
@@ -662,7 +721,7 @@ StoreResult VocabularyStore::Remove(std::string_view language, std::span<const s
             erase.Bind(2, WordText::Key(WordText::Trim(word)));
             const int code = erase.Step();
             if (code != SQLITE_DONE)
-                return Fail(code, "remove the words");
+                return Fail(code, Operation::RemoveWords);
             count += static_cast<std::size_t>(sqlite3_changes(m_db));
             erase.Reset();
         }
@@ -685,21 +744,25 @@ StoreResult VocabularyStore::SetTranslation(std::string_view language, std::stri
 StoreResult VocabularyStore::SetTranslations(std::string_view language,
                                              std::span<const std::pair<std::string, std::string>> translations)
 {
-    return Change(language, "store the translation", [&](const std::string& lang) {
+    return Change(language, Operation::StoreTranslation, [&](const std::string& lang) {
         Statement store(m_db,
                         "INSERT INTO words(lang, key, display, translation, first_seen) VALUES (?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT(lang, key) DO UPDATE SET translation = excluded.translation");
         Statement clear(m_db, "UPDATE words SET translation = '' WHERE lang = ?1 AND key = ?2");
         if (!store.ok() || !clear.ok())
-            return Fail(store.ok() ? clear.code() : store.code(), "store the translation");
+            return Fail(store.ok() ? clear.code() : store.code(), Operation::StoreTranslation);
         std::string display;
         std::string key;
         for (const auto& [word, text] : translations) {
             if (!PrepareWord(word, display, key))
                 return BadWord(word);
-            if (!WordText::IsValidUtf8(text))
-                return StoreResult::Error(StoreResult::Kind::BadInput, "the translation of \"" + display +
-                                                                           "\" is not UTF-8 text; nothing was changed");
+            if (!WordText::IsValidUtf8(text)) {
+                StoreResult r =
+                    StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::TranslationNotText, {},
+                                       "the translation of \"" + display + "\" is not UTF-8 text; nothing was changed");
+                r.subject = display;
+                return r;
+            }
             const std::string translation = WordText::ToNfc(WordText::Trim(text));
             int code;
             if (translation.empty()) {
@@ -717,7 +780,7 @@ StoreResult VocabularyStore::SetTranslations(std::string_view language,
                 store.Reset();
             }
             if (code != SQLITE_DONE)
-                return Fail(code, "store the translation");
+                return Fail(code, Operation::StoreTranslation);
         }
         return StoreResult::Success();
     });
@@ -727,7 +790,8 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
                                             std::span<const WordCount> words)
 {
     if (!WordText::IsValidUtf8(document) || WordText::Trim(document).empty())
-        return StoreResult::Error(StoreResult::Kind::BadInput, "the document needs a name in UTF-8 text");
+        return StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::DocumentUnnamed, {},
+                                  "the document needs a name in UTF-8 text");
     const std::string today = Today();
 
     // "House" and "house" of one document are one word of the store: their
@@ -751,7 +815,7 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
         merged[it->second].second.count += word.count;
     }
 
-    return Change(language, "record the document", [&](const std::string& lang) {
+    return Change(language, Operation::RecordDocument, [&](const std::string& lang) {
         std::int64_t documentId = 0;
         {
             Statement upsert(m_db,
@@ -762,7 +826,7 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
             upsert.Bind(3, today);
             const int code = upsert.ok() ? upsert.Step() : upsert.code();
             if (code != SQLITE_ROW)
-                return Fail(code, "record the document");
+                return Fail(code, Operation::RecordDocument);
             documentId = upsert.Int(0);
         }
         // Plain statements rather than an upsert with RETURNING: SQLite buffers
@@ -775,7 +839,7 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
         Statement seen(m_db, "UPDATE words SET times_seen = times_seen + 1 WHERE id = ?1");
         for (Statement* s : {&word, &wordId, &sighting, &recount, &seen})
             if (!s->ok())
-                return Fail(s->code(), "record the document");
+                return Fail(s->code(), Operation::RecordDocument);
 
         for (const auto& [wordKey, entry] : merged) {
             word.Bind(1, lang);
@@ -785,12 +849,12 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
             int code = word.Step();
             word.Reset();
             if (code != SQLITE_DONE)
-                return Fail(code, "record the document");
+                return Fail(code, Operation::RecordDocument);
             wordId.Bind(1, lang);
             wordId.Bind(2, wordKey);
             code = wordId.Step();
             if (code != SQLITE_ROW)
-                return Fail(code == SQLITE_DONE ? SQLITE_CORRUPT : code, "record the document");
+                return Fail(code == SQLITE_DONE ? SQLITE_CORRUPT : code, Operation::RecordDocument);
             const std::int64_t id = wordId.Int(0);
             wordId.Reset();
 
@@ -800,7 +864,7 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
             code = sighting.Step();
             sighting.Reset();
             if (code != SQLITE_DONE)
-                return Fail(code, "record the document");
+                return Fail(code, Operation::RecordDocument);
             Statement& next = sqlite3_changes(m_db) == 1 ? seen : recount;
             next.Bind(1, id);
             if (&next == &recount) {
@@ -810,7 +874,7 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
             code = next.Step();
             next.Reset();
             if (code != SQLITE_DONE)
-                return Fail(code, "record the document");
+                return Fail(code, Operation::RecordDocument);
         }
         return StoreResult::Success();
     });
@@ -821,7 +885,8 @@ StoreResult VocabularyStore::List(std::string_view language, std::span<const Wor
 {
     words.clear();
     if (!m_db)
-        return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
+        return StoreResult::Error(StoreResult::Kind::CannotOpen, StoreResult::Problem::NotOpen, {},
+                                  "No vocabulary is open");
     if (!IsCode(language))
         return BadLanguage(language);
     int wanted = 0;
@@ -832,7 +897,7 @@ StoreResult VocabularyStore::List(std::string_view language, std::span<const Wor
     Statement query(m_db, "SELECT key, display, status, translation, first_seen, times_seen FROM words"
                           " WHERE lang = ?1 ORDER BY key");
     if (!query.ok())
-        return Fail(query.code(), "read");
+        return Fail(query.code(), Operation::Read);
     query.Bind(1, LanguageKey(language));
     int code;
     while ((code = query.Step()) == SQLITE_ROW) {
@@ -848,7 +913,7 @@ StoreResult VocabularyStore::List(std::string_view language, std::span<const Wor
         word.timesSeen = query.Int(5);
         words.push_back(std::move(word));
     }
-    return code == SQLITE_DONE ? StoreResult::Success() : Fail(code, "read");
+    return code == SQLITE_DONE ? StoreResult::Success() : Fail(code, Operation::Read);
 }
 
 StoreResult VocabularyStore::Sightings(std::string_view language, std::string_view word,
@@ -856,7 +921,8 @@ StoreResult VocabularyStore::Sightings(std::string_view language, std::string_vi
 {
     documents.clear();
     if (!m_db)
-        return StoreResult::Error(StoreResult::Kind::CannotOpen, "No vocabulary is open");
+        return StoreResult::Error(StoreResult::Kind::CannotOpen, StoreResult::Problem::NotOpen, {},
+                                  "No vocabulary is open");
     if (!IsCode(language))
         return BadLanguage(language);
     if (!WordText::IsValidUtf8(word))
@@ -865,11 +931,11 @@ StoreResult VocabularyStore::Sightings(std::string_view language, std::string_vi
                           " JOIN words w ON w.id = s.word_id WHERE w.lang = ?1 AND w.key = ?2"
                           " ORDER BY d.first_seen, d.id");
     if (!query.ok())
-        return Fail(query.code(), "read");
+        return Fail(query.code(), Operation::Read);
     query.Bind(1, LanguageKey(language));
     query.Bind(2, WordText::Key(WordText::Trim(word)));
     int code;
     while ((code = query.Step()) == SQLITE_ROW)
         documents.emplace_back(query.Text(0), query.Int(1));
-    return code == SQLITE_DONE ? StoreResult::Success() : Fail(code, "read");
+    return code == SQLITE_DONE ? StoreResult::Success() : Fail(code, Operation::Read);
 }

@@ -100,18 +100,19 @@ public:
 private:
     StoreResult Validate(bool& fresh);
     StoreResult Initialise();
-    StoreResult Fail(int code, const std::string& what) const;
+    StoreResult Fail(int code, StoreResult::Operation what) const;
     StoreResult CheckWritable() const;
     // Runs change inside one write transaction for the language: refused
     // before anything starts when the store cannot be written or the code is
     // no language code; committed when change succeeds, rolled back when not.
-    StoreResult Change(std::string_view language, const char* what,
+    StoreResult Change(std::string_view language, StoreResult::Operation what,
                        const std::function<StoreResult(const std::string& lang)>& change);
     std::string Today() const;
 
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
-    std::string m_readOnlyReason; // for the message a refused change gives
+    // Why a change is refused, for its message.
+    StoreResult::Problem m_readOnlyReason = StoreResult::Problem::OpenedForReading;
     std::string m_path;
     std::string m_today;
 };

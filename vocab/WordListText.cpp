@@ -17,10 +17,15 @@ void AppendField(std::string& line, std::string_view text)
             line[i] = ' ';
 }
 
-StoreResult LineError(const std::string& source, std::size_t line, const std::string& what)
+StoreResult LineError(const std::string& source, std::size_t line, StoreResult::Problem problem,
+                      const std::string& what, std::string_view subject = {})
 {
-    return StoreResult::Error(StoreResult::Kind::BadInput,
-                              source + ", line " + std::to_string(line) + ": " + what + "; nothing was imported");
+    StoreResult r =
+        StoreResult::Error(StoreResult::Kind::BadInput, problem, source,
+                           source + ", line " + std::to_string(line) + ": " + what + "; nothing was imported");
+    r.line = line;
+    r.subject = subject;
+    return r;
 }
 
 StoreResult ParseLines(std::string_view text, WordStatus defaultStatus, const std::string& source,
@@ -58,7 +63,7 @@ StoreResult ParseLines(std::string_view text, WordStatus defaultStatus, const st
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (!WordText::IsValidUtf8(line))
-            return LineError(source, lineNumber, "not UTF-8 text");
+            return LineError(source, lineNumber, StoreResult::Problem::LineNotText, "not UTF-8 text");
         if (WordText::Trim(line).empty())
             continue;
 
@@ -81,7 +86,7 @@ StoreResult ParseLines(std::string_view text, WordStatus defaultStatus, const st
         entry.line = lineNumber;
         const std::string_view word = WordText::Trim(fields[0]);
         if (word.empty())
-            return LineError(source, lineNumber, "the word is missing");
+            return LineError(source, lineNumber, StoreResult::Problem::LineWithoutWord, "the word is missing");
         entry.word = WordText::ToNfc(word);
         entry.status = defaultStatus;
         if (fieldCount > 1) {
@@ -89,9 +94,10 @@ StoreResult ParseLines(std::string_view text, WordStatus defaultStatus, const st
             if (!statusName.empty()) {
                 const std::optional<WordStatus> status = ParseStatus(statusName);
                 if (!status)
-                    return LineError(source, lineNumber,
+                    return LineError(source, lineNumber, StoreResult::Problem::LineUnknownStatus,
                                      "unknown status \"" + std::string(statusName) +
-                                         "\" (use new, learning, known or ignored)");
+                                         "\" (use new, learning, known or ignored)",
+                                     statusName);
                 entry.status = *status;
             }
         }

@@ -35,6 +35,9 @@ struct CliRunSetup {
     QString home;
     // Runs in the child just before the program starts (limits, signals).
     std::function<void()> childSetup;
+    // The locale of the run (LANG); empty: C.UTF-8, whose messages are the
+    // English the tests compare with, whatever the locale of whoever runs them.
+    QString locale;
 };
 
 inline CliRun RunCli(const QStringList& arguments, const CliRunSetup& setup)
@@ -45,6 +48,9 @@ inline CliRun RunCli(const QStringList& arguments, const CliRunSetup& setup)
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), setup.locale.isEmpty() ? QStringLiteral("C.UTF-8") : setup.locale);
 
     QProcess process;
     process.setProcessEnvironment(environment);

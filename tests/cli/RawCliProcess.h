@@ -51,6 +51,11 @@ inline std::string DrainDescriptor(int fd)
 {
     const int in = ::open(setup.stdinPath.empty() ? "/dev/null" : setup.stdinPath.c_str(), O_RDONLY);
     ::dup2(in, 0);
+    // The English messages the tests compare with, whatever the locale of
+    // whoever runs them.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
+        ::unsetenv(name);
+    ::setenv("LANG", "C.UTF-8", 1);
     if (!setup.home.empty()) {
         ::setenv("HOME", setup.home.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (setup.home + "/.config").c_str(), 1);

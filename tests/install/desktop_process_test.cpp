@@ -250,6 +250,70 @@ TEST(DesktopProcess, ASocketLeftByACrashDoesNotBlockTheNextStart)
 
 // --- the user's language ---------------------------------------------------
 
+// What the program says before its window can exist, in the user's language.
+struct EarlyTextCase {
+    const char* label;
+    const char* locale;
+    const char* display; // DISPLAY, or "" for none
+    QStringList arguments;
+    bool toError;
+    const char* start; // what the output starts with
+};
+
+std::ostream& operator<<(std::ostream& os, const EarlyTextCase& c)
+{
+    return os << c.label;
+}
+
+class EarlyTextTest : public ::testing::TestWithParam<EarlyTextCase> {};
+
+TEST_P(EarlyTextTest, IsInTheLanguageOfTheLocale)
+{
+    ProgramEnvironment environment;
+    environment.Set("LANG", QString::fromLatin1(GetParam().locale));
+    if (*GetParam().display)
+        environment.Set("DISPLAY", QString::fromLatin1(GetParam().display));
+    const Finished run = RunToEnd(QStringLiteral(LEXIVORE_GUI_PATH), GetParam().arguments, environment);
+    const QString& text = GetParam().toError ? run.err : run.out;
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(GetParam().start))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EarlyTextTest,
+    ::testing::Values(EarlyTextCase{"SpanishHelp",
+                                    "es_ES.UTF-8",
+                                    "",
+                                    {QStringLiteral("--help")},
+                                    false,
+                                    "Uso: lexivore [OPTIONS] [FILE...]\n\nAbre FILE"},
+                      EarlyTextCase{"ItalianHelp",
+                                    "it_IT.UTF-8",
+                                    "",
+                                    {QStringLiteral("--help")},
+                                    false,
+                                    "Uso: lexivore [OPTIONS] [FILE...]\n\nApre FILE"},
+                      EarlyTextCase{"SpanishNoDisplay",
+                                    "es_ES.UTF-8",
+                                    "",
+                                    {},
+                                    true,
+                                    "Lexivore necesita una pantalla gráfica, y no se encontró ninguna"},
+                      EarlyTextCase{
+                          "ItalianDisplayNotOpened",
+                          "it_IT.UTF-8",
+                          ":9731",
+                          {},
+                          true,
+                          "Lexivore ha bisogno di uno schermo grafico, e non è stato possibile aprire quello indicato "
+                          "da DISPLAY (:9731). Su un server"},
+                      EarlyTextCase{"EnglishHelp",
+                                    "C.UTF-8",
+                                    "",
+                                    {QStringLiteral("--help")},
+                                    false,
+                                    "Usage: lexivore [OPTIONS] [FILE...]\n\nOpens FILE"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 struct LanguageCase {
     const char* label;
     std::vector<std::pair<const char*, const char*>> variables;
