@@ -4,7 +4,6 @@
 #include "archive/FileResult.h"
 #include "cli/CliFiles.h"
 #include "cli/CliHelp.h"
-#include "cli/CliText.h"
 #include "cli/ImportMessages.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
@@ -23,6 +22,7 @@
 #include "import/BookImport.h"
 #include "persist/AnalysisFile.h"
 #include "platform/AppPaths.h"
+#include "platform/MessageText.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
 #include "settings/SettingsDefaults.h"
@@ -84,14 +84,14 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
     if (AnalysisFile::LooksLikeAnalysis(bytes)) {
         ReportError(
             context, InputName(path),
-            CliText::Fill(CliCommandMessages::tr("this is a Lexivore document (an analysis), not a text; read it "
-                                                 "with '%1 stats', 'words' or 'sentences', or open it in Lexivore"),
-                          {kProgram}));
+            MessageText::Fill(CliCommandMessages::tr("this is a Lexivore document (an analysis), not a text; read it "
+                                                     "with '%1 stats', 'words' or 'sentences', or open it in Lexivore"),
+                              {kProgram}));
         return false;
     }
     if (LooksLikeQuizList(bytes)) {
         ReportError(context, InputName(path),
-                    CliText::Fill(CliCommandMessages::tr("this is a Recallio quiz list (.fly), not a text")));
+                    MessageText::Fill(CliCommandMessages::tr("this is a Recallio quiz list (.fly), not a text")));
         return false;
     }
     // The bytes are moved through: a UTF-8 text becomes the sample in place,
@@ -113,9 +113,10 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
     if (!ReadAsAlways(text))
         context.err.Write(ImportMessages::Summary(imported) + "\n");
     else if (replaced > 0)
-        context.err.Write(CliText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) were replaced by U+FFFD",
-                                                               nullptr, CliText::Count(replaced))) +
-                          "\n");
+        context.err.Write(
+            MessageText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) were replaced by U+FFFD", nullptr,
+                                                     MessageText::Count(replaced))) +
+            "\n");
     list.m_pTextSample->m_text = std::move(text.text);
     return true;
 }
@@ -191,20 +192,20 @@ int Analyze(const CliRequest& request, CliContext& context)
     }
     switch (analysed.outcome) {
     case SampleAnalysis::Outcome::TooShort: {
-        const int characters = CliText::Count(analysed.characters);
+        const int characters = MessageText::Count(analysed.characters);
         // Two sentences, each with its own count, as the desktop says it.
         context.err.Write(
-            CliText::Fill(
+            MessageText::Fill(
                 CliCommandMessages::tr("There are only %n characters in this text sample.  ", nullptr, characters)) +
             "\n" +
-            CliText::Fill(CliCommandMessages::tr("Sorry, text sample should contain more than %n characters.", nullptr,
-                                                 CliText::Count(SampleAnalysis::kMinimumLength))) +
+            MessageText::Fill(CliCommandMessages::tr("Sorry, text sample should contain more than %n characters.",
+                                                     nullptr, MessageText::Count(SampleAnalysis::kMinimumLength))) +
             "\n");
         return kExitTooShort;
     }
     case SampleAnalysis::Outcome::OutOfMemory:
         ReportError(context, InputName(request.path),
-                    CliText::Fill(CliCommandMessages::tr("not enough memory to analyse this text")));
+                    MessageText::Fill(CliCommandMessages::tr("not enough memory to analyse this text")));
         return kExitFile;
     case SampleAnalysis::Outcome::Analysed:
     case SampleAnalysis::Outcome::Cancelled: break;
@@ -265,7 +266,7 @@ int Sentences(const CliRequest& request, CliContext& context)
 void ReportNoWords(CliContext& context, const std::string& output)
 {
     ReportError(context, CliFiles::OutputName(output),
-                CliText::Fill(CliCommandMessages::tr("No word meets the export limits; the file holds no words")));
+                MessageText::Fill(CliCommandMessages::tr("No word meets the export limits; the file holds no words")));
 }
 
 void ReportExportFailure(CliContext& context, const ExportResult& result)
@@ -275,7 +276,8 @@ void ReportExportFailure(CliContext& context, const ExportResult& result)
     case ExportResult::Status::Cancelled: return;
     case ExportResult::Status::TemplateUnreadable: ReportFailure(context, result.file, false); return;
     case ExportResult::Status::TemplateEmpty:
-        ReportError(context, result.file.path, CliText::Fill(CliCommandMessages::tr("the report template is empty")));
+        ReportError(context, result.file.path,
+                    MessageText::Fill(CliCommandMessages::tr("the report template is empty")));
         return;
     case ExportResult::Status::CannotWrite: ReportFailure(context, result.file, true); return;
     }
@@ -366,8 +368,8 @@ int Context(const CliRequest& request, CliContext& context)
     // silently.
     if (const std::size_t replaced = Unicode::PrepareText(word).replaced; replaced > 0)
         context.err.Write(
-            CliText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) of the word were replaced by U+FFFD",
-                                                 nullptr, CliText::Count(replaced))) +
+            MessageText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) of the word were replaced by U+FFFD",
+                                                     nullptr, MessageText::Count(replaced))) +
             "\n");
 
     // The links the word context dialog gives, from the same settings.
@@ -452,12 +454,12 @@ int Run(const CliRequest& request, CliContext& context)
             what += " " + request.subcommand;
         if (!request.path.empty())
             what += " " + InputName(request.path);
-        ReportError(context, what, CliText::Fill(CliCommandMessages::tr("not enough memory for this file")));
+        ReportError(context, what, MessageText::Fill(CliCommandMessages::tr("not enough memory for this file")));
         return kExitFile;
     }
     // A full disk behind a redirection must not pass for success.
     if (!context.out.Flush()) {
-        ReportError(context, CliFiles::OutputName("-"), CliText::Fill(CliCommandMessages::tr("cannot write")));
+        ReportError(context, CliFiles::OutputName("-"), MessageText::Fill(CliCommandMessages::tr("cannot write")));
         return kExitFile;
     }
     return status;

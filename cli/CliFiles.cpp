@@ -3,9 +3,9 @@
 #include "archive/ArchiveError.h"
 #include "archive/FileIdentity.h"
 #include "archive/FileInput.h"
-#include "cli/CliText.h"
 #include "core/WordDataList.h"
 #include "persist/AnalysisFile.h"
+#include "platform/MessageText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -25,9 +25,9 @@ struct CliFileMessages {
 std::string WithReason(const QString& what, const std::string& reason)
 {
     if (reason.empty())
-        return CliText::Fill(what);
+        return MessageText::Fill(what);
     //: A failure and the system's reason for it, such as "cannot open file (Permission denied)".
-    return CliText::Fill(CliFileMessages::tr("%1 (%2)"), {CliText::Fill(what), reason});
+    return MessageText::Fill(CliFileMessages::tr("%1 (%2)"), {MessageText::Fill(what), reason});
 }
 
 std::string FormatSize(std::uint64_t bytes)
@@ -51,13 +51,13 @@ void ReportError(CliContext& context, const std::string& name, const std::string
 std::string DamageName(ArchiveErrorKind kind)
 {
     switch (kind) {
-    case ArchiveErrorKind::EndOfFile: return CliText::Fill(CliFileMessages::tr("end of file"));
-    case ArchiveErrorKind::BadIndex: return CliText::Fill(CliFileMessages::tr("bad index"));
-    case ArchiveErrorKind::BadClass: return CliText::Fill(CliFileMessages::tr("bad class"));
-    case ArchiveErrorKind::BadSchema: return CliText::Fill(CliFileMessages::tr("bad schema"));
-    case ArchiveErrorKind::WriteFailed: return CliText::Fill(CliFileMessages::tr("write failed"));
-    case ArchiveErrorKind::TrailingBytes: return CliText::Fill(CliFileMessages::tr("trailing bytes"));
-    case ArchiveErrorKind::DuplicateKey: return CliText::Fill(CliFileMessages::tr("duplicate key"));
+    case ArchiveErrorKind::EndOfFile: return MessageText::Fill(CliFileMessages::tr("end of file"));
+    case ArchiveErrorKind::BadIndex: return MessageText::Fill(CliFileMessages::tr("bad index"));
+    case ArchiveErrorKind::BadClass: return MessageText::Fill(CliFileMessages::tr("bad class"));
+    case ArchiveErrorKind::BadSchema: return MessageText::Fill(CliFileMessages::tr("bad schema"));
+    case ArchiveErrorKind::WriteFailed: return MessageText::Fill(CliFileMessages::tr("write failed"));
+    case ArchiveErrorKind::TrailingBytes: return MessageText::Fill(CliFileMessages::tr("trailing bytes"));
+    case ArchiveErrorKind::DuplicateKey: return MessageText::Fill(CliFileMessages::tr("duplicate key"));
     }
     return ArchiveErrorKindName(kind);
 }
@@ -69,29 +69,31 @@ std::string DescribeFailure(const FileResult& result, bool writing)
     case FileResult::Status::Damaged:
         if (result.archiveError)
             //: %1 says how the file is damaged, such as "end of file".
-            return CliText::Fill(CliFileMessages::tr("unexpected file format (%1)"),
-                                 {DamageName(*result.archiveError)});
-        return CliText::Fill(CliFileMessages::tr("unexpected file format"));
+            return MessageText::Fill(CliFileMessages::tr("unexpected file format (%1)"),
+                                     {DamageName(*result.archiveError)});
+        return MessageText::Fill(CliFileMessages::tr("unexpected file format"));
     case FileResult::Status::CannotOpen:
         return WithReason(writing ? CliFileMessages::tr("cannot create file") : CliFileMessages::tr("cannot open file"),
                           result.SystemReason());
     case FileResult::Status::WriteFailed:
         return WithReason(CliFileMessages::tr("cannot write file"), result.SystemReason());
     case FileResult::Status::TooLarge:
-        return CliText::Fill(CliFileMessages::tr("the file is larger than %1, the most %2 reads on this machine"),
-                             {FormatSize(result.limit), kProgram});
-    case FileResult::Status::NotAFile: return CliText::Fill(CliFileMessages::tr("is a folder or a device, not a file"));
+        return MessageText::Fill(CliFileMessages::tr("the file is larger than %1, the most %2 reads on this machine"),
+                                 {FormatSize(result.limit), kProgram});
+    case FileResult::Status::NotAFile:
+        return MessageText::Fill(CliFileMessages::tr("is a folder or a device, not a file"));
     case FileResult::Status::HardLinked:
-        return CliText::Fill(
+        return MessageText::Fill(
             CliFileMessages::tr("the file has %n names (hard links), and replacing it would leave the "
                                 "others with the old content; write to another name, or remove the other "
                                 "links first",
-                                nullptr, CliText::Count(result.links)));
+                                nullptr, MessageText::Count(result.links)));
     case FileResult::Status::SameFile:
-        return CliText::Fill(CliFileMessages::tr("is the input file %1; choose another output"), {result.otherPath});
-    case FileResult::Status::OutOfMemory: return CliText::Fill(CliFileMessages::tr("not enough memory"));
+        return MessageText::Fill(CliFileMessages::tr("is the input file %1; choose another output"),
+                                 {result.otherPath});
+    case FileResult::Status::OutOfMemory: return MessageText::Fill(CliFileMessages::tr("not enough memory"));
     }
-    return CliText::Fill(CliFileMessages::tr("failed"));
+    return MessageText::Fill(CliFileMessages::tr("failed"));
 }
 
 void ReportFailure(CliContext& context, const FileResult& result, bool writing)
@@ -101,12 +103,12 @@ void ReportFailure(CliContext& context, const FileResult& result, bool writing)
 
 std::string InputName(const std::string& path)
 {
-    return path == "-" ? CliText::Fill(CliFileMessages::tr("standard input")) : path;
+    return path == "-" ? MessageText::Fill(CliFileMessages::tr("standard input")) : path;
 }
 
 std::string OutputName(const std::string& path)
 {
-    return path == "-" ? CliText::Fill(CliFileMessages::tr("standard output")) : path;
+    return path == "-" ? MessageText::Fill(CliFileMessages::tr("standard output")) : path;
 }
 
 FileResult ReadInputBytes(const std::string& path, CliContext& context, std::string& bytes, std::uint64_t limit)

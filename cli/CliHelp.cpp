@@ -1,6 +1,6 @@
 #include "cli/CliHelp.h"
 
-#include "cli/CliText.h"
+#include "platform/MessageText.h"
 #include "settings/LanguageList.h"
 
 #include <QCoreApplication>
@@ -120,7 +120,7 @@ void AppendColumns(std::string& text, const std::string& front, const std::strin
 
 void AppendEntry(std::string& text, const Entry& entry)
 {
-    AppendColumns(text, std::string(entry.usage), CliText::Fill(CliHelpText::tr(entry.description)));
+    AppendColumns(text, std::string(entry.usage), MessageText::Fill(CliHelpText::tr(entry.description)));
 }
 
 // The table's codes, as "en, it, ... or ko".
@@ -130,7 +130,7 @@ std::string LanguageCodeList()
     std::vector<std::string> codes;
     for (int i = 0; i < languages.GetCount(); ++i)
         codes.push_back(languages.GetLanguage(i).m_code);
-    return CliText::OrList(codes);
+    return MessageText::OrList(codes);
 }
 
 // The one-line notes, each with the word of a usage line it explains.
@@ -142,14 +142,16 @@ struct Note {
 std::vector<Note> Notes()
 {
     return {
-        {"FILE", CliText::Fill(CliHelpText::tr("FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the "
-                                               "FILE of known export and the\n"
-                                               "OUT of export-anki may be - for standard output."))},
-        {"COLUMN", CliText::Fill(CliHelpText::tr("COLUMN is index, word, translation or count."))},
-        {"LANG", CliText::Fill(CliHelpText::tr("LANG is %1."), {LanguageCodeList()})},
-        {"CODE", CliText::Fill(CliHelpText::tr("CODE is the language's ISO 639 code of two or three letters, such as "
-                                               "en, es or ru."))},
-        {" S", CliText::Fill(CliHelpText::tr("S is new, learning, known or ignored."))},
+        {"FILE",
+         MessageText::Fill(CliHelpText::tr("FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the "
+                                           "FILE of known export and the\n"
+                                           "OUT of export-anki may be - for standard output."))},
+        {"COLUMN", MessageText::Fill(CliHelpText::tr("COLUMN is index, word, translation or count."))},
+        {"LANG", MessageText::Fill(CliHelpText::tr("LANG is %1."), {LanguageCodeList()})},
+        {"CODE",
+         MessageText::Fill(CliHelpText::tr("CODE is the language's ISO 639 code of two or three letters, such as "
+                                           "en, es or ru."))},
+        {" S", MessageText::Fill(CliHelpText::tr("S is new, learning, known or ignored."))},
     };
 }
 
@@ -162,12 +164,12 @@ struct OptionLine {
 void AppendOptions(std::string& text, std::initializer_list<OptionLine> options)
 {
     for (const OptionLine& option : options)
-        AppendColumns(text, option.option, CliText::Fill(CliHelpText::tr(option.description)));
+        AppendColumns(text, option.option, MessageText::Fill(CliHelpText::tr(option.description)));
 }
 
 std::string ExportOptions()
 {
-    std::string text = CliText::Fill(
+    std::string text = MessageText::Fill(
         CliHelpText::tr("Export options (the saved settings apply unless these change them for this run):"));
     text += '\n';
     AppendOptions(
@@ -186,7 +188,7 @@ std::string ExportOptions()
 
 std::string VocabularyOptions()
 {
-    std::string text = CliText::Fill(CliHelpText::tr("Vocabulary options (every command that takes --lang):"));
+    std::string text = MessageText::Fill(CliHelpText::tr("Vocabulary options (every command that takes --lang):"));
     text += '\n';
     AppendOptions(
         text, {
@@ -200,7 +202,7 @@ std::string VocabularyOptions()
 
 std::string ExitStatus()
 {
-    return CliText::Fill(
+    return MessageText::Fill(
                CliHelpText::tr("Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or "
                                "is damaged\n"
                                "(or not enough memory), 3 a text too short to analyse.")) +
@@ -231,18 +233,18 @@ std::string NotesFor(const std::vector<const Entry*>& entries)
 
 std::string FullText()
 {
-    std::string text = CliText::Fill(CliHelpText::tr("Usage: %1 COMMAND [ARGUMENTS]\n"
-                                                     "  or:  %1 COMMAND --help\n"),
-                                     {"lexivore-cli"});
+    std::string text = MessageText::Fill(CliHelpText::tr("Usage: %1 COMMAND [ARGUMENTS]\n"
+                                                         "  or:  %1 COMMAND --help\n"),
+                                         {"lexivore-cli"});
     text += "\n";
-    text += CliText::Fill(CliHelpText::tr("Commands:")) + "\n";
+    text += MessageText::Fill(CliHelpText::tr("Commands:")) + "\n";
     std::vector<const Entry*> all;
     for (const Entry& entry : Commands()) {
         AppendEntry(text, entry);
         all.push_back(&entry);
     }
     text += '\n';
-    text += CliText::Fill(CliHelpText::tr("Vocabulary (known ACTION):"));
+    text += MessageText::Fill(CliHelpText::tr("Vocabulary (known ACTION):"));
     text += '\n';
     for (const Entry& entry : KnownActions()) {
         AppendEntry(text, entry);
@@ -251,7 +253,7 @@ std::string FullText()
     text += '\n';
     text += NotesFor(all);
     text += '\n';
-    text += CliText::Fill(CliHelpText::tr("Options:"));
+    text += MessageText::Fill(CliHelpText::tr("Options:"));
     text += '\n';
     AppendOptions(
         text, {
@@ -273,7 +275,7 @@ std::string CommandText(const std::string& command, const std::string& action)
                 chosen.push_back(&entry);
     if (chosen.empty())
         return FullText();
-    std::string text = CliText::Fill(CliHelpText::tr("Usage:")) + "\n";
+    std::string text = MessageText::Fill(CliHelpText::tr("Usage:")) + "\n";
     for (const Entry* entry : chosen)
         AppendEntry(text, *entry);
     text += '\n';

@@ -1,6 +1,6 @@
 #include "cli/CliRequest.h"
 
-#include "cli/CliText.h"
+#include "platform/MessageText.h"
 #include "settings/LanguageList.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ struct CliUsageMessages {
     Q_DECLARE_TR_FUNCTIONS(CliUsageMessages)
 };
 
-using CliText::Fill;
+using MessageText::Fill;
 
 // Every option of every command. An option that the command would ignore is
 // refused by the command's table rather than silently doing nothing: a typo
@@ -129,7 +129,7 @@ std::vector<std::string> Strings(std::span<const std::string_view> names)
 // "add, remove, ... or export".
 std::string KnownActionList()
 {
-    return CliText::OrList(Strings(kKnownActions));
+    return MessageText::OrList(Strings(kKnownActions));
 }
 
 // The commands that take an option ("-o" for the output).
@@ -143,7 +143,7 @@ std::string CommandsWith(std::string_view option)
         if (takes)
             names.push_back(rule.name);
     }
-    return CliText::AndList(Strings(names));
+    return MessageText::AndList(Strings(names));
 }
 
 CliRequest UsageError(std::string reason)
@@ -189,7 +189,7 @@ std::string LanguageCodes()
     std::vector<std::string> codes;
     for (int i = 0; i < languages.GetCount(); ++i)
         codes.push_back(languages.GetLanguage(i).m_code);
-    return CliText::OrList(codes);
+    return MessageText::OrList(codes);
 }
 
 // The arguments split into options with their values and operands, before
@@ -293,7 +293,7 @@ std::string TakeOperands(const CommandRule& rule, std::span<const std::string> o
         if (expected == 1)
             return Fill(CliUsageMessages::tr("%1: only one %2 is allowed"), {command, rule.operands[0]});
         return Fill(CliUsageMessages::tr("%1: only %2 are expected"),
-                    {command, CliText::AndList(Strings(rule.operands))});
+                    {command, MessageText::AndList(Strings(rule.operands))});
     }
     for (std::size_t i = 0; i < expected; ++i) {
         const std::string_view name = rule.operands[i];

@@ -1,7 +1,7 @@
 #include "cli/ImportMessages.h"
 
-#include "cli/CliText.h"
 #include "import/BookImport.h"
+#include "platform/MessageText.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +13,8 @@ struct CliImportMessages {
     Q_DECLARE_TR_FUNCTIONS(CliImportMessages)
 };
 
-using CliText::Count;
-using CliText::Fill;
+using MessageText::Count;
+using MessageText::Fill;
 
 std::string FormatName(BookFormat format)
 {

@@ -4,8 +4,6 @@
 #include "archive/AtomicFile.h"
 #include "archive/FileResult.h"
 #include "cli/CliFiles.h"
-#include "cli/CliText.h"
-#include "cli/StoreMessages.h"
 #include "cli/TerminalProgress.h"
 #include "cli/WordListing.h"
 #include "cli/WordOrder.h"
@@ -13,6 +11,8 @@
 #include "core/WordDataList.h"
 #include "export/AnkiDeck.h"
 #include "export/AnkiSelection.h"
+#include "messages/StoreMessages.h"
+#include "platform/MessageText.h"
 #include "vocab/ContextSentences.h"
 #include "vocab/Coverage.h"
 #include "vocab/TranslationPrefill.h"
@@ -38,7 +38,7 @@ struct CliVocabularyMessages {
     Q_DECLARE_TR_FUNCTIONS(CliVocabularyMessages)
 };
 
-using CliText::Fill;
+using MessageText::Fill;
 
 constexpr int kExitOk = 0;
 constexpr int kExitUsage = 1;
@@ -368,9 +368,10 @@ int KnownImport(const VocabRequest& request, CliContext& context)
         return StoreFailure(result, context);
     // Two counts, two plurals: the sentence is put together from two halves.
     context.out.Write(
-        Fill(CliVocabularyMessages::tr("%1 (%2)"),
-             {Fill(CliVocabularyMessages::tr("Imported %n words", nullptr, CliText::Count(summary.words))),
-              Fill(CliVocabularyMessages::tr("%n new to the vocabulary", nullptr, CliText::Count(summary.added)))}) +
+        Fill(
+            CliVocabularyMessages::tr("%1 (%2)"),
+            {Fill(CliVocabularyMessages::tr("Imported %n words", nullptr, MessageText::Count(summary.words))),
+             Fill(CliVocabularyMessages::tr("%n new to the vocabulary", nullptr, MessageText::Count(summary.added)))}) +
         "\n");
     return kExitOk;
 }

@@ -4,7 +4,7 @@
 <context>
     <name>CliCommandMessages</name>
     <message numerus="yes">
-        <location filename="../cli/CliCommands.cpp" line="+116"/>
+        <location filename="../cli/CliCommands.cpp" line="+117"/>
         <source>%n invalid byte sequence(s) were replaced by U+FFFD</source>
         <translation>
             <numerusform>%n invalid byte sequence was replaced by U+FFFD</numerusform>
@@ -28,7 +28,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+169"/>
+        <location line="+170"/>
         <source>%n invalid byte sequence(s) of the word were replaced by U+FFFD</source>
         <translation>
             <numerusform>%n invalid byte sequence of the word was replaced by U+FFFD</numerusform>
@@ -39,7 +39,7 @@
 <context>
     <name>CliFileMessages</name>
     <message numerus="yes">
-        <location filename="../cli/CliFiles.cpp" line="+86"/>
+        <location filename="../cli/CliFiles.cpp" line="+87"/>
         <source>the file has %n names (hard links), and replacing it would leave the others with the old content; write to another name, or remove the other links first</source>
         <translation>
             <numerusform>the file has %n names (hard links), and replacing it would leave the others with the old content; write to another name, or remove the other links first</numerusform>
@@ -94,7 +94,7 @@
 <context>
     <name>CliVocabularyMessages</name>
     <message numerus="yes">
-        <location filename="../cli/VocabCommands.cpp" line="+372"/>
+        <location filename="../cli/VocabCommands.cpp" line="+373"/>
         <source>Imported %n words</source>
         <translation>
             <numerusform>Imported %n word</numerusform>

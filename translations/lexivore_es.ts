@@ -865,7 +865,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
         <translation>esto es una lista de preguntas de Recallio (.fly), no un texto</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+23"/>
         <source>%n invalid byte sequence(s) were replaced by U+FFFD</source>
         <translation>
             <numerusform>%n secuencia de bytes no válida se sustituyó por U+FFFD</numerusform>
@@ -899,7 +899,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
         <translation>Ninguna palabra cumple los límites de exportación; el archivo no contiene palabras</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the report template is empty</source>
         <translation>la plantilla del informe está vacía</translation>
     </message>
@@ -997,7 +997,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
         <translation>el archivo ocupa más de %1, lo máximo que %2 lee en este equipo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>is a folder or a device, not a file</source>
         <translation>es una carpeta o un dispositivo, no un archivo</translation>
     </message>
@@ -1015,7 +1015,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
         <translation>es el archivo de entrada %1; elige otra salida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>not enough memory</source>
         <translation>no hay memoria suficiente</translation>
     </message>
@@ -1140,7 +1140,7 @@ que muestra known list; todo o, ante cualquier error, nada</translation>
         <translation>escribe el vocabulario como lo muestra known list (en la salida estándar sin -o)</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the FILE of known export and the
 OUT of export-anki may be - for standard output.</source>
         <translation>FILE e INPUT pueden ser - para la entrada estándar; REPORT, QUIZ, PAGE, el FILE de known export y el
@@ -1157,7 +1157,7 @@ OUT de export-anki pueden ser - para la salida estándar.</translation>
         <translation>LANG es %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>CODE is the language&apos;s ISO 639 code of two or three letters, such as en, es or ru.</source>
         <translation>CODE es el código ISO 639 del idioma, de dos o tres letras, como en, es o ru.</translation>
     </message>
@@ -1365,192 +1365,6 @@ lexivore-cli pueden usarlo a la vez</translation>
     </message>
 </context>
 <context>
-    <name>CliListText</name>
-    <message>
-        <location filename="../cli/CliText.cpp" line="+62"/>
-        <source>%1 and %2</source>
-        <extracomment>The last two items of a list, such as &quot;a, b and c&quot; (%1 is &quot;a, b&quot;).</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%1 or %2</source>
-        <extracomment>The last two choices of a list, such as &quot;en, it or es&quot; (%1 is &quot;en, it&quot;).</extracomment>
-        <translation>%1 o %2</translation>
-    </message>
-</context>
-<context>
-    <name>CliStoreMessages</name>
-    <message>
-        <location filename="../cli/StoreMessages.cpp" line="+21"/>
-        <source>Could not read the vocabulary %1</source>
-        <translation>No se pudo leer el vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not create the tables in the vocabulary %1</source>
-        <translation>No se pudieron crear las tablas en el vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not store the words in the vocabulary %1</source>
-        <translation>No se pudieron guardar las palabras en el vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not remove the words from the vocabulary %1</source>
-        <translation>No se pudieron quitar las palabras del vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not store the translation in the vocabulary %1</source>
-        <translation>No se pudo guardar la traducción en el vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not record the document in the vocabulary %1</source>
-        <translation>No se pudo registrar el documento en el vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not change the vocabulary %1</source>
-        <translation>No se pudo cambiar el vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The vocabulary %1 is damaged; it was left as it is. Restore it from a backup, or move it aside to start a new one</source>
-        <translation>El vocabulario %1 está dañado; se dejó como estaba. Restáuralo desde una copia de seguridad, o apártalo para empezar uno nuevo</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The vocabulary %1 cannot be changed: %2; nothing was changed</source>
-        <translation>El vocabulario %1 no se puede cambiar: %2; no se cambió nada</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No vocabulary is open</source>
-        <translation>No hay ningún vocabulario abierto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not open the vocabulary %1 (it is a folder)</source>
-        <translation>No se pudo abrir el vocabulario %1 (es una carpeta)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not create the folder of the vocabulary %1</source>
-        <translation>No se pudo crear la carpeta del vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Could not open the vocabulary %1</source>
-        <translation>No se pudo abrir el vocabulario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The vocabulary %1 is in use by another program; try again when it is done</source>
-        <translation>Otro programa está usando el vocabulario %1; inténtalo de nuevo cuando termine</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The vocabulary %1 is write-protected</source>
-        <translation>El vocabulario %1 está protegido contra escritura</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+59"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <source>it has no format number</source>
-        <translation>no tiene número de formato</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the table %1 is missing</source>
-        <translation>falta la tabla %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the table %1 has no column %2</source>
-        <translation>la tabla %1 no tiene la columna %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The file %1 is not a Lexivore vocabulary; it was left as it is</source>
-        <translation>El archivo %1 no es un vocabulario de Lexivore; se dejó como estaba</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The file %1 is not a Lexivore vocabulary (it is another program&apos;s database); it was left as it is</source>
-        <translation>El archivo %1 no es un vocabulario de Lexivore (es la base de datos de otro programa); se dejó como estaba</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The vocabulary %1 was written by a newer version of Lexivore (format %2; this version knows format %3). It is opened read-only: update Lexivore to change it</source>
-        <translation>El vocabulario %1 lo escribió una versión más reciente de Lexivore (formato %2; esta versión conoce el formato %3). Se abre solo para lectura: actualiza Lexivore para cambiarlo</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>it was opened for reading only</source>
-        <translation>se abrió solo para lectura</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the file is write-protected</source>
-        <translation>el archivo está protegido contra escritura</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it was written by a newer version of Lexivore</source>
-        <translation>lo escribió una versión más reciente de Lexivore</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&quot;%1&quot; is not a language code (two letters, such as en or es)</source>
-        <translation>&quot;%1&quot; no es un código de idioma (dos letras, como en o es)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a word is not UTF-8 text; nothing was changed</source>
-        <translation>una palabra no es texto UTF-8; no se cambió nada</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an empty word cannot be stored; nothing was changed</source>
-        <translation>no se puede guardar una palabra vacía; no se cambió nada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the translation of &quot;%1&quot; is not UTF-8 text; nothing was changed</source>
-        <translation>la traducción de &quot;%1&quot; no es texto UTF-8; no se cambió nada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the document needs a name in UTF-8 text</source>
-        <translation>el documento necesita un nombre en texto UTF-8</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, line %2: not UTF-8 text; nothing was imported</source>
-        <translation>%1, línea %2: no es texto UTF-8; no se importó nada</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1, line %2: the word is missing; nothing was imported</source>
-        <translation>%1, línea %2: falta la palabra; no se importó nada</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1, line %2: unknown status &quot;%3&quot; (use new, learning, known or ignored); nothing was imported</source>
-        <translation>%1, línea %2: estado desconocido &quot;%3&quot; (usa new, learning, known o ignored); no se importó nada</translation>
-    </message>
-</context>
-<context>
     <name>CliUsageMessages</name>
     <message>
         <location filename="../cli/CliRequest.cpp" line="+238"/>
@@ -1747,7 +1561,7 @@ lexivore-cli pueden usarlo a la vez</translation>
         <translation>Importando...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2102,6 +1916,21 @@ Open it in Recallio to practise the words, or open the analysis (.cool) it was e
     </message>
 </context>
 <context>
+    <name>ListText</name>
+    <message>
+        <location filename="../platform/MessageText.cpp" line="+62"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a list, such as &quot;a, b and c&quot; (%1 is &quot;a, b&quot;).</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 or %2</source>
+        <extracomment>The last two choices of a list, such as &quot;en, it or es&quot; (%1 is &quot;en, it&quot;).</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
     <name>QMainWindow</name>
     <message>
         <location filename="../app/VocabularyMenu.cpp" line="+17"/>
@@ -2277,6 +2106,177 @@ Prueba lexivore --help para ver las opciones.
     </message>
 </context>
 <context>
+    <name>StoreMessageText</name>
+    <message>
+        <location filename="../messages/StoreMessages.cpp" line="+21"/>
+        <source>Could not read the vocabulary %1</source>
+        <translation>No se pudo leer el vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not create the tables in the vocabulary %1</source>
+        <translation>No se pudieron crear las tablas en el vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not store the words in the vocabulary %1</source>
+        <translation>No se pudieron guardar las palabras en el vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not remove the words from the vocabulary %1</source>
+        <translation>No se pudieron quitar las palabras del vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not store the translation in the vocabulary %1</source>
+        <translation>No se pudo guardar la traducción en el vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not record the document in the vocabulary %1</source>
+        <translation>No se pudo registrar el documento en el vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not change the vocabulary %1</source>
+        <translation>No se pudo cambiar el vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The vocabulary %1 is damaged; it was left as it is. Restore it from a backup, or move it aside to start a new one</source>
+        <translation>El vocabulario %1 está dañado; se dejó como estaba. Restáuralo desde una copia de seguridad, o apártalo para empezar uno nuevo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The vocabulary %1 cannot be changed: %2; nothing was changed</source>
+        <translation>El vocabulario %1 no se puede cambiar: %2; no se cambió nada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No vocabulary is open</source>
+        <translation>No hay ningún vocabulario abierto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not open the vocabulary %1 (it is a folder)</source>
+        <translation>No se pudo abrir el vocabulario %1 (es una carpeta)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not create the folder of the vocabulary %1</source>
+        <translation>No se pudo crear la carpeta del vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not open the vocabulary %1</source>
+        <translation>No se pudo abrir el vocabulario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The vocabulary %1 is in use by another program; try again when it is done</source>
+        <translation>Otro programa está usando el vocabulario %1; inténtalo de nuevo cuando termine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The vocabulary %1 is write-protected</source>
+        <translation>El vocabulario %1 está protegido contra escritura</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+59"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>it has no format number</source>
+        <translation>no tiene número de formato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the table %1 is missing</source>
+        <translation>falta la tabla %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the table %1 has no column %2</source>
+        <translation>la tabla %1 no tiene la columna %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 is not a Lexivore vocabulary; it was left as it is</source>
+        <translation>El archivo %1 no es un vocabulario de Lexivore; se dejó como estaba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 is not a Lexivore vocabulary (it is another program&apos;s database); it was left as it is</source>
+        <translation>El archivo %1 no es un vocabulario de Lexivore (es la base de datos de otro programa); se dejó como estaba</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The vocabulary %1 was written by a newer version of Lexivore (format %2; this version knows format %3). It is opened read-only: update Lexivore to change it</source>
+        <translation>El vocabulario %1 lo escribió una versión más reciente de Lexivore (formato %2; esta versión conoce el formato %3). Se abre solo para lectura: actualiza Lexivore para cambiarlo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it was opened for reading only</source>
+        <translation>se abrió solo para lectura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is write-protected</source>
+        <translation>el archivo está protegido contra escritura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer version of Lexivore</source>
+        <translation>lo escribió una versión más reciente de Lexivore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is not a language code (two letters, such as en or es)</source>
+        <translation>&quot;%1&quot; no es un código de idioma (dos letras, como en o es)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a word is not UTF-8 text; nothing was changed</source>
+        <translation>una palabra no es texto UTF-8; no se cambió nada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an empty word cannot be stored; nothing was changed</source>
+        <translation>no se puede guardar una palabra vacía; no se cambió nada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the translation of &quot;%1&quot; is not UTF-8 text; nothing was changed</source>
+        <translation>la traducción de &quot;%1&quot; no es texto UTF-8; no se cambió nada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the document needs a name in UTF-8 text</source>
+        <translation>el documento necesita un nombre en texto UTF-8</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line %2: not UTF-8 text; nothing was imported</source>
+        <translation>%1, línea %2: no es texto UTF-8; no se importó nada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, line %2: the word is missing; nothing was imported</source>
+        <translation>%1, línea %2: falta la palabra; no se importó nada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, line %2: unknown status &quot;%3&quot; (use new, learning, known or ignored); nothing was imported</source>
+        <translation>%1, línea %2: estado desconocido &quot;%3&quot; (usa new, learning, known o ignored); no se importó nada</translation>
+    </message>
+</context>
+<context>
     <name>VocabularyCommands</name>
     <message>
         <location filename="../ui/VocabularyCommands.cpp" line="+65"/>
@@ -2447,7 +2447,7 @@ Prueba lexivore --help para ver las opciones.
 <context>
     <name>VocabularyMessageText</name>
     <message>
-        <location filename="../ui/VocabularyMessages.cpp" line="+17"/>
+        <location filename="../ui/VocabularyMessages.cpp" line="+19"/>
         <source>The vocabulary file cannot be opened.</source>
         <translation>No se puede abrir el archivo de vocabulario.</translation>
     </message>

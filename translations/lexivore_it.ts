@@ -865,7 +865,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
         <translation>questo è un elenco di domande di Recallio (.fly), non un testo</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+23"/>
         <source>%n invalid byte sequence(s) were replaced by U+FFFD</source>
         <translation>
             <numerusform>%n sequenza di byte non valida è stata sostituita con U+FFFD</numerusform>
@@ -899,7 +899,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
         <translation>Nessuna parola rientra nei limiti di esportazione; il file non contiene parole</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the report template is empty</source>
         <translation>il modello del rapporto è vuoto</translation>
     </message>
@@ -997,7 +997,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
         <translation>il file supera %1, il massimo che %2 legge su questo computer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>is a folder or a device, not a file</source>
         <translation>è una cartella o un dispositivo, non un file</translation>
     </message>
@@ -1015,7 +1015,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
         <translation>è il file di input %1; scegli un&apos;altra destinazione</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>not enough memory</source>
         <translation>memoria insufficiente</translation>
     </message>
@@ -1140,7 +1140,7 @@ che stampa known list; tutto o, in caso di errore, niente</translation>
         <translation>scrive il vocabolario come lo stampa known list (sullo standard output senza -o)</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>FILE and INPUT may be - for standard input; REPORT, QUIZ, PAGE, the FILE of known export and the
 OUT of export-anki may be - for standard output.</source>
         <translation>FILE e INPUT possono essere - per lo standard input; REPORT, QUIZ, PAGE, il FILE di known export e
@@ -1157,7 +1157,7 @@ l&apos;OUT di export-anki possono essere - per lo standard output.</translation>
         <translation>LANG è %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>CODE is the language&apos;s ISO 639 code of two or three letters, such as en, es or ru.</source>
         <translation>CODE è il codice ISO 639 della lingua, di due o tre lettere, come en, es o ru.</translation>
     </message>
@@ -1365,192 +1365,6 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
     </message>
 </context>
 <context>
-    <name>CliListText</name>
-    <message>
-        <location filename="../cli/CliText.cpp" line="+62"/>
-        <source>%1 and %2</source>
-        <extracomment>The last two items of a list, such as &quot;a, b and c&quot; (%1 is &quot;a, b&quot;).</extracomment>
-        <translation>%1 e %2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%1 or %2</source>
-        <extracomment>The last two choices of a list, such as &quot;en, it or es&quot; (%1 is &quot;en, it&quot;).</extracomment>
-        <translation>%1 o %2</translation>
-    </message>
-</context>
-<context>
-    <name>CliStoreMessages</name>
-    <message>
-        <location filename="../cli/StoreMessages.cpp" line="+21"/>
-        <source>Could not read the vocabulary %1</source>
-        <translation>Impossibile leggere il vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not create the tables in the vocabulary %1</source>
-        <translation>Impossibile creare le tabelle nel vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not store the words in the vocabulary %1</source>
-        <translation>Impossibile salvare le parole nel vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not remove the words from the vocabulary %1</source>
-        <translation>Impossibile rimuovere le parole dal vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not store the translation in the vocabulary %1</source>
-        <translation>Impossibile salvare la traduzione nel vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not record the document in the vocabulary %1</source>
-        <translation>Impossibile registrare il documento nel vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not change the vocabulary %1</source>
-        <translation>Impossibile modificare il vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The vocabulary %1 is damaged; it was left as it is. Restore it from a backup, or move it aside to start a new one</source>
-        <translation>Il vocabolario %1 è danneggiato; è stato lasciato com&apos;era. Ripristinalo da un backup, o spostalo altrove per iniziarne uno nuovo</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The vocabulary %1 cannot be changed: %2; nothing was changed</source>
-        <translation>Il vocabolario %1 non può essere modificato: %2; non è stato modificato nulla</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No vocabulary is open</source>
-        <translation>Nessun vocabolario è aperto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not open the vocabulary %1 (it is a folder)</source>
-        <translation>Impossibile aprire il vocabolario %1 (è una cartella)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Could not create the folder of the vocabulary %1</source>
-        <translation>Impossibile creare la cartella del vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Could not open the vocabulary %1</source>
-        <translation>Impossibile aprire il vocabolario %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The vocabulary %1 is in use by another program; try again when it is done</source>
-        <translation>Il vocabolario %1 è in uso da parte di un altro programma; riprova quando avrà finito</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The vocabulary %1 is write-protected</source>
-        <translation>Il vocabolario %1 è protetto da scrittura</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+59"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <source>it has no format number</source>
-        <translation>non ha un numero di formato</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the table %1 is missing</source>
-        <translation>manca la tabella %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the table %1 has no column %2</source>
-        <translation>la tabella %1 non ha la colonna %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The file %1 is not a Lexivore vocabulary; it was left as it is</source>
-        <translation>Il file %1 non è un vocabolario di Lexivore; è stato lasciato com&apos;era</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The file %1 is not a Lexivore vocabulary (it is another program&apos;s database); it was left as it is</source>
-        <translation>Il file %1 non è un vocabolario di Lexivore (è il database di un altro programma); è stato lasciato com&apos;era</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The vocabulary %1 was written by a newer version of Lexivore (format %2; this version knows format %3). It is opened read-only: update Lexivore to change it</source>
-        <translation>Il vocabolario %1 è stato scritto da una versione più recente di Lexivore (formato %2; questa versione conosce il formato %3). È aperto in sola lettura: aggiorna Lexivore per modificarlo</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>it was opened for reading only</source>
-        <translation>è stato aperto in sola lettura</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the file is write-protected</source>
-        <translation>il file è protetto da scrittura</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it was written by a newer version of Lexivore</source>
-        <translation>è stato scritto da una versione più recente di Lexivore</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&quot;%1&quot; is not a language code (two letters, such as en or es)</source>
-        <translation>&quot;%1&quot; non è un codice di lingua (due lettere, come en o es)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a word is not UTF-8 text; nothing was changed</source>
-        <translation>una parola non è testo UTF-8; non è stato modificato nulla</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an empty word cannot be stored; nothing was changed</source>
-        <translation>una parola vuota non può essere salvata; non è stato modificato nulla</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the translation of &quot;%1&quot; is not UTF-8 text; nothing was changed</source>
-        <translation>la traduzione di &quot;%1&quot; non è testo UTF-8; non è stato modificato nulla</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the document needs a name in UTF-8 text</source>
-        <translation>il documento ha bisogno di un nome in testo UTF-8</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, line %2: not UTF-8 text; nothing was imported</source>
-        <translation>%1, riga %2: non è testo UTF-8; non è stato importato nulla</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1, line %2: the word is missing; nothing was imported</source>
-        <translation>%1, riga %2: manca la parola; non è stato importato nulla</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1, line %2: unknown status &quot;%3&quot; (use new, learning, known or ignored); nothing was imported</source>
-        <translation>%1, riga %2: stato sconosciuto &quot;%3&quot; (usa new, learning, known o ignored); non è stato importato nulla</translation>
-    </message>
-</context>
-<context>
     <name>CliUsageMessages</name>
     <message>
         <location filename="../cli/CliRequest.cpp" line="+238"/>
@@ -1747,7 +1561,7 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
         <translation>Importazione...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2102,6 +1916,21 @@ Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) 
     </message>
 </context>
 <context>
+    <name>ListText</name>
+    <message>
+        <location filename="../platform/MessageText.cpp" line="+62"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a list, such as &quot;a, b and c&quot; (%1 is &quot;a, b&quot;).</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 or %2</source>
+        <extracomment>The last two choices of a list, such as &quot;en, it or es&quot; (%1 is &quot;en, it&quot;).</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
     <name>QMainWindow</name>
     <message>
         <location filename="../app/VocabularyMenu.cpp" line="+17"/>
@@ -2277,6 +2106,177 @@ Prova lexivore --help per le opzioni.
     </message>
 </context>
 <context>
+    <name>StoreMessageText</name>
+    <message>
+        <location filename="../messages/StoreMessages.cpp" line="+21"/>
+        <source>Could not read the vocabulary %1</source>
+        <translation>Impossibile leggere il vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not create the tables in the vocabulary %1</source>
+        <translation>Impossibile creare le tabelle nel vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not store the words in the vocabulary %1</source>
+        <translation>Impossibile salvare le parole nel vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not remove the words from the vocabulary %1</source>
+        <translation>Impossibile rimuovere le parole dal vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not store the translation in the vocabulary %1</source>
+        <translation>Impossibile salvare la traduzione nel vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not record the document in the vocabulary %1</source>
+        <translation>Impossibile registrare il documento nel vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not change the vocabulary %1</source>
+        <translation>Impossibile modificare il vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The vocabulary %1 is damaged; it was left as it is. Restore it from a backup, or move it aside to start a new one</source>
+        <translation>Il vocabolario %1 è danneggiato; è stato lasciato com&apos;era. Ripristinalo da un backup, o spostalo altrove per iniziarne uno nuovo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The vocabulary %1 cannot be changed: %2; nothing was changed</source>
+        <translation>Il vocabolario %1 non può essere modificato: %2; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No vocabulary is open</source>
+        <translation>Nessun vocabolario è aperto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not open the vocabulary %1 (it is a folder)</source>
+        <translation>Impossibile aprire il vocabolario %1 (è una cartella)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not create the folder of the vocabulary %1</source>
+        <translation>Impossibile creare la cartella del vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not open the vocabulary %1</source>
+        <translation>Impossibile aprire il vocabolario %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The vocabulary %1 is in use by another program; try again when it is done</source>
+        <translation>Il vocabolario %1 è in uso da parte di un altro programma; riprova quando avrà finito</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The vocabulary %1 is write-protected</source>
+        <translation>Il vocabolario %1 è protetto da scrittura</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+59"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>it has no format number</source>
+        <translation>non ha un numero di formato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the table %1 is missing</source>
+        <translation>manca la tabella %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the table %1 has no column %2</source>
+        <translation>la tabella %1 non ha la colonna %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 is not a Lexivore vocabulary; it was left as it is</source>
+        <translation>Il file %1 non è un vocabolario di Lexivore; è stato lasciato com&apos;era</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 is not a Lexivore vocabulary (it is another program&apos;s database); it was left as it is</source>
+        <translation>Il file %1 non è un vocabolario di Lexivore (è il database di un altro programma); è stato lasciato com&apos;era</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The vocabulary %1 was written by a newer version of Lexivore (format %2; this version knows format %3). It is opened read-only: update Lexivore to change it</source>
+        <translation>Il vocabolario %1 è stato scritto da una versione più recente di Lexivore (formato %2; questa versione conosce il formato %3). È aperto in sola lettura: aggiorna Lexivore per modificarlo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it was opened for reading only</source>
+        <translation>è stato aperto in sola lettura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is write-protected</source>
+        <translation>il file è protetto da scrittura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer version of Lexivore</source>
+        <translation>è stato scritto da una versione più recente di Lexivore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is not a language code (two letters, such as en or es)</source>
+        <translation>&quot;%1&quot; non è un codice di lingua (due lettere, come en o es)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a word is not UTF-8 text; nothing was changed</source>
+        <translation>una parola non è testo UTF-8; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an empty word cannot be stored; nothing was changed</source>
+        <translation>una parola vuota non può essere salvata; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the translation of &quot;%1&quot; is not UTF-8 text; nothing was changed</source>
+        <translation>la traduzione di &quot;%1&quot; non è testo UTF-8; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the document needs a name in UTF-8 text</source>
+        <translation>il documento ha bisogno di un nome in testo UTF-8</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line %2: not UTF-8 text; nothing was imported</source>
+        <translation>%1, riga %2: non è testo UTF-8; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, line %2: the word is missing; nothing was imported</source>
+        <translation>%1, riga %2: manca la parola; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, line %2: unknown status &quot;%3&quot; (use new, learning, known or ignored); nothing was imported</source>
+        <translation>%1, riga %2: stato sconosciuto &quot;%3&quot; (usa new, learning, known o ignored); non è stato importato nulla</translation>
+    </message>
+</context>
+<context>
     <name>VocabularyCommands</name>
     <message>
         <location filename="../ui/VocabularyCommands.cpp" line="+65"/>
@@ -2447,7 +2447,7 @@ Prova lexivore --help per le opzioni.
 <context>
     <name>VocabularyMessageText</name>
     <message>
-        <location filename="../ui/VocabularyMessages.cpp" line="+17"/>
+        <location filename="../ui/VocabularyMessages.cpp" line="+19"/>
         <source>The vocabulary file cannot be opened.</source>
         <translation>Impossibile aprire il file del vocabolario.</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "ui/VocabularyMessages.h"
 
+#include "messages/StoreMessages.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -55,5 +57,5 @@ QString StoreFailureMessage(const StoreResult& result, StoreTask task)
     if (result.ok())
         return {};
     return Headline(result, task) + QStringLiteral("\n\n") + Consequence(result, task) + QStringLiteral("\n\n") +
-           QString::fromStdString(result.Describe());
+           QString::fromStdString(StoreMessages::Describe(result));
 }

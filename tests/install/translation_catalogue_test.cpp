@@ -262,7 +262,7 @@ TEST_P(ShippedCatalogueTest, HoldsEveryTextOfTheSources)
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(LEXIVORE_LUPDATE_PATH),
                   {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-I"), kSourceDir,
-                   QStringLiteral("app"), QStringLiteral("ui"), QStringLiteral("platform"), QStringLiteral("cli"),
+                   QStringLiteral("app"), QStringLiteral("ui"), QStringLiteral("platform"), QStringLiteral("messages"), QStringLiteral("cli"),
                    QStringLiteral("resources"), QStringLiteral("-ts"), copy});
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     const QString output = QString::fromUtf8(lupdate.readAll());

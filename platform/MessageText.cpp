@@ -1,4 +1,4 @@
-#include "cli/CliText.h"
+#include "platform/MessageText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <climits>
 
-namespace CliText {
+namespace MessageText {
 
 namespace {
 
-struct CliListText {
-    Q_DECLARE_TR_FUNCTIONS(CliListText)
+struct ListText {
+    Q_DECLARE_TR_FUNCTIONS(ListText)
 };
 
 std::string JoinWith(const std::vector<std::string>& items, const QString& lastTwo)
@@ -59,13 +59,13 @@ int Count(std::uint64_t count)
 std::string AndList(const std::vector<std::string>& items)
 {
     //: The last two items of a list, such as "a, b and c" (%1 is "a, b").
-    return JoinWith(items, CliListText::tr("%1 and %2"));
+    return JoinWith(items, ListText::tr("%1 and %2"));
 }
 
 std::string OrList(const std::vector<std::string>& items)
 {
     //: The last two choices of a list, such as "en, it or es" (%1 is "en, it").
-    return JoinWith(items, CliListText::tr("%1 or %2"));
+    return JoinWith(items, ListText::tr("%1 or %2"));
 }
 
-} // namespace CliText
+} // namespace MessageText

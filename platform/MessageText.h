@@ -13,7 +13,7 @@
 // bytes: a file name that is not UTF-8 must reach the terminal as the user
 // typed it, so the parts are put in after the pattern has become UTF-8, never
 // through a QString.
-namespace CliText {
+namespace MessageText {
 
 // pattern in UTF-8 with %1 ... %9 replaced by parts, in one pass: a part that
 // itself holds "%2" is not replaced again. A "%" not followed by the number of
@@ -32,4 +32,4 @@ int Count(std::uint64_t count);
 std::string AndList(const std::vector<std::string>& items);
 std::string OrList(const std::vector<std::string>& items);
 
-} // namespace CliText
+} // namespace MessageText

@@ -1,0 +1,48 @@
+#include "ui/VocabularyMessages.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+StoreResult DamagedStore()
+{
+    StoreResult result = StoreResult::Error(StoreResult::Kind::Damaged, "The vocabulary /home/ana/v.db is damaged",
+                                            "database disk image is malformed");
+    result.problem = StoreResult::Problem::Damaged;
+    result.path = "/home/ana/v.db";
+    return result;
+}
+
+// A Spanish learner's box: all three paragraphs in the catalogue's words,
+// the store's own reason left as SQLite gave it.
+TEST(VocabularyMessagesTest, EveryParagraphIsInTheUsersLanguage)
+{
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral(LEXIVORE_BINARY_DIR "/share/lexivore/translations/lexivore_es.qm")));
+    QCoreApplication::installTranslator(&spanish);
+    const QString text = StoreFailureMessage(DamagedStore(), StoreTask::Open);
+    QCoreApplication::removeTranslator(&spanish);
+
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(paragraphs.size(), 3) << text.toStdString();
+    EXPECT_FALSE(paragraphs[0].contains(QStringLiteral("vocabulary"))) << text.toStdString();
+    EXPECT_TRUE(paragraphs[2].startsWith(QStringLiteral("El vocabulario /home/ana/v.db está dañado")))
+        << text.toStdString();
+    EXPECT_TRUE(paragraphs[2].endsWith(QStringLiteral("(database disk image is malformed)"))) << text.toStdString();
+}
+
+TEST(VocabularyMessagesTest, EnglishWithoutACatalogue)
+{
+    const QStringList paragraphs = StoreFailureMessage(DamagedStore(), StoreTask::Open).split(QStringLiteral("\n\n"));
+    ASSERT_EQ(paragraphs.size(), 3);
+    EXPECT_TRUE(
+        paragraphs[2].startsWith(QStringLiteral("The vocabulary /home/ana/v.db is damaged; it was left as it is")))
+        << paragraphs[2].toStdString();
+}
+
+} // namespace
