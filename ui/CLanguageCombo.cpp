@@ -1,6 +1,8 @@
 #include "ui/CLanguageCombo.h"
 
 #include <QAbstractItemView>
+#include <QCollator>
+#include <QLocale>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -20,7 +22,16 @@ CLanguageCombo::CLanguageCombo(QWidget* parent) : QComboBox(parent)
 int CLanguageCombo::AddString(const QString& text, int languageIndex)
 {
     int position = 0;
-    while (position < count() && QString::compare(itemText(position), text, Qt::CaseInsensitive) <= 0)
+    // In the order of the interface language, where "Árabe" comes before
+    // "Búlgaro" and case does not count.
+    // The C locale has no collation of its own (Qt compares code points
+    // there); the common order of the world's languages stands in for it.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    while (position < count() && collator.compare(itemText(position), text) <= 0)
         ++position;
     insertItem(position, text, languageIndex);
     return position;

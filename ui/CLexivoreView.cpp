@@ -1,6 +1,7 @@
 #include "ui/CLexivoreView.h"
 
 #include "ui/AnkiExportCommands.h"
+#include "ui/LanguageNames.h"
 #include "ui/VocabularyCommands.h"
 
 #include "core/WordDataList.h"
@@ -211,11 +212,7 @@ void CLexivoreView::FillLanguageCombos()
     if (!m_listsFilled) {
         for (int i = 0; i < m_languages.GetCount(); ++i) {
             const Language& language = m_languages.GetLanguage(i);
-            // The English name sorts the list; the language's own name beside
-            // it is what a native speaker looks for.
-            QString name = QString::fromStdString(language.m_displayName);
-            if (language.m_nativeName != language.m_displayName)
-                name += QStringLiteral(" \u2014 ") + QString::fromStdString(language.m_nativeName);
+            const QString name = ShownLanguageName(language);
             from->AddString(name, i);
             to->AddString(name, i);
         }

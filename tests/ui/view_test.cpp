@@ -573,19 +573,31 @@ TEST_F(ViewTest, TheDroppedListShowsEveryLanguage)
 
 TEST_F(ViewTest, AddStringKeepsTheListSorted)
 {
-    CLanguageCombo list;
-    int index = 0;
-    for (const char* name : {"Spanish", "english", "Italian", "French"})
-        list.AddString(name, index++);
-    QStringList items;
-    QList<int> indices;
-    for (int i = 0; i < list.count(); ++i) {
-        items << list.itemText(i);
-        indices << list.itemData(i).toInt();
+    struct Case {
+        QStringList added;
+        QStringList sorted;
+        QList<int> indices; // each keeps its table index however it is sorted
+    };
+    const Case cases[] = {
+        {{"Spanish", "english", "Italian", "French"}, {"english", "French", "Italian", "Spanish"}, {1, 3, 2, 0}},
+        // The names of a Spanish interface: an accented capital sorts with its
+        // letter, not after Z.
+        {{"Búlgaro", "Árabe", "Chino", "Alemán"}, {"Alemán", "Árabe", "Búlgaro", "Chino"}, {3, 1, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        CLanguageCombo list;
+        int index = 0;
+        for (const QString& name : c.added)
+            list.AddString(name, index++);
+        QStringList items;
+        QList<int> indices;
+        for (int i = 0; i < list.count(); ++i) {
+            items << list.itemText(i);
+            indices << list.itemData(i).toInt();
+        }
+        EXPECT_EQ(items, c.sorted);
+        EXPECT_EQ(indices, c.indices);
     }
-    EXPECT_EQ(items, (QStringList{"english", "French", "Italian", "Spanish"}));
-    // Each keeps its table index however it is sorted.
-    EXPECT_EQ(indices, (QList<int>{1, 3, 2, 0}));
 }
 
 // The viewer after a paste shows long samples by their two ends.
