@@ -7,6 +7,7 @@
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
 #include "core/GridColumn.h"
+#include "core/PhaseTimer.h"
 #include "core/ProgressSink.h"
 #include "core/SampleAnalysis.h"
 #include "core/Unicode.h"
@@ -106,6 +107,7 @@ std::string InputName(const std::string& path)
 // Reads a named file or standard input whole, within the memory limit.
 FileResult ReadInputBytes(const std::string& path, CliContext& context, std::string& bytes)
 {
+    const PhaseTimer timer("read");
     FileResult read = path == "-" ? FileInput::ReadDescriptor(context.inputFd, InputName(path), bytes)
                                   : FileInput::ReadFile(path, bytes, FileInput::Accept::Streams);
     return read;
@@ -181,6 +183,7 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
     }
     // The bytes become the text in place when they are UTF-8 already, so a
     // book is held once, not twice, through the analysis.
+    const PhaseTimer timer("decode");
     list.m_pTextSample->m_text = Unicode::DecodeTextFile(std::move(raw), &replaced);
     return true;
 }

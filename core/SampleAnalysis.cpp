@@ -1,5 +1,7 @@
 #include "core/SampleAnalysis.h"
 
+#include "archive/Utf8.h"
+#include "core/PhaseTimer.h"
 #include "core/WordDataList.h"
 
 #include <new>
@@ -11,15 +13,17 @@ Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view lang
     Result result;
     TextSample& sample = *list.m_pTextSample;
     // Characters, not bytes: a hundred accented letters are a hundred.
-    for (const char c : sample.m_text)
-        result.characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    result.characters = Utf8::CountCharacters(sample.m_text);
     if (result.characters <= kMinimumLength) {
         result.outcome = Outcome::TooShort;
         return result;
     }
     try {
         sample.m_sentences.clear();
+        PhaseTimer split("split");
         sample.SplitIntoSentences();
+        split.Stop();
+        PhaseTimer extract("extract");
         list.ExtractWords(progress, languageCode);
     } catch (const std::bad_alloc&) {
         progress.End();

@@ -12,6 +12,9 @@
 #include <mutex>
 #include <thread>
 
+#include <unicode/uchar.h>
+#include <unicode/uniset.h>
+
 namespace {
 
 using CharClass::kCaseless;
@@ -41,13 +44,19 @@ const std::array<bool, 256>& MarkLeads()
     static const std::array<bool, 256> leads = [] {
         std::array<bool, 256> t{};
         t['.'] = t['?'] = t['!'] = true;
-        for (char32_t cp = 0x80; cp <= 0x10FFFF; ++cp) {
-            if (cp >= 0xD800 && cp <= 0xDFFF)
-                continue;
-            if (CharClass::Of(cp) & kOtherStop) {
-                std::string bytes;
-                Utf8::Append(bytes, cp);
-                t[static_cast<unsigned char>(bytes[0])] = true;
+        // The terminals are a few hundred characters; asking ICU for them
+        // beats testing all 1.1 million code points.
+        UErrorCode error = U_ZERO_ERROR;
+        icu::UnicodeSet terminals;
+        terminals.applyIntPropertyValue(UCHAR_S_TERM, 1, error);
+        for (std::int32_t r = 0; U_SUCCESS(error) && r < terminals.getRangeCount(); ++r) {
+            for (UChar32 c = terminals.getRangeStart(r); c <= terminals.getRangeEnd(r); ++c) {
+                const auto cp = static_cast<char32_t>(c);
+                if (CharClass::Of(cp) & kOtherStop) {
+                    std::string bytes;
+                    Utf8::Append(bytes, cp);
+                    t[static_cast<unsigned char>(bytes[0])] = true;
+                }
             }
         }
         return t;

@@ -1,9 +1,14 @@
 #include "core/Unicode.h"
 
+#include "archive/Parallel.h"
 #include "archive/Utf8.h"
 #include "archive/Windows1252.h"
+#include "core/CharClass.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
@@ -40,80 +45,188 @@ UCaseMap* CaseMap()
 
 } // namespace
 
-void Normalize(std::string& text)
+namespace {
+
+// A piece of at least this size is worth a thread of its own.
+constexpr std::size_t kBytesPerPiece = std::size_t{1} << 20;
+// ICU counts in 32 bits: no piece handed to it may be longer.
+constexpr std::size_t kLargestIcuPiece = std::size_t{1} << 30;
+
+unsigned PiecesOf(std::size_t size, unsigned pieces)
 {
-    if (Utf8::IsAscii(text))
-        return;
-    const icu::Normalizer2* nfc = Nfc();
-    if (!nfc)
-        return;
-    UErrorCode error = U_ZERO_ERROR;
-    const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
-    if (text.size() < 0x7FFFFFFF && nfc->isNormalizedUTF8(piece, error) && U_SUCCESS(error))
-        return;
-    if (text.size() >= 0x7FFFFFFF) {
-        // ICU counts in 32 bits: a text this size is normalised in pieces,
-        // each cut before an ASCII character, which never combines with the
-        // character before it.
-        std::string out;
-        out.reserve(text.size());
-        std::size_t from = 0;
-        while (from < text.size()) {
-            std::size_t to = std::min(text.size(), from + (std::size_t{1} << 30));
-            while (to < text.size() && static_cast<unsigned char>(text[to]) >= 0x80)
-                ++to;
-            std::string part(text, from, to - from);
-            Normalize(part);
-            out += part;
-            from = to;
-        }
-        text = std::move(out);
-        return;
-    }
-    std::string out;
-    out.reserve(text.size());
-    icu::StringByteSink<std::string> sink(&out);
-    error = U_ZERO_ERROR;
-    nfc->normalizeUTF8(0, piece, sink, nullptr, error);
-    if (U_SUCCESS(error))
-        text = std::move(out);
+    if (pieces == 0)
+        pieces = Parallel::PiecesFor(size, kBytesPerPiece);
+    return std::max<unsigned>(pieces, static_cast<unsigned>(size / kLargestIcuPiece + 1));
 }
 
-Prepared PrepareText(std::string& text)
-{
-    Prepared prepared;
-    prepared.replaced = Utf8::MakeValid(text);
-    Normalize(text);
-    return prepared;
-}
-
-std::string DecodeTextFile(std::string text, std::size_t* replaced)
-{
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
+// What one pass over a piece learns: how many byte sequences are no UTF-8,
+// whether any multi-byte character is valid, and whether every character is
+// an NFC starter (then the piece is in NFC, and stays so once its bad bytes
+// become U+FFFD, another starter).
+struct Scan {
     std::size_t bad = 0;
-    // One bad sequence in a UTF-8 file is a damaged character, not another
-    // encoding; a text with no valid multi-byte sequence at all is taken as
-    // Windows-1252, the code page of older Western text files.
-    std::size_t i = 0;
     bool multiByte = false;
-    while (i < text.size()) {
-        i += Utf8::AsciiRun(text, i);
-        if (i >= text.size())
-            break;
-        char32_t cp;
-        const std::size_t n = Utf8::Decode(text, i, cp);
-        if (n == 0) {
-            ++bad;
-            ++i;
-        } else {
-            multiByte = true;
+    bool starters = true;
+};
+
+// The starter flag moved to bit 0, so that a piece's verdict is an AND.
+constexpr int kStarterShift = 12;
+static_assert(CharClass::kNfcStarter == 1 << kStarterShift);
+
+Scan ScanPiece(std::string_view text, std::size_t from, std::size_t to)
+{
+    // A piece ends before a byte that is no continuation byte, so no valid
+    // sequence reaches across its end, and decoding in the whole text finds
+    // exactly the sequences that one pass from the start finds.
+    const std::string_view upTo(text.data(), to);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const std::uint16_t* flags = CharClass::BmpFlags();
+    auto continuation = [&](std::size_t k) { return k < size && (bytes[k] & 0xC0) == 0x80; };
+    Scan scan;
+    unsigned starters = 1;
+    std::size_t i = from;
+    while (i < to) {
+        i += Utf8::AsciiRun(upTo, i);
+        // The characters of Cyrillic, Greek, Hebrew, Arabic (two bytes) and
+        // of the scripts of Asia (three bytes) are read here without a call.
+        while (i < to && bytes[i] >= 0x80) {
+            const unsigned b0 = bytes[i];
+            if (b0 >= 0xC2 && b0 <= 0xDF && continuation(i + 1)) {
+                starters &= flags[((b0 & 0x1F) << 6) | (bytes[i + 1] & 0x3F)] >> kStarterShift;
+                scan.multiByte = true;
+                i += 2;
+                continue;
+            }
+            if ((b0 & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2)) {
+                const unsigned cp = ((b0 & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F);
+                if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+                    starters &= flags[cp] >> kStarterShift;
+                    scan.multiByte = true;
+                    i += 3;
+                    continue;
+                }
+            }
+            char32_t cp;
+            const std::size_t n = Utf8::Decode(text, i, cp);
+            if (n == 0) {
+                ++scan.bad;
+                ++i;
+                continue;
+            }
+            scan.multiByte = true;
+            starters &= CharClass::Of(cp) >> kStarterShift;
             i += n;
         }
     }
-    if (bad > 0 && !multiByte)
+    scan.starters = (starters & 1) != 0;
+    return scan;
+}
+
+Scan ScanText(std::string_view text, unsigned pieces)
+{
+    pieces = PiecesOf(text.size(), pieces);
+    const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
+    std::vector<Scan> scans(pieces);
+    Parallel::For(pieces, [&](unsigned p) { scans[p] = ScanPiece(text, bounds[p], bounds[p + 1]); });
+    Scan all;
+    for (const Scan& s : scans) {
+        all.bad += s.bad;
+        all.multiByte |= s.multiByte;
+        all.starters &= s.starters;
+    }
+    return all;
+}
+
+// NFC of valid UTF-8, in pieces cut where ICU says no character interacts
+// with the one before it, so that each piece normalises alone to what the
+// whole text would give there.
+void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned pieces)
+{
+    pieces = PiecesOf(text.size(), pieces);
+    std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
+    for (unsigned p = 1; p < pieces; ++p) {
+        std::size_t b = std::max(bounds[p], bounds[p - 1]);
+        const std::size_t limit = bounds[p - 1] + kLargestIcuPiece;
+        while (b < text.size()) {
+            char32_t cp;
+            const std::size_t n = Utf8::Decode(text, b, cp);
+            if (n == 0 || nfc.hasBoundaryBefore(static_cast<UChar32>(cp)) || b >= limit)
+                break;
+            b += n;
+        }
+        bounds[p] = b;
+    }
+    std::vector<std::string> normalized(pieces);
+    std::vector<char> changed(pieces, 0);
+    Parallel::For(pieces, [&](unsigned p) {
+        const std::size_t from = bounds[p];
+        const std::size_t size = bounds[p + 1] - from;
+        if (size == 0)
+            return;
+        const icu::StringPiece piece(text.data() + from, static_cast<std::int32_t>(size));
+        UErrorCode error = U_ZERO_ERROR;
+        if (nfc.isNormalizedUTF8(piece, error) || U_FAILURE(error))
+            return;
+        std::string& out = normalized[p];
+        out.reserve(size);
+        icu::StringByteSink<std::string> sink(&out);
+        error = U_ZERO_ERROR;
+        nfc.normalizeUTF8(0, piece, sink, nullptr, error);
+        changed[p] = U_SUCCESS(error);
+    });
+    if (std::find(changed.begin(), changed.end(), 1) == changed.end())
+        return;
+    std::vector<std::size_t> at(pieces + 1, 0);
+    for (unsigned p = 0; p < pieces; ++p)
+        at[p + 1] = at[p] + (changed[p] ? normalized[p].size() : bounds[p + 1] - bounds[p]);
+    std::string out(at[pieces], '\0');
+    Parallel::For(pieces, [&](unsigned p) {
+        if (changed[p])
+            std::memcpy(out.data() + at[p], normalized[p].data(), normalized[p].size());
+        else
+            std::memcpy(out.data() + at[p], text.data() + bounds[p], bounds[p + 1] - bounds[p]);
+    });
+    text = std::move(out);
+}
+
+// Makes text valid and NFC, after a scan of it.
+Prepared Finish(std::string& text, const Scan& scan, unsigned pieces)
+{
+    Prepared prepared;
+    if (scan.bad > 0)
+        prepared.replaced = Utf8::MakeValid(text);
+    if (!scan.starters)
+        if (const icu::Normalizer2* nfc = Nfc())
+            NormalizeInPieces(text, *nfc, pieces);
+    return prepared;
+}
+
+} // namespace
+
+void Normalize(std::string& text)
+{
+    Finish(text, ScanText(text, 0), 0);
+}
+
+Prepared PrepareText(std::string& text, unsigned pieces)
+{
+    return Finish(text, ScanText(text, pieces), pieces);
+}
+
+std::string DecodeTextFile(std::string text, std::size_t* replaced, unsigned pieces)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    // One bad sequence in a UTF-8 file is a damaged character, not another
+    // encoding; a text with no valid multi-byte sequence at all is taken as
+    // Windows-1252, the code page of older Western text files.
+    Scan scan = ScanText(text, pieces);
+    if (scan.bad > 0 && !scan.multiByte) {
         text = Windows1252::Decode(text);
-    const Prepared prepared = PrepareText(text);
+        scan = ScanText(text, pieces);
+    }
+    const Prepared prepared = Finish(text, scan, pieces);
     if (replaced)
         *replaced = prepared.replaced;
     return text;

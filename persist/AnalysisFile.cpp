@@ -3,6 +3,7 @@
 #include "archive/Archive.h"
 
 #include "archive/ArchiveError.h"
+#include "core/PhaseTimer.h"
 
 #include <cerrno>
 #include <cstring>
@@ -74,6 +75,7 @@ FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& nam
     list.Clear();
     if (bytes.empty())
         return FileResult::Success();
+    const PhaseTimer timer("load");
     // Only word entries may be created by name inside an analysis.
     static const ClassRegistry registry{&WordData::classInfo};
     try {
@@ -128,6 +130,7 @@ void Write(ArchiveOutput& output, WordDataList& list)
 
 FileResult Save(const std::string& path, WordDataList& list, std::string* savedPath, const OutputWrapper& wrapOutput)
 {
+    const PhaseTimer timer("save");
     const std::string target = ApplyCoolSuffix(path);
     if (savedPath)
         *savedPath = target;

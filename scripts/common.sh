@@ -11,7 +11,7 @@ LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev l
 # manual pages from the programs' --help, and qt6-translations-l10n holds Qt's
 # own catalogues that the program loads for the user's language.
 # ICU (libicu-dev) does everything Unicode in the analysis.
-LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev libicu-dev
+LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libabsl-dev libxxhash-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                          help2man libsqlite3-dev libhunspell-dev libzip-dev nettle-dev
                          "${LEXIVORE_IMPORT_PACKAGES[@]}")

@@ -1,0 +1,33 @@
+#include "core/PhaseTimer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+PhaseTimer::PhaseTimer(std::string_view name) : m_name(name)
+{
+    if (!Enabled())
+        return;
+    m_running = true;
+    m_start = std::chrono::steady_clock::now();
+}
+
+void PhaseTimer::Stop()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    Report(m_name, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count());
+}
+
+bool PhaseTimer::Enabled()
+{
+    static const bool enabled = std::getenv("LEXIVORE_PHASE_TIMES") != nullptr;
+    return enabled;
+}
+
+void PhaseTimer::Report(std::string_view name, double milliseconds)
+{
+    if (!Enabled())
+        return;
+    std::fprintf(stderr, "phase %.*s %.3f ms\n", static_cast<int>(name.size()), name.data(), milliseconds);
+}
