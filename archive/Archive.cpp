@@ -1,8 +1,11 @@
 #include "archive/Archive.h"
 
+#include "archive/MemoryPages.h"
+#include "archive/Parallel.h"
 #include "archive/Utf8.h"
 #include "archive/Windows1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -13,6 +16,8 @@ constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
 constexpr std::uint32_t kMaxIndex = 0x3FFFFFFEu;
+// Below this, a string is decoded in one piece.
+constexpr std::size_t kBulkPiece = std::size_t{1} << 20;
 constexpr std::uint16_t kMaxClassNameLength = 64;
 
 } // namespace
@@ -40,6 +45,14 @@ Archive::Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& regis
     : m_in(bytes), m_registry(&registry)
 {
     m_loadTable.emplace_back(); // index 0 is "no object"
+}
+
+Archive::Archive(std::string&& bytes, const ClassRegistry& registry) : m_registry(&registry)
+{
+    m_ownedInput = std::move(bytes);
+    m_ownsInput = true;
+    m_in = {reinterpret_cast<const std::uint8_t*>(m_ownedInput.data()), m_ownedInput.size()};
+    m_loadTable.emplace_back();
 }
 
 Archive::~Archive() = default;
@@ -281,6 +294,181 @@ std::string Archive::Decode(const StringSpan& span, std::string_view* view)
 std::string Archive::ReadString()
 {
     return Decode(ReadStringSpan());
+}
+
+void Archive::Seek(std::size_t position)
+{
+    if (position > m_in.size())
+        Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
+    m_pos = position;
+}
+
+void Archive::Discard(const std::uint8_t* from, const std::uint8_t* to) const
+{
+    if (m_ownsInput && to > from)
+        MemoryPages::Release(from, static_cast<std::size_t>(to - from));
+}
+
+std::string Archive::TakeText(const StringSpan& span)
+{
+    const auto* input = reinterpret_cast<const std::uint8_t*>(m_ownedInput.data());
+    const std::string_view bytes(reinterpret_cast<const char*>(span.bytes), span.wide ? 0 : span.length);
+    const bool ours =
+        m_ownsInput && m_in.data() == input && span.bytes >= input && span.bytes + span.length == m_in.data() + m_pos;
+    if (!ours || span.wide || !Utf8::IsAscii(bytes))
+        return DecodeBulk(span);
+    // What follows the text is kept aside, and reading goes on there.
+    m_rest.assign(m_in.begin() + static_cast<std::ptrdiff_t>(m_pos), m_in.end());
+    m_in = m_rest;
+    m_pos = 0;
+    const std::size_t offset = static_cast<std::size_t>(span.bytes - input);
+    char* data = m_ownedInput.data();
+    if (offset >= span.length) {
+        // Apart from its new place (the sentences before it are at least as
+        // long): copied on several threads.
+        const unsigned pieces = Parallel::PiecesFor(span.length, kBulkPiece);
+        const std::size_t step = span.length / pieces + 1;
+        Parallel::For(pieces, [&](unsigned p) {
+            const std::size_t from = std::min(span.length, p * step);
+            const std::size_t to = std::min(span.length, from + step);
+            std::memcpy(data + from, data + offset + from, to - from);
+        });
+    } else {
+        std::memmove(data, data + offset, span.length);
+    }
+    m_ownedInput.resize(span.length);
+    MemoryPages::Release(data + span.length + 1, m_ownedInput.capacity() - span.length - 1);
+    m_ownsInput = false;
+    return std::move(m_ownedInput);
+}
+
+namespace {
+
+// The UTF-8 length of Windows-1252 bytes, and the conversion into room of
+// that length.
+std::size_t NarrowSize(const std::uint8_t* bytes, std::size_t length)
+{
+    std::size_t size = length;
+    for (std::size_t i = 0; i < length; ++i)
+        if (bytes[i] >= 0x80)
+            size += Windows1252::ToCodePoint(bytes[i]) < 0x800 ? 1 : 2;
+    return size;
+}
+
+void NarrowInto(const std::uint8_t* bytes, std::size_t length, char* out)
+{
+    const std::string_view view(reinterpret_cast<const char*>(bytes), length);
+    for (std::size_t i = 0; i < length;) {
+        const std::size_t run = Utf8::AsciiRun(view, i);
+        std::memcpy(out, bytes + i, run);
+        out += run;
+        i += run;
+        if (i >= length)
+            break;
+        const char32_t cp = Windows1252::ToCodePoint(bytes[i++]);
+        if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+}
+
+// The same for the 16-bit form (little-endian units), by the rules of
+// Utf8::FromUtf16: a pair is one character, an unpaired surrogate U+FFFD.
+template <typename Out>
+void WideTo(const std::uint8_t* bytes, std::size_t count, Out&& out)
+{
+    auto unit = [bytes](std::size_t i) -> char32_t { return bytes[2 * i] | (bytes[2 * i + 1] << 8); };
+    for (std::size_t i = 0; i < count; ++i) {
+        char32_t cp = unit(i);
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < count && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = Utf8::kReplacement;
+        }
+        out(cp);
+    }
+}
+
+std::size_t WideSize(const std::uint8_t* bytes, std::size_t count)
+{
+    std::size_t size = 0;
+    WideTo(bytes, count, [&](char32_t cp) { size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; });
+    return size;
+}
+
+void WideInto(const std::uint8_t* bytes, std::size_t count, char* out)
+{
+    WideTo(bytes, count, [&](char32_t cp) {
+        if (cp < 0x80) {
+            *out++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (cp >> 18));
+            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    });
+}
+
+} // namespace
+
+std::string Archive::DecodeBulk(const StringSpan& span) const
+{
+    const std::size_t bytesPerUnit = span.wide ? 2 : 1;
+    const std::size_t inputBytes = span.length * bytesPerUnit;
+    if (inputBytes < 2 * kBulkPiece) {
+        std::string text = Decode(span);
+        Discard(span.bytes, span.bytes + inputBytes);
+        return text;
+    }
+    // Pieces of whole characters: a wide piece never ends between the two
+    // halves of a surrogate pair, so each decodes alone as the whole would.
+    const unsigned pieces = Parallel::PiecesFor(span.length, kBulkPiece);
+    std::vector<std::size_t> bounds(pieces + 1, span.length);
+    bounds[0] = 0;
+    auto unit = [&](std::size_t i) { return static_cast<char16_t>(span.bytes[2 * i] | (span.bytes[2 * i + 1] << 8)); };
+    for (unsigned p = 1; p < pieces; ++p) {
+        std::size_t b = std::max(bounds[p - 1], span.length / pieces * p);
+        if (span.wide)
+            while (b < span.length && b > 0 && unit(b - 1) >= 0xD800 && unit(b - 1) <= 0xDBFF)
+                ++b;
+        bounds[p] = b;
+    }
+    std::vector<std::size_t> sizes(pieces + 1, 0);
+    Parallel::For(pieces, [&](unsigned p) {
+        const std::size_t from = bounds[p];
+        const std::size_t count = bounds[p + 1] - from;
+        sizes[p + 1] = span.wide ? WideSize(span.bytes + 2 * from, count) : NarrowSize(span.bytes + from, count);
+    });
+    for (unsigned p = 0; p < pieces; ++p)
+        sizes[p + 1] += sizes[p];
+    std::string text;
+    MemoryPages::ResizeForFill(text, sizes[pieces]);
+    Parallel::For(pieces, [&](unsigned p) {
+        const std::size_t from = bounds[p];
+        const std::size_t count = bounds[p + 1] - from;
+        if (span.wide)
+            WideInto(span.bytes + 2 * from, count, text.data() + sizes[p]);
+        else if (sizes[p + 1] - sizes[p] == count)
+            std::memcpy(text.data() + sizes[p], span.bytes + from, count);
+        else
+            NarrowInto(span.bytes + from, count, text.data() + sizes[p]);
+        Discard(span.bytes + from * bytesPerUnit, span.bytes + (from + count) * bytesPerUnit);
+    });
+    return text;
 }
 
 std::string Archive::LeadingClassName(std::span<const std::uint8_t> bytes, bool keyFirst)

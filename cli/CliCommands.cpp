@@ -118,8 +118,7 @@ bool LoadAnalysis(const std::string& path, WordDataList& list, CliContext& conte
     std::string bytes;
     FileResult result = ReadInputBytes(path, context, bytes);
     if (result.ok()) {
-        result = AnalysisFile::LoadBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                                         InputName(path), list);
+        result = AnalysisFile::LoadBytes(std::move(bytes), InputName(path), list);
     }
     if (result.ok())
         return true;
@@ -313,6 +312,7 @@ std::string HelpText()
 
 int Analyze(const CliRequest& request, CliContext& context)
 {
+    const PhaseTimer timer("analyze");
     // The suffix rule first, so the check sees the file that would be written.
     const std::optional<std::string> output =
         request.outputPath ? std::optional(AnalysisFile::ApplyCoolSuffix(*request.outputPath)) : std::nullopt;
@@ -373,6 +373,7 @@ int Analyze(const CliRequest& request, CliContext& context)
 
 int Stats(const CliRequest& request, CliContext& context)
 {
+    const PhaseTimer timer("stats");
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;

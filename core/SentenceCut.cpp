@@ -1,5 +1,6 @@
 #include "core/SentenceCut.h"
 
+#include "archive/Parallel.h"
 #include "archive/Utf8.h"
 #include "core/CharClass.h"
 
@@ -8,9 +9,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <thread>
 
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
@@ -186,8 +184,7 @@ void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece&
     }
 }
 
-constexpr std::size_t kBytesPerPiece = std::size_t{4} << 20;
-constexpr unsigned kMaximumPieces = 8;
+constexpr std::size_t kBytesPerPiece = std::size_t{1} << 20;
 
 } // namespace
 
@@ -257,43 +254,12 @@ bool FindNextCut(std::string_view text, std::size_t from, SentenceCut& cut)
 
 std::vector<SentenceCut> FindSentenceCuts(std::string_view text, unsigned pieces)
 {
-    if (pieces == 0) {
-        const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-        pieces =
-            static_cast<unsigned>(std::min<std::size_t>({text.size() / kBytesPerPiece + 1, hardware, kMaximumPieces}));
-    }
+    if (pieces == 0)
+        pieces = Parallel::PiecesFor(text.size(), kBytesPerPiece);
     pieces = static_cast<unsigned>(std::clamp<std::size_t>(pieces, 1, std::max<std::size_t>(text.size(), 1)));
-    // Piece bounds fall on the first byte of a character.
-    std::vector<std::size_t> bounds(pieces + 1);
-    for (unsigned p = 0; p <= pieces; ++p) {
-        std::size_t b = p == pieces ? text.size() : text.size() / pieces * p;
-        while (b < text.size() && (static_cast<unsigned char>(text[b]) & 0xC0) == 0x80)
-            ++b;
-        bounds[p] = b;
-    }
+    const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
     std::vector<Piece> found(pieces);
-    if (pieces == 1) {
-        SearchPiece(text, 0, text.size(), found[0]);
-    } else {
-        std::vector<std::thread> workers;
-        std::exception_ptr failure;
-        std::mutex failureMutex;
-        auto search = [&](unsigned p) {
-            try {
-                SearchPiece(text, bounds[p], bounds[p + 1], found[p]);
-            } catch (...) {
-                std::lock_guard lock(failureMutex);
-                failure = std::current_exception();
-            }
-        };
-        for (unsigned p = 1; p < pieces; ++p)
-            workers.emplace_back(search, p);
-        search(0);
-        for (std::thread& w : workers)
-            w.join();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    Parallel::For(pieces, [&](unsigned p) { SearchPiece(text, bounds[p], bounds[p + 1], found[p]); });
     std::vector<SentenceCut> cuts;
     std::size_t total = 0;
     for (const Piece& piece : found)

@@ -70,16 +70,25 @@ std::string ApplyCoolSuffix(const std::string& path)
     return path + ".cool";
 }
 
-FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& name, WordDataList& list)
+namespace {
+
+// Only word entries may be created by name inside an analysis.
+const ClassRegistry& Registry()
+{
+    static const ClassRegistry registry{&WordData::classInfo};
+    return registry;
+}
+
+// Reads the archive into list; make builds it (over borrowed or owned bytes).
+template <typename MakeArchive>
+FileResult LoadFrom(bool empty, const std::string& name, WordDataList& list, const MakeArchive& make)
 {
     list.Clear();
-    if (bytes.empty())
+    if (empty)
         return FileResult::Success();
     const PhaseTimer timer("load");
-    // Only word entries may be created by name inside an analysis.
-    static const ClassRegistry registry{&WordData::classInfo};
     try {
-        Archive ar(bytes, registry);
+        Archive ar = make();
         list.Serialize(ar);
         // Two analyses run together, or junk after one, would otherwise open
         // as the first with nonsense statistics.
@@ -97,6 +106,19 @@ FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& nam
         return FileResult::Failure(FileResult::Status::OutOfMemory, name, ENOMEM);
     }
     return FileResult::Success();
+}
+
+} // namespace
+
+FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& name, WordDataList& list)
+{
+    return LoadFrom(bytes.empty(), name, list, [&] { return Archive(bytes, Registry()); });
+}
+
+FileResult LoadBytes(std::string&& bytes, const std::string& name, WordDataList& list)
+{
+    const bool empty = bytes.empty();
+    return LoadFrom(empty, name, list, [&] { return Archive(std::move(bytes), Registry()); });
 }
 
 bool LooksLikeAnalysis(std::span<const std::uint8_t> bytes)
@@ -118,7 +140,7 @@ FileResult Load(const std::string& path, WordDataList& list, FileInput::Accept a
     FileResult read = FileInput::ReadFile(path, bytes, accept);
     if (!read.ok())
         return read;
-    return LoadBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, path, list);
+    return LoadBytes(std::move(bytes), path, list);
 }
 
 void Write(ArchiveOutput& output, WordDataList& list)
