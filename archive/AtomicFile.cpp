@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveError.h"
 #include "archive/FileOutput.h"
+#include "archive/PhaseTimer.h"
 
 #include <atomic>
 #include <cerrno>
@@ -396,6 +397,7 @@ FileResult WriteFileAtomically(const std::string& path, const std::function<void
     CopyAttributes(fd, target);
 
     FileResult result = WriteInto(fd, path, write, wrapOutput);
+    PhaseTimer sync("fsync");
     if (result.ok() && ::fsync(fd) != 0)
         result = FileResult::Failure(FileResult::Status::WriteFailed, path, errno);
     if (::close(fd) != 0 && result.ok() && errno != EINTR)
@@ -407,6 +409,7 @@ FileResult WriteFileAtomically(const std::string& path, const std::function<void
         return result;
     }
     pending.Release();
+    sync.Stop();
     // Make the rename itself durable.
     const int dir = ::open(FolderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -7,7 +7,7 @@
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
 #include "core/GridColumn.h"
-#include "core/PhaseTimer.h"
+#include "archive/PhaseTimer.h"
 #include "core/ProgressSink.h"
 #include "core/SampleAnalysis.h"
 #include "core/Unicode.h"

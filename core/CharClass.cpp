@@ -64,9 +64,11 @@ std::uint16_t Compute(char32_t cp)
     return flags;
 }
 
+} // namespace
+
 // The Basic Multilingual Plane, where nearly every character of every text
 // lies, looked up in one step.
-const std::uint16_t* BmpTable()
+const std::uint16_t* BuildBmpTable()
 {
     static std::unique_ptr<std::uint16_t[]> table;
     static std::once_flag once;
@@ -85,19 +87,8 @@ const std::uint16_t* BmpTable()
     return table.get();
 }
 
-} // namespace
-
-const std::uint16_t* BmpFlags()
+std::uint16_t OfAstral(char32_t cp)
 {
-    static const std::uint16_t* const bmp = BmpTable();
-    return bmp;
-}
-
-std::uint16_t Of(char32_t cp)
-{
-    static const std::uint16_t* const bmp = BmpTable();
-    if (cp < 0x10000)
-        return bmp[cp];
     return cp <= 0x10FFFF ? Compute(cp) : 0;
 }
 

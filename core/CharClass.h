@@ -24,11 +24,24 @@ enum Flag : std::uint16_t {
                            // nothing else is in NFC, and no character joins the one before it
 };
 
-// The flags of a code point.
-std::uint16_t Of(char32_t cp);
+// Builds the table of the Basic Multilingual Plane (once; see BmpFlags).
+const std::uint16_t* BuildBmpTable();
+// The flags of a code point beyond the Basic Multilingual Plane.
+std::uint16_t OfAstral(char32_t cp);
+
 // The flags of the Basic Multilingual Plane, indexed by code point, for loops
 // that look up every character of a book.
-const std::uint16_t* BmpFlags();
+inline const std::uint16_t* BmpFlags()
+{
+    static const std::uint16_t* const table = BuildBmpTable();
+    return table;
+}
+
+// The flags of a code point.
+inline std::uint16_t Of(char32_t cp)
+{
+    return cp < 0x10000 ? BmpFlags()[cp] : OfAstral(cp);
+}
 
 inline bool IsLetter(char32_t cp)
 {

@@ -1,7 +1,7 @@
 #include "core/SampleAnalysis.h"
 
+#include "archive/PhaseTimer.h"
 #include "archive/Utf8.h"
-#include "core/PhaseTimer.h"
 #include "core/WordDataList.h"
 
 #include <new>

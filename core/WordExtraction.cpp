@@ -1,19 +1,19 @@
 #include "core/WordExtraction.h"
 
-#include "core/PhaseTimer.h"
+#include "archive/PhaseTimer.h"
 #include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "core/WordScanner.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -57,6 +57,10 @@ struct FormTally {
 };
 
 struct FamilyTally {
+    // The family's lower-case entry, once the store has one: from then on
+    // every token of the family counts there (see above). Known to the
+    // counting worker from the groups it counted before, or set by the merge.
+    WordData* resolved = nullptr;
     std::int32_t firstLower = -1; // token position of the first lower-case token
     std::uint32_t lowerTokens = 0;
     std::uint32_t fromFirstLower = 0; // tokens from the first lower-case one on
@@ -65,48 +69,23 @@ struct FamilyTally {
     std::int32_t lastForm = -1;
 };
 
-// The families of a group are merged in this many shards at once. A family
-// only ever meets entries of its own (every key of the store lower-cases to
-// the family it belongs to), so shards never touch the same entry.
-constexpr unsigned kShardBits = 4;
-constexpr unsigned kShards = 1u << kShardBits;
-
-unsigned ShardOf(std::uint64_t hash)
-{
-    return static_cast<unsigned>(hash >> (64 - kShardBits));
-}
-
 // What one group of sentences contributes, per family. The families sit in a
 // small open-addressing table of their own: counting looks a family up for
-// every token, and the hash is built while the token is lower-cased, so a
-// lookup costs one probe and one compare in the usual case.
+// every token. A slot holds part of the hash, the key's length and its first
+// eight bytes, so that most words (short ones) are found with one probe that
+// reads nothing but the slot.
 struct GroupTally {
-    std::vector<std::string> keys; // each family's lower-case form
+    std::vector<std::string> keys;     // each family's lower-case form
+    std::vector<std::string> capitals; // and its capitalised form, where the merge needs it
     std::vector<FamilyTally> families;
     std::vector<std::uint64_t> hashes;
     std::vector<FormTally> forms;
     std::uint64_t tokens = 0;
-    // The families in the order of their shards, and where each shard's run
-    // begins: a shard is merged by whichever thread takes it.
-    std::vector<std::uint32_t> byShard;
-    std::array<std::uint32_t, kShards + 1> shardStart{};
-
-    void SortByShard()
-    {
-        std::array<std::uint32_t, kShards + 1> start{};
-        for (const std::uint64_t hash : hashes)
-            ++start[ShardOf(hash) + 1];
-        for (unsigned s = 0; s < kShards; ++s)
-            start[s + 1] += start[s];
-        shardStart = start;
-        byShard.resize(families.size());
-        for (std::size_t f = 0; f < families.size(); ++f)
-            byShard[start[ShardOf(hashes[f])]++] = static_cast<std::uint32_t>(f);
-    }
 
     void Clear()
     {
         keys.clear();
+        capitals.clear();
         families.clear();
         hashes.clear();
         forms.clear();
@@ -120,26 +99,41 @@ struct GroupTally {
         if (2 * (families.size() + 1) > m_slots.size())
             Grow();
         const std::size_t mask = m_slots.size() - 1;
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const std::uint32_t tag = TagOf(hash, lower.size());
+        const std::uint64_t head = HeadOf(lower);
+        const bool whole = lower.size() <= sizeof head;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.family == 0) {
                 keys.emplace_back(lower);
                 families.emplace_back();
                 hashes.push_back(hash);
-                slot = {tag, static_cast<std::uint32_t>(families.size())};
+                slot = {head, tag, static_cast<std::uint32_t>(families.size())};
                 return families.back();
             }
-            if (slot.tag == tag && keys[slot.family - 1] == lower)
+            if (slot.tag == tag && slot.head == head && (whole || keys[slot.family - 1] == lower))
                 return families[slot.family - 1];
         }
     }
 
 private:
     struct Slot {
-        std::uint32_t tag = 0;
+        std::uint64_t head = 0;   // the key's first eight bytes, zeros after its end
+        std::uint32_t tag = 0;    // high bits of the hash, and the key's length (up to 255) below
         std::uint32_t family = 0; // index + 1; 0 is free
     };
+
+    static std::uint32_t TagOf(std::uint64_t hash, std::size_t length)
+    {
+        return (static_cast<std::uint32_t>(hash >> 32) & ~0xFFu) |
+               static_cast<std::uint32_t>(std::min<std::size_t>(length, 0xFF));
+    }
+    static std::uint64_t HeadOf(std::string_view key)
+    {
+        std::uint64_t head = 0;
+        std::memcpy(&head, key.data(), std::min(key.size(), sizeof head));
+        return head;
+    }
 
     void Grow()
     {
@@ -149,11 +143,63 @@ private:
             std::size_t i = hashes[f] & mask;
             while (m_slots[i].family != 0)
                 i = (i + 1) & mask;
-            m_slots[i] = {static_cast<std::uint32_t>(hashes[f] >> 32), static_cast<std::uint32_t>(f + 1)};
+            m_slots[i] = {HeadOf(keys[f]), TagOf(hashes[f], keys[f].size()), static_cast<std::uint32_t>(f + 1)};
         }
     }
 
     std::vector<Slot> m_slots;
+};
+
+// The lower-case entries of the store that the counting may know of: the
+// merging thread publishes each family's entry once the family has one, and
+// a worker that has counted a group looks its families up here, so that the
+// merge only adds their counts. Its keys view the entries' own words: such an
+// entry is never renamed again while the extraction runs (only a capitalised
+// entry is re-keyed, and only to its lower case), and the merging thread
+// writes the entries' counts meanwhile, never their words.
+class ResolvedEntries {
+public:
+    // Sets the entry of every family of tally that has one, and gives every
+    // other family its capitalised form, which its merge needs: asked of ICU
+    // here, on a worker, rather than on the merging thread.
+    void Resolve(GroupTally& tally) const
+    {
+        {
+            std::shared_lock lock(m_mutex);
+            if (!m_entries.empty()) {
+                for (std::size_t f = 0; f < tally.families.size(); ++f) {
+                    auto it = m_entries.find(tally.keys[f], tally.hashes[f]);
+                    if (it != m_entries.end())
+                        tally.families[f].resolved = it->second;
+                }
+            }
+        }
+        tally.capitals.resize(tally.families.size());
+        for (std::size_t f = 0; f < tally.families.size(); ++f)
+            if (!tally.families[f].resolved)
+                tally.capitals[f] = WordDataList::CapitalVariant(tally.keys[f]);
+    }
+
+    // Adds entries that families count on from now on. A text of millions
+    // of different words would make this hold millions, so it stops at a size
+    // that holds the vocabulary of any book; the merge finds the others itself.
+    void Publish(const std::vector<WordData*>& entries)
+    {
+        std::lock_guard lock(m_mutex);
+        for (WordData* entry : entries) {
+            if (m_entries.size() >= kMostEntries)
+                return;
+            m_entries.emplace(std::string_view(entry->m_word), entry);
+        }
+    }
+
+private:
+    static constexpr std::size_t kMostEntries = std::size_t{1} << 20;
+    struct Hash {
+        std::size_t operator()(std::string_view key) const { return WordMap::Hash(key); }
+    };
+    mutable std::shared_mutex m_mutex;
+    absl::flat_hash_map<std::string_view, WordData*, Hash> m_entries;
 };
 
 // A run of sentences [first, last] after which progress may be checked.
@@ -217,21 +263,17 @@ void CountForm(GroupTally& tally, FamilyTally& family, std::string_view word, st
     family.lastForm = added;
 }
 
-// Counts a group, calling help() before each sentence, so that a worker
-// lends a hand to the merge as soon as it has work.
-template <typename Help>
-void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& tally, WordScanner& scanner,
-                const Help& help)
+void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& tally, WordScanner& scanner)
 {
     std::string lower;
     std::uint32_t position = 0;
     for (std::size_t s = group.first; s <= group.last; ++s) {
-        help();
         scanner.Reset(sentences[s]);
         std::string_view word;
         while (scanner.Next(word)) {
             const bool isLower = LowerCase(word, lower);
-            FamilyTally& family = tally.Family(lower, WordMap::Hash(lower));
+            const std::uint64_t hash = WordMap::Hash(lower);
+            FamilyTally& family = tally.Family(lower, hash);
             ++family.tokens;
             if (isLower) {
                 ++family.lowerTokens;
@@ -247,112 +289,104 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
         }
     }
     tally.tokens = position;
-    tally.SortByShard();
+}
+
+// Tells the workers that a family's tokens count on entry from now on.
+void Publish(FamilyTally& family, WordData* entry, std::vector<WordData*>& resolved)
+{
+    family.resolved = entry;
+    resolved.push_back(entry);
 }
 
 struct NewEntry {
     std::uint64_t position;
     std::unique_ptr<WordData> entry;
+    FamilyTally* family; // to learn the entry, when it is the family's lower case
 };
 
-// What merging one shard of a group leaves for the merging thread: the
-// entries to insert and the entries to re-key, which change the store's
-// index and so wait until every shard is done.
-struct ShardOutcome {
-    std::vector<NewEntry> created;
-    std::vector<std::pair<WordData*, std::string>> rekeys;
-    bool inserted = false; // a token went the way that inserts (the document is modified)
-};
-
-// Applies one family of a group to the store as the sequential rules would.
-// Only reads the store's index; counts go straight to the family's entries.
-void MergeFamily(GroupTally& tally, std::uint32_t f, std::uint64_t base, const WordMap& words, ShardOutcome& out)
-{
-    std::string& lower = tally.keys[f];
-    FamilyTally& family = tally.families[f];
-    if (WordData* entry = words.Find(lower, tally.hashes[f])) {
-        entry->m_count += static_cast<std::int32_t>(family.tokens);
-        out.inserted |= family.lowerTokens > 0;
-        return;
-    }
-    const std::string capitalised = WordDataList::CapitalVariant(lower);
-    WordData* capital = nullptr;
-    for (std::int32_t next = family.firstForm; next >= 0;) {
-        FormTally& form = tally.forms[static_cast<std::size_t>(next)];
-        next = form.next;
-        out.inserted = true;
-        WordData* entry = words.Find(form.form);
-        if (entry) {
-            entry->m_count += static_cast<std::int32_t>(form.count);
-        } else {
-            out.created.push_back(
-                {base + form.first,
-                 std::make_unique<WordData>(std::move(form.form), static_cast<std::int32_t>(form.count))});
-            entry = out.created.back().entry.get();
-        }
-        if (entry->m_word == capitalised && capitalised != lower)
-            capital = entry;
-    }
-    if (family.firstLower < 0)
-        return;
-    if (!capital && capitalised != lower)
-        capital = words.Find(capitalised);
-    if (capital) {
-        // Re-keyed in its place; an entry created in this group is not in
-        // the store yet, so renaming it is enough.
-        capital->m_count += static_cast<std::int32_t>(family.fromFirstLower);
-        if (words.Find(capital->m_word) == capital)
-            out.rekeys.emplace_back(capital, std::move(lower));
-        else
-            capital->m_word = std::move(lower);
-        out.inserted |= family.lowerTokens > 1;
-    } else {
-        out.created.push_back(
-            {base + static_cast<std::uint64_t>(family.firstLower),
-             std::make_unique<WordData>(std::move(lower), static_cast<std::int32_t>(family.fromFirstLower))});
-        out.inserted = true;
-    }
-}
-
-void MergeShard(GroupTally& tally, unsigned shard, std::uint64_t base, const WordMap& words, ShardOutcome& out)
-{
-    for (std::uint32_t i = tally.shardStart[shard]; i < tally.shardStart[shard + 1]; ++i)
-        MergeFamily(tally, tally.byShard[i], base, words, out);
-}
-
-// The part of a group's merge that changes the store's index, once every
-// shard is done: re-keys in place, then the new entries in the order of
-// their first tokens, which is the order the sequential count creates them.
-bool ApplyShards(std::array<ShardOutcome, kShards>& shards, WordMap& words)
+// Applies one group to the store as the sequential rules would; returns
+// whether a token went the way that inserts (the document is modified then).
+// Each family that has its lower-case entry from now on, and had none that
+// the counting knew of, adds the entry to resolved.
+bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, std::vector<WordData*>& resolved)
 {
     bool inserted = false;
-    std::size_t created = 0;
-    for (ShardOutcome& shard : shards) {
-        inserted |= shard.inserted;
-        for (auto& [entry, key] : shard.rekeys)
-            words.Rekey(*entry, std::move(key));
-        created += shard.created.size();
+    std::vector<NewEntry> created;
+    for (std::size_t f = 0; f < tally.families.size(); ++f) {
+        FamilyTally& family = tally.families[f];
+        if (family.resolved) {
+            family.resolved->m_count += static_cast<std::int32_t>(family.tokens);
+            inserted |= family.lowerTokens > 0;
+            continue;
+        }
+        std::string& lower = tally.keys[f];
+        if (WordData* entry = words.Find(lower, tally.hashes[f])) {
+            entry->m_count += static_cast<std::int32_t>(family.tokens);
+            inserted |= family.lowerTokens > 0;
+            // Published when it was made or re-keyed; this worker has not
+            // learnt it yet.
+            family.resolved = entry;
+            continue;
+        }
+        const std::string& capitalised = tally.capitals[f];
+        WordData* capital = nullptr;
+        for (std::int32_t next = family.firstForm; next >= 0;) {
+            FormTally& form = tally.forms[static_cast<std::size_t>(next)];
+            next = form.next;
+            inserted = true;
+            WordData* entry = words.Find(form.form);
+            if (entry) {
+                entry->m_count += static_cast<std::int32_t>(form.count);
+            } else {
+                created.push_back(
+                    {base + form.first,
+                     std::make_unique<WordData>(std::move(form.form), static_cast<std::int32_t>(form.count)), nullptr});
+                entry = created.back().entry.get();
+            }
+            if (entry->m_word == capitalised && capitalised != lower)
+                capital = entry;
+        }
+        if (family.firstLower < 0)
+            continue;
+        if (!capital && capitalised != lower)
+            capital = words.Find(capitalised);
+        if (capital) {
+            // Re-keyed in its place; an entry created in this group is not in
+            // the store yet, so renaming it is enough.
+            if (words.Find(capital->m_word) == capital)
+                words.Rekey(*capital, std::move(lower));
+            else
+                capital->m_word = std::move(lower);
+            capital->m_count += static_cast<std::int32_t>(family.fromFirstLower);
+            inserted |= family.lowerTokens > 1;
+            Publish(family, capital, resolved);
+        } else {
+            created.push_back(
+                {base + static_cast<std::uint64_t>(family.firstLower),
+                 std::make_unique<WordData>(std::move(lower), static_cast<std::int32_t>(family.fromFirstLower)),
+                 &family});
+            inserted = true;
+        }
     }
-    std::vector<NewEntry> all;
-    all.reserve(created);
-    for (ShardOutcome& shard : shards)
-        for (NewEntry& n : shard.created)
-            all.push_back(std::move(n));
-    std::sort(all.begin(), all.end(), [](const NewEntry& a, const NewEntry& b) { return a.position < b.position; });
-    for (NewEntry& n : all)
-        words.Insert(std::move(n.entry));
+    std::sort(created.begin(), created.end(),
+              [](const NewEntry& a, const NewEntry& b) { return a.position < b.position; });
+    for (NewEntry& n : created) {
+        WordData& entry = words.Insert(std::move(n.entry));
+        if (n.family)
+            Publish(*n.family, &entry, resolved);
+    }
     return inserted;
 }
 
 // Counts groups on worker threads, handing them out in order so that the
-// merging thread rarely waits; the same threads merge the shards of each
-// group as soon as the merging thread puts them up, between two sentences of
-// their counting.
+// merging thread rarely waits. Each worker gets its tallies back after the
+// merge and learns from them which families have their entry, so that in
+// later groups the merge only adds their counts.
 class GroupCounter {
 public:
     GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, unsigned threads,
-                 std::string_view languageCode, WordMap& words)
-        : m_sentences(sentences), m_groups(groups), m_language(languageCode), m_words(words), m_tallies(groups.size()),
+                 std::string_view languageCode)
+        : m_sentences(sentences), m_groups(groups), m_language(languageCode), m_tallies(groups.size()),
           m_window(threads + 2)
     {
         try {
@@ -368,11 +402,16 @@ public:
     ~GroupCounter() { Stop(); }
 
     // Hands a merged tally back for reuse, so that its memory is released
-    // (or recycled) on a worker rather than on the merging thread.
-    void Recycle(std::unique_ptr<GroupTally> tally)
+    // (or recycled) on a worker rather than on the merging thread, with the
+    // entries the merge made for families that had none.
+    void Recycle(std::unique_ptr<GroupTally> tally, std::vector<WordData*>& resolved)
     {
+        m_resolved.Publish(resolved);
+        resolved.clear();
         std::lock_guard lock(m_mutex);
-        m_spare.push_back(std::move(tally));
+        // As many as can be in use at once; more would only hold memory.
+        if (m_spare.size() < m_window)
+            m_spare.push_back(std::move(tally));
     }
 
     // Waits for group g and takes its tally; a worker's failure (out of
@@ -392,39 +431,7 @@ public:
         return tally;
     }
 
-    // Merges a taken tally into the store, its shards shared with the
-    // workers; returns whether a token went the way that inserts.
-    bool Merge(GroupTally& tally, std::uint64_t base)
-    {
-        for (ShardOutcome& shard : m_outcomes)
-            shard = ShardOutcome{};
-        m_merging = &tally;
-        m_base = base;
-        m_shardsDone.store(0, std::memory_order_relaxed);
-        // Publishes the group: a thread that claims a shard sees all of the
-        // above.
-        m_epoch += std::uint64_t{1} << 32;
-        m_claim.store(m_epoch, std::memory_order_release);
-        {
-            // Workers waiting for room to count wake up to merge instead.
-            std::lock_guard lock(m_mutex);
-        }
-        m_room.notify_all();
-        while (RunShard()) {
-        }
-        for (unsigned done; (done = m_shardsDone.load(std::memory_order_acquire)) != kShards;)
-            m_shardsDone.wait(done, std::memory_order_acquire);
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_failure)
-                std::rethrow_exception(m_failure);
-        }
-        return ApplyShards(m_outcomes, m_words);
-    }
-
 private:
-    static constexpr std::uint64_t kShardMask = 0xFFFFFFFFu;
-
     void Stop()
     {
         {
@@ -437,49 +444,23 @@ private:
         m_workers.clear();
     }
 
-    void Fail(std::exception_ptr failure)
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_failure)
-            m_failure = std::move(failure);
-        m_ready.notify_all();
-    }
-
-    bool ShardWaiting() const { return (m_claim.load(std::memory_order_relaxed) & kShardMask) < kShards; }
-    bool GroupWaiting() const
-    {
-        return !m_failure && m_nextGroup < m_groups.size() && m_nextGroup < m_taken + m_window;
-    }
-
-    // Claims the next shard of the group being merged, if one is left, and
-    // merges it. A claim names its group (the upper half of the word), so a
-    // thread that read the claim of a finished group cannot take a shard of
-    // the next one by mistake.
-    bool RunShard()
-    {
-        std::uint64_t claim = m_claim.load(std::memory_order_acquire);
-        do {
-            if ((claim & kShardMask) >= kShards)
-                return false;
-        } while (!m_claim.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel));
-        const auto shard = static_cast<unsigned>(claim & kShardMask);
-        try {
-            MergeShard(*m_merging, shard, m_base, m_words, m_outcomes[shard]);
-        } catch (...) {
-            Fail(std::current_exception());
-        }
-        if (m_shardsDone.fetch_add(1, std::memory_order_acq_rel) + 1 == kShards)
-            m_shardsDone.notify_all();
-        return true;
-    }
-
     void Work()
     {
-        WordScanner scanner(m_language);
-        auto help = [this] {
-            while (ShardWaiting() && RunShard()) {
+        try {
+            Count();
+        } catch (...) {
+            {
+                std::lock_guard lock(m_mutex);
+                if (!m_failure)
+                    m_failure = std::current_exception();
             }
-        };
+            m_ready.notify_all();
+        }
+    }
+
+    void Count()
+    {
+        WordScanner scanner(m_language);
         for (;;) {
             std::size_t g = 0;
             std::unique_ptr<GroupTally> tally;
@@ -487,30 +468,23 @@ private:
                 // Counting runs at most a few groups ahead of the merge, so
                 // that finished tallies do not pile up in memory.
                 std::unique_lock lock(m_mutex);
-                m_room.wait(lock, [&] { return m_stop || ShardWaiting() || GroupWaiting(); });
-                if (m_stop)
+                m_room.wait(lock, [&] {
+                    return m_stop || m_failure || (m_next < m_groups.size() && m_next < m_taken + m_window);
+                });
+                if (m_stop || m_failure)
                     return;
-                if (!GroupWaiting()) {
-                    lock.unlock();
-                    help();
-                    continue;
-                }
-                g = m_nextGroup++;
+                g = m_next++;
                 if (!m_spare.empty()) {
                     tally = std::move(m_spare.back());
                     m_spare.pop_back();
                 }
             }
-            try {
-                if (tally)
-                    tally->Clear();
-                else
-                    tally = std::make_unique<GroupTally>();
-                CountGroup(m_sentences, m_groups[g], *tally, scanner, help);
-            } catch (...) {
-                Fail(std::current_exception());
-                continue;
-            }
+            if (tally)
+                tally->Clear();
+            else
+                tally = std::make_unique<GroupTally>();
+            CountGroup(m_sentences, m_groups[g], *tally, scanner);
+            m_resolved.Resolve(*tally);
             {
                 std::lock_guard lock(m_mutex);
                 m_tallies[g] = std::move(tally);
@@ -522,25 +496,17 @@ private:
     const SentenceList& m_sentences;
     const std::vector<Group>& m_groups;
     const std::string m_language;
-    WordMap& m_words;
     std::mutex m_mutex;
     std::condition_variable m_ready; // a tally is done (the merging thread waits)
-    std::condition_variable m_room;  // room to count ahead, shards to merge, or the end
+    std::condition_variable m_room;  // room to count ahead, or the end
     std::exception_ptr m_failure;
     std::vector<std::unique_ptr<GroupTally>> m_tallies;
     std::vector<std::unique_ptr<GroupTally>> m_spare;
+    ResolvedEntries m_resolved;
     const std::size_t m_window;
-    std::size_t m_taken = 0;     // groups handed to the merge so far
-    std::size_t m_nextGroup = 0; // the next group to count
+    std::size_t m_taken = 0; // groups handed to the merge so far
+    std::size_t m_next = 0;  // the next group to count
     bool m_stop = false;
-    // The group being merged: written by the merging thread before the claim
-    // word publishes it, read by whoever claims one of its shards.
-    GroupTally* m_merging = nullptr;
-    std::uint64_t m_base = 0;
-    std::array<ShardOutcome, kShards> m_outcomes;
-    std::uint64_t m_epoch = 0;                   // the number of the group being merged, in the claim's upper half
-    std::atomic<std::uint64_t> m_claim{kShards}; // the group's number, and its next shard below
-    std::atomic<unsigned> m_shardsDone{0};
     std::vector<std::thread> m_workers;
 };
 
@@ -607,15 +573,16 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
     const std::vector<Group> groups = PlanGroups(n, k);
     {
         GroupCounter counter(sentences, groups, static_cast<unsigned>(std::min<std::size_t>(threads, groups.size())),
-                             languageCode, list.m_words);
+                             languageCode);
         std::uint64_t position = 0;
+        std::vector<WordData*> resolved;
         const bool timed = PhaseTimer::Enabled();
         std::chrono::steady_clock::duration waiting{}, merging{};
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const auto before = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
             std::unique_ptr<GroupTally> tally = counter.Take(g);
             const auto taken = timed ? std::chrono::steady_clock::now() : before;
-            if (counter.Merge(*tally, position))
+            if (MergeGroup(*tally, position, list.m_words, resolved))
                 list.MarkDocumentModified(1);
             if (timed) {
                 waiting += taken - before;
@@ -623,7 +590,7 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
             }
             position += tally->tokens;
             list.m_total += static_cast<std::int32_t>(tally->tokens);
-            counter.Recycle(std::move(tally));
+            counter.Recycle(std::move(tally), resolved);
             if (groups[g].last % k == 0 && checkCancelled())
                 break;
         }

@@ -3,7 +3,7 @@
 #include "archive/Archive.h"
 
 #include "archive/ArchiveError.h"
-#include "core/PhaseTimer.h"
+#include "archive/PhaseTimer.h"
 
 #include <cerrno>
 #include <cstring>

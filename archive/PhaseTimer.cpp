@@ -1,7 +1,9 @@
-#include "core/PhaseTimer.h"
+#include "archive/PhaseTimer.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 PhaseTimer::PhaseTimer(std::string_view name) : m_name(name)
 {
@@ -29,5 +31,8 @@ void PhaseTimer::Report(std::string_view name, double milliseconds)
 {
     if (!Enabled())
         return;
-    std::fprintf(stderr, "phase %.*s %.3f ms\n", static_cast<int>(name.size()), name.data(), milliseconds);
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "phase %.*s %.3f ms (peak so far %ld KB)\n", static_cast<int>(name.size()), name.data(),
+                 milliseconds, usage.ru_maxrss);
 }

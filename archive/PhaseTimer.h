@@ -5,7 +5,8 @@
 
 // Where the time of an analysis goes, for whoever tunes it: with the
 // environment variable LEXIVORE_PHASE_TIMES set (to anything), every timed
-// phase writes one line on standard error when it ends, "phase NAME 12.345 ms".
+// phase writes one line on standard error when it ends, "phase NAME 12.345 ms
+// (peak so far 75000 KB)", the peak being the process's largest resident size.
 // Unset, a timer costs one test of a flag read once per process.
 class PhaseTimer {
 public:
