@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -36,9 +37,10 @@ const char* ArchiveErrorKindName(ArchiveErrorKind kind)
     return "unknown";
 }
 
-Archive::Archive(ArchiveOutput& output) : m_output(&output)
+Archive::Archive(ArchiveOutput& output, std::size_t chunkSize)
+    : m_output(&output), m_chunk(std::max<std::size_t>(chunkSize, 1))
 {
-    m_buffer.reserve(kBufferSize);
+    m_buffer.reserve(m_chunk);
 }
 
 Archive::Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry)
@@ -67,15 +69,22 @@ void Archive::Fail(ArchiveErrorKind kind, const std::string& what) const
 void Archive::Put(const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    while (size > 0) {
-        const std::size_t room = kBufferSize - m_buffer.size();
-        const std::size_t n = size < room ? size : room;
-        m_buffer.insert(m_buffer.end(), bytes, bytes + n);
-        bytes += n;
-        size -= n;
-        if (m_buffer.size() == kBufferSize)
-            Flush();
+    if (size < m_chunk - m_buffer.size()) {
+        m_buffer.insert(m_buffer.end(), bytes, bytes + size);
+        return;
     }
+    // The chunk begun so far is filled up and sent; whole chunks then go out
+    // straight from the caller's memory (the output sees the same chunks as
+    // if they had been gathered), and the rest begins the next one.
+    const std::size_t fill = m_chunk - m_buffer.size();
+    m_buffer.insert(m_buffer.end(), bytes, bytes + fill);
+    bytes += fill;
+    size -= fill;
+    Flush();
+    for (; size >= m_chunk; bytes += m_chunk, size -= m_chunk)
+        if (!m_output->Write(bytes, m_chunk))
+            Fail(ArchiveErrorKind::WriteFailed, "the file could not be written");
+    m_buffer.insert(m_buffer.end(), bytes, bytes + size);
 }
 
 void Archive::Flush()
@@ -127,8 +136,84 @@ void Archive::WriteLength(std::size_t n)
     }
 }
 
+namespace {
+
+// UTF-8 (a bad byte becomes U+FFFD, as Utf8::ToUtf16 does) to UTF-16LE bytes
+// appended to out; returns the number of 16-bit units.
+std::size_t AppendUtf16(std::string_view utf8, std::string& out)
+{
+    std::size_t units = 0;
+    auto unit = [&](char32_t u) {
+        out.push_back(static_cast<char>(u & 0xFF));
+        out.push_back(static_cast<char>(u >> 8));
+        ++units;
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp;
+        std::size_t n = Utf8::Decode(utf8, i, cp);
+        if (n == 0) {
+            cp = Utf8::kReplacement;
+            n = 1;
+        }
+        i += n;
+        if (cp >= 0x10000) {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
+    return units;
+}
+
+// The 16-bit units a UTF-8 text takes, and whether every character of it
+// has a byte in Windows-1252 (then how many characters it has).
+struct Census {
+    bool ascii = true;
+    bool narrow = true;
+    std::size_t characters = 0;
+    std::size_t units = 0;
+};
+
+Census TakeCensus(std::string_view utf8)
+{
+    Census c;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t run = Utf8::AsciiRun(utf8, i);
+        c.characters += run;
+        c.units += run;
+        i += run;
+        if (i >= utf8.size())
+            break;
+        c.ascii = false;
+        char32_t cp;
+        std::size_t n = Utf8::Decode(utf8, i, cp);
+        if (n == 0) {
+            c.narrow = false;
+            cp = Utf8::kReplacement;
+            n = 1;
+        } else if (c.narrow && Windows1252::FromCodePoint(cp) < 0) {
+            c.narrow = false;
+        }
+        ++c.characters;
+        c.units += cp >= 0x10000 ? 2 : 1;
+        i += n;
+    }
+    return c;
+}
+
+// Pieces of a large string worked on at once: enough for every core, few
+// enough that their encodings held side by side stay small.
+constexpr std::size_t kStorePiece = std::size_t{1} << 20;
+
+} // namespace
+
 void Archive::WriteString(std::string_view utf8)
 {
+    if (utf8.size() >= 2 * kStorePiece) {
+        WriteBulkString(utf8);
+        return;
+    }
     // Most strings are ASCII, whose bytes are the same in both encodings.
     if (Utf8::IsAscii(utf8)) {
         WriteLength(utf8.size());
@@ -140,12 +225,65 @@ void Archive::WriteString(std::string_view utf8)
         Put(m_encoded.data(), m_encoded.size());
         return;
     }
-    const std::u16string wide = Utf8::ToUtf16(utf8);
+    m_encoded.clear();
+    const std::size_t units = AppendUtf16(utf8, m_encoded);
     WriteU8(0xFF);
     WriteU16(0xFFFE);
-    WriteLength(wide.size());
-    for (char16_t unit : wide)
-        WriteU16(unit);
+    WriteLength(units);
+    Put(m_encoded.data(), m_encoded.size());
+}
+
+// The same bytes as WriteString, for a string of megabytes (the text of a
+// sample): its form is chosen and it is encoded in pieces on several
+// threads, a few pieces at a time, so the encoding is never held whole.
+void Archive::WriteBulkString(std::string_view utf8)
+{
+    const unsigned pieces = static_cast<unsigned>(utf8.size() / kStorePiece + 1);
+    const std::vector<std::size_t> bounds = Parallel::CharacterBounds(utf8, pieces);
+    std::vector<Census> census(pieces);
+    const unsigned threads = Parallel::HardwareThreads();
+    auto inRounds = [&](const std::function<void(unsigned)>& work, const std::function<void(unsigned)>& after) {
+        for (unsigned first = 0; first < pieces; first += threads) {
+            const unsigned count = std::min(threads, pieces - first);
+            Parallel::For(count, [&](unsigned p) { work(first + p); });
+            if (after)
+                for (unsigned p = first; p < first + count; ++p)
+                    after(p);
+        }
+    };
+    inRounds([&](unsigned p) { census[p] = TakeCensus(utf8.substr(bounds[p], bounds[p + 1] - bounds[p])); }, {});
+    Census all;
+    for (const Census& c : census) {
+        all.ascii &= c.ascii;
+        all.narrow &= c.narrow;
+        all.characters += c.characters;
+        all.units += c.units;
+    }
+    if (all.ascii) {
+        WriteLength(utf8.size());
+        Put(utf8.data(), utf8.size());
+        return;
+    }
+    std::vector<std::string> encoded(std::min(threads, pieces));
+    if (all.narrow) {
+        WriteLength(all.characters);
+        inRounds(
+            [&](unsigned p) {
+                Windows1252::Encode(utf8.substr(bounds[p], bounds[p + 1] - bounds[p]), encoded[p % threads]);
+            },
+            [&](unsigned p) { Put(encoded[p % threads].data(), encoded[p % threads].size()); });
+        return;
+    }
+    WriteU8(0xFF);
+    WriteU16(0xFFFE);
+    WriteLength(all.units);
+    inRounds(
+        [&](unsigned p) {
+            std::string& out = encoded[p % threads];
+            out.clear();
+            AppendUtf16(utf8.substr(bounds[p], bounds[p + 1] - bounds[p]), out);
+        },
+        [&](unsigned p) { Put(encoded[p % threads].data(), encoded[p % threads].size()); });
 }
 
 void Archive::WriteCount(std::size_t n)

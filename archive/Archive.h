@@ -22,8 +22,9 @@ class Archive {
 public:
     static constexpr std::size_t kBufferSize = 4096;
 
-    // A storing archive that sends its bytes to output in chunks of kBufferSize.
-    explicit Archive(ArchiveOutput& output);
+    // A storing archive that sends its bytes to output in chunks of
+    // chunkSize (the last one shorter).
+    explicit Archive(ArchiveOutput& output, std::size_t chunkSize = kBufferSize);
     // A loading archive over the whole file's bytes, which must outlive it.
     Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry);
     // A loading archive that owns the file's bytes: it gives their memory
@@ -139,10 +140,12 @@ private:
     const std::uint8_t* Take(std::size_t size);
     [[noreturn]] void Fail(ArchiveErrorKind kind, const std::string& what) const;
     void WriteTag(std::uint32_t index, bool classIndex);
+    void WriteBulkString(std::string_view utf8);
     void WriteLength(std::size_t n);
 
     // storing
     ArchiveOutput* m_output = nullptr;
+    std::size_t m_chunk = kBufferSize;
     std::vector<std::uint8_t> m_buffer;
     std::string m_encoded;                                      // a string in the code page, reused
     absl::flat_hash_map<const void*, std::uint32_t> m_storeMap; // class or object -> index

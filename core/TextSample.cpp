@@ -30,19 +30,31 @@ int TextSample::SplitIntoSentences()
 {
     // The same sentences as taking GetNextSentence from the start until it
     // gives none, found in one search (on several threads for a book).
-    std::vector<SentenceCut> cuts = FindSentenceCuts(m_text);
+    std::vector<std::vector<SentenceCut>> pieces = FindSentenceCutsByPiece(m_text);
+    std::size_t count = 0;
+    for (const std::vector<SentenceCut>& piece : pieces)
+        count += piece.size();
     // A text that starts with a sentence end has no first sentence, and
     // GetNextSentence stops there.
-    if (!cuts.empty() && cuts.front().mark == 0)
-        cuts.clear();
-    m_sentences.reserve(m_sentences.size() + cuts.size() + 2); // the rest and the terminator
-    std::size_t start = 0;
-    for (const SentenceCut& cut : cuts) {
-        m_sentences.AddPiece(start, cut.end - start);
-        start = cut.next;
+    for (const std::vector<SentenceCut>& piece : pieces) {
+        if (piece.empty())
+            continue;
+        if (piece.front().mark == 0) {
+            pieces.clear();
+            count = 0;
+        }
+        break;
     }
-    cuts.clear();
-    cuts.shrink_to_fit();
+    m_sentences.reserve(m_sentences.size() + count + 2); // the rest and the terminator
+    std::size_t start = 0;
+    for (std::vector<SentenceCut>& piece : pieces) {
+        for (const SentenceCut& cut : piece) {
+            m_sentences.AddPiece(start, cut.end - start);
+            start = cut.next;
+        }
+        // Each piece's memory goes as soon as its sentences are in the list.
+        std::vector<SentenceCut>().swap(piece);
+    }
 
     // The text after the last sentence end still belongs to the learner's
     // text: a final sentence ending in a full stop, or a text without any

@@ -15,6 +15,8 @@
 #include <unicode/stringpiece.h>
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 namespace Unicode {
 
@@ -232,6 +234,64 @@ std::string DecodeTextFile(std::string text, std::size_t* replaced, unsigned pie
     return text;
 }
 
+namespace {
+
+// The lower case of each character of the Basic Multilingual Plane that
+// lowers to one character whatever stands around it, as ICU's full mapping
+// lowers it; 0 for the others (final sigma, "İ" and the like), which ICU
+// lowers in context. Built once from ICU, on all cores: a book's words are
+// lower-cased one by one, and asking ICU for each costs far more.
+const char16_t* LowerTable()
+{
+    static const std::unique_ptr<char16_t[]> table = [] {
+        auto t = std::make_unique<char16_t[]>(0x10000);
+        const unsigned pieces = std::min(16u, Parallel::HardwareThreads());
+        Parallel::For(pieces, [&](unsigned p) {
+            const UChar32 from = static_cast<UChar32>(0x10000 / pieces * p);
+            const UChar32 to = p + 1 == pieces ? 0x10000 : static_cast<UChar32>(0x10000 / pieces * (p + 1));
+            for (UChar32 c = from; c < to; ++c) {
+                t[c] = 0;
+                if (c == 0 || (c >= 0xD800 && c <= 0xDFFF) || c == 0x03A3)
+                    continue;
+                const UChar one[1] = {static_cast<UChar>(c)};
+                UChar lower[4];
+                UErrorCode error = U_ZERO_ERROR;
+                const std::int32_t n = u_strToLower(lower, 4, one, 1, "", &error);
+                if (U_SUCCESS(error) && n == 1 && !U16_IS_SURROGATE(lower[0]) &&
+                    lower[0] == static_cast<UChar>(u_tolower(c)))
+                    t[c] = static_cast<char16_t>(lower[0]);
+            }
+        });
+        return t;
+    }();
+    return table.get();
+}
+
+// The lower case of text by the table, into out; false (out undefined)
+// when a character needs ICU.
+bool LowerByTable(std::string_view text, std::string& out)
+{
+    const char16_t* table = LowerTable();
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            out.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : static_cast<char>(b));
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        const std::size_t n = Utf8::Decode(text, i, cp);
+        if (n == 0 || cp >= 0x10000 || table[cp] == 0)
+            return false;
+        Utf8::Append(out, table[cp]);
+        i += n;
+    }
+    return true;
+}
+
+} // namespace
+
 void ToLower(std::string_view text, std::string& out)
 {
     if (Utf8::IsAscii(text)) {
@@ -241,6 +301,8 @@ void ToLower(std::string_view text, std::string& out)
                 c = static_cast<char>(c + 32);
         return;
     }
+    if (LowerByTable(text, out))
+        return;
     // Lower case can be longer than the text ("İ" becomes "i" and a combining
     // dot), so the map is asked again when it needs more room.
     out.resize(text.size() + 8);

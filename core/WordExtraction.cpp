@@ -50,7 +50,8 @@ namespace {
 // A mixed-case form seen before its family's first lower-case token. The forms
 // of one family are chained through next, so a group's forms share one vector.
 struct FormTally {
-    std::string form;
+    std::uint32_t at = 0; // the form's bytes in the tally's text
+    std::uint32_t length = 0;
     std::uint32_t count = 0;
     std::int32_t next = -1;
     std::uint32_t first = 0; // token position in the group
@@ -75,7 +76,14 @@ struct FamilyTally {
 // eight bytes, so that most words (short ones) are found with one probe that
 // reads nothing but the slot.
 struct GroupTally {
-    std::vector<std::string> keys;     // each family's lower-case form
+    // The families' lower-case forms and the tallied forms, end to end: one
+    // buffer instead of a string each.
+    std::string text;
+    struct Span {
+        std::uint32_t at;
+        std::uint32_t length;
+    };
+    std::vector<Span> keySpans;        // each family's key in text
     std::vector<std::string> capitals; // and its capitalised form, where the merge needs it
     std::vector<FamilyTally> families;
     std::vector<std::uint64_t> hashes;
@@ -84,7 +92,8 @@ struct GroupTally {
 
     void Clear()
     {
-        keys.clear();
+        text.clear();
+        keySpans.clear();
         capitals.clear();
         families.clear();
         hashes.clear();
@@ -105,18 +114,34 @@ struct GroupTally {
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.family == 0) {
-                keys.emplace_back(lower);
+                AddKey(lower);
                 families.emplace_back();
                 hashes.push_back(hash);
                 slot = {head, tag, static_cast<std::uint32_t>(families.size())};
                 return families.back();
             }
-            if (slot.tag == tag && slot.head == head && (whole || keys[slot.family - 1] == lower))
+            if (slot.tag == tag && slot.head == head && (whole || Key(slot.family - 1) == lower))
                 return families[slot.family - 1];
         }
     }
 
+    std::string_view Key(std::size_t f) const
+    {
+        return std::string_view(text).substr(keySpans[f].at, keySpans[f].length);
+    }
+    std::string_view Form(const FormTally& form) const { return std::string_view(text).substr(form.at, form.length); }
+
+    // Puts bytes at the end of text; returns where they begin.
+    std::uint32_t Keep(std::string_view bytes)
+    {
+        const auto at = static_cast<std::uint32_t>(text.size());
+        text.append(bytes);
+        return at;
+    }
+
 private:
+    void AddKey(std::string_view lower) { keySpans.push_back({Keep(lower), static_cast<std::uint32_t>(lower.size())}); }
+
     struct Slot {
         std::uint64_t head = 0;   // the key's first eight bytes, zeros after its end
         std::uint32_t tag = 0;    // high bits of the hash, and the key's length (up to 255) below
@@ -143,7 +168,7 @@ private:
             std::size_t i = hashes[f] & mask;
             while (m_slots[i].family != 0)
                 i = (i + 1) & mask;
-            m_slots[i] = {HeadOf(keys[f]), TagOf(hashes[f], keys[f].size()), static_cast<std::uint32_t>(f + 1)};
+            m_slots[i] = {HeadOf(Key(f)), TagOf(hashes[f], Key(f).size()), static_cast<std::uint32_t>(f + 1)};
         }
     }
 
@@ -168,7 +193,7 @@ public:
             std::shared_lock lock(m_mutex);
             if (!m_entries.empty()) {
                 for (std::size_t f = 0; f < tally.families.size(); ++f) {
-                    auto it = m_entries.find(tally.keys[f], tally.hashes[f]);
+                    auto it = m_entries.find(tally.Key(f), tally.hashes[f]);
                     if (it != m_entries.end())
                         tally.families[f].resolved = it->second;
                 }
@@ -177,7 +202,7 @@ public:
         tally.capitals.resize(tally.families.size());
         for (std::size_t f = 0; f < tally.families.size(); ++f)
             if (!tally.families[f].resolved)
-                tally.capitals[f] = WordDataList::CapitalVariant(tally.keys[f]);
+                tally.capitals[f] = WordDataList::CapitalVariant(tally.Key(f));
     }
 
     // Adds entries that families count on from now on. A text of millions
@@ -223,24 +248,36 @@ std::vector<Group> PlanGroups(std::size_t n, std::size_t k)
     return groups;
 }
 
-// Puts the lower case of word in lower; returns whether the two are equal.
-// Most words are ASCII, and for those one pass does both.
-bool LowerCase(std::string_view word, std::string& lower)
+// The lower case of word: word itself when it is in lower case already (most
+// tokens are), otherwise its lower case made in buffer. isLower tells which.
+std::string_view LowerCase(std::string_view word, std::string& buffer, bool& isLower)
 {
-    lower.resize(word.size());
-    char* out = lower.data();
-    unsigned upper = 0;
-    for (std::size_t i = 0; i < word.size(); ++i) {
+    std::size_t i = 0;
+    for (; i < word.size(); ++i) {
         const auto c = static_cast<unsigned char>(word[i]);
-        if (c >= 0x80) {
-            Unicode::ToLower(word, lower);
-            return lower == word;
-        }
-        const unsigned isUpper = static_cast<unsigned>(c - 'A') < 26u;
-        upper |= isUpper;
-        out[i] = static_cast<char>(c + (isUpper << 5));
+        if (c >= 0x80 || static_cast<unsigned>(c - 'A') < 26u)
+            break;
     }
-    return upper == 0;
+    if (i == word.size()) {
+        isLower = true;
+        return word;
+    }
+    for (std::size_t k = i; k < word.size(); ++k) {
+        if (static_cast<unsigned char>(word[k]) >= 0x80) {
+            Unicode::ToLower(word, buffer);
+            isLower = buffer == word;
+            return buffer;
+        }
+    }
+    // ASCII with a capital letter somewhere from i on.
+    buffer.assign(word);
+    for (std::size_t k = i; k < buffer.size(); ++k) {
+        const auto c = static_cast<unsigned char>(buffer[k]);
+        if (static_cast<unsigned>(c - 'A') < 26u)
+            buffer[k] = static_cast<char>(c + 32);
+    }
+    isLower = false;
+    return buffer;
 }
 
 // A token of the family seen before the family's first lower-case token:
@@ -248,14 +285,14 @@ bool LowerCase(std::string_view word, std::string& lower)
 void CountForm(GroupTally& tally, FamilyTally& family, std::string_view word, std::uint32_t position)
 {
     std::int32_t form = family.firstForm;
-    while (form >= 0 && tally.forms[static_cast<std::size_t>(form)].form != word)
+    while (form >= 0 && tally.Form(tally.forms[static_cast<std::size_t>(form)]) != word)
         form = tally.forms[static_cast<std::size_t>(form)].next;
     if (form >= 0) {
         ++tally.forms[static_cast<std::size_t>(form)].count;
         return;
     }
     const auto added = static_cast<std::int32_t>(tally.forms.size());
-    tally.forms.push_back({std::string(word), 1, -1, position});
+    tally.forms.push_back({tally.Keep(word), static_cast<std::uint32_t>(word.size()), 1, -1, position});
     if (family.lastForm >= 0)
         tally.forms[static_cast<std::size_t>(family.lastForm)].next = added;
     else
@@ -265,13 +302,14 @@ void CountForm(GroupTally& tally, FamilyTally& family, std::string_view word, st
 
 void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& tally, WordScanner& scanner)
 {
-    std::string lower;
+    std::string buffer;
     std::uint32_t position = 0;
     for (std::size_t s = group.first; s <= group.last; ++s) {
         scanner.Reset(sentences[s]);
         std::string_view word;
         while (scanner.Next(word)) {
-            const bool isLower = LowerCase(word, lower);
+            bool isLower = false;
+            const std::string_view lower = LowerCase(word, buffer, isLower);
             const std::uint64_t hash = WordMap::Hash(lower);
             FamilyTally& family = tally.Family(lower, hash);
             ++family.tokens;
@@ -319,7 +357,7 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, std::vect
             inserted |= family.lowerTokens > 0;
             continue;
         }
-        std::string& lower = tally.keys[f];
+        const std::string_view lower = tally.Key(f);
         if (WordData* entry = words.Find(lower, tally.hashes[f])) {
             entry->m_count += static_cast<std::int32_t>(family.tokens);
             inserted |= family.lowerTokens > 0;
@@ -334,13 +372,15 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, std::vect
             FormTally& form = tally.forms[static_cast<std::size_t>(next)];
             next = form.next;
             inserted = true;
-            WordData* entry = words.Find(form.form);
+            const std::string_view spelling = tally.Form(form);
+            WordData* entry = words.Find(spelling);
             if (entry) {
                 entry->m_count += static_cast<std::int32_t>(form.count);
             } else {
                 created.push_back(
                     {base + form.first,
-                     std::make_unique<WordData>(std::move(form.form), static_cast<std::int32_t>(form.count)), nullptr});
+                     std::make_unique<WordData>(std::string(spelling), static_cast<std::int32_t>(form.count)),
+                     nullptr});
                 entry = created.back().entry.get();
             }
             if (entry->m_word == capitalised && capitalised != lower)
@@ -354,16 +394,16 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, std::vect
             // Re-keyed in its place; an entry created in this group is not in
             // the store yet, so renaming it is enough.
             if (words.Find(capital->m_word) == capital)
-                words.Rekey(*capital, std::move(lower));
+                words.Rekey(*capital, std::string(lower));
             else
-                capital->m_word = std::move(lower);
+                capital->m_word = lower;
             capital->m_count += static_cast<std::int32_t>(family.fromFirstLower);
             inserted |= family.lowerTokens > 1;
             Publish(family, capital, resolved);
         } else {
             created.push_back(
                 {base + static_cast<std::uint64_t>(family.firstLower),
-                 std::make_unique<WordData>(std::move(lower), static_cast<std::int32_t>(family.fromFirstLower)),
+                 std::make_unique<WordData>(std::string(lower), static_cast<std::int32_t>(family.fromFirstLower)),
                  &family});
             inserted = true;
         }

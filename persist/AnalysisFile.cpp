@@ -156,6 +156,15 @@ FileResult Save(const std::string& path, WordDataList& list, std::string* savedP
     const std::string target = ApplyCoolSuffix(path);
     if (savedPath)
         *savedPath = target;
+    if (!wrapOutput) {
+        // Nothing between the archive and the file: the archive sends large
+        // chunks itself, most of them straight from the text's memory.
+        return WriteFileAtomically(target, [&](ArchiveOutput& out) {
+            Archive ar(out, BatchingOutput::kBatchSize);
+            list.Serialize(ar);
+            ar.Flush();
+        });
+    }
     std::unique_ptr<BatchingOutput> batching;
     return WriteFileAtomically(
         target,
