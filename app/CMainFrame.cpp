@@ -1,5 +1,8 @@
 #include "app/CMainFrame.h"
 
+#include "app/VocabularyMenu.h"
+#include "ui/BookImportCommands.h"
+
 #include "platform/AppPaths.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
@@ -105,8 +108,8 @@ void CMainFrame::CreateMenus()
             &QAction::triggered, this, [this] { m_controller.FileNew(); });
     connect(AddAction(file, "actionOpen", tr("&Open..."), tr("Open an existing document"), QKeySequence::Open),
             &QAction::triggered, this, [this] { m_controller.FileOpen(); });
-    m_importAction = AddAction(file, "actionImport", tr("Import Text File..."),
-                               tr("Analyse the text of a file as if it had been pasted"));
+    m_importAction = AddAction(file, "actionImport", tr("&Import..."),
+                               tr("Analyse a book or a text file: EPUB, PDF, web page, subtitles, ODT, DOCX, text"));
     connect(m_importAction, &QAction::triggered, this, &CMainFrame::OnFileImport);
     connect(AddAction(file, "actionSave", tr("&Save"), tr("Save the active document"), QKeySequence::Save),
             &QAction::triggered, this, [this] { m_controller.FileSave(); });
@@ -135,6 +138,7 @@ void CMainFrame::CreateMenus()
     statusBarAction->setCheckable(true);
     statusBarAction->setChecked(true);
     connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    AddVocabularyMenu(*this, *view, m_document, *m_view);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     connect(AddAction(help, "actionHelpTopics", tr("&Help Topics"), tr("List Help topics")), &QAction::triggered, this,
@@ -229,8 +233,8 @@ void CMainFrame::OnFileImport()
 {
     if (!m_view->CanPaste())
         return;
-    const QString path = PromptService::Current().OpenFileName(this, tr("Import Text File"), QString(),
-                                                               tr("Text files (*.txt);;All files (*)"));
+    const QString path =
+        PromptService::Current().OpenFileName(this, tr("Import"), QString(), BookImportCommands::FileFilter());
     if (!path.isEmpty())
         m_view->ImportTextFile(path);
 }

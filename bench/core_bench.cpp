@@ -168,8 +168,10 @@ void BM_ContextPageOfFrequentWord(benchmark::State& state)
         state.SkipWithError("no words");
         return;
     }
-    const ContextPageLinks links{"en|it", "https://dictionary.example/%s",
-                                 "https://translate.example/translate_t?text=%s&langpair=%s"};
+    const ContextPageLinks links{.fromCode = "en",
+                                 .toCode = "it",
+                                 .dictionaryTemplate = "https://dictionary.example/%s",
+                                 .translationTemplate = "https://translate.example/?sl=%s&tl=%s&text=%s"};
     std::size_t size = 0;
     for (auto _ : state) {
         const std::string page = list.m_pTextSample->BuildContextPage(frequent->m_word, links);

@@ -5,6 +5,7 @@
 #include "MemoryProfileStore.h"
 #include "ScriptedPromptService.h"
 #include "archive/FileInput.h"
+#include "bench/BenchTiming.h"
 #include "core/GridColumn.h"
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
@@ -19,30 +20,11 @@
 #include <QString>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace {
-
-double Milliseconds(const std::function<void()>& run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

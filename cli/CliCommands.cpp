@@ -1,13 +1,15 @@
 #include "cli/CliCommands.h"
 
-#include "archive/ArchiveError.h"
-#include "archive/FileIdentity.h"
 #include "archive/FileInput.h"
 #include "archive/FileResult.h"
+#include "archive/PhaseTimer.h"
+#include "cli/CliFiles.h"
+#include "cli/CliHelp.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
-#include "core/GridColumn.h"
-#include "archive/PhaseTimer.h"
+#include "cli/VocabCommands.h"
+#include "cli/WordListing.h"
+#include "cli/WordOrder.h"
 #include "core/ProgressSink.h"
 #include "core/SampleAnalysis.h"
 #include "core/Unicode.h"
@@ -17,6 +19,7 @@
 #include "export/HtmlReport.h"
 #include "export/QuizListExport.h"
 #include "export/TextFile.h"
+#include "import/BookImport.h"
 #include "persist/AnalysisFile.h"
 #include "platform/AppPaths.h"
 #include "settings/AppSettings.h"
@@ -29,143 +32,45 @@
 #include <QByteArray>
 #include <QFile>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <memory>
 #include <new>
-#include <unistd.h>
+#include <span>
 #include <vector>
 
 namespace CliCommands {
 
 namespace {
 
-constexpr char kProgram[] = "lexivore-cli";
+using CliFiles::InputName;
+using CliFiles::kProgram;
+using CliFiles::LoadAnalysis;
+using CliFiles::OutputDestination;
+using CliFiles::OutputIsAnInput;
+using CliFiles::ReadInputBytes;
+using CliFiles::ReportError;
+using CliFiles::ReportFailure;
 
-void ReportError(CliContext& context, const std::string& name, const std::string& what)
+// A plain text in UTF-8 or the Western code page: read as lexivore-cli has
+// always read text files, so nothing is said of it beyond bytes that had to be
+// replaced, and scripts that read standard error see what they always saw.
+bool ReadAsAlways(const ImportedText& text)
 {
-    context.err.Write(std::string(kProgram) + ": " + name + ": " + what + "\n");
+    return text.format == BookFormat::Text &&
+           (text.encoding == "UTF-8" || text.encoding == "windows-1252" || text.encoding == "ISO-8859-1");
 }
 
-std::string WithReason(std::string what, const std::string& reason)
+// Reads the input through the book import (EPUB, PDF, HTML, subtitles,
+// office documents, text in any encoding) into the sample; false (after
+// reporting why) when it cannot be read or holds no text.
+bool ReadSample(const std::string& path, CliContext& context, WordDataList& list)
 {
-    if (!reason.empty())
-        what += " (" + reason + ")";
-    return what;
-}
-
-std::string FormatSize(std::uint64_t bytes)
-{
-    char text[32];
-    if (bytes >= (std::uint64_t{1} << 30))
-        std::snprintf(text, sizeof text, "%.1f GiB", static_cast<double>(bytes) / (1u << 30));
-    else
-        std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1u << 20));
-    return text;
-}
-
-// The one place that puts a failed file operation into words for standard
-// error.
-std::string DescribeFailure(const FileResult& result, bool writing)
-{
-    switch (result.status) {
-    case FileResult::Status::Ok: return {};
-    case FileResult::Status::Damaged:
-        if (result.archiveError)
-            return std::string("unexpected file format (") + ArchiveErrorKindName(*result.archiveError) + ")";
-        return "unexpected file format";
-    case FileResult::Status::CannotOpen:
-        return WithReason(writing ? "cannot create file" : "cannot open file", result.SystemReason());
-    case FileResult::Status::WriteFailed: return WithReason("cannot write file", result.SystemReason());
-    case FileResult::Status::TooLarge:
-        return "the file is larger than " + FormatSize(result.limit) + ", the most " + kProgram +
-               " reads on this machine";
-    case FileResult::Status::NotAFile: return "is a folder or a device, not a file";
-    case FileResult::Status::HardLinked:
-        return "the file has " + std::to_string(result.links) +
-               " names (hard links), and replacing it would leave the others with the old content; write to "
-               "another name, or remove the other links first";
-    case FileResult::Status::SameFile: return "is the input file " + result.otherPath + "; choose another output";
-    case FileResult::Status::OutOfMemory: return "not enough memory";
-    }
-    return "failed";
-}
-
-void ReportFailure(CliContext& context, const FileResult& result, bool writing)
-{
-    ReportError(context, result.path, DescribeFailure(result, writing));
-}
-
-std::string InputName(const std::string& path)
-{
-    return path == "-" ? "standard input" : path;
-}
-
-// Reads a named file or standard input whole, within the memory limit.
-FileResult ReadInputBytes(const std::string& path, CliContext& context, std::string& bytes)
-{
-    const PhaseTimer timer("read");
-    FileResult read = path == "-" ? FileInput::ReadDescriptor(context.inputFd, InputName(path), bytes)
-                                  : FileInput::ReadFile(path, bytes, FileInput::Accept::Streams);
-    return read;
-}
-
-bool LoadAnalysis(const std::string& path, WordDataList& list, CliContext& context)
-{
-    std::string bytes;
-    FileResult result = ReadInputBytes(path, context, bytes);
-    if (result.ok()) {
-        result = AnalysisFile::LoadBytes(std::move(bytes), InputName(path), list);
-    }
-    if (result.ok())
-        return true;
-    ReportFailure(context, result, false);
-    return false;
-}
-
-// The identity of what the command reads, for the same-file check.
-std::optional<FileIdentity> InputIdentity(const std::string& path, const CliContext& context)
-{
-    return path == "-" ? FileIdentity::OfDescriptor(context.inputFd) : FileIdentity::OfPath(path);
-}
-
-// Refuses, before anything is read or written, an output that is one of the
-// inputs under any name: "analyze a.cool -o a.cool" or "export-html a.cool
-// -o a.cool" would destroy the analysis.
-bool OutputIsAnInput(const std::string& output, const std::vector<std::string>& inputs, CliContext& context)
-{
-    if (output == "-")
-        return false;
-    const std::optional<FileIdentity> written = FileIdentity::OfPath(output);
-    if (!written)
-        return false;
-    for (const std::string& input : inputs) {
-        if (InputIdentity(input, context) == written) {
-            FileResult r = FileResult::Failure(FileResult::Status::SameFile, output);
-            r.otherPath = InputName(input);
-            ReportFailure(context, r, true);
-            return true;
-        }
-    }
-    return false;
-}
-
-Destination OutputDestination(const std::string& output)
-{
-    if (output == "-")
-        return Destination::Descriptor(STDOUT_FILENO, "standard output");
-    return output;
-}
-
-// Reads the input into the sample as the program's own text; false (after
-// reporting why) when it cannot be read or is no text.
-bool ReadSample(const std::string& path, CliContext& context, WordDataList& list, std::size_t& replaced)
-{
+    const ImportLimits limits;
     std::string raw;
-    if (const FileResult read = ReadInputBytes(path, context, raw); !read.ok()) {
+    // A file the import would refuse is refused before it is read.
+    const std::uint64_t cap = std::min<std::uint64_t>(FileInput::DefaultLimit(), limits.maxInputBytes);
+    if (const FileResult read = ReadInputBytes(path, context, raw, cap); !read.ok()) {
         ReportFailure(context, read, false);
         return false;
     }
@@ -180,48 +85,31 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
         ReportError(context, InputName(path), "this is a Recallio quiz list (.fly), not a text");
         return false;
     }
-    // The bytes become the text in place when they are UTF-8 already, so a
-    // book is held once, not twice, through the analysis.
+    // The bytes are moved through: a UTF-8 text becomes the sample in place,
+    // so a book is held once, not twice, through the analysis.
     const PhaseTimer timer("decode");
-    list.m_pTextSample->m_text = Unicode::DecodeTextFile(std::move(raw), &replaced);
-    return true;
-}
-
-// One field of a tab-separated line. A translation is free text, and a tab or
-// line break in it would shift or split the line for whoever reads the list,
-// so those become spaces here (the JSON listing keeps them).
-void AppendField(std::string& line, std::string_view text)
-{
-    const std::size_t from = line.size();
-    line += text;
-    for (std::size_t i = from; i < line.size(); ++i)
-        if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n')
-            line[i] = ' ';
-}
-
-// A JSON string literal of code-page text.
-void AppendJsonString(std::string& out, std::string_view text)
-{
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (byte < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
+    ImportResult imported;
+    if (context.progressTerminal) {
+        TerminalProgress progress(context.progressTerminal);
+        imported = ImportBytes(std::move(raw), InputName(path), progress, limits);
+    } else {
+        NullProgress progress;
+        imported = ImportBytes(std::move(raw), InputName(path), progress, limits);
     }
-    out += '"';
+    if (!imported.ok()) {
+        context.err.Write(std::string(kProgram) + ": " + imported.message + "\n");
+        return false;
+    }
+    ImportedText& text = imported.imported;
+    const std::size_t replaced = text.replaced + Unicode::PrepareText(text.text).replaced;
+    if (!ReadAsAlways(text))
+        context.err.Write(FormatImportSummary(imported) + "\n");
+    else if (replaced == 1)
+        context.err.Write("1 invalid byte sequence was replaced by U+FFFD\n");
+    else if (replaced > 1)
+        context.err.Write(std::to_string(replaced) + " invalid byte sequences were replaced by U+FFFD\n");
+    list.m_pTextSample->m_text = std::move(text.text);
+    return true;
 }
 
 // The user's settings as the desktop program would start with them. The
@@ -238,7 +126,26 @@ AppSettings LoadUserSettings(CliContext& context)
     return settings;
 }
 
-// Settings and the store hold UTF-8; the exports work in the code page.
+// The request of a vocabulary command, with the export options of
+// export-anki laid over the saved settings.
+VocabRequest MakeVocabRequest(const CliRequest& request, CliContext& context)
+{
+    VocabRequest vocab;
+    vocab.storePath = request.storePath.value_or(std::string());
+    vocab.language = request.language.value_or(std::string());
+    vocab.words = request.words;
+    vocab.status = request.status;
+    vocab.file = request.path;
+    vocab.output = request.outputPath;
+    vocab.deck = request.deck;
+    vocab.showStatus = request.showStatus;
+    vocab.hideKnown = request.hideKnown;
+    vocab.json = request.json;
+    vocab.rows = request.rows;
+    if (request.command == "export-anki")
+        vocab.exportOptions = request.exportOverrides.ApplyTo(ExportOptionsFromSettings(LoadUserSettings(context)));
+    return vocab;
+}
 
 } // namespace
 
@@ -247,67 +154,6 @@ std::string FormatStatistics(const WordDataList& list)
     return "Distinct words: " + std::to_string(list.GetCount()) + "\n" +
            "Total words: " + std::to_string(list.GetTotal()) + "\n" +
            "Sentences: " + std::to_string(list.m_pTextSample->m_sentences.size()) + "\n";
-}
-
-namespace {
-
-// The table's codes, as "en, it, ... or ko".
-std::string LanguageCodeList()
-{
-    const LanguageList languages;
-    std::string text;
-    for (int i = 0; i < languages.GetCount(); ++i) {
-        if (i > 0)
-            text += i + 1 == languages.GetCount() ? " or " : ", ";
-        text += languages.GetLanguage(i).m_code;
-    }
-    return text;
-}
-
-} // namespace
-
-std::string HelpText()
-{
-    return "Usage: lexivore-cli COMMAND [ARGUMENTS]\n"
-           "\n"
-           "Commands:\n"
-           "  analyze INPUT [-o OUT] [--from LANG]\n"
-           "                             analyse a text file (- reads standard input), print its statistics, save it "
-           "with -o;\n"
-           "                             LANG is the text's language (default: the saved From language)\n"
-           "  stats FILE                 print the statistics of a saved analysis (.cool)\n"
-           "  words FILE [--sort COLUMN[:asc|:desc]] [--json]\n"
-           "                             list the words of a saved analysis: word, translation, count\n"
-           "  sentences FILE             list the sentences of a saved analysis, numbered\n"
-           "  export-html FILE -o REPORT [--template T] [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]\n"
-           "                             write the HTML report of a saved analysis from the report template\n"
-           "                             (default: the installed browser/lv_template.html)\n"
-           "  export-fly FILE -o QUIZ [--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]\n"
-           "                             write the words of a saved analysis as a Recallio quiz list (.fly)\n"
-           "  context FILE WORD [-o PAGE] [--from LANG] [--to LANG]\n"
-           "                             write the page of every sentence that uses WORD (to standard output\n"
-           "                             without -o), with dictionary and translation links\n"
-           "\n"
-           "FILE may be - for standard input, and REPORT, QUIZ and PAGE may be - for standard output.\n"
-           "COLUMN is index, word, translation or count.\n"
-           "LANG is " +
-           LanguageCodeList() +
-           ".\n"
-           "\n"
-           "Export options (the saved settings apply unless these change them for this run):\n"
-           "  --min N                    leave out words counted fewer than N times (N <= 0: no minimum)\n"
-           "  --max N                    leave out words counted more than N times (N <= 0: no maximum)\n"
-           "  --max-entries N            write at most N words (N <= 0: no limit)\n"
-           "  --no-max-entries           write every word that passes the counts\n"
-           "  --translations, --no-translations\n"
-           "                             include or leave out each word's translation\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help                 show this help\n"
-           "  --version                  show the version\n"
-           "\n"
-           "Exit status: 0 success, 1 usage error, 2 a file that cannot be read, written or is damaged\n"
-           "(or not enough memory), 3 a text too short to analyse.\n";
 }
 
 int Analyze(const CliRequest& request, CliContext& context)
@@ -320,13 +166,8 @@ int Analyze(const CliRequest& request, CliContext& context)
         return kExitFile;
 
     WordDataList list;
-    std::size_t replaced = 0;
-    if (!ReadSample(request.path, context, list, replaced))
+    if (!ReadSample(request.path, context, list))
         return kExitFile;
-    if (replaced == 1)
-        context.err.Write("1 invalid byte sequence was replaced by U+FFFD\n");
-    else if (replaced > 1)
-        context.err.Write(std::to_string(replaced) + " invalid byte sequences were replaced by U+FFFD\n");
 
     // Elided words are cut by the text's language: the one asked for, or the
     // From language of the saved settings.
@@ -383,41 +224,15 @@ int Stats(const CliRequest& request, CliContext& context)
 
 int Words(const CliRequest& request, CliContext& context)
 {
+    if (request.showStatus || request.hideKnown)
+        return VocabCommands::Words(MakeVocabRequest(request, context), context);
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;
-    const WordRows rows = RowsFromOptions(list, request.rows);
-    const int rowCount = rows.GetRowCount();
-
-    // Both forms go out line by line as they are made, so a list of millions
-    // of words needs no second copy of itself in memory.
-    std::string line;
-    if (request.json) {
-        context.out.Write("[");
-        for (int row = 1; row < rowCount; ++row) {
-            line.assign(row == 1 ? "\n    {\n        \"count\": " : ",\n    {\n        \"count\": ");
-            line += std::to_string(rows.GetCount(row));
-            line += ",\n        \"translation\": ";
-            AppendJsonString(line, rows.GetTranslation(row));
-            line += ",\n        \"word\": ";
-            AppendJsonString(line, rows.GetWord(row));
-            line += "\n    }";
-            context.out.Write(line);
-        }
-        context.out.Write(rowCount > 1 ? "\n]\n" : "]\n");
-        return kExitOk;
-    }
-
-    for (int row = 1; row < rowCount; ++row) {
-        line.clear();
-        AppendField(line, rows.GetWord(row));
-        line += '\t';
-        AppendField(line, rows.GetTranslation(row));
-        line += '\t';
-        line += std::to_string(rows.GetCount(row));
-        line += '\n';
-        context.out.Write(line);
-    }
+    // Sorted as pointers and written as they come: a list of millions of
+    // words needs no second copy of itself, in rows or in output.
+    const std::vector<const WordData*> words = OrderWords(list, request.rows);
+    WriteWordListing(words, {.json = request.json}, nullptr, context.out);
     return kExitOk;
 }
 
@@ -558,24 +373,50 @@ int Context(const CliRequest& request, CliContext& context)
     return kExitOk;
 }
 
+int Known(const CliRequest& request, CliContext& context)
+{
+    return VocabCommands::Known(request.subcommand, MakeVocabRequest(request, context), context);
+}
+
+int Coverage(const CliRequest& request, CliContext& context)
+{
+    return VocabCommands::Coverage(MakeVocabRequest(request, context), context);
+}
+
+int ExportAnki(const CliRequest& request, CliContext& context)
+{
+    return VocabCommands::ExportAnki(MakeVocabRequest(request, context), context);
+}
+
 namespace {
 
 int Dispatch(const CliRequest& request, CliContext& context)
 {
     switch (request.action) {
-    case CliRequest::Action::Help: context.out.Write(HelpText()); return kExitOk;
+    case CliRequest::Action::Help:
+        context.out.Write(request.command.empty() ? CliHelp::FullText()
+                                                  : CliHelp::CommandText(request.command, request.subcommand));
+        return kExitOk;
     case CliRequest::Action::Version:
         context.out.Write(std::string(kProgram) + " " + LEXIVORE_VERSION + "\n");
         return kExitOk;
     case CliRequest::Action::UsageError:
-        context.err.Write(std::string(kProgram) + ": " + request.error + "\n\n" + HelpText());
+        context.err.Write(std::string(kProgram) + ": " + request.error + "\n\n" + CliHelp::FullText());
         return kExitUsage;
     case CliRequest::Action::Run: break;
     }
     using Command = int (*)(const CliRequest&, CliContext&);
     static const std::pair<const char*, Command> commands[] = {
-        {"analyze", &Analyze},          {"stats", &Stats},          {"words", &Words},     {"sentences", &Sentences},
-        {"export-html", &ExportReport}, {"export-fly", &ExportFly}, {"context", &Context},
+        {"analyze", &Analyze},
+        {"stats", &Stats},
+        {"words", &Words},
+        {"sentences", &Sentences},
+        {"export-html", &ExportReport},
+        {"export-fly", &ExportFly},
+        {"context", &Context},
+        {"known", &Known},
+        {"coverage", &Coverage},
+        {"export-anki", &ExportAnki},
     };
     for (const auto& [name, command] : commands)
         if (request.command == name)
@@ -593,7 +434,12 @@ int Run(const CliRequest& request, CliContext& context)
     } catch (const std::bad_alloc&) {
         // Whatever was being built is gone with the stack; what is on disk was
         // written atomically or not at all.
-        ReportError(context, request.command + " " + InputName(request.path), "not enough memory for this file");
+        std::string what = request.command;
+        if (!request.subcommand.empty())
+            what += " " + request.subcommand;
+        if (!request.path.empty())
+            what += " " + InputName(request.path);
+        ReportError(context, what, "not enough memory for this file");
         return kExitFile;
     }
     // A full disk behind a redirection must not pass for success.

@@ -27,9 +27,13 @@ int Sentences(const CliRequest& request, CliContext& context);
 int ExportReport(const CliRequest& request, CliContext& context); // export-html
 int ExportFly(const CliRequest& request, CliContext& context);    // export-fly
 int Context(const CliRequest& request, CliContext& context);
+// The learner's vocabulary: known ACTION, coverage, export-anki (words with
+// --status or --hide-known goes there too).
+int Known(const CliRequest& request, CliContext& context);
+int Coverage(const CliRequest& request, CliContext& context);
+int ExportAnki(const CliRequest& request, CliContext& context);
 
 // The three statistics lines, as the view's Statistics group shows them.
 std::string FormatStatistics(const WordDataList& list);
-std::string HelpText();
 
 } // namespace CliCommands

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -34,6 +35,12 @@ constexpr OptionSpec kOptions[] = {
     {"--no-translations", false},
     {"--from", true},
     {"--to", true},
+    {"--lang", true},
+    // A value everywhere but after words, where it asks for the status column.
+    {"--status", true},
+    {"--hide-known", false},
+    {"--store", true},
+    {"--deck", true},
 };
 
 const OptionSpec* FindOption(std::string_view name)
@@ -46,13 +53,16 @@ const OptionSpec* FindOption(std::string_view name)
 
 // What each command takes.
 struct CommandRule {
-    std::string_view name;
-    std::vector<std::string_view> operands; // positional arguments after the command
+    std::string_view name;                  // "known add": the command and its action
+    std::vector<std::string_view> operands; // positional arguments after the command; "WORD...": one or more
     std::string_view outputName;            // empty: no -o
     bool outputRequired;
     bool outputMayBeStandardOutput;
     std::vector<std::string_view> options; // besides -o, -h, --help, --version
 };
+
+// The vocabulary's actions, in the order the help lists them.
+constexpr std::string_view kKnownActions[] = {"add", "remove", "mark", "list", "import", "export"};
 
 const std::vector<std::string_view> kExportOptions = {
     "--sort", "--min", "--max", "--max-entries", "--no-max-entries", "--translations", "--no-translations"};
@@ -69,11 +79,20 @@ const std::vector<CommandRule>& Commands()
         // The statistics go to standard output, so the analysis cannot.
         {"analyze", {"INPUT"}, "OUT", false, false, {"--from"}},
         {"stats", {"FILE"}, {}, false, false, {}},
-        {"words", {"FILE"}, {}, false, false, {"--sort", "--json"}},
+        {"words", {"FILE"}, {}, false, false, {"--sort", "--json", "--status", "--hide-known", "--lang", "--store"}},
         {"sentences", {"FILE"}, {}, false, false, {}},
         {"export-html", {"FILE"}, "REPORT", true, true, With(kExportOptions, {"--template"})},
         {"export-fly", {"FILE"}, "QUIZ", true, true, kExportOptions},
         {"context", {"FILE", "WORD"}, "PAGE", false, true, {"--from", "--to"}},
+        {"known add", {"WORD..."}, {}, false, false, {"--lang", "--store"}},
+        {"known remove", {"WORD..."}, {}, false, false, {"--lang", "--store"}},
+        {"known mark", {"WORD..."}, {}, false, false, {"--lang", "--status", "--store"}},
+        {"known list", {}, {}, false, false, {"--lang", "--status", "--store"}},
+        {"known import", {"FILE"}, {}, false, false, {"--lang", "--store"}},
+        {"known export", {}, "FILE", false, true, {"--lang", "--status", "--store"}},
+        {"coverage", {"FILE"}, {}, false, false, {"--lang", "--store"}},
+        // "-o -" writes the text form, the one that can go down a pipe.
+        {"export-anki", {"FILE"}, "OUT", true, true, With(kExportOptions, {"--lang", "--status", "--deck", "--store"})},
     };
     return commands;
 }
@@ -84,6 +103,13 @@ const CommandRule* FindCommand(std::string_view name)
         if (rule.name == name)
             return &rule;
     return nullptr;
+}
+
+// One word of a command's name: the table's "known add" is two, and
+// "lexivore-cli 'known add'" is no command.
+bool IsCommandName(std::string_view word)
+{
+    return !word.empty() && word.find(' ') == std::string_view::npos;
 }
 
 // "words", "words and export-html", "a, b and c".
@@ -172,6 +198,8 @@ Scanned Scan(const std::vector<std::string>& arguments)
 {
     Scanned scanned;
     bool optionsEnded = false;
+    // The command, once it is seen: an option's arity may depend on it.
+    const auto command = [&scanned]() { return scanned.operands.empty() ? std::string() : scanned.operands.front(); };
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // "-" alone is standard input or output, and after "--" everything
@@ -210,8 +238,10 @@ Scanned Scan(const std::vector<std::string>& arguments)
             scanned.version = true;
             continue;
         }
+        // "words FILE --status --lang en": there --status is a switch.
+        const bool takesValue = option->takesValue && !(option->name == "--status" && command() == "words");
         std::string value;
-        if (option->takesValue) {
+        if (takesValue) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < arguments.size()) {
@@ -224,7 +254,7 @@ Scanned Scan(const std::vector<std::string>& arguments)
             }
         } else if (inlineValue) {
             if (scanned.error.empty())
-                scanned.error = "'" + std::string(name) + "' takes no value";
+                (scanned.error = "'").append(name).append("' takes no value");
             continue;
         }
         // The same option twice is a mistake in a script, not a choice of the
@@ -235,26 +265,42 @@ Scanned Scan(const std::vector<std::string>& arguments)
     return scanned;
 }
 
-// The command's operands, checked against its rule.
-std::string TakeOperands(const CommandRule& rule, const std::vector<std::string>& operands, CliRequest& request)
+// The command's operands (those after its name and action), checked
+// against its rule.
+std::string TakeOperands(const CommandRule& rule, std::span<const std::string> operands, CliRequest& request)
 {
     const std::string command(rule.name);
-    const std::size_t given = operands.size() - 1;
     const std::size_t expected = rule.operands.size();
-    if (given < expected)
-        return command + ": " + std::string(rule.operands[given]) + " is missing";
-    if (given > expected) {
+    const bool repeated = expected > 0 && rule.operands.back().ends_with("...");
+    if (operands.size() < expected) {
+        std::string_view missing = rule.operands[operands.size()];
+        if (missing.ends_with("..."))
+            return command + ": give at least one " + std::string(missing.substr(0, missing.size() - 3));
+        return command + ": " + std::string(missing) + " is missing";
+    }
+    if (operands.size() > expected && !repeated) {
+        if (expected == 0)
+            return command + ": nothing more is expected, not '" + operands.front() + "'";
         if (expected == 1)
             return command + ": only one " + std::string(rule.operands[0]) + " is allowed";
         return command + ": only " + JoinNames(rule.operands) + " are expected";
     }
-    request.path = operands[1];
-    if (request.path.empty())
-        return command + ": " + std::string(rule.operands[0]) + " is empty";
-    if (expected > 1) {
-        request.word = operands[2];
-        if (request.word.empty())
-            return command + ": " + std::string(rule.operands[1]) + " is empty";
+    for (std::size_t i = 0; i < expected; ++i) {
+        const std::string_view name = rule.operands[i];
+        if (name.ends_with("...")) {
+            for (std::size_t j = i; j < operands.size(); ++j) {
+                if (operands[j].empty())
+                    return command + ": a " + std::string(name.substr(0, name.size() - 3)) + " is empty";
+                request.words.push_back(operands[j]);
+            }
+            break;
+        }
+        if (operands[i].empty())
+            return command + ": " + std::string(name) + " is empty";
+        if (name == "WORD")
+            request.word = operands[i];
+        else
+            request.path = operands[i];
     }
     return {};
 }
@@ -330,6 +376,36 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
         }
     }
     request.json = given("--json") != nullptr;
+
+    // The vocabulary's options.
+    if (const std::string* store = given("--store")) {
+        if (store->empty())
+            return command + ": --store needs a file name";
+        request.storePath = *store;
+    }
+    if (const std::string* deck = given("--deck")) {
+        if (deck->empty())
+            return command + ": --deck needs a name";
+        request.deck = *deck;
+    }
+    if (const std::string* language = given("--lang"))
+        request.language = *language;
+    const std::string* status = given("--status");
+    if (rule.name == "words") {
+        request.showStatus = status != nullptr;
+        request.hideKnown = given("--hide-known") != nullptr;
+        const bool vocabulary = request.showStatus || request.hideKnown;
+        if (vocabulary && !request.language)
+            return command + ": --status and --hide-known need --lang CODE (the language of the words, such as en)";
+        if (!vocabulary && (request.language || request.storePath))
+            return command + ": --lang and --store go with --status or --hide-known";
+    } else {
+        if (status)
+            request.status = *status;
+        const bool vocabulary = std::find(rule.options.begin(), rule.options.end(), "--lang") != rule.options.end();
+        if (vocabulary && (!request.language || request.language->empty()))
+            return command + ": --lang CODE is required (the language of the words, such as en)";
+    }
     return {};
 }
 
@@ -340,7 +416,14 @@ CliRequest ParseCliRequest(const std::vector<std::string>& arguments)
     const Scanned scanned = Scan(arguments);
     CliRequest request;
     if (scanned.help) {
+        // "COMMAND --help" asks for that command's help.
         request.action = CliRequest::Action::Help;
+        const std::string first = scanned.operands.empty() ? std::string() : scanned.operands.front();
+        if (first == "known" || (IsCommandName(first) && FindCommand(first)))
+            request.command = first;
+        if (first == "known" && scanned.operands.size() > 1 && IsCommandName(scanned.operands[1]) &&
+            FindCommand("known " + scanned.operands[1]))
+            request.subcommand = scanned.operands[1];
         return request;
     }
     if (scanned.version) {
@@ -352,10 +435,24 @@ CliRequest ParseCliRequest(const std::vector<std::string>& arguments)
     if (scanned.operands.empty())
         return UsageError("no command given");
     request.command = scanned.operands.front();
-    const CommandRule* rule = FindCommand(request.command);
+    std::size_t named = 1; // the operands that name the command
+    std::string name = request.command;
+    if (request.command == "known") {
+        if (scanned.operands.size() < 2)
+            return UsageError("known: ACTION is missing (" +
+                              JoinNames({std::begin(kKnownActions), std::end(kKnownActions)}, " or ") + ")");
+        request.subcommand = scanned.operands[1];
+        name += " " + request.subcommand;
+        named = 2;
+        if (!IsCommandName(request.subcommand) || !FindCommand(name))
+            return UsageError("known: unknown action '" + request.subcommand + "' (use " +
+                              JoinNames({std::begin(kKnownActions), std::end(kKnownActions)}, " or ") + ")");
+    }
+    const CommandRule* rule = IsCommandName(request.command) ? FindCommand(name) : nullptr;
     if (!rule)
         return UsageError("unknown command '" + request.command + "'");
-    if (std::string error = TakeOperands(*rule, scanned.operands, request); !error.empty())
+    const std::span<const std::string> operands(scanned.operands.data() + named, scanned.operands.size() - named);
+    if (std::string error = TakeOperands(*rule, operands, request); !error.empty())
         return UsageError(std::move(error));
     if (std::string error = TakeOptions(*rule, scanned, request); !error.empty())
         return UsageError(std::move(error));

@@ -18,8 +18,10 @@ struct CliRequest {
 
     Action action = Action::UsageError;
     // "analyze", "stats", "words", "sentences", "export-html", "export-fly",
-    // "context"
+    // "context", "known", "coverage", "export-anki"; for Help, the command
+    // whose help is asked for (empty: all of them)
     std::string command;
+    std::string subcommand;                  // known ACTION: add, remove, mark, list, import, export
     std::string path;                        // INPUT or FILE ("-": standard input)
     std::optional<std::string> outputPath;   // -o ("-": standard output)
     std::optional<std::string> templatePath; // export-html --template
@@ -29,6 +31,13 @@ struct CliRequest {
     RowOptions rows;                         // --sort: words and the exports
     ExportOverrides exportOverrides;         // the exports' --min, --max, ...
     bool json = false;                       // words --json
+    std::vector<std::string> words;          // known add, remove, mark: WORD..., as given (UTF-8)
+    std::optional<std::string> language;     // --lang CODE of the vocabulary commands
+    std::optional<std::string> status;       // --status S[,S] of known list, mark, export and export-anki
+    bool showStatus = false;                 // words --status
+    bool hideKnown = false;                  // words --hide-known
+    std::optional<std::string> storePath;    // --store
+    std::optional<std::string> deck;         // export-anki --deck
     std::string error;                       // for UsageError
 
     bool ReadsStandardInput() const { return path == "-"; }

@@ -2,13 +2,15 @@
 
 #include "archive/ArchiveError.h"
 #include "archive/AtomicFile.h"
-#include "archive/FileInput.h"
 #include "archive/FileResult.h"
+#include "cli/CliFiles.h"
+#include "cli/TerminalProgress.h"
+#include "cli/WordListing.h"
+#include "cli/WordOrder.h"
+#include "core/WordData.h"
 #include "core/WordDataList.h"
-#include "core/WordRows.h"
 #include "export/AnkiDeck.h"
 #include "export/AnkiSelection.h"
-#include "persist/AnalysisFile.h"
 #include "vocab/ContextSentences.h"
 #include "vocab/Coverage.h"
 #include "vocab/TranslationPrefill.h"
@@ -17,12 +19,12 @@
 #include "vocab/WordListText.h"
 #include "vocab/WordText.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <unistd.h>
+#include <functional>
+#include <limits>
 
 namespace VocabCommands {
 
@@ -31,18 +33,17 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitFile = 2;
-constexpr char kProgram[] = "lexivore-cli";
+
+// Words looked up in the store at a time: a document of millions of words
+// is never copied whole for the lookup (3 million words in one lookup take
+// 1.4 GB, in batches of this size 0.6 GB, the document itself), and a batch
+// is large enough that reading a store of 100,000 words whole for each one
+// costs little.
+constexpr std::size_t kLookupBatch = 250000;
 
 void Report(CliContext& context, const std::string& what)
 {
-    context.err.Write(std::string(kProgram) + ": " + what + "\n");
-}
-
-std::string StorePath(const VocabRequest& request)
-{
-    if (!request.storePath.empty())
-        return request.storePath;
-    return VocabularyPaths::DefaultStore(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    context.err.Write(std::string(CliFiles::kProgram) + ": " + what + "\n");
 }
 
 // The usage checks every command shares; false after reporting.
@@ -109,47 +110,12 @@ int StoreFailure(const StoreResult& result, CliContext& context)
     return result.kind == StoreResult::Kind::BadInput ? kExitUsage : kExitFile;
 }
 
-// A failed file operation, for standard error. The general commands have a
-// fuller account of every status; these commands meet few of them.
-void ReportFile(CliContext& context, const FileResult& result, bool writing)
-{
-    std::string what;
-    switch (result.status) {
-    case FileResult::Status::Damaged: what = "unexpected file format"; break;
-    case FileResult::Status::NotAFile: what = "is a folder or a device, not a file"; break;
-    case FileResult::Status::TooLarge: what = "the file is too large to read"; break;
-    case FileResult::Status::OutOfMemory: what = "not enough memory"; break;
-    default: what = writing ? "cannot write file" : "cannot open file"; break;
-    }
-    const std::string reason = result.SystemReason().empty() ? result.detail : result.SystemReason();
-    if (!reason.empty())
-        what += " (" + reason + ")";
-    Report(context, (result.path.empty() ? std::string("file") : result.path) + ": " + what);
-}
-
-bool LoadAnalysis(const std::string& path, WordDataList& list, CliContext& context)
-{
-    const FileResult result = AnalysisFile::Load(path, list);
-    if (result.ok())
-        return true;
-    ReportFile(context, result, false);
-    return false;
-}
-
-// A field of a tab-separated line: UTF-8 on one line.
-std::string Field(std::string_view text)
-{
-    std::string field(text);
-    for (char& c : field)
-        if (c == '\t' || c == '\r' || c == '\n')
-            c = ' ';
-    return field;
-}
-
 // "books/Emma.cool" -> "Emma": how the document is named in the deck and
 // on the cards.
 std::string DocumentName(const std::string& path)
 {
+    if (path == "-")
+        return CliFiles::InputName(path);
     const std::size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.size() > 5 && name.compare(name.size() - 5, 5, ".cool") == 0)
@@ -165,16 +131,6 @@ bool EndsWith(const std::string& text, std::string_view suffix)
         if (std::tolower(static_cast<unsigned char>(text[text.size() - suffix.size() + i])) != suffix[i])
             return false;
     return true;
-}
-
-bool ReadInput(const std::string& file, CliContext& context, std::string& bytes)
-{
-    const FileResult read = file == "-" ? FileInput::ReadDescriptor(context.inputFd, "standard input", bytes)
-                                        : FileInput::ReadFile(file, bytes, FileInput::Accept::Streams);
-    if (read.ok())
-        return true;
-    ReportFile(context, read, false);
-    return false;
 }
 
 int ChangeStatus(const VocabRequest& request, CliContext& context, const char* command, WordStatus status)
@@ -215,43 +171,63 @@ int ListTo(const VocabRequest& request, CliContext& context, const char* command
     return kExitOk;
 }
 
-// The listing's rows with what the store says of each word.
-struct StatusRows {
-    WordRows rows;
-    std::vector<StoredWord> stored; // stored[i] for row i + 1
-};
-
-bool LookUpRows(const VocabRequest& request, const WordDataList& list, CliContext& context, StatusRows& out)
+// What the store says of each of words, handed to take a batch at a time
+// (found[j] for words[first + j]); false after reporting a failure.
+bool LookUpWords(const VocabRequest& request, std::span<const WordData* const> words, CliContext& context,
+                 const std::function<void(std::size_t first, std::vector<StoredWord>& found)>& take)
 {
-    out.rows = RowsFromOptions(list, request.rows);
-    std::vector<std::string> words;
-    words.reserve(static_cast<std::size_t>(out.rows.GetRowCount()));
-    for (int row = 1; row < out.rows.GetRowCount(); ++row)
-        words.emplace_back(out.rows.GetWord(row));
     VocabularyStore store;
     if (!OpenStore(request, store, false, context))
         return false;
-    const StoreResult result = store.Lookup(request.language, words, out.stored);
-    if (!result.ok()) {
-        Report(context, result.Describe());
-        return false;
+    std::vector<std::string> batch;
+    std::vector<StoredWord> found;
+    for (std::size_t first = 0; first < words.size(); first += kLookupBatch) {
+        const std::size_t count = std::min(kLookupBatch, words.size() - first);
+        batch.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            batch.push_back(words[first + i]->m_word);
+        if (const StoreResult result = store.Lookup(request.language, batch, found); !result.ok()) {
+            Report(context, result.Describe());
+            return false;
+        }
+        take(first, found);
     }
     return true;
 }
 
-// Loads the document and what the store says of its words, in the rows'
-// order: kExitOk to go on, otherwise the exit status (already reported).
-int LoadDocument(const VocabRequest& request, const char* command, CliContext& context, WordDataList& list,
-                 StatusRows& rows)
+WordStatus StatusOf(const StoredWord& stored)
+{
+    return stored.found ? stored.status : WordStatus::New;
+}
+
+// Each word's status, in the order of words.
+bool LookUpStatuses(const VocabRequest& request, std::span<const WordData* const> words, CliContext& context,
+                    std::vector<WordStatus>& statuses)
+{
+    statuses.assign(words.size(), WordStatus::New);
+    return LookUpWords(request, words, context, [&](std::size_t first, std::vector<StoredWord>& found) {
+        for (std::size_t j = 0; j < found.size(); ++j)
+            statuses[first + j] = StatusOf(found[j]);
+    });
+}
+
+// Loads the document (a file or standard input) after the usage checks:
+// kExitOk to go on, otherwise the exit status (already reported).
+int LoadDocument(const VocabRequest& request, const char* command, CliContext& context, WordDataList& list)
 {
     if (!CheckLanguage(request, command, context))
         return kExitUsage;
-    if (!LoadAnalysis(request.file, list, context))
-        return kExitFile;
-    return LookUpRows(request, list, context, rows) ? kExitOk : kExitFile;
+    return CliFiles::LoadAnalysis(request.file, list, context) ? kExitOk : kExitFile;
 }
 
 } // namespace
+
+std::string StorePath(const VocabRequest& request)
+{
+    if (!request.storePath.empty())
+        return request.storePath;
+    return VocabularyPaths::DefaultStore(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
 
 int KnownAdd(const VocabRequest& request, CliContext& context)
 {
@@ -308,6 +284,8 @@ int KnownList(const VocabRequest& request, CliContext& context)
 
 int KnownExport(const VocabRequest& request, CliContext& context)
 {
+    if (request.output && CliFiles::OutputIsAnInput(*request.output, {StorePath(request)}, context))
+        return kExitFile;
     std::string text;
     const int status = ListTo(request, context, "known export", text);
     if (status != kExitOk)
@@ -321,7 +299,7 @@ int KnownExport(const VocabRequest& request, CliContext& context)
             throw ArchiveException(ArchiveErrorKind::WriteFailed, "write failed");
     });
     if (!result.ok()) {
-        ReportFile(context, result, true);
+        CliFiles::ReportFailure(context, result, true);
         return kExitFile;
     }
     return kExitOk;
@@ -336,20 +314,36 @@ int KnownImport(const VocabRequest& request, CliContext& context)
         return kExitUsage;
     }
     std::string bytes;
-    if (!ReadInput(request.file, context, bytes))
+    if (const FileResult read = CliFiles::ReadInputBytes(request.file, context, bytes); !read.ok()) {
+        CliFiles::ReportFailure(context, read, false);
         return kExitFile;
+    }
     std::vector<WordListText::Entry> entries;
-    const std::string source = request.file == "-" ? "standard input" : request.file;
+    const std::string source = CliFiles::InputName(request.file);
     // A plain list of words is a list of words the learner knows.
     if (const StoreResult parsed = WordListText::Parse(bytes, WordStatus::Known, source, entries); !parsed.ok()) {
         Report(context, parsed.Describe());
         return kExitFile;
     }
+    bytes = std::string();
     VocabularyStore store;
     if (!OpenStore(request, store, true, context))
         return kExitFile;
     VocabularyStore::ImportSummary summary;
-    const StoreResult result = store.Import(request.language, entries, &summary);
+    StoreResult result;
+    if (context.progressTerminal) {
+        // A list of a hundred thousand words takes a few seconds.
+        TerminalProgress progress(context.progressTerminal);
+        progress.Begin("Importing...", false);
+        const int upper = static_cast<int>(std::min<std::size_t>(entries.size(), std::numeric_limits<int>::max()));
+        progress.SetBounds(0, upper, 1);
+        result = store.Import(request.language, entries, &summary, [&](std::size_t done, std::size_t) {
+            progress.SetPosition(static_cast<int>(std::min<std::size_t>(done, static_cast<std::size_t>(upper))));
+        });
+        progress.End();
+    } else {
+        result = store.Import(request.language, entries, &summary);
+    }
     if (!result.ok())
         return StoreFailure(result, context);
     context.out.Write("Imported " + std::to_string(summary.words) + " words (" + std::to_string(summary.added) +
@@ -379,16 +373,16 @@ int Known(std::string_view subcommand, const VocabRequest& request, CliContext& 
 int Coverage(const VocabRequest& request, CliContext& context)
 {
     WordDataList list;
-    StatusRows rows;
-    if (const int status = LoadDocument(request, "coverage", context, list, rows); status != kExitOk)
+    if (const int status = LoadDocument(request, "coverage", context, list); status != kExitOk)
         return status;
-    std::vector<std::int64_t> counts;
+    const std::vector<const WordData*> words = OrderWords(list, {});
     std::vector<WordStatus> statuses;
-    for (int row = 1; row < rows.rows.GetRowCount(); ++row) {
-        const StoredWord& stored = rows.stored[static_cast<std::size_t>(row - 1)];
-        counts.push_back(rows.rows.GetCount(row));
-        statuses.push_back(stored.found ? stored.status : WordStatus::New);
-    }
+    if (!LookUpStatuses(request, words, context, statuses))
+        return kExitFile;
+    std::vector<std::int64_t> counts;
+    counts.reserve(words.size());
+    for (const WordData* word : words)
+        counts.push_back(word->m_count);
     const ::Coverage coverage = ComputeCoverage(counts, statuses);
     context.out.Write("Known words: " + std::to_string(coverage.knownWords) + " of " +
                       std::to_string(coverage.distinctWords) + "\n" +
@@ -400,27 +394,14 @@ int Coverage(const VocabRequest& request, CliContext& context)
 int Words(const VocabRequest& request, CliContext& context)
 {
     WordDataList list;
-    StatusRows rows;
-    if (const int status = LoadDocument(request, "words", context, list, rows); status != kExitOk)
+    if (const int status = LoadDocument(request, "words", context, list); status != kExitOk)
         return status;
-    std::string line;
-    for (int row = 1; row < rows.rows.GetRowCount(); ++row) {
-        const StoredWord& stored = rows.stored[static_cast<std::size_t>(row - 1)];
-        const WordStatus status = stored.found ? stored.status : WordStatus::New;
-        if (request.hideKnown && IsUnderstood(status))
-            continue;
-        line = Field(rows.rows.GetWord(row));
-        line += '\t';
-        line += Field(rows.rows.GetTranslation(row));
-        line += '\t';
-        line += std::to_string(rows.rows.GetCount(row));
-        if (request.showStatus) {
-            line += '\t';
-            line += StatusName(status);
-        }
-        line += '\n';
-        context.out.Write(line);
-    }
+    const std::vector<const WordData*> words = OrderWords(list, request.rows);
+    std::vector<WordStatus> statuses;
+    if (!LookUpStatuses(request, words, context, statuses))
+        return kExitFile;
+    WriteWordListing(words, {.json = request.json, .withStatus = request.showStatus, .hideKnown = request.hideKnown},
+                     &statuses, context.out);
     return kExitOk;
 }
 
@@ -432,8 +413,9 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
         Report(context, "export-anki: -o OUT.apkg or -o OUT.txt is required");
         return kExitUsage;
     }
+    const bool toStandardOutput = *request.output == "-";
     const bool package = EndsWith(*request.output, ".apkg");
-    if (!package && !EndsWith(*request.output, ".txt")) {
+    if (!package && !toStandardOutput && !EndsWith(*request.output, ".txt")) {
         Report(context, "export-anki: " + *request.output +
                             ": the deck is written as .apkg (a deck package) or .txt (text import); name one");
         return kExitUsage;
@@ -447,30 +429,38 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
         for (WordStatus status : *statuses)
             selection.statuses.emplace_back(StatusName(status));
     }
+    if (CliFiles::OutputIsAnInput(*request.output, {request.file, StorePath(request)}, context))
+        return kExitFile;
 
     WordDataList list;
-    StatusRows rows;
-    if (const int status = LoadDocument(request, "export-anki", context, list, rows); status != kExitOk)
+    if (const int status = LoadDocument(request, "export-anki", context, list); status != kExitOk)
         return status;
+    const std::vector<const WordData*> words = OrderWords(list, request.rows);
+    std::vector<StoredWord> stored(words.size());
+    if (!LookUpWords(request, words, context, [&](std::size_t first, std::vector<StoredWord>& found) {
+            std::move(found.begin(), found.end(), stored.begin() + static_cast<std::ptrdiff_t>(first));
+        }))
+        return kExitFile;
 
     const std::string document = DocumentName(request.file);
     std::vector<AnkiNote> candidates;
     std::vector<std::string> documentTranslations;
-    for (int row = 1; row < rows.rows.GetRowCount(); ++row) {
-        const StoredWord& stored = rows.stored[static_cast<std::size_t>(row - 1)];
+    candidates.reserve(words.size());
+    documentTranslations.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
         AnkiNote note;
-        note.word = rows.rows.GetWord(row);
+        note.word = words[i]->m_word;
         note.key = WordText::Key(note.word);
-        note.translation = rows.rows.GetTranslation(row);
-        note.count = rows.rows.GetCount(row);
-        note.status = StatusName(stored.found ? stored.status : WordStatus::New);
+        note.translation = words[i]->m_translation;
+        note.count = words[i]->m_count;
+        note.status = StatusName(StatusOf(stored[i]));
         note.source = document;
         documentTranslations.push_back(note.translation);
         candidates.push_back(std::move(note));
     }
     // The cards carry what the learner typed in any document, never replacing
     // what this one says.
-    for (const TranslationFill& fill : TranslationsToFill(documentTranslations, rows.stored))
+    for (const TranslationFill& fill : TranslationsToFill(documentTranslations, stored))
         candidates[fill.index].translation = fill.translation;
 
     AnkiDeck deck;
@@ -488,34 +478,20 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
     for (std::size_t i = 0; i < deck.notes.size(); ++i)
         deck.notes[i].sentenceHtml = html[i];
 
-    const FileResult result = package ? WriteAnkiPackage(*request.output, deck) : WriteAnkiText(*request.output, deck);
-    if (!result.ok()) {
-        ReportFile(context, result, true);
-        return kExitFile;
+    if (toStandardOutput) {
+        context.out.Write(FormatAnkiText(deck));
+    } else {
+        const FileResult result =
+            package ? WriteAnkiPackage(*request.output, deck) : WriteAnkiText(*request.output, deck);
+        if (!result.ok()) {
+            CliFiles::ReportFailure(context, result, true);
+            return kExitFile;
+        }
     }
     if (deck.notes.empty())
-        Report(context, "export-anki: no word of " + request.file + " has the chosen status; the deck is empty");
+        Report(context, "export-anki: no word of " + CliFiles::InputName(request.file) +
+                            " has the chosen status; the deck is empty");
     return kExitOk;
-}
-
-std::string HelpText()
-{
-    return "  known add|remove --lang CODE WORD...\n"
-           "                             mark words known, or forget them, in the vocabulary\n"
-           "  known mark --lang CODE --status S WORD...\n"
-           "                             give words a status: new, learning, known or ignored\n"
-           "  known list --lang CODE [--status S]\n"
-           "                             list the vocabulary: word, status, translation\n"
-           "  known import --lang CODE FILE\n"
-           "                             add a word list (one word per line, or the lines known list prints)\n"
-           "  known export --lang CODE [-o FILE]\n"
-           "                             write the vocabulary as known list prints it\n"
-           "  coverage FILE --lang CODE  how much of a saved analysis the vocabulary covers\n"
-           "  words FILE --lang CODE --status [--hide-known]\n"
-           "                             list the words with their status; --hide-known leaves out known and ignored\n"
-           "  export-anki FILE -o OUT.apkg|OUT.txt --lang CODE [--status S[,S]] [--deck NAME] [EXPORT OPTIONS]\n"
-           "                             write flashcards for Anki (default: the new and learning words)\n"
-           "  --store PATH               the vocabulary to use (default: vocabulary.sqlite in the data folder)\n";
 }
 
 } // namespace VocabCommands

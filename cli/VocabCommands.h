@@ -28,6 +28,7 @@ struct VocabRequest {
     std::optional<std::string> deck;   // export-anki --deck NAME
     bool showStatus = false;           // words --status: a fourth column
     bool hideKnown = false;            // words --hide-known
+    bool json = false;                 // words --json
     RowOptions rows;                   // --sort of words and export-anki
     // export-anki: the saved export settings with the command line's
     // overrides already applied.
@@ -47,12 +48,15 @@ int Known(std::string_view subcommand, const VocabRequest& request, CliContext& 
 
 // Three lines: "Known words: N of M", "Text covered: P%", "Words to 95%: K".
 int Coverage(const VocabRequest& request, CliContext& context);
-// word<TAB>translation<TAB>count, with <TAB>status when showStatus.
+// word<TAB>translation<TAB>count, with <TAB>status when showStatus (or the
+// JSON listing with a "status" member).
 int Words(const VocabRequest& request, CliContext& context);
-// OUT.apkg or OUT.txt, chosen by the output's suffix.
+// OUT.apkg or OUT.txt, chosen by the output's suffix; "-" writes the text
+// form to standard output.
 int ExportAnki(const VocabRequest& request, CliContext& context);
 
-// The lines these commands add to the program's --help.
-std::string HelpText();
+// The store a request names: --store, or the default in the data folder;
+// empty when there is none.
+std::string StorePath(const VocabRequest& request);
 
 } // namespace VocabCommands

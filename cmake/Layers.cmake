@@ -15,11 +15,11 @@ set(LEXIVORE_ALLOWED_lexivore_settings lexivore_export lexivore_core lexivore_ar
 set(LEXIVORE_ALLOWED_lexivore_platform_core lexivore_settings lexivore_export lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_ui lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_persist
-                                lexivore_vocab lexivore_core lexivore_archive)
+                                lexivore_vocab lexivore_import lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_app lexivore_ui lexivore_platform lexivore_platform_core lexivore_settings lexivore_export
-                                 lexivore_persist lexivore_vocab lexivore_core lexivore_archive)
+                                 lexivore_persist lexivore_vocab lexivore_import lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_cli_lib lexivore_platform_core lexivore_settings lexivore_export lexivore_persist
-                                     lexivore_vocab lexivore_core lexivore_archive)
+                                     lexivore_vocab lexivore_import lexivore_core lexivore_archive)
 
 function(lexivore_check_layers)
   foreach(layer IN ITEMS lexivore_archive lexivore_core lexivore_persist lexivore_vocab lexivore_export lexivore_settings

@@ -18,7 +18,7 @@ struct GridColumn {
     bool editable = false;
 };
 
-// The word list's six columns, in order.
+// The word list's columns, in order.
 enum WordColumn : int {
     COL_NUMBER = 0,      // "#", the fixed column
     COL_SELECT = 1,      // "select", the check marks
@@ -26,6 +26,7 @@ enum WordColumn : int {
     COL_WORD = 3,        // "word"
     COL_TRANSLATION = 4, // "translation"
     COL_COUNT = 5,       // "count"
+    COL_STATUS = 6,      // "status", where the learner stands with the word
 };
 
 const std::vector<GridColumn>& WordColumns();

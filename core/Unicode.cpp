@@ -45,6 +45,60 @@ UCaseMap* CaseMap()
     return map.get();
 }
 
+// Puts a combining grapheme joiner (U+034F) after every 30 combining marks
+// in a row, as Unicode's stream-safe text format does. No language writes
+// that many marks on one letter, but a hostile text can, and reordering a run
+// of marks costs the square of its length in the normaliser: 1 MB of
+// alternating marks would take hours. The joiner is itself a mark, so the
+// run stays in its word.
+constexpr int kMaxMarkRun = 30;
+
+// A quick look first: real text never has a run this long, and marks are
+// found by the character table without asking ICU.
+bool NeedsStreamSafe(std::string_view text)
+{
+    int run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t ascii = Utf8::AsciiRun(text, i);
+        if (ascii > 0) {
+            run = 0;
+            i += ascii;
+            continue;
+        }
+        char32_t cp;
+        const std::size_t n = Utf8::Decode(text, i, cp);
+        run = n > 0 && (CharClass::Of(cp) & CharClass::kMark) ? run + 1 : 0;
+        if (run > kMaxMarkRun)
+            return true;
+        i += n == 0 ? 1 : n;
+    }
+    return false;
+}
+
+std::string StreamSafe(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    int run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp;
+        std::size_t n = Utf8::Decode(text, i, cp);
+        if (n == 0)
+            n = 1;
+        if (n > 1 && u_getCombiningClass(static_cast<UChar32>(cp)) != 0) {
+            if (++run > kMaxMarkRun) {
+                out += "\xCD\x8F";
+                run = 1;
+            }
+        } else {
+            run = 0;
+        }
+        out.append(text, i, n);
+        i += n;
+    }
+    return out;
+}
+
 } // namespace
 
 namespace {
@@ -142,23 +196,33 @@ Scan ScanText(std::string_view text, unsigned pieces)
 
 // NFC of valid UTF-8, in pieces cut where ICU says no character interacts
 // with the one before it, so that each piece normalises alone to what the
-// whole text would give there.
+// whole text would give there. Such a character has combining class 0, which
+// also ends a run of marks, so each piece is made stream-safe alone too.
 void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned pieces)
 {
     pieces = PiecesOf(text.size(), pieces);
     std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
+    bool cutInARun = false;
     for (unsigned p = 1; p < pieces; ++p) {
         std::size_t b = std::max(bounds[p], bounds[p - 1]);
         const std::size_t limit = bounds[p - 1] + kLargestIcuPiece;
         while (b < text.size()) {
             char32_t cp;
             const std::size_t n = Utf8::Decode(text, b, cp);
-            if (n == 0 || nfc.hasBoundaryBefore(static_cast<UChar32>(cp)) || b >= limit)
+            if (n == 0 || nfc.hasBoundaryBefore(static_cast<UChar32>(cp)))
                 break;
+            if (b >= limit) {
+                cutInARun = true;
+                break;
+            }
             b += n;
         }
         bounds[p] = b;
     }
+    // A gigabyte without a place to cut: the marks are counted over the whole
+    // text first, as one pass would count them.
+    if (cutInARun && NeedsStreamSafe(text))
+        text = StreamSafe(text);
     std::vector<std::string> normalized(pieces);
     std::vector<char> changed(pieces, 0);
     Parallel::For(pieces, [&](unsigned p) {
@@ -166,16 +230,32 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
         const std::size_t size = bounds[p + 1] - from;
         if (size == 0)
             return;
-        const icu::StringPiece piece(text.data() + from, static_cast<std::int32_t>(size));
+        std::string safe;
+        std::string_view piece(text.data() + from, size);
+        if (!cutInARun && NeedsStreamSafe(piece)) {
+            safe = StreamSafe(piece);
+            piece = safe;
+        }
+        const icu::StringPiece icuPiece(piece.data(), static_cast<std::int32_t>(piece.size()));
         UErrorCode error = U_ZERO_ERROR;
-        if (nfc.isNormalizedUTF8(piece, error) || U_FAILURE(error))
-            return;
         std::string& out = normalized[p];
-        out.reserve(size);
+        if (nfc.isNormalizedUTF8(icuPiece, error) || U_FAILURE(error)) {
+            if (!safe.empty()) {
+                out = std::move(safe);
+                changed[p] = 1;
+            }
+            return;
+        }
+        out.reserve(piece.size());
         icu::StringByteSink<std::string> sink(&out);
         error = U_ZERO_ERROR;
-        nfc.normalizeUTF8(0, piece, sink, nullptr, error);
-        changed[p] = U_SUCCESS(error);
+        nfc.normalizeUTF8(0, icuPiece, sink, nullptr, error);
+        if (U_SUCCESS(error)) {
+            changed[p] = 1;
+        } else if (!safe.empty()) {
+            out = std::move(safe);
+            changed[p] = 1;
+        }
     });
     if (std::find(changed.begin(), changed.end(), 1) == changed.end())
         return;

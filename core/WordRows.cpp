@@ -30,18 +30,26 @@ const std::vector<GridColumn>& WordColumns()
          .title = "word",
          .sortKind = SortKind::Text,
          .ascendingFirst = true,
-         .widthWeight = 35,
+         .widthWeight = 30,
          .editable = false},
         {.index = COL_TRANSLATION,
          .title = "translation",
          .sortKind = SortKind::Text,
          .ascendingFirst = true,
-         .widthWeight = 35,
+         .widthWeight = 30,
          .editable = false},
         {.index = COL_COUNT,
          .title = "count",
          .sortKind = SortKind::Numeric,
          .ascendingFirst = false,
+         .widthWeight = 10,
+         .editable = false},
+        // The status labels are short; the ten it takes come from the word
+        // and the translation, so the other columns keep their widths.
+        {.index = COL_STATUS,
+         .title = "status",
+         .sortKind = SortKind::Numeric,
+         .ascendingFirst = true,
          .widthWeight = 10,
          .editable = false},
     };
@@ -111,6 +119,7 @@ std::string WordRows::GetItemText(int row, int column) const
     case COL_WORD: return r->values.word;
     case COL_TRANSLATION: return r->values.translation;
     case COL_COUNT: return std::to_string(r->values.count);
+    // The layer that knows the statuses names them.
     default: return {};
     }
 }
@@ -178,8 +187,17 @@ int WordRows::Refill(const WordMap& words)
     m_rows.clear();
     m_rows.reserve(words.size());
     std::int32_t index = 0;
-    for (const WordData& entry : words)
-        AppendRow({.word = entry.m_word, .translation = entry.m_translation, .count = entry.m_count, .index = ++index});
+    for (const WordData& entry : words) {
+        RowValues values{
+            .word = entry.m_word, .translation = entry.m_translation, .count = entry.m_count, .index = ++index};
+        if (m_statusOf)
+            values.status = m_statusOf(values.word);
+        // A word left out keeps its number: the index is its place in the
+        // text, whatever is shown.
+        if (m_filter && !m_filter(values))
+            continue;
+        AppendRow(std::move(values));
+    }
     if (sortColumn >= 0)
         SortItems(sortColumn, ascending);
     ColourRows();
@@ -202,7 +220,11 @@ void WordRows::SortItems(int column, bool ascending)
         return;
     m_sortColumn = column;
     m_sortAscending = ascending;
-    auto number = [column](const Row& row) { return column == COL_COUNT ? row.values.count : row.values.index; };
+    auto number = [column](const Row& row) -> std::int32_t {
+        if (column == COL_STATUS)
+            return row.values.status;
+        return column == COL_COUNT ? row.values.count : row.values.index;
+    };
     auto text = [column](const Row& row) -> const std::string& {
         return column == COL_TRANSLATION ? row.values.translation : row.values.word;
     };
@@ -236,6 +258,28 @@ bool WordRows::HeaderClick(int column)
     SortItems(column, ascending);
     ColourRows();
     return true;
+}
+
+std::uint8_t WordRows::GetStatus(int row) const
+{
+    const Row* r = At(row);
+    return r ? r->values.status : 0;
+}
+
+std::size_t WordRows::ApplyStatuses()
+{
+    if (m_statusOf)
+        for (Row& row : m_rows)
+            row.values.status = m_statusOf(row.values.word);
+    const std::size_t before = m_rows.size();
+    if (m_filter)
+        std::erase_if(m_rows, [this](const Row& row) { return !m_filter(row.values); });
+    const std::size_t removed = before - m_rows.size();
+    if (m_sortColumn == COL_STATUS)
+        SortItems(m_sortColumn, m_sortAscending);
+    if (removed > 0 || m_sortColumn == COL_STATUS)
+        ColourRows();
+    return removed;
 }
 
 int WordRows::FindWord(std::string_view word) const

@@ -2,7 +2,9 @@
 
 #include "core/GridColumn.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +26,7 @@ inline constexpr std::uint32_t kFixedCellColour = 0x99CCFF; // RGB(153, 204, 255
 // and formats them only when a cell's text is asked for.
 class WordRows {
 public:
-    static constexpr int kColumnCount = 6;
+    static constexpr int kColumnCount = 7;
 
     // What one word row shows.
     struct RowValues {
@@ -32,7 +34,16 @@ public:
         std::string translation;
         std::int32_t count = 0;
         std::int32_t index = 0; // the word's place in the text's first-occurrence order
+        // Where the learner stands with the word, as a number the status
+        // column sorts by; 0 when nothing is known. What the numbers mean is
+        // the business of the layer that knows the learner.
+        std::uint8_t status = 0;
     };
+    // Gives the status of a word as the rows are filled.
+    using StatusSource = std::function<std::uint8_t(const std::string& word)>;
+    // Tells whether a row is shown; the rows it refuses are left out of the
+    // table, and so of the exports that read it.
+    using RowFilter = std::function<bool(const RowValues& values)>;
 
     WordRows();
 
@@ -78,6 +89,16 @@ public:
     // new column and reversed on the current one. False when nothing sorted.
     bool HeaderClick(int column);
 
+    // Where Refill and ApplyStatuses take the statuses from, and which rows
+    // they keep. Both may be empty: no statuses, every row.
+    void SetStatusSource(StatusSource source) { m_statusOf = std::move(source); }
+    void SetRowFilter(RowFilter filter) { m_filter = std::move(filter); }
+    std::uint8_t GetStatus(int row) const;
+    // Reads every row's status again and drops the rows the filter now
+    // refuses, keeping the others with their check marks; sorts again when
+    // the rows are sorted by status. Returns the number of rows dropped.
+    std::size_t ApplyStatuses();
+
     // Byte-wise comparison as unsigned 8-bit values; shorter sorts first.
     static int CompareText(std::string_view a, std::string_view b);
 
@@ -97,4 +118,6 @@ private:
     std::vector<Row> m_rows; // word rows 1..n at [0..n-1]
     int m_sortColumn = -1;
     bool m_sortAscending = true;
+    StatusSource m_statusOf;
+    RowFilter m_filter;
 };

@@ -295,6 +295,11 @@ std::optional<DecodedText> DecodeText(std::string bytes, std::string_view declar
     std::string guess = DetectLegacyEncoding(bytes);
     if (guess == "UTF-8" || guess == "ASCII")
         return AsUtf8(std::move(bytes), true, scan);
+    // Latin-1 has only control codes where Windows-1252 has Š, €, quotes
+    // and dashes; a file that uses those bytes was written as Windows-1252,
+    // which is how browsers read every Latin-1 label too.
+    if (guess == "ISO-8859-1")
+        guess = "WINDOWS-1252";
     if (!guess.empty()) {
         const std::optional<bool> done = ConvertToUtf8(bytes, guess.c_str(), job, out);
         if (!done)

@@ -66,6 +66,13 @@ public:
     // Host name of the maker's web site, without a scheme.
     std::string m_webSiteHost = kDefaultWebSiteHost;
 
+    // The learner's vocabulary file. Empty: the default one in the user's
+    // data folder, which the program works out (it may move with
+    // XDG_DATA_HOME).
+    std::string m_vocabularyStore;
+    // The grid leaves out the words marked known or ignored.
+    bool m_hideUnderstood = false;
+
     // Folder of the installed data, '/'-separated, without a trailing slash.
     // Empty when the store names none; the desktop then uses the folder it
     // finds next to the executable.

@@ -22,6 +22,8 @@ const std::string kDialogFlags = "dialog flags";
 const std::string kTranslationHost = "translation host";
 const std::string kDictionaryHost = "dictionary host";
 const std::string kWebSiteHost = "web site host";
+const std::string kVocabularyStore = "vocabulary store";
+const std::string kHideUnderstood = "hide known words";
 
 // Other code appends "/browser/..." or "/translate_t?..." to these, so a
 // trailing slash typed by hand would double up. A lone "/" stays.
@@ -70,6 +72,8 @@ void LoadSettings(ProfileStore& store, AppSettings& settings, const SettingsDefa
     if (settings.m_dictionaryHost == AppSettings::kFormerDictionaryHost)
         settings.m_dictionaryHost = AppSettings::kDefaultDictionaryHost;
     settings.m_webSiteHost = ReadHost(store, kWebSiteHost, fresh.m_webSiteHost);
+    settings.m_vocabularyStore = store.GetString(kSection, kVocabularyStore, fresh.m_vocabularyStore);
+    settings.m_hideUnderstood = store.GetInt(kSection, kHideUnderstood, fresh.m_hideUnderstood ? 1 : 0) != 0;
 }
 
 void SaveSettings(ProfileStore& store, const AppSettings& settings)
@@ -86,4 +90,6 @@ void SaveSettings(ProfileStore& store, const AppSettings& settings)
     store.WriteString(kSection, kTranslationHost, settings.m_translationHost);
     store.WriteString(kSection, kDictionaryHost, settings.m_dictionaryHost);
     store.WriteString(kSection, kWebSiteHost, settings.m_webSiteHost);
+    store.WriteString(kSection, kVocabularyStore, settings.m_vocabularyStore);
+    store.WriteInt(kSection, kHideUnderstood, settings.m_hideUnderstood ? 1 : 0);
 }

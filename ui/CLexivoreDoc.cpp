@@ -1,5 +1,6 @@
 #include "ui/CLexivoreDoc.h"
 
+#include "export/QuizListExport.h"
 #include "persist/AnalysisFile.h"
 #include "platform/PromptService.h"
 #include "ui/FileMessages.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QWidget>
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace {
@@ -24,6 +27,18 @@ QWidget* DialogParent()
     // The document has no window of its own; the box goes over whichever of
     // the program's windows the user is looking at.
     return QApplication::activeWindow();
+}
+
+// A quiz list is a file the program writes but cannot read back as an
+// analysis; the file manager offers it to us all the same, since we made it.
+bool IsQuizList(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(64);
+    return LooksLikeQuizList(
+        std::span(reinterpret_cast<const std::uint8_t*>(head.constData()), static_cast<std::size_t>(head.size())));
 }
 
 } // namespace
@@ -58,7 +73,11 @@ bool CLexivoreDoc::OnOpenDocument(const QString& path)
         // the base document keeps.
         DeleteContents();
         SetModifiedFlag(false);
-        ShowFileFailure(DialogParent(), result, FileTask::OpenDocument);
+        if (result.status == FileResult::Status::Damaged && IsQuizList(path))
+            PromptService::Current().Message(DialogParent(), QuizListNotAnalysisMessage(path),
+                                             PromptService::Buttons::Ok, PromptService::Icon::Information);
+        else
+            ShowFileFailure(DialogParent(), result, FileTask::OpenDocument);
         return false;
     }
     SetModifiedFlag(false);
@@ -79,5 +98,6 @@ bool CLexivoreDoc::OnSaveDocument(const QString& path)
     }
     SetModifiedFlag(false);
     SetPathName(QFile::decodeName(QByteArray::fromStdString(savedPath)));
+    emit documentSaved();
     return true;
 }

@@ -23,4 +23,5 @@ public:
 signals:
     void documentNew();    // the view resets its grid and controls
     void documentOpened(); // the view refills its grid
+    void documentSaved();  // the vocabulary records the document's words
 };

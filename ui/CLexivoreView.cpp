@@ -1,5 +1,8 @@
 #include "ui/CLexivoreView.h"
 
+#include "ui/AnkiExportCommands.h"
+#include "ui/VocabularyCommands.h"
+
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "platform/PromptService.h"
@@ -14,8 +17,10 @@
 #include "ui/ExportCommands.h"
 #include "ui/SampleCommands.h"
 #include "ui/WordCommands.h"
+#include "ui/WordGridModel.h"
 #include "ui/WordListPrinter.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -57,6 +62,15 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
             return m_grid ? m_grid->Rows() : empty;
         },
         m_progressFactory, this);
+    m_vocabulary = new VocabularyCommands(
+        m_document, m_settings, m_languages, this, [this] { return m_grid; }, this);
+    m_anki = new AnkiExportCommands(
+        m_document, m_settings, *m_vocabulary, this,
+        [this]() -> const WordRows& {
+            static const WordRows empty;
+            return m_grid ? m_grid->Rows() : empty;
+        },
+        this);
 
     connect(m_band, &ControlBand::pasteClicked, this, &CLexivoreView::OnPaste);
     connect(m_band, &ControlBand::viewClicked, m_samples, &SampleCommands::ShowSentences);
@@ -74,12 +88,26 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_samples, &SampleCommands::statusMessage, this, &CLexivoreView::statusMessage);
     connect(m_samples, &SampleCommands::analysisFinished, this, &CLexivoreView::OnAnalysisFinished);
     connect(m_words, &WordCommands::wordsChanged, this, &CLexivoreView::RefreshGrid);
+    connect(m_words, &WordCommands::wordsChanged, m_vocabulary, &VocabularyCommands::OnWordsChanged);
+    connect(m_band, &ControlBand::ankiClicked, m_anki, &AnkiExportCommands::ExportToAnki);
+    connect(m_band, &ControlBand::coverageChartClicked, m_vocabulary, &VocabularyCommands::ShowCoverageChart);
+    connect(m_band, &ControlBand::hideUnderstoodToggled, m_vocabulary, &VocabularyCommands::SetHideUnderstood);
+    connect(m_vocabulary->HideUnderstoodAction(), &QAction::toggled, m_band, &ControlBand::SetHideUnderstood);
+    m_band->SetHideUnderstood(m_settings.m_hideUnderstood);
+    connect(m_vocabulary, &VocabularyCommands::statusMessage, this, &CLexivoreView::statusMessage);
+    connect(m_vocabulary, &VocabularyCommands::statusesChanged, this, &CLexivoreView::UpdateCoverage);
+    connect(m_vocabulary, &VocabularyCommands::refillRequested, this, &CLexivoreView::RefreshGrid);
+    connect(m_vocabulary, &VocabularyCommands::gridReshaped, this, &CLexivoreView::FitGridColumns);
+    connect(m_anki, &AnkiExportCommands::statusMessage, this, &CLexivoreView::statusMessage);
+    connect(&m_document, &CLexivoreDoc::documentSaved, m_vocabulary, &VocabularyCommands::RecordDocument);
 
     // Only the user's choice reaches the settings: FillLanguageCombos blocks
     // these while it fills and selects. The settings are written at exit.
     connect(m_band->FromList(), &QComboBox::currentIndexChanged, this, [this] {
-        if (const int language = m_band->FromList()->SelectedLanguage(); language >= 0)
+        if (const int language = m_band->FromList()->SelectedLanguage(); language >= 0) {
             m_settings.m_langFrom = language;
+            OnLanguageFromChanged();
+        }
     });
     connect(m_band->ToList(), &QComboBox::currentIndexChanged, this, [this] {
         if (const int language = m_band->ToList()->SelectedLanguage(); language >= 0)
@@ -94,7 +122,14 @@ void CLexivoreView::CreateGrid()
 {
     m_grid = new CWordGridCtrl(this);
     m_grid->InitColumns();
+    m_vocabulary->AttachGrid(m_grid);
     m_gridLayout->addWidget(m_grid);
+    // Translations typed into the grid go to the vocabulary as they come.
+    connect(m_grid->Model(), &QAbstractItemModel::dataChanged, m_vocabulary,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::DisplayRole))
+                    m_vocabulary->StoreTranslations();
+            });
     connect(m_grid, &CWordGridCtrl::cellDoubleClicked, this, [this](int row, int) {
         if (row != 0)
             EditWordDetails(row);
@@ -111,6 +146,8 @@ void CLexivoreView::OnInitialUpdate()
     EnableAnalysisControls(m_document.m_list.m_pTextSample->m_split);
     UpdateStatistics();
     FillLanguageCombos();
+    m_vocabulary->EnsureStore();
+    UpdateCoverage();
     if (m_grid)
         return;
     CreateGrid();
@@ -200,6 +237,8 @@ bool CLexivoreView::ImportTextFile(const QString& path)
 
 void CLexivoreView::OnAnalysisFinished()
 {
+    // The words the vocabulary knows arrive marked and translated.
+    m_vocabulary->ApplyToDocument(false);
     RefreshGrid();
     // The document may have been replaced while the progress window pumped
     // events; read the split flag afresh.
@@ -224,8 +263,23 @@ CWordGridCtrl* CLexivoreView::Grid() const
     return m_grid;
 }
 
+void CLexivoreView::OnLanguageFromChanged()
+{
+    m_vocabulary->ApplyToDocument();
+    RefreshGrid();
+}
+
+void CLexivoreView::UpdateCoverage()
+{
+    const VocabularyCommands& vocabulary = *m_vocabulary;
+    const QString known =
+        vocabulary.HasCoverage() ? QString::number(vocabulary.CurrentCoverage().knownWords) : QString();
+    m_band->SetCoverage(known, vocabulary.CoveredText(), vocabulary.CoverageExplanation());
+}
+
 void CLexivoreView::OnDocumentNew()
 {
+    m_vocabulary->ForgetDocument();
     if (m_grid) {
         m_grid->ClearRows();
         FitGridColumns();
@@ -236,6 +290,7 @@ void CLexivoreView::OnDocumentNew()
 
 void CLexivoreView::OnDocumentOpened()
 {
+    m_vocabulary->ApplyToDocument();
     RefreshGrid();
     // A file may hold a sample that was never split (a document saved before
     // any paste): such a document must still be pasteable into.
@@ -292,6 +347,8 @@ std::unique_ptr<QMenu> CLexivoreView::MakeContextMenu()
     connect(menu->addAction(tr("Show word context")), &QAction::triggered, m_words, &WordCommands::ShowWordContext);
     connect(menu->addAction(tr("Show word details")), &QAction::triggered, m_words,
             &WordCommands::EditSelectedWordDetails);
+    menu->addSeparator();
+    m_vocabulary->AddStatusActions(*menu);
     menu->addSeparator();
     connect(menu->addAction(tr("Delete")), &QAction::triggered, m_words, &WordCommands::DeleteSelectedWord);
     menu->addSeparator();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class AnkiExportCommands;
 class AppSettings;
 class CLexivoreDoc;
 class CWordGridCtrl;
@@ -25,6 +26,7 @@ class QPoint;
 class QPrinter;
 class QVBoxLayout;
 class SampleCommands;
+class VocabularyCommands;
 class WordCommands;
 
 // The program's one view: the band of controls that drive an analysis above
@@ -63,6 +65,10 @@ public:
     SampleCommands& Samples() const { return *m_samples; }
     WordCommands& Words() const { return *m_words; }
     ExportCommands& Exports() const { return *m_exports; }
+    VocabularyCommands& Vocabulary() const { return *m_vocabulary; }
+    AnkiExportCommands& Anki() const { return *m_anki; }
+    // The band's figures of what the learner knows of the text.
+    void UpdateCoverage();
 
     void EditWordDetails(int row);
 
@@ -108,6 +114,8 @@ protected:
 private:
     void CreateGrid();
     void OnAnalysisFinished();
+    // The From language is another: the vocabulary is read for it.
+    void OnLanguageFromChanged();
     int GridRectWidth() const;
 
     CLexivoreDoc& m_document;
@@ -120,5 +128,7 @@ private:
     SampleCommands* m_samples = nullptr;
     WordCommands* m_words = nullptr;
     ExportCommands* m_exports = nullptr;
+    VocabularyCommands* m_vocabulary = nullptr;
+    AnkiExportCommands* m_anki = nullptr;
     bool m_listsFilled = false;
 };

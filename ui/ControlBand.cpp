@@ -3,6 +3,7 @@
 #include "ui/CLanguageCombo.h"
 #include "ui/DialogLayout.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,6 +76,24 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     statisticsLayout->addWidget(new QLabel(tr("Sentences:"), statisticsGroup), 2, 0);
     m_sentencesEdit = MakeStatisticsField(statisticsGroup, "sentencesEdit");
     statisticsLayout->addWidget(m_sentencesEdit, 2, 1);
+    // What the learner's vocabulary makes of the text, beside the figures
+    // of the text itself.
+    statisticsLayout->addWidget(new QLabel(tr("Known words:"), statisticsGroup), 0, 2);
+    m_knownWordsEdit = MakeStatisticsField(statisticsGroup, "knownWordsEdit");
+    statisticsLayout->addWidget(m_knownWordsEdit, 0, 3);
+    statisticsLayout->addWidget(new QLabel(tr("Text covered:"), statisticsGroup), 1, 2);
+    m_coveredEdit = MakeStatisticsField(statisticsGroup, "coveredEdit");
+    statisticsLayout->addWidget(m_coveredEdit, 1, 3);
+    m_hideUnderstoodBox = new QCheckBox(tr("Hide known"), statisticsGroup);
+    m_hideUnderstoodBox->setObjectName("hideKnownBox");
+    m_hideUnderstoodBox->setToolTip(tr("Leave the words marked known or ignored out of the list"));
+    m_chartButton = MakeButton(statisticsGroup, tr("Chart"), "chartButton");
+    m_chartButton->setToolTip(tr("How much of the text each number of learned words covers"));
+    auto* coverageRow = new QHBoxLayout;
+    coverageRow->setContentsMargins(0, 0, 0, 0);
+    coverageRow->addWidget(m_hideUnderstoodBox);
+    coverageRow->addWidget(m_chartButton);
+    statisticsLayout->addLayout(coverageRow, 2, 2, 1, 2);
 
     auto* selectGroup = new QGroupBox(tr("Select"), this);
     QPushButton* selectAll = MakeButton(selectGroup, tr("Select All"), "selectAllButton");
@@ -109,12 +128,14 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     m_recallioButton = MakeButton(exportGroup, tr("Recallio"), "recallioButton");
     m_htmlButton = MakeButton(exportGroup, tr("HTML"), "htmlButton");
     m_optionsButton = MakeButton(exportGroup, tr("Options"), "optionsButton");
+    m_ankiButton = MakeButton(exportGroup, tr("Anki"), "ankiButton");
     m_optionsButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* exportLayout = new QGridLayout(exportGroup);
     exportLayout->addWidget(m_recallioButton, 0, 0);
     exportLayout->addWidget(m_htmlButton, 1, 0);
-    exportLayout->addWidget(m_optionsButton, 0, 1, 2, 1);
-    exportLayout->setRowStretch(2, 1);
+    exportLayout->addWidget(m_ankiButton, 2, 0);
+    exportLayout->addWidget(m_optionsButton, 0, 1, 3, 1);
+    exportLayout->setRowStretch(3, 1);
 
     auto* firstColumn = new QVBoxLayout;
     firstColumn->addWidget(textGroup);
@@ -131,10 +152,12 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     band->addWidget(exportGroup);
     band->addStretch(1);
 
-    const QList<QWidget*> tabOrder = {m_pasteButton,       m_viewButton,     newButton,       m_searchEdit, goButton,
-                                      m_distinctWordsEdit, m_totalWordsEdit, m_sentencesEdit, selectAll,    invert,
-                                      deselectAll,         selectBelow,      deleteSelected,  m_fromList,   m_toList,
-                                      m_recallioButton,    m_htmlButton,     m_optionsButton};
+    const QList<QWidget*> tabOrder = {
+        m_pasteButton,       m_viewButton,     newButton,       m_searchEdit,     goButton,
+        m_distinctWordsEdit, m_totalWordsEdit, m_sentencesEdit, m_knownWordsEdit, m_coveredEdit,
+        m_hideUnderstoodBox, m_chartButton,    selectAll,       invert,           deselectAll,
+        selectBelow,         deleteSelected,   m_fromList,      m_toList,         m_recallioButton,
+        m_htmlButton,        m_ankiButton,     m_optionsButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -151,6 +174,10 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     connect(m_recallioButton, &QPushButton::clicked, this, &ControlBand::recallioClicked);
     connect(m_htmlButton, &QPushButton::clicked, this, &ControlBand::htmlClicked);
     connect(m_optionsButton, &QPushButton::clicked, this, &ControlBand::optionsClicked);
+    connect(m_ankiButton, &QPushButton::clicked, this, &ControlBand::ankiClicked);
+    connect(m_chartButton, &QPushButton::clicked, this, &ControlBand::coverageChartClicked);
+    connect(m_hideUnderstoodBox, &QCheckBox::toggled, this, &ControlBand::hideUnderstoodToggled);
+    SetCoverage(QString(), QString(), QString());
 }
 
 void ControlBand::EnableAnalysisControls(bool analysed)
@@ -158,6 +185,8 @@ void ControlBand::EnableAnalysisControls(bool analysed)
     m_viewButton->setEnabled(analysed);
     m_htmlButton->setEnabled(analysed);
     m_recallioButton->setEnabled(analysed);
+    m_ankiButton->setEnabled(analysed);
+    m_chartButton->setEnabled(analysed);
     const bool couldPaste = m_pasteButton->isEnabled();
     m_pasteButton->setEnabled(!analysed);
     if (couldPaste != !analysed)
@@ -174,6 +203,21 @@ void ControlBand::SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 
     m_distinctWordsEdit->setText(QString::number(distinctWords));
     m_totalWordsEdit->setText(QString::number(totalWords));
     m_sentencesEdit->setText(QString::number(sentences));
+}
+
+void ControlBand::SetCoverage(const QString& knownWords, const QString& covered, const QString& explanation)
+{
+    static const QString dash = QStringLiteral("\u2013");
+    m_knownWordsEdit->setText(knownWords.isEmpty() ? dash : knownWords);
+    m_coveredEdit->setText(covered.isEmpty() ? dash : covered);
+    m_knownWordsEdit->setToolTip(explanation);
+    m_coveredEdit->setToolTip(explanation);
+}
+
+void ControlBand::SetHideUnderstood(bool hide)
+{
+    const QSignalBlocker block(m_hideUnderstoodBox);
+    m_hideUnderstoodBox->setChecked(hide);
 }
 
 QString ControlBand::SearchText() const

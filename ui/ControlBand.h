@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class CLanguageCombo;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -19,6 +20,11 @@ public:
     void EnableAnalysisControls(bool analysed);
     bool CanPaste() const;
     void SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 sentences);
+    // The learner's share of the text: the known words and the running text
+    // they cover, as shown ("1234", "87.4 %"); a dash when nothing is known.
+    void SetCoverage(const QString& knownWords, const QString& covered, const QString& explanation);
+    // The "Hide known" box, set without reporting it.
+    void SetHideUnderstood(bool hide);
 
     QString SearchText() const;
     CLanguageCombo* FromList() const { return m_fromList; }
@@ -39,6 +45,9 @@ signals:
     void recallioClicked();
     void htmlClicked();
     void optionsClicked();
+    void ankiClicked();
+    void hideUnderstoodToggled(bool hide);
+    void coverageChartClicked();
     // Paste (and with it Import and drops) became possible or impossible.
     void canPasteChanged(bool canPaste);
 
@@ -48,6 +57,11 @@ private:
     QPushButton* m_recallioButton = nullptr;
     QPushButton* m_htmlButton = nullptr;
     QPushButton* m_optionsButton = nullptr;
+    QPushButton* m_ankiButton = nullptr;
+    QPushButton* m_chartButton = nullptr;
+    QCheckBox* m_hideUnderstoodBox = nullptr;
+    QLineEdit* m_knownWordsEdit = nullptr;
+    QLineEdit* m_coveredEdit = nullptr;
     QLineEdit* m_searchEdit = nullptr;
     QLineEdit* m_distinctWordsEdit = nullptr;
     QLineEdit* m_totalWordsEdit = nullptr;

@@ -90,6 +90,13 @@ QString ExportFailureMessage(const ExportResult& result)
     return {};
 }
 
+QString QuizListNotAnalysisMessage(const QString& path)
+{
+    return Tr("%1 is a quiz list for Recallio, not an analysis.\n"
+              "Open it in Recallio to practise the words, or open the analysis (.cool) it was exported from.")
+        .arg(path);
+}
+
 void ShowFileFailure(QWidget* parent, const FileResult& result, FileTask task)
 {
     PromptService::Current().Message(parent ? parent : QApplication::activeWindow(), FileFailureMessage(result, task),

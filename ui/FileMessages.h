@@ -23,5 +23,8 @@ QString FileFailureMessage(const FileResult& result, FileTask task);
 // reported already.
 QString ExportFailureMessage(const ExportResult& result);
 
+// Said when the user opens a quiz list, which holds no analysis to show.
+QString QuizListNotAnalysisMessage(const QString& path);
+
 // Shows the message in a box over parent (the program's window when null).
 void ShowFileFailure(QWidget* parent, const FileResult& result, FileTask task);

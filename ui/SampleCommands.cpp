@@ -1,16 +1,14 @@
 #include "ui/SampleCommands.h"
 
-#include "archive/FileInput.h"
 #include "core/ProgressSink.h"
 #include "core/SampleAnalysis.h"
 #include "core/Unicode.h"
 #include "platform/PromptService.h"
+#include "ui/BookImportCommands.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CTextSampleDlg.h"
-#include "ui/FileMessages.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 
 namespace {
@@ -90,15 +88,15 @@ bool SampleCommands::ImportFile(const QString& path)
 {
     if (!m_canPaste())
         return false;
-    std::string bytes;
-    if (const FileResult read = FileInput::ReadFile(QFile::encodeName(path).toStdString(), bytes); !read.ok()) {
-        PromptService::Current().Message(m_window, FileFailureMessage(read, FileTask::ImportText),
-                                         PromptService::Buttons::Ok);
+    QString cancelled;
+    std::optional<BookImportCommands::BookText> book =
+        BookImportCommands::ReadBook(m_window, path, m_progress, &cancelled);
+    if (!book) {
+        if (!cancelled.isEmpty())
+            emit statusMessage(cancelled);
         return false;
     }
-    std::size_t replaced = 0;
-    std::string text = Unicode::DecodeTextFile(std::move(bytes), &replaced);
-    PasteSample(std::move(text), replaced);
+    PasteSample(std::move(book->text), book->replaced, book->summary);
     return true;
 }
 
@@ -108,7 +106,7 @@ void SampleCommands::PasteUtf8(std::string utf8, std::size_t replacedCharacters)
     PasteSample(std::move(utf8), replacedCharacters + prepared.replaced);
 }
 
-void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharacters)
+void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharacters, const QString& summary)
 {
     m_document.m_list.m_pTextSample->m_text = std::move(sample);
     {
@@ -117,7 +115,9 @@ void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharact
         PromptService::Current().RunModal(viewer);
     }
 
-    if (replacedCharacters == 1)
+    if (!summary.isEmpty())
+        emit statusMessage(summary);
+    else if (replacedCharacters == 1)
         emit statusMessage(tr("1 character could not be read and was replaced by \uFFFD"));
     else if (replacedCharacters > 1)
         emit statusMessage(tr("%1 characters could not be read and were replaced by \uFFFD").arg(replacedCharacters));

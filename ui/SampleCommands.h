@@ -29,7 +29,8 @@ public:
     void Paste();
     // UTF-8 text from the clipboard or a drop.
     void PasteText(const QString& text, std::size_t replacedCharacters = 0);
-    // A text file, decoded; false (after a message) when it cannot be read.
+    // A book or text file of any format the import reads; false (after a
+    // message) when it cannot be read or the user cancels.
     bool ImportFile(const QString& path);
     void ShowSentences();
 
@@ -47,7 +48,9 @@ signals:
 private:
     void PasteUtf8(std::string utf8, std::size_t replacedCharacters);
     // From the viewer on, for a sample already in the program's text form.
-    void PasteSample(std::string sample, std::size_t replacedCharacters);
+    // summary, when given, is what the status bar says of the sample instead
+    // of the count of replaced characters (which it then tells itself).
+    void PasteSample(std::string sample, std::size_t replacedCharacters, const QString& summary = QString());
 
     CLexivoreDoc& m_document;
     QWidget* m_window;

@@ -2,6 +2,7 @@
 
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
+#include "ui/StatusLabels.h"
 
 #include <QBrush>
 #include <QColor>
@@ -50,6 +51,8 @@ QVariant WordGridModel::data(const QModelIndex& index, int role) const
             return {};
         if (role == Qt::ToolTipRole && column != COL_WORD && column != COL_TRANSLATION)
             return {};
+        if (column == COL_STATUS)
+            return StatusLabels::RowLabel(m_rows.GetStatus(row));
         return ToQString(m_rows.GetItemText(row, column));
     case Qt::CheckStateRole:
         if (column == COL_SELECT)

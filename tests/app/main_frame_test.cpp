@@ -267,7 +267,9 @@ TEST_F(AppTest, ImportAndDropAnalyseATextFileWhilePasteIsPossible)
 
     m_prompts.QueueFileName(text);
     Action("actionImport")->trigger();
-    EXPECT_TRUE(m_prompts.m_dialogs.last().startsWith("open: Text files (*.txt);;All files (*)"));
+    EXPECT_TRUE(m_prompts.m_dialogs.last().startsWith("open: Books and texts (*.epub *.pdf"))
+        << m_prompts.m_dialogs.last().toStdString();
+    EXPECT_TRUE(m_prompts.m_dialogs.last().endsWith(";;All files (*)"));
     EXPECT_GT(Doc().m_list.GetCount(), 5);
     EXPECT_FALSE(View().CanPaste());
     EXPECT_FALSE(Action("actionImport")->isEnabled());

@@ -1,9 +1,9 @@
 #pragma once
 
-// Runs the built lexivore-cli as a child process, always with settings of its
-// own: XDG_CONFIG_HOME and HOME point into a folder the test chooses (or a
-// fresh empty one), so no test ever reads or changes the settings of whoever
-// runs it.
+// Runs the built lexivore-cli as a child process, always with settings and
+// data of its own: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a folder
+// the test chooses (or a fresh empty one), so no test ever reads or changes
+// the settings or the vocabulary of whoever runs it.
 
 #include "platform/QSettingsProfileStore.h"
 #include "settings/ProductIdentity.h"
@@ -44,6 +44,7 @@ inline CliRun RunCli(const QStringList& arguments, const CliRunSetup& setup)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
 
     QProcess process;
     process.setProcessEnvironment(environment);

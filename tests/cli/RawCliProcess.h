@@ -27,7 +27,7 @@ struct RawSetup {
     std::string stdinPath;               // empty: /dev/null
     long long addressLimit = 0;          // RLIMIT_AS in bytes, 0: none
     uid_t user = static_cast<uid_t>(-1); // run as this user (root only)
-    std::string home;                    // HOME and XDG_CONFIG_HOME below it; must exist
+    std::string home;                    // HOME, XDG_CONFIG_HOME and XDG_DATA_HOME below it; must exist
 };
 
 inline std::string DrainDescriptor(int fd)
@@ -46,6 +46,33 @@ inline std::string DrainDescriptor(int fd)
     return text;
 }
 
+// In the child: sets up what setup asks for and becomes lexivore-cli.
+[[noreturn]] inline void ExecCli(const std::vector<std::string>& arguments, const RawSetup& setup)
+{
+    const int in = ::open(setup.stdinPath.empty() ? "/dev/null" : setup.stdinPath.c_str(), O_RDONLY);
+    ::dup2(in, 0);
+    if (!setup.home.empty()) {
+        ::setenv("HOME", setup.home.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (setup.home + "/.config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (setup.home + "/.local/share").c_str(), 1);
+    }
+    if (setup.addressLimit > 0) {
+        const rlimit limit{static_cast<rlim_t>(setup.addressLimit), static_cast<rlim_t>(setup.addressLimit)};
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+    if (setup.user != static_cast<uid_t>(-1) && (::setgid(setup.user) != 0 || ::setuid(setup.user) != 0))
+        ::_exit(120);
+    std::vector<char*> argv;
+    std::string program = LEXIVORE_CLI_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+}
+
 inline RawRun RunCliRaw(const std::vector<std::string>& arguments, const RawSetup& setup = {})
 {
     int out[2];
@@ -54,31 +81,11 @@ inline RawRun RunCliRaw(const std::vector<std::string>& arguments, const RawSetu
         return {};
     const pid_t child = ::fork();
     if (child == 0) {
-        const int in = ::open(setup.stdinPath.empty() ? "/dev/null" : setup.stdinPath.c_str(), O_RDONLY);
-        ::dup2(in, 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         ::close(out[0]);
         ::close(err[0]);
-        if (!setup.home.empty()) {
-            ::setenv("HOME", setup.home.c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (setup.home + "/.config").c_str(), 1);
-        }
-        if (setup.addressLimit > 0) {
-            const rlimit limit{static_cast<rlim_t>(setup.addressLimit), static_cast<rlim_t>(setup.addressLimit)};
-            ::setrlimit(RLIMIT_AS, &limit);
-        }
-        if (setup.user != static_cast<uid_t>(-1) && (::setgid(setup.user) != 0 || ::setuid(setup.user) != 0))
-            ::_exit(120);
-        std::vector<char*> argv;
-        std::string program = LEXIVORE_CLI_PATH;
-        argv.push_back(program.data());
-        std::vector<std::string> copies = arguments;
-        for (std::string& argument : copies)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
+        ExecCli(arguments, setup);
     }
     ::close(out[1]);
     ::close(err[1]);
@@ -93,4 +100,18 @@ inline RawRun RunCliRaw(const std::vector<std::string>& arguments, const RawSetu
     else if (WIFSIGNALED(status))
         run.signal = WTERMSIG(status);
     return run;
+}
+
+// Starts lexivore-cli without waiting for it, its output thrown away; the
+// caller waits for (or kills) the process.
+inline pid_t StartCliRaw(const std::vector<std::string>& arguments, const RawSetup& setup = {})
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ExecCli(arguments, setup);
+    }
+    return child;
 }

@@ -70,15 +70,61 @@ TEST(CliRequestTest, AUsageErrorSaysWhatIsWrong)
     EXPECT_EQ(Parse({"analyze"}).error, "analyze: INPUT is missing");
     EXPECT_EQ(Parse({"stats", "a", "--json"}).error, "stats: --json is only for words");
     EXPECT_EQ(Parse({"stats", "a", "-o", "x"}).error,
-              "stats: -o is only for analyze, export-html, export-fly and context");
+              "stats: -o is only for analyze, export-html, export-fly, context, known export and export-anki");
     EXPECT_EQ(Parse({"context", "a", "w", "--min", "2"}).error,
-              "context: --min is only for export-html and export-fly");
+              "context: --min is only for export-html, export-fly and export-anki");
     EXPECT_EQ(Parse({"export-fly", "a"}).error, "export-fly: -o QUIZ is missing");
     EXPECT_EQ(Parse({"context", "a"}).error, "context: WORD is missing");
     EXPECT_EQ(Parse({"context", "a", "w", "--to", "EN"}).error,
               "context: --to takes a language code (en, it, es, fr, de, pt, ca, ro, nl, sv, pl, cs, ru, uk, bg, el, "
               "tr, ar, he, hi, zh, ja or ko), not 'EN'");
     EXPECT_NE(Parse({"words", "a", "--sort", "size"}).error.find("'size'"), std::string::npos);
+}
+
+TEST(CliRequestTest, TheVocabularyCommandsTakeTheirWordsAndOptions)
+{
+    const CliRequest add = Parse({"known", "add", "--lang", "en", "cat", "-", "caf\u00e9", "--store", "v.sqlite"});
+    ASSERT_EQ(add.action, CliRequest::Action::Run) << add.error;
+    EXPECT_EQ(add.command, "known");
+    EXPECT_EQ(add.subcommand, "add");
+    EXPECT_EQ(add.words, (std::vector<std::string>{"cat", "-", "caf\xC3\xA9"}));
+    EXPECT_EQ(add.language, "en");
+    EXPECT_EQ(add.storePath, "v.sqlite");
+    EXPECT_EQ(add.path, "");
+
+    // --status takes a value everywhere but after words, where it is a switch.
+    const CliRequest mark = Parse({"known", "mark", "--status", "learning", "--lang=es", "casa"});
+    ASSERT_EQ(mark.action, CliRequest::Action::Run) << mark.error;
+    EXPECT_EQ(mark.status, "learning");
+    EXPECT_EQ(mark.words, std::vector<std::string>{"casa"});
+    const CliRequest words = Parse({"words", "a.cool", "--status", "--lang", "en", "--hide-known"});
+    ASSERT_EQ(words.action, CliRequest::Action::Run) << words.error;
+    EXPECT_TRUE(words.showStatus);
+    EXPECT_TRUE(words.hideKnown);
+    EXPECT_FALSE(words.status);
+    EXPECT_EQ(words.path, "a.cool");
+
+    const CliRequest anki = Parse({"export-anki", "a.cool", "-o", "-", "--lang", "en", "--status", "new,known",
+                                   "--deck", "My deck", "--max-entries", "20"});
+    ASSERT_EQ(anki.action, CliRequest::Action::Run) << anki.error;
+    EXPECT_TRUE(anki.WritesStandardOutput());
+    EXPECT_EQ(anki.status, "new,known");
+    EXPECT_EQ(anki.deck, "My deck");
+    EXPECT_EQ(anki.exportOverrides.maxEntries, 20);
+
+    const CliRequest import = Parse({"known", "import", "-", "--lang", "en"});
+    ASSERT_EQ(import.action, CliRequest::Action::Run) << import.error;
+    EXPECT_TRUE(import.ReadsStandardInput());
+
+    // The command and its action are two words, never one.
+    EXPECT_EQ(Parse({"known add", "--lang", "en", "w"}).error, "unknown command 'known add'");
+    EXPECT_EQ(Parse({"known", "add w", "--lang", "en"}).action, CliRequest::Action::UsageError);
+    // Help for one command or action.
+    const CliRequest help = Parse({"known", "import", "--help"});
+    EXPECT_EQ(help.action, CliRequest::Action::Help);
+    EXPECT_EQ(help.command, "known");
+    EXPECT_EQ(help.subcommand, "import");
+    EXPECT_EQ(Parse({"frobnicate", "--help"}).command, "");
 }
 
 TEST(CliRequestTest, TheExportsTakeTheirFilesSortAndTemplate)

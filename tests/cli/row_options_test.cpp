@@ -1,4 +1,5 @@
 #include "cli/RowOptions.h"
+#include "cli/WordOrder.h"
 
 #include "core/GridColumn.h"
 #include "core/WordData.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -126,6 +129,41 @@ TEST_F(RowsFromOptionsTest, RowsCarryTranslationAndCount)
     EXPECT_EQ(rows.GetItemText(1, COL_COUNT), "5");
     // The index column keeps the place of first occurrence after a sort.
     EXPECT_EQ(rows.GetItemText(1, COL_INDEX), "2");
+}
+
+// The listings sort pointers into the list instead of rows; for every sort
+// they must come out in the rows table's order, ties included. The words
+// share long beginnings, are beginnings of each other and hold zero and high
+// bytes, where a sort that looks at the first bytes first could go wrong.
+TEST(OrderWordsTest, AgreesWithTheRowsTableForEverySort)
+{
+    WordDataList list;
+    std::mt19937 random(20240531);
+    const std::string letters("ab\0\xC3\xFF", 5);
+    std::set<std::string> seen;
+    while (seen.size() < 3000) {
+        std::string word = random() % 2 ? "abababab" : "";
+        for (std::size_t n = random() % 6; n > 0; --n)
+            word += letters[random() % letters.size()];
+        if (word.empty() || !seen.insert(word).second)
+            continue;
+        auto entry = std::make_unique<WordData>(word, static_cast<int>(random() % 4) + 1);
+        static const char* const translations[] = {"", "", "casa", "casa di", "casa di legno", "\xC3\xA8"};
+        entry->m_translation = translations[random() % 6];
+        list.m_words.Insert(std::move(entry));
+    }
+    for (const char* sort :
+         {"index", "index:desc", "word", "word:desc", "translation", "translation:desc", "count", "count:asc"}) {
+        SCOPED_TRACE(sort);
+        RowOptions options;
+        ASSERT_TRUE(ParseSortOption(sort, options));
+        const WordRows rows = RowsFromOptions(list, options);
+        const std::vector<const WordData*> words = OrderWords(list, options);
+        ASSERT_EQ(static_cast<int>(words.size()) + 1, rows.GetRowCount());
+        for (int row = 1; row < rows.GetRowCount(); ++row)
+            ASSERT_EQ(words[static_cast<std::size_t>(row - 1)]->m_word, rows.GetWord(row)) << "row " << row;
+    }
+    EXPECT_EQ(OrderWords(list, {}).front()->m_word, RowsFromOptions(list, {}).GetWord(1));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // what they change, and a learner's week from one text to the next.
 
 #include "../support/TempFolder.h"
+#include "CliTestText.h"
+#include "KillMidWrite.h"
 #include "archive/AtomicFile.h"
 #include "archive/FileInput.h"
 #include "cli/CliOutput.h"
@@ -50,28 +52,6 @@ Result Call(const Command& command, const VocabRequest& request)
     return r;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::string RunProgram(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[1 << 16];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
-}
-
 // Analyses text (UTF-8) as the program does and saves it as a .cool file.
 void Analyse(const std::string& text, const std::string& path)
 {
@@ -81,11 +61,6 @@ void Analyse(const std::string& text, const std::string& path)
     NullProgress progress;
     list.ExtractWords(progress);
     ASSERT_TRUE(AnalysisFile::Save(path, list).ok());
-}
-
-void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 class VocabCommandsTest : public ::testing::Test {
@@ -133,7 +108,7 @@ TEST_F(VocabCommandsTest, AddMarkListRemove)
 TEST_F(VocabCommandsTest, ImportAndExportRoundTrip)
 {
     const std::string list = m_folder.File("list.tsv");
-    WriteFile(list, "\xEF\xBB\xBFhouse\r\ncat\tlearning\tgatto\nsun\tignored\n");
+    WriteBytes(list, "\xEF\xBB\xBFhouse\r\ncat\tlearning\tgatto\nsun\tignored\n");
     VocabRequest import = Request();
     import.file = list;
     const Result imported = Call(VocabCommands::KnownImport, import);
@@ -163,7 +138,7 @@ TEST_F(VocabCommandsTest, ImportAndExportRoundTrip)
 TEST_F(VocabCommandsTest, ABadImportLineChangesNothing)
 {
     const std::string list = m_folder.File("bad.tsv");
-    WriteFile(list, "house\ncat\tlernin\n");
+    WriteBytes(list, "house\ncat\tlernin\n");
     VocabRequest import = Request();
     import.file = list;
     const Result r = Call(VocabCommands::KnownImport, import);
@@ -218,7 +193,7 @@ TEST_F(VocabCommandsTest, AStoreThatIsNotOursIsReportedAndKept)
 {
     VocabRequest request = Request({"cat"});
     request.storePath = m_folder.File("notes.txt");
-    WriteFile(request.storePath, "my notes\n");
+    WriteBytes(request.storePath, "my notes\n");
     for (const Command& command : {Command(VocabCommands::KnownAdd), Command(VocabCommands::KnownList)}) {
         const Result r = Call(command, request);
         EXPECT_EQ(r.status, 2);
@@ -353,7 +328,7 @@ TEST_F(VocabCommandsTest, ExportAnkiTakesTheWordsStillToLearn)
 std::string SaveOutput(const TempFolder& folder, const std::string& name, const std::string& text)
 {
     const std::string path = folder.File(name);
-    WriteFile(path, text);
+    WriteBytes(path, text);
     return path;
 }
 
@@ -472,13 +447,11 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
         std::string text;
         for (int i = 0; i < 200000; ++i)
             text += "word" + std::to_string(i) + "\tlearning\tt\n";
-        WriteFile(big, text);
+        WriteBytes(big, text);
     }
     const std::string before = Call(VocabCommands::KnownList, Request()).out;
     const std::size_t linesBefore = Lines(before).size();
-    const std::string wal = m_request.storePath + "-wal";
-    struct stat st {};
-    const off_t walBefore = ::stat(wal.c_str(), &st) == 0 ? st.st_size : 0;
+    const off_t walBefore = JournalSize(m_request.storePath);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -486,22 +459,7 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
         import.file = big;
         ::_exit(Call(VocabCommands::KnownImport, import).status);
     }
-    // Killed once the import's pages start to reach the journal.
-    int status = 0;
-    bool exited = false;
-    for (int i = 0; i < 20000; ++i) {
-        if (::waitpid(child, &status, WNOHANG) == child) {
-            exited = true;
-            break;
-        }
-        if (::stat(wal.c_str(), &st) == 0 && st.st_size > walBefore + 256 * 1024)
-            break;
-        ::usleep(200);
-    }
-    if (!exited) {
-        ::kill(child, SIGKILL);
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-    }
+    KillWhenJournalGrows(child, m_request.storePath, walBefore);
     const Result after = Call(VocabCommands::KnownList, Request());
     ASSERT_EQ(after.status, 0) << after.err;
     const std::size_t linesAfter = Lines(after.out).size();

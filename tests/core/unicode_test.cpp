@@ -13,9 +13,18 @@
 
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace {
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
 
 struct PrepareCase {
     const char* name;
@@ -33,20 +42,45 @@ TEST_P(UnicodePrepare, GivesValidNfcAndCountsTheBadSequences)
     EXPECT_EQ(text, GetParam().prepared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, UnicodePrepare,
-                         testing::Values(PrepareCase{"Ascii", "plain text", "plain text", 0},
-                                         PrepareCase{"ComposedStays", "caf\u00e9", "caf\u00e9", 0},
-                                         // A decomposed accent becomes the composed letter, so both
-                                         // spellings are one word.
-                                         PrepareCase{"DecomposedIsComposed", "cafe\u0301", "caf\u00e9", 0},
-                                         PrepareCase{"HangulJamoCompose", "\u1100\u1161", "\uac00", 0},
-                                         PrepareCase{"MarksReorderedCanonically", "a\u0323\u0302", "\u1ead", 0},
-                                         PrepareCase{"LoneContinuationByte", "a\x80z", "a\uFFFDz", 1},
-                                         PrepareCase{"CutSequence", "a\xE2\x82", "a\uFFFD\uFFFD", 2},
-                                         PrepareCase{"Overlong", "\xC0\xAF", "\uFFFD\uFFFD", 2},
-                                         PrepareCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},
-                                         PrepareCase{"Empty", "", "", 0}),
-                         [](const testing::TestParamInfo<PrepareCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnicodePrepare,
+    testing::Values(PrepareCase{"Ascii", "plain text", "plain text", 0},
+                    PrepareCase{"ComposedStays", "caf\u00e9", "caf\u00e9", 0},
+                    // A decomposed accent becomes the composed letter, so both
+                    // spellings are one word.
+                    PrepareCase{"DecomposedIsComposed", "cafe\u0301", "caf\u00e9", 0},
+                    PrepareCase{"HangulJamoCompose", "\u1100\u1161", "\uac00", 0},
+                    PrepareCase{"MarksReorderedCanonically", "a\u0323\u0302", "\u1ead", 0},
+                    PrepareCase{"LoneContinuationByte", "a\x80z", "a\uFFFDz", 1},
+                    PrepareCase{"CutSequence", "a\xE2\x82", "a\uFFFD\uFFFD", 2},
+                    PrepareCase{"Overlong", "\xC0\xAF", "\uFFFD\uFFFD", 2},
+                    PrepareCase{"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3}, PrepareCase{"Empty", "", "", 0},
+                    // Thirty marks on a letter are left alone; the
+                    // thirty-first starts after a grapheme joiner.
+                    PrepareCase{"ThirtyMarksStay", "e" + Repeat("\u0301", 30), "\u00e9" + Repeat("\u0301", 29), 0},
+                    PrepareCase{"LongRunOfMarksIsCut", "a" + Repeat("\u0308", 31) + "b",
+                                "\u00e4" + Repeat("\u0308", 29) + "\u034F\u0308b", 0}),
+    [](const testing::TestParamInfo<PrepareCase>& info) { return std::string(info.param.name); });
+
+// Marks of two classes, alternating, must be put in order by the
+// normaliser; on one endless run that would cost the square of its length
+// (an hour for this one). Cut into runs of thirty, it takes a moment, and
+// every mark is still there, in canonical order within its run.
+TEST(Unicode, AHostileRunOfMarksIsNormalisedInPieces)
+{
+    std::string text = "a" + Repeat("\u0301\u0323", 200000) + " word";
+    Unicode::PrepareText(text);
+    std::size_t joiners = 0, above = 0, below = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        joiners += text.compare(i, 2, "\u034F") == 0;
+        above += text.compare(i, 2, "\u0301") == 0;
+        below += text.compare(i, 2, "\u0323") == 0;
+    }
+    EXPECT_EQ(above + below + 1, 400000u); // the dot below is composed into the a
+    EXPECT_EQ(joiners, 399999u / 30);
+    EXPECT_TRUE(text.ends_with(" word"));
+    EXPECT_EQ(text.find("\u0323\u0301\u034F\u0301\u0323"), std::string::npos);
+}
 
 TEST(Unicode, ATextFileIsUtf8OrElseWindows1252)
 {
@@ -173,7 +207,8 @@ TEST(Unicode, LowerCaseOfEveryCharacterIsIcus)
 
 // A book is made valid and normalised in pieces on several threads. Any
 // number of pieces must give what the plain way gives: every bad sequence
-// replaced, then ICU's NFC of the whole text at once.
+// replaced, a joiner after each 30 combining marks in a row, then ICU's NFC
+// of the whole text at once.
 TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
 {
     const icu::Normalizer2* nfc = nullptr;
@@ -182,15 +217,29 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
     ASSERT_TRUE(U_SUCCESS(error));
     auto plain = [&](std::string text) {
         const std::size_t replaced = Utf8::MakeValid(text);
+        const icu::UnicodeString whole = icu::UnicodeString::fromUTF8(text);
+        icu::UnicodeString safe;
+        int run = 0;
+        for (std::int32_t i = 0; i < whole.length(); i = whole.moveIndex32(i, 1)) {
+            const UChar32 c = whole.char32At(i);
+            run = u_getCombiningClass(c) != 0 ? run + 1 : 0;
+            if (run > 30) {
+                safe.append(static_cast<UChar32>(0x034F));
+                run = 1;
+            }
+            safe.append(c);
+        }
         std::string out;
         UErrorCode e = U_ZERO_ERROR;
-        nfc->normalize(icu::UnicodeString::fromUTF8(text), e).toUTF8String(out);
+        nfc->normalize(safe, e).toUTF8String(out);
         return std::make_pair(out, replaced);
     };
     // Combining marks that reorder and compose, Hangul jamo, a mark after a
     // cut, runs of marks with no boundary for a long way, and bad bytes, at
     // every offset from the piece bounds of a few pieces.
     const std::string units[] = {"ậ", "é", "각", "̣́́", "Ã", "xâ", "été ", "你好"};
+    // A hostile run of marks of two classes, longer than a stream-safe run.
+    const std::string hostile = Repeat("\u0301\u0323", 45);
     std::mt19937 rng(17);
     for (int round = 0; round < 30; ++round) {
         std::string text;
@@ -203,6 +252,8 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
             if (rng() % 40 == 0)
                 for (int k = 0; k < 200; ++k)
                     text += "́";
+            if (rng() % 40 == 0)
+                text += hostile;
         }
         const auto expected = plain(text);
         for (unsigned pieces : {1u, 2u, 3u, 7u, 16u}) {

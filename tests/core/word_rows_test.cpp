@@ -93,19 +93,21 @@ TEST(WordRows, RefillListsTheMapInItsOrder)
 TEST(WordRows, HeaderRowHoldsTheTitles)
 {
     WordRows rows;
-    const char* titles[] = {"#", "select", "index", "word", "translation", "count"};
+    const char* titles[] = {"#", "select", "index", "word", "translation", "count", "status"};
+    ASSERT_EQ(WordRows::kColumnCount, 7);
     for (int c = 0; c < WordRows::kColumnCount; ++c)
         EXPECT_EQ(rows.GetItemText(0, c), titles[c]);
-    EXPECT_EQ(rows.GetItemText(0, 6), "");
+    EXPECT_EQ(rows.GetItemText(0, 7), "");
     EXPECT_EQ(rows.GetItemText(1, COL_WORD), ""); // no such row
     EXPECT_EQ(rows.GetRowCount(), 1);
 }
 
 TEST(WordRows, ColumnWeightsShareTheWidth)
 {
-    // A 1000-pixel grid gives 69, 69, 69, 346, 346 and 99 before fitting.
+    // A 1000-pixel grid gives 69, 69, 69, 297, 297, 99 and 99 before fitting:
+    // the status column's share comes out of the word and the translation.
     const std::vector<GridColumn>& columns = WordColumns();
-    ASSERT_EQ(columns.size(), 6u);
+    ASSERT_EQ(columns.size(), 7u);
     int sum = 0;
     for (const GridColumn& c : columns)
         sum += c.widthWeight;
@@ -113,7 +115,7 @@ TEST(WordRows, ColumnWeightsShareTheWidth)
     std::vector<int> widths;
     for (const GridColumn& c : columns)
         widths.push_back(c.widthWeight * 1000 / sum);
-    EXPECT_EQ(widths, (std::vector<int>{69, 69, 69, 346, 346, 99}));
+    EXPECT_EQ(widths, (std::vector<int>{69, 69, 69, 297, 297, 99, 99}));
     for (std::size_t i = 0; i < columns.size(); ++i)
         EXPECT_EQ(columns[i].index, static_cast<int>(i));
 }
@@ -233,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"NumberDoesNotSort", {COL_NUMBER}, -1, true},
                     ClickCase{"SelectDoesNotSort", {COL_COUNT, COL_SELECT}, COL_COUNT, false},
                     ClickCase{"SelectThenCountStillReverses", {COL_COUNT, COL_SELECT, COL_COUNT}, COL_COUNT, true},
-                    ClickCase{"OutsideTheColumns", {-1, 6}, -1, true}),
+                    ClickCase{"OutsideTheColumns", {-1, WordRows::kColumnCount}, -1, true}),
     [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 TEST(WordRows, HeaderClickSortsAndRecolours)

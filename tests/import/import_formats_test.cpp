@@ -35,6 +35,10 @@ const char kGerman[] =
     "Der Bär fährt über die Straße, während die Bürger im Café müde Brötchen essen. Später wählt er größere "
     "Äpfel aus und grüßt die Nachbarn.\n";
 
+const char kGermanWindows[] =
+    "Der Café an der Straße ist schön. Die Gäste kommen gern, denn der Café ist stark und billig. "
+    "Škoda fährt man gern.\n";
+
 struct FormatCase {
     std::string name;
     std::string fileName;
@@ -63,6 +67,9 @@ std::vector<FormatCase> Cases()
     legacy("windows_1250", "windows-1250", kCzech, "windows-1250");
     legacy("iso_8859_2", "ISO-8859-2", kPolish, "ISO-8859-2");
     legacy("windows_1253", "windows-1253", kGreek, "windows-1253");
+    // uchardet calls this Latin-1, which has a control code where
+    // Windows-1252 has Š.
+    legacy("windows_1252", "windows-1252", kGermanWindows, "windows-1252");
 
     cases.push_back({"utf8", "a.txt", kGerman, BookFormat::Text, kGerman, "UTF-8"});
     cases.push_back({"utf8_bom", "a.txt", std::string("\xEF\xBB\xBF") + kRussian, BookFormat::Text, kRussian, "UTF-8"});

@@ -197,9 +197,14 @@ completion)
   got=$(complete_words lexivore-cli "")
   [ "$got" = "$expected" ] || fail "commands completed: '$got', expected '$expected'"
   got=$(complete_words lexivore-cli export- | tr '\n' ' ')
-  [ "$got" = "export-fly export-html " ] || fail "'export-' completed to '$got'"
+  [ "$got" = "export-anki export-fly export-html " ] || fail "'export-' completed to '$got'"
   got=$(complete_words lexivore-cli words book.cool -- | tr '\n' ' ')
-  [ "$got" = "--help --json --sort " ] || fail "the options of words completed to '$got'"
+  [ "$got" = "--help --hide-known --json --lang --sort --status --store " ] ||
+    fail "the options of words completed to '$got'"
+  got=$(complete_words lexivore-cli known "" | tr '\n' ' ')
+  [ "$got" = "add export import list mark remove " ] || fail "the actions of known completed to '$got'"
+  got=$(complete_words lexivore-cli known mark --lang en --status "" | tr '\n' ' ')
+  [ "$got" = "ignored known learning new " ] || fail "--status completed to '$got'"
   got=$(complete_words lexivore-cli export-fly book.cool --no- | tr '\n' ' ')
   [ "$got" = "--no-max-entries --no-translations " ] || fail "the export options completed to '$got'"
   got=$(complete_words lexivore-cli words book.cool --sort c | tr '\n' ' ')

@@ -224,10 +224,10 @@ const char kNulText[] =
 
 class NulTextTest : public AppFixture {
 protected:
-    void ExpectWholeText()
+    void ExpectWholeText(std::size_t size = sizeof kNulText - 1)
     {
         const WordDataList& list = Doc().m_list;
-        EXPECT_EQ(list.m_pTextSample->m_text.size(), sizeof kNulText - 1) << "the NULs cut the text";
+        EXPECT_EQ(list.m_pTextSample->m_text.size(), size) << "the NULs cut the text";
         // A NUL is no letter: it ends the word before it like a blank.
         for (const char* word : {"alpha", "delta", "epsilon", "zeta", "Omega"})
             EXPECT_NE(list.m_words.Find(word), nullptr) << word;
@@ -246,11 +246,27 @@ TEST_F(NulTextTest, PastedTextIsCountedPastTheNuls)
 
 TEST_F(NulTextTest, ImportedFileIsCountedPastTheNuls)
 {
+    // A few stray NULs in a text file, fewer than one byte in a hundred: the
+    // import takes it for text.
+    QByteArray bytes(kNulText, sizeof kNulText - 1);
+    bytes += QByteArray(" Padding comes here.").repeated(20);
+    const QString path = Path("nul.txt");
+    ASSERT_TRUE(WriteBytes(path, bytes));
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(View().ImportTextFile(path));
+    ExpectWholeText(static_cast<std::size_t>(bytes.size()));
+}
+
+TEST_F(NulTextTest, AFileThickWithNulsIsRefusedAsNoText)
+{
     const QString path = Path("nul.txt");
     ASSERT_TRUE(WriteBytes(path, QByteArray(kNulText, sizeof kNulText - 1)));
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(View().ImportTextFile(path));
-    ExpectWholeText();
+    EXPECT_FALSE(View().ImportTextFile(path));
+    ASSERT_EQ(m_prompts.m_messages.size(), 1);
+    EXPECT_TRUE(m_prompts.m_messages.first().contains("\"nul.txt\"")) << m_prompts.m_messages.first().toStdString();
+    EXPECT_EQ(Doc().m_list.GetCount(), 0);
+    EXPECT_TRUE(View().CanPaste());
 }
 
 // --- settings edited by hand --------------------------------------------------

@@ -41,6 +41,8 @@ AppSettings Customised()
     settings.m_translationHost = "https://translate.example";
     settings.m_dictionaryHost = "http://dict.example";
     settings.m_webSiteHost = "www.example.org";
+    settings.m_vocabularyStore = "/home/ana/vocabulário/mine.sqlite";
+    settings.m_hideUnderstood = true;
     return settings;
 }
 
@@ -57,6 +59,8 @@ void ExpectSameStoredFields(const AppSettings& actual, const AppSettings& expect
     EXPECT_EQ(actual.m_translationHost, expected.m_translationHost);
     EXPECT_EQ(actual.m_dictionaryHost, expected.m_dictionaryHost);
     EXPECT_EQ(actual.m_webSiteHost, expected.m_webSiteHost);
+    EXPECT_EQ(actual.m_vocabularyStore, expected.m_vocabularyStore);
+    EXPECT_EQ(actual.m_hideUnderstood, expected.m_hideUnderstood);
 }
 
 // The Spanish dictionary moved; its old address form leads nowhere now.
@@ -107,6 +111,9 @@ TEST(SettingsStorageTest, FirstRunGivesTheDefaults)
     EXPECT_FALSE(fresh.m_translationHost.empty());
     EXPECT_FALSE(fresh.m_dictionaryHost.empty());
     EXPECT_FALSE(fresh.m_webSiteHost.empty());
+    // The default vocabulary, and every word shown.
+    EXPECT_EQ(settings.m_vocabularyStore, "");
+    EXPECT_FALSE(settings.m_hideUnderstood);
 
     EXPECT_EQ(store.GetValueCount(), 0u) << "loading must not write";
 }
@@ -123,6 +130,7 @@ TEST(SettingsStorageTest, ReadsInOrder)
         {Kind::GetInt, kSection, "lang index To"},         {Kind::GetInt, kSection, "flags"},
         {Kind::GetInt, kSection, "dialog flags"},          {Kind::GetString, kSection, "translation host"},
         {Kind::GetString, kSection, "dictionary host"},    {Kind::GetString, kSection, "web site host"},
+        {Kind::GetString, kSection, "vocabulary store"},   {Kind::GetInt, kSection, "hide known words"},
     };
     EXPECT_EQ(store.GetLog(), expected);
 }
@@ -145,6 +153,8 @@ TEST(SettingsStorageTest, WritesInOrderAndNeverTheInstallPath)
         {Kind::WriteString, kSection, "translation host"},
         {Kind::WriteString, kSection, "dictionary host"},
         {Kind::WriteString, kSection, "web site host"},
+        {Kind::WriteString, kSection, "vocabulary store"},
+        {Kind::WriteInt, kSection, "hide known words"},
     };
     EXPECT_EQ(store.GetLog(), expected);
     EXPECT_FALSE(store.Has(kSection, "InstallPath"));

@@ -1,7 +1,7 @@
 // The main of every test executable that needs a QApplication. Each process
 // gets a home folder of its own, so Qt's test locations (settings, the pages
-// the program writes) are never the user's and never shared by tests that
-// ctest runs side by side.
+// the program writes, the learner's vocabulary) are never the user's and
+// never shared by tests that ctest runs side by side.
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (home.isValid())
         qputenv("HOME", home.path().toLocal8Bit());
+    // The vocabulary's default place follows XDG_DATA_HOME before HOME.
+    qunsetenv("XDG_DATA_HOME");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -206,7 +206,7 @@ struct OpenFailureCase {
     const char* name;
     std::string bytes; // written unless missing
     bool missing;
-    const char* messageStart;
+    const char* messageStart; // %1 stands for the file's path
 };
 
 class OpenFailureTest : public DocumentTest, public ::testing::WithParamInterface<OpenFailureCase> {};
@@ -221,7 +221,8 @@ TEST_P(OpenFailureTest, ReportsAndLeavesAnEmptyNewDocument)
 
     EXPECT_FALSE(m_controller.OpenDocumentFile(bad));
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
-    EXPECT_TRUE(m_prompts.m_messages[0].startsWith(GetParam().messageStart)) << m_prompts.m_messages[0].toStdString();
+    const QString expected = QString::fromUtf8(GetParam().messageStart).replace(QStringLiteral("%1"), bad);
+    EXPECT_TRUE(m_prompts.m_messages[0].startsWith(expected)) << m_prompts.m_messages[0].toStdString();
     EXPECT_EQ(m_doc.m_list.GetCount(), 0);
     EXPECT_FALSE(m_doc.IsModified());
     // The view is reset rather than left showing the old file's words under
@@ -237,12 +238,20 @@ std::string TruncatedAnalysis()
     return std::string("\x02\x00\x03The\xFF\xFF\x01\x00\x08\x00WordData\x03Th", 20);
 }
 
+std::string QuizListHead()
+{
+    // How every .fly begins: the item count, then the tag that introduces the
+    // quiz item class. The file manager offers these to the program too.
+    return std::string("\x01\x00\xFF\xFF\x08\x00\x04\x00Word\x05Linux", 16);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest,
                          ::testing::Values(OpenFailureCase{"truncated", TruncatedAnalysis(), false,
                                                            "Unexpected file format"},
                                            OpenFailureCase{"foreign", std::string("\x01\x00\x05hello\x07\x00", 9),
                                                            false, "Unexpected file format"},
-                                           OpenFailureCase{"missing", {}, true, "Cannot open file "}),
+                                           OpenFailureCase{"missing", {}, true, "Cannot open file "},
+                                           OpenFailureCase{"quizList", QuizListHead(), false, "%1 is a quiz list"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, EmptyFileOpensAsEmptyDocument)

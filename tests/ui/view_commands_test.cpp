@@ -335,7 +335,8 @@ TEST_F(ViewCommandsTest, TheMenuHoldsTheViewsCommandsAndTheFramesEntries)
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(menu->title().toStdString(), "Main View");
     EXPECT_EQ(texts.join('|').toStdString(),
-              "Show word context|Show word details|-|Delete|-|&Help|Help &Topics|&About Lexivore");
+              "Show word context|Show word details|-|Mark &Known|Mark &Learning|&Ignore|&Reset to New|-|Delete|-|&Help|"
+              "Help &Topics|&About Lexivore");
 
     QSignalSpy help(m_view.get(), &CLexivoreView::helpRequested);
     QSignalSpy topics(m_view.get(), &CLexivoreView::helpTopicsRequested);

@@ -165,6 +165,10 @@ TEST_F(ViewTest, TheControlsAreGroupedAndTabbedInTheFormsOrder)
                                "distinctWordsEdit",
                                "totalWordsEdit",
                                "sentencesEdit",
+                               "knownWordsEdit",
+                               "coveredEdit",
+                               "hideKnownBox",
+                               "chartButton",
                                "selectAllButton",
                                "invertSelectionButton",
                                "deselectAllButton",
@@ -174,6 +178,7 @@ TEST_F(ViewTest, TheControlsAreGroupedAndTabbedInTheFormsOrder)
                                "toList",
                                "recallioButton",
                                "htmlButton",
+                               "ankiButton",
                                "optionsButton",
                                "CWordGridCtrl"};
     QStringList chain;
@@ -221,7 +226,7 @@ TEST_P(ViewFontTest, NoControlIsSmallerThanItNeeds)
     EXPECT_EQ(m_view->height() - grid.bottom() - 1, 5);
     // The columns fill the grid exactly: no horizontal scroll bar, no gap.
     int columns = 0;
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < WordRows::kColumnCount; ++c)
         columns += m_view->Grid()->columnWidth(c);
     EXPECT_EQ(columns, m_view->Grid()->viewport()->width());
 }
@@ -675,8 +680,9 @@ TEST_F(ViewFileTest, AnUnreadableFileIsReportedAndChangesNothing)
 {
     const QString path = m_dir.filePath("missing.txt");
     EXPECT_FALSE(m_view->ImportTextFile(path));
+    // The file is named, with the system's reason.
     EXPECT_EQ(m_prompts.m_messages,
-              QStringList{"Could not open file " + path + "\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
+              QStringList{"Cannot open \"missing.txt\": " + QString::fromLocal8Bit(std::strerror(ENOENT)) + "."});
     EXPECT_TRUE(m_prompts.m_modalDialogs.isEmpty());
     ExpectAnalysed(false);
 }

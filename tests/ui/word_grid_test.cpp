@@ -88,9 +88,9 @@ TEST_F(GridTest, ModelShowsTheRowsTableBelowItsHeaderRow)
     Fill({{"Zebra", 3}, {"apple", 10}});
     WordGridModel* model = m_grid.Model();
     ASSERT_EQ(model->rowCount(), 2);
-    ASSERT_EQ(model->columnCount(), 6);
-    const std::vector<std::string> titles = {"#", "select", "index", "word", "translation", "count"};
-    for (int c = 0; c < 6; ++c)
+    ASSERT_EQ(model->columnCount(), 7);
+    const std::vector<std::string> titles = {"#", "select", "index", "word", "translation", "count", "status"};
+    for (int c = 0; c < 7; ++c)
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString().toStdString(), titles[c]);
     EXPECT_EQ(model->data(model->index(1, COL_WORD)).toString(), "apple");
     EXPECT_EQ(model->data(model->index(1, COL_NUMBER)).toString(), "2");
@@ -322,8 +322,8 @@ TEST_F(GridTest, ClearRowsKeepsTheHeaderAndTheSortState)
 
 TEST_F(GridTest, ColumnSharesOfAThousandPixels)
 {
-    EXPECT_EQ(m_grid.ComputeColumnWidths(1000), (std::vector<int>{69, 69, 69, 346, 346, 99}));
-    EXPECT_EQ(m_grid.ComputeColumnWidths(0), (std::vector<int>(6, 0)));
+    EXPECT_EQ(m_grid.ComputeColumnWidths(1000), (std::vector<int>{69, 69, 69, 297, 297, 99, 99}));
+    EXPECT_EQ(m_grid.ComputeColumnWidths(0), (std::vector<int>(7, 0)));
 }
 
 struct FitCase {
@@ -358,7 +358,7 @@ TEST_F(GridTest, SizeColumnsFillsTheClientWidthWithOrWithoutAScrollBar)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_grid));
     auto total = [&] {
         int sum = 0;
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < WordRows::kColumnCount; ++c)
             sum += m_grid.columnWidth(c);
         return sum;
     };

@@ -1,0 +1,71 @@
+#include "cli/WordListing.h"
+
+#include "core/WordData.h"
+#include "export/JsonText.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// One field of a tab-separated line. A translation is free text, and a tab or
+// line break in it would shift or split the line for whoever reads the list,
+// so those become spaces here (the JSON listing keeps them).
+void AppendField(std::string& line, std::string_view text)
+{
+    const std::size_t from = line.size();
+    line += text;
+    for (std::size_t i = from; i < line.size(); ++i)
+        if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n')
+            line[i] = ' ';
+}
+
+} // namespace
+
+void WriteWordListing(std::span<const WordData* const> words, const WordListingOptions& options,
+                      const std::vector<WordStatus>* statuses, CliOutput& out)
+{
+    auto statusOf = [&](std::size_t i) { return statuses ? (*statuses)[i] : WordStatus::New; };
+    std::string line;
+    bool first = true;
+    if (options.json)
+        out.Write("[");
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const WordData& word = *words[i];
+        const WordStatus status = statusOf(i);
+        if (options.hideKnown && IsUnderstood(status))
+            continue;
+        // The members in the order of their names, as a JSON writer that
+        // sorts them puts them.
+        if (options.json) {
+            line.assign(first ? "\n    {\n        \"count\": " : ",\n    {\n        \"count\": ");
+            line += std::to_string(word.m_count);
+            if (options.withStatus) {
+                line += ",\n        \"status\": \"";
+                line += StatusName(status);
+                line += '"';
+            }
+            line += ",\n        \"translation\": ";
+            JsonText::AppendString(line, word.m_translation);
+            line += ",\n        \"word\": ";
+            JsonText::AppendString(line, word.m_word);
+            line += "\n    }";
+        } else {
+            line.clear();
+            AppendField(line, word.m_word);
+            line += '\t';
+            AppendField(line, word.m_translation);
+            line += '\t';
+            line += std::to_string(word.m_count);
+            if (options.withStatus) {
+                line += '\t';
+                line += StatusName(status);
+            }
+            line += '\n';
+        }
+        out.Write(line);
+        first = false;
+    }
+    if (options.json)
+        out.Write(first ? "]\n" : "\n]\n");
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/RowOptions.h"
+
+#include <vector>
+
+class WordData;
+class WordDataList;
+
+// The words of a list in the order the rows table would show them for the
+// same sort, as pointers into the list: a listing of millions of words then
+// sorts and prints without a copy of a single word or translation.
+std::vector<const WordData*> OrderWords(const WordDataList& list, const RowOptions& options);
