@@ -45,7 +45,7 @@ LEXIVORE_ICON_SIZES=(16 22 24 32 48 64 128 256 512)
 # What bench/compare needs besides the build: the benchmark library, the timer,
 # the corpus (the King James Bible), GNU time for the peak memory and Python for
 # the baseline counter and the figures.
-LEXIVORE_BENCH_PACKAGES=(libbenchmark-dev hyperfine bible-kjv time python3)
+LEXIVORE_BENCH_PACKAGES=(libbenchmark-dev hyperfine bible-kjv fortunes-ru fortunes-zh time python3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
