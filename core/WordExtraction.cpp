@@ -554,7 +554,7 @@ private:
 constexpr std::size_t kParallelMinimumBytes = std::size_t{1} << 20;
 // The merge runs on one thread and takes about an eighth of the counting's
 // work, so more counting threads than this only cost memory for their tallies.
-constexpr unsigned kMaximumThreads = 16;
+constexpr unsigned kMaximumThreads = 8;
 
 unsigned ChooseThreads(unsigned requested)
 {
