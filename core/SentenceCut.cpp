@@ -189,7 +189,7 @@ void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece&
     }
 }
 
-constexpr std::size_t kBytesPerPiece = std::size_t{1} << 20;
+constexpr std::size_t kBytesPerPiece = std::size_t{256} << 10;
 
 } // namespace
 

@@ -104,7 +104,7 @@ std::string StreamSafe(std::string_view text)
 namespace {
 
 // A piece of at least this size is worth a thread of its own.
-constexpr std::size_t kBytesPerPiece = std::size_t{1} << 20;
+constexpr std::size_t kBytesPerPiece = std::size_t{256} << 10;
 // ICU counts in 32 bits: no piece handed to it may be longer.
 constexpr std::size_t kLargestIcuPiece = std::size_t{1} << 30;
 
@@ -201,28 +201,42 @@ Scan ScanText(std::string_view text, unsigned pieces)
 void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned pieces)
 {
     pieces = PiecesOf(text.size(), pieces);
-    std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
+    std::vector<std::size_t> bounds;
     bool cutInARun = false;
-    for (unsigned p = 1; p < pieces; ++p) {
-        std::size_t b = std::max(bounds[p], bounds[p - 1]);
-        const std::size_t limit = bounds[p - 1] + kLargestIcuPiece;
-        while (b < text.size()) {
-            char32_t cp;
-            const std::size_t n = Utf8::Decode(text, b, cp);
-            if (n == 0 || nfc.hasBoundaryBefore(static_cast<UChar32>(cp)))
-                break;
-            if (b >= limit) {
-                cutInARun = true;
-                break;
+    bool movedFar = false;
+    auto cut = [&] {
+        bounds = Parallel::CharacterBounds(text, pieces);
+        for (unsigned p = 1; p < pieces; ++p) {
+            const std::size_t even = bounds[p];
+            std::size_t b = std::max(bounds[p], bounds[p - 1]);
+            const std::size_t limit = bounds[p - 1] + kLargestIcuPiece;
+            while (b < text.size()) {
+                char32_t cp;
+                const std::size_t n = Utf8::Decode(text, b, cp);
+                if (n == 0 || nfc.hasBoundaryBefore(static_cast<UChar32>(cp)))
+                    break;
+                if (b >= limit) {
+                    cutInARun = true;
+                    break;
+                }
+                b += n;
             }
-            b += n;
+            movedFar |= b - even > kBytesPerPiece;
+            bounds[p] = b;
         }
-        bounds[p] = b;
-    }
-    // A gigabyte without a place to cut: the marks are counted over the whole
-    // text first, as one pass would count them.
-    if (cutInARun && NeedsStreamSafe(text))
+    };
+    cut();
+    // A run of marks that leaves no place to cut for a piece's length (a
+    // hostile text), or a gigabyte of them: the marks are counted over the
+    // whole text first, as one pass counts them, and the joiners give places
+    // to cut.
+    bool streamSafe = false;
+    if ((movedFar || cutInARun) && NeedsStreamSafe(text)) {
         text = StreamSafe(text);
+        streamSafe = true;
+        if (movedFar)
+            cut();
+    }
     std::vector<std::string> normalized(pieces);
     std::vector<char> changed(pieces, 0);
     Parallel::For(pieces, [&](unsigned p) {
@@ -232,7 +246,7 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
             return;
         std::string safe;
         std::string_view piece(text.data() + from, size);
-        if (!cutInARun && NeedsStreamSafe(piece)) {
+        if (!streamSafe && NeedsStreamSafe(piece)) {
             safe = StreamSafe(piece);
             piece = safe;
         }
