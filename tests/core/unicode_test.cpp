@@ -263,6 +263,16 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
             ASSERT_EQ(result.replaced, expected.second);
         }
     }
+    // A run of marks longer than a piece leaves no place to cut until it is
+    // made stream-safe.
+    const std::string text = "x " + Repeat("a" + Repeat("\u0301\u0323", 90000) + " word ", 3) + "\xff end";
+    const auto expected = plain(text);
+    for (unsigned pieces : {1u, 3u, 16u}) {
+        std::string prepared = text;
+        const Unicode::Prepared result = Unicode::PrepareText(prepared, pieces);
+        ASSERT_EQ(prepared, expected.first) << pieces << " pieces";
+        ASSERT_EQ(result.replaced, expected.second);
+    }
 }
 
 } // namespace
