@@ -55,15 +55,20 @@ int main(int argc, char** argv)
     std::vector<double> opens;
     std::vector<std::vector<double>> sorts(WordColumns().size());
     int rows = 0;
-    for (int r = 0; r < repeats; ++r) {
-        CLexivoreDoc document;
-        CLexivoreView view(document, settings, languages, &store);
+    // A window of the program's size with an empty document, as at start.
+    auto start = [](CLexivoreDoc& document, CLexivoreView& view) {
         QObject::connect(&document, &CLexivoreDoc::documentNew, &view, &CLexivoreView::OnDocumentNew);
+        QObject::connect(&document, &CLexivoreDoc::documentOpened, &view, &CLexivoreView::OnDocumentOpened);
         view.resize(1010, 600);
         view.show();
         document.OnNewDocument();
         view.OnInitialUpdate();
         QApplication::processEvents();
+    };
+    for (int r = 0; r < repeats; ++r) {
+        CLexivoreDoc document;
+        CLexivoreView view(document, settings, languages, &store);
+        start(document, view);
 
         // The text viewer that the paste opens is closed at once, as a user
         // glancing at it would; the progress window is the real one.
@@ -86,13 +91,7 @@ int main(int argc, char** argv)
         if (argc > 3) {
             CLexivoreDoc opened;
             CLexivoreView openView(opened, settings, languages, &store);
-            QObject::connect(&opened, &CLexivoreDoc::documentNew, &openView, &CLexivoreView::OnDocumentNew);
-            QObject::connect(&opened, &CLexivoreDoc::documentOpened, &openView, &CLexivoreView::OnDocumentOpened);
-            openView.resize(1010, 600);
-            openView.show();
-            opened.OnNewDocument();
-            openView.OnInitialUpdate();
-            QApplication::processEvents();
+            start(opened, openView);
             bool ok = false;
             opens.push_back(Milliseconds([&] {
                 ok = opened.OnOpenDocument(QString::fromLocal8Bit(argv[3]));
