@@ -12,6 +12,7 @@
 #include "ui/CAboutBox.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
+#include "ui/WordEditHistory.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,12 +32,15 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <array>
 
 namespace {
 
 const std::string kPlacementSection = kVersionString;
+const std::string kFoldersSection = "Settings";
+const std::string kImportFolderName = "import folder";
 const std::array<const char*, 6> kPlacementNames = {"pos_flags", "pos_showCmd", "pos_x1", "pos_y1", "pos_x2", "pos_y2"};
 
 QRect PrimaryScreenArea()
@@ -89,6 +93,7 @@ CMainFrame::CMainFrame(CLexivoreDoc& document, AppSettings& settings, const Lang
     connect(m_view, &CLexivoreView::statusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(m_view, &CLexivoreView::canPasteChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(m_view, &CLexivoreView::selectionSummaryChanged, m_selectionPane, &QLabel::setText);
     // The view's context menu ends in the frame's help and About commands.
     connect(m_view, &CLexivoreView::helpRequested, this, &CMainFrame::OnHelp);
     connect(m_view, &CLexivoreView::helpTopicsRequested, this, &CMainFrame::OnHelpFinder);
@@ -113,7 +118,9 @@ void CMainFrame::CreateMenus()
     connect(m_importAction, &QAction::triggered, this, &CMainFrame::OnFileImport);
     connect(AddAction(file, "actionSave", tr("&Save"), tr("Save the active document"), QKeySequence::Save),
             &QAction::triggered, this, [this] { m_controller.FileSave(); });
-    connect(AddAction(file, "actionSaveAs", tr("Save &As..."), tr("Save the active document with a new name")),
+    // Spelled out: not every desktop's key scheme binds Save As and Quit.
+    connect(AddAction(file, "actionSaveAs", tr("Save &As..."), tr("Save the active document with a new name"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, [this] { m_controller.FileSaveAs(); });
     file->addSeparator();
     for (int i = 0; i < CSingleDocController::kMaxRecentFiles; ++i) {
@@ -129,9 +136,35 @@ void CMainFrame::CreateMenus()
     connect(AddAction(file, "actionPrintPreview", tr("Print Pre&view..."), tr("Display full pages")),
             &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
     file->addSeparator();
-    connect(AddAction(file, "actionExit", tr("E&xit"), tr("Quit the application; prompts to save documents")),
+    connect(AddAction(file, "actionExit", tr("E&xit"), tr("Quit the application; prompts to save documents"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+
+    // Undo and Redo work on the word list; a text field with the focus (the
+    // search, a translation being typed) takes the same keys for its own
+    // text first.
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QUndoStack& history = m_view->History().Stack();
+    QAction* undo = history.createUndoAction(edit, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    undo->setStatusTip(tr("Take back the last change to the word list"));
+    edit->addAction(undo);
+    QAction* redo = history.createRedoAction(edit, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcuts(QKeySequence::Redo);
+    redo->setStatusTip(tr("Make the change taken back again"));
+    edit->addAction(redo);
+    edit->addSeparator();
+    connect(AddAction(edit, "actionFind", tr("&Find..."), tr("Find a word as you type it"), QKeySequence::Find),
+            &QAction::triggered, m_view, &CLexivoreView::FocusSearch);
+    connect(AddAction(edit, "actionFindNext", tr("Find &Next"), tr("Go to the next word that matches"),
+                      QKeySequence::FindNext),
+            &QAction::triggered, m_view, &CLexivoreView::FindNext);
+    connect(AddAction(edit, "actionFindPrevious", tr("Find Pre&vious"), tr("Go to the previous word that matches"),
+                      QKeySequence::FindPrevious),
+            &QAction::triggered, m_view, &CLexivoreView::FindPrevious);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QAction* statusBarAction = AddAction(view, "actionStatusBar", tr("&Status Bar"), tr("Show or hide the status bar"));
@@ -141,14 +174,16 @@ void CMainFrame::CreateMenus()
     AddVocabularyMenu(*this, *view, m_document, *m_view);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    connect(AddAction(help, "actionHelpTopics", tr("&Help Topics"), tr("List Help topics")), &QAction::triggered, this,
+    connect(AddAction(help, "actionHelp", tr("&Help"), tr("Explain the main window"), QKeySequence::HelpContents),
+            &QAction::triggered, this, &CMainFrame::OnHelp);
+    connect(AddAction(help, "actionHelpTopics", tr("Help &Topics"), tr("List Help topics")), &QAction::triggered, this,
             &CMainFrame::OnHelpFinder);
     connect(AddAction(help, "actionAbout", tr("&About Lexivore..."),
                       tr("Display program information, version number and copyright")),
             &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    // No window-wide Ctrl+C or Ctrl+V: such a shortcut would take copy and
-    // paste away from the text fields and the grid.
+    // No window-wide Ctrl+C or Ctrl+V: the grid copies its rows itself, and
+    // the text fields keep theirs.
 }
 
 void CMainFrame::CreateStatusBar()
@@ -160,16 +195,10 @@ void CMainFrame::CreateStatusBar()
     m_messagePane = new QLabel(tr("Ready"), bar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     bar->addWidget(m_messagePane, 1);
-    // The key-state panes stay blank: Qt offers no portable way to read the
-    // state of Caps Lock, Num Lock and Scroll Lock. They keep their room so
-    // the bar keeps its familiar layout.
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* pane = new QLabel(bar);
-        pane->setObjectName(QStringLiteral("indicator") + QString::fromLatin1(indicator));
-        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromLatin1(indicator)) + 8);
-        bar->addPermanentWidget(pane);
-    }
+    // Empty while there is nothing to say, and then it takes no room.
+    m_selectionPane = new QLabel(bar);
+    m_selectionPane->setObjectName(QStringLiteral("selectionPane"));
+    bar->addPermanentWidget(m_selectionPane);
 }
 
 void CMainFrame::UpdateCaption()
@@ -234,9 +263,22 @@ void CMainFrame::OnFileImport()
     if (!m_view->CanPaste())
         return;
     const QString path =
-        PromptService::Current().OpenFileName(this, tr("Import"), QString(), BookImportCommands::FileFilter());
-    if (!path.isEmpty())
-        m_view->ImportTextFile(path);
+        PromptService::Current().OpenFileName(this, tr("Import"), ImportFolder(), BookImportCommands::FileFilter());
+    if (path.isEmpty())
+        return;
+    m_store.WriteString(kFoldersSection, kImportFolderName, QFileInfo(path).absolutePath().toStdString());
+    m_view->ImportTextFile(path);
+}
+
+QString CMainFrame::ImportFolder() const
+{
+    const QString stored = QString::fromStdString(m_store.GetString(kFoldersSection, kImportFolderName, {}));
+    if (!stored.isEmpty() && QFileInfo(stored).isDir())
+        return stored;
+    const QStringList recent = m_controller.RecentFiles();
+    if (!recent.isEmpty() && QFileInfo(QFileInfo(recent.first()).absolutePath()).isDir())
+        return QFileInfo(recent.first()).absolutePath();
+    return QFileInfo(DocumentsFolder()).isDir() ? DocumentsFolder() : QDir::homePath();
 }
 
 void CMainFrame::OnFilePrint()

@@ -16,8 +16,8 @@ class QAction;
 class QLabel;
 class QMenu;
 
-// The program's one top-level window: the File, View and Help menus, the
-// status bar, the analysis view as its central widget, and the window's
+// The program's one top-level window: the File, Edit, View and Help menus,
+// the status bar, the analysis view as its central widget, and the window's
 // placement kept between runs.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -82,6 +82,9 @@ private:
     void CreateStatusBar();
     void UpdateRecentFileMenu(const QStringList& files);
     void RememberNormalGeometry();
+    // Where File > Import starts: the folder of the last import, else that of
+    // the last document.
+    QString ImportFolder() const;
 
     CLexivoreDoc& m_document;
     ProfileStore& m_store;
@@ -93,6 +96,8 @@ private:
     QList<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
     QLabel* m_messagePane = nullptr;
+    // What the view says about the list (selection, ticks, filter).
+    QLabel* m_selectionPane = nullptr;
     // The last rectangle the window had while neither minimised nor
     // maximised.
     QRect m_normalGeometry;

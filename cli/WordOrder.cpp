@@ -1,5 +1,6 @@
 #include "cli/WordOrder.h"
 
+#include "core/Collation.h"
 #include "core/GridColumn.h"
 #include "core/WordData.h"
 #include "core/WordDataList.h"
@@ -8,44 +9,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
-// The first eight bytes of a text as a number that orders as the bytes do,
-// shorter texts padded with zeros: most comparisons of a sort end there,
-// without following the pointer to the word and then to its letters.
-std::uint64_t Prefix(const std::string& text)
-{
-    std::uint64_t prefix = 0;
-    const std::size_t n = std::min<std::size_t>(text.size(), 8);
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = (prefix << 8) | (i < n ? static_cast<unsigned char>(text[i]) : 0u);
-    return prefix;
-}
-
+// The rows of the command line sort in the collation common to all
+// languages, as a rows table without a language does.
 void SortByText(std::vector<const WordData*>& words, bool translation, bool ascending)
 {
-    struct Keyed {
-        std::uint64_t prefix;
-        const WordData* word;
-    };
-    auto text = [translation](const WordData* w) -> const std::string& {
-        return translation ? w->m_translation : w->m_word;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(words.size());
+    std::vector<std::string_view> texts;
+    texts.reserve(words.size());
     for (const WordData* word : words)
-        keyed.push_back({Prefix(text(word)), word});
-    // Equal prefixes (one text a prefix of the other, padded) are settled by
-    // the whole texts, compared as WordRows::CompareText compares them.
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
-        if (x.prefix != y.prefix)
-            return ascending ? x.prefix < y.prefix : y.prefix < x.prefix;
-        const int c = WordRows::CompareText(text(x.word), text(y.word));
-        return ascending ? c < 0 : c > 0;
-    });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        words[i] = keyed[i].word;
+        texts.push_back(translation ? word->m_translation : word->m_word);
+    const std::vector<std::uint32_t> order = CollatedOrder({}, texts, ascending);
+    texts.clear();
+    std::vector<const WordData*> sorted;
+    sorted.reserve(words.size());
+    for (const std::uint32_t place : order)
+        sorted.push_back(words[place]);
+    words = std::move(sorted);
 }
 
 } // namespace

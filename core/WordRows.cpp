@@ -1,9 +1,14 @@
 #include "core/WordRows.h"
 
+#include "core/Collation.h"
+#include "core/SearchFold.h"
 #include "core/WordMap.h"
+
+#include <absl/container/flat_hash_set.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 const std::vector<GridColumn>& WordColumns()
 {
@@ -37,7 +42,7 @@ const std::vector<GridColumn>& WordColumns()
          .sortKind = SortKind::Text,
          .ascendingFirst = true,
          .widthWeight = 30,
-         .editable = false},
+         .editable = true},
         {.index = COL_COUNT,
          .title = "count",
          .sortKind = SortKind::Numeric,
@@ -57,8 +62,10 @@ const std::vector<GridColumn>& WordColumns()
 }
 
 namespace {
+
 const std::string kEmpty;
-}
+
+} // namespace
 
 WordRows::WordRows() = default;
 
@@ -76,7 +83,8 @@ const WordRows::Row* WordRows::At(int row) const
 
 void WordRows::AppendRow(RowValues values)
 {
-    m_rows.push_back(Row{std::move(values)});
+    Row& row = m_rows.emplace_back();
+    row.values = std::move(values);
     ApplyEditStates(GetRowCount() - 1);
 }
 
@@ -180,24 +188,40 @@ void WordRows::ApplyEditStates(int row)
         SetCellEditable(row, static_cast<int>(i), columns[i].editable);
 }
 
-int WordRows::Refill(const WordMap& words)
+int WordRows::Refill(const WordMap& words, Marks marks)
 {
     const int sortColumn = m_sortColumn;
     const bool ascending = m_sortAscending;
+    // The old rows stay alive until the new ones are made: the set of ticked
+    // words points into them.
+    std::vector<Row> old = std::move(m_rows);
+    absl::flat_hash_set<std::string_view> ticked;
+    if (marks == Marks::KeepByWord)
+        for (const Row& row : old)
+            if (row.checked)
+                ticked.insert(row.values.word);
     m_rows.clear();
     m_rows.reserve(words.size());
+    const bool filtered = m_filter.IsActive();
     std::int32_t index = 0;
     for (const WordData& entry : words) {
         RowValues values{
             .word = entry.m_word, .translation = entry.m_translation, .count = entry.m_count, .index = ++index};
-        if (m_statusOf)
-            values.status = m_statusOf(values.word);
         // A word left out keeps its number: the index is its place in the
         // text, whatever is shown.
-        if (m_filter && !m_filter(values))
+        if (filtered && !m_filter.Shows(values))
+            continue;
+        if (m_statusOf)
+            values.status = m_statusOf(values.word);
+        if (m_rowFilter && !m_rowFilter(values))
             continue;
         AppendRow(std::move(values));
+        if (!ticked.empty() && ticked.contains(entry.m_word))
+            m_rows.back().checked = true;
     }
+    m_listedWords = index;
+    ticked.clear();
+    old.clear();
     if (sortColumn >= 0)
         SortItems(sortColumn, ascending);
     ColourRows();
@@ -234,12 +258,20 @@ void WordRows::SortItems(int column, bool ascending)
             return ascending ? number(x) < number(y) : number(y) < number(x);
         });
         break;
-    case SortKind::Text:
-        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& x, const Row& y) {
-            const int c = CompareText(text(x), text(y));
-            return ascending ? c < 0 : c > 0;
-        });
+    case SortKind::Text: {
+        std::vector<std::string_view> texts;
+        texts.reserve(m_rows.size());
+        for (const Row& row : m_rows)
+            texts.push_back(text(row));
+        const std::vector<std::uint32_t> order = CollatedOrder(m_collationLanguage, texts, ascending);
+        texts.clear();
+        std::vector<Row> sorted;
+        sorted.reserve(m_rows.size());
+        for (const std::uint32_t row : order)
+            sorted.push_back(std::move(m_rows[row]));
+        m_rows = std::move(sorted);
         break;
+    }
     case SortKind::None:
         // A column without a compare function keeps the order as it is,
         // and, as a recorded sort, keeps it after a refill too.
@@ -260,6 +292,41 @@ bool WordRows::HeaderClick(int column)
     return true;
 }
 
+void WordRows::SetTranslation(int row, std::string translation)
+{
+    if (Row* r = At(row))
+        r->values.translation = std::move(translation);
+}
+
+int WordRows::FindMatch(std::string_view text, int fromRow, bool forward) const
+{
+    const int n = static_cast<int>(m_rows.size());
+    const std::string needle = FoldForSearch(text);
+    if (n == 0 || needle.empty())
+        return -1;
+    auto folded = [this](int i) -> const std::string& {
+        const Row& row = m_rows[static_cast<std::size_t>(i)];
+        if (row.folded.empty())
+            row.folded = FoldForSearch(row.values.word);
+        return row.folded;
+    };
+    bool anyPrefix = false;
+    for (int i = 0; i < n && !anyPrefix; ++i)
+        anyPrefix = folded(i).starts_with(needle);
+    auto matches = [&](int i) {
+        return anyPrefix ? folded(i).starts_with(needle) : folded(i).find(needle) != std::string::npos;
+    };
+    // Table rows 1..n are m_rows[0..n-1]; the start is the row after (or
+    // before) fromRow, and fromRow itself comes last.
+    int start = fromRow >= 1 && fromRow <= n ? fromRow - 1 : (forward ? n - 1 : 0);
+    for (int step = 1; step <= n; ++step) {
+        const int i = forward ? (start + step) % n : ((start - step) % n + n) % n;
+        if (matches(i))
+            return i + 1;
+    }
+    return -1;
+}
+
 std::uint8_t WordRows::GetStatus(int row) const
 {
     const Row* r = At(row);
@@ -272,8 +339,8 @@ std::size_t WordRows::ApplyStatuses()
         for (Row& row : m_rows)
             row.values.status = m_statusOf(row.values.word);
     const std::size_t before = m_rows.size();
-    if (m_filter)
-        std::erase_if(m_rows, [this](const Row& row) { return !m_filter(row.values); });
+    if (m_rowFilter)
+        std::erase_if(m_rows, [this](const Row& row) { return !m_rowFilter(row.values); });
     const std::size_t removed = before - m_rows.size();
     if (m_sortColumn == COL_STATUS)
         SortItems(m_sortColumn, m_sortAscending);

@@ -76,12 +76,40 @@ public:
     void SetCellEditable(int row, int column, bool editable);
     void ApplyEditStates(int row);
 
-    // Rebuilds the rows from the word map in its enumeration order, then sorts
-    // them again as they were last sorted and recolours them. Returns the
-    // number of word rows.
-    int Refill(const WordMap& words);
+    // Which words the rows show; the exports follow the rows, so they follow
+    // the filter too.
+    struct Filter {
+        bool untranslatedOnly = false;
+        std::int32_t minimumCount = 0; // 0 or below: every count
+        bool IsActive() const { return untranslatedOnly || minimumCount > 1; }
+        bool Shows(const RowValues& values) const
+        {
+            return (!untranslatedOnly || values.translation.empty()) && values.count >= minimumCount;
+        }
+    };
+    void SetFilter(const Filter& filter) { m_filter = filter; }
+    const Filter& GetFilter() const { return m_filter; }
 
-    // Sorts rows 1..n by the column's compare function and records the sort.
+    // What a refill does with the check marks of the rows it replaces.
+    enum class Marks { Clear, KeepByWord };
+
+    // Rebuilds the rows from the word map in its enumeration order, leaving
+    // out the words the filter hides, then sorts them again as they were last
+    // sorted and recolours them. With Marks::KeepByWord a word that was ticked
+    // before is ticked again. Returns the number of word rows.
+    int Refill(const WordMap& words, Marks marks = Marks::Clear);
+    // Entries of the word map at the last refill, shown or not.
+    int GetListedWordCount() const { return m_listedWords; }
+
+    // The language whose dictionary order the text columns sort in (an ISO
+    // 639-1 code such as "es"); empty for the common order of all languages.
+    void SetCollationLanguage(std::string_view languageCode) { m_collationLanguage = languageCode; }
+    const std::string& GetCollationLanguage() const { return m_collationLanguage; }
+
+    // Sorts rows 1..n by the column's rule and records the sort: the numeric
+    // columns by value, the text columns by the collation of the language
+    // (capitals and accented letters where a dictionary puts them). Rows that
+    // compare equal keep their order.
     void SortItems(int column, bool ascending);
     int GetSortColumn() const { return m_sortColumn; }
     bool GetSortAscending() const { return m_sortAscending; }
@@ -92,7 +120,7 @@ public:
     // Where Refill and ApplyStatuses take the statuses from, and which rows
     // they keep. Both may be empty: no statuses, every row.
     void SetStatusSource(StatusSource source) { m_statusOf = std::move(source); }
-    void SetRowFilter(RowFilter filter) { m_filter = std::move(filter); }
+    void SetRowFilter(RowFilter filter) { m_rowFilter = std::move(filter); }
     std::uint8_t GetStatus(int row) const;
     // Reads every row's status again and drops the rows the filter now
     // refuses, keeping the others with their check marks; sorts again when
@@ -102,8 +130,20 @@ public:
     // Byte-wise comparison as unsigned 8-bit values; shorter sorts first.
     static int CompareText(std::string_view a, std::string_view b);
 
+    // Changes a word row's translation (the word map is its owner's to
+    // change).
+    void SetTranslation(int row, std::string translation);
+
     // Row of the first word row whose word equals word exactly, or -1.
     int FindWord(std::string_view word) const;
+
+    // The search of the word list: letter case and accents do not matter
+    // (FoldForSearch). Words that start with the text are what the learner
+    // looks for; only when no word does, words that hold it anywhere match.
+    // Returns the first matching row after fromRow going down (before it going
+    // up), wrapping round the list, fromRow itself last; -1 without a match.
+    // fromRow 0 starts at the top going down (at the bottom going up).
+    int FindMatch(std::string_view text, int fromRow, bool forward = true) const;
 
 private:
     struct Row {
@@ -111,6 +151,8 @@ private:
         bool checked = false;
         std::uint32_t colour = kOddRowColour;
         std::uint8_t readOnly = 0; // bit per column
+        // The word as the search compares it, made at the first search.
+        mutable std::string folded;
     };
     Row* At(int row);
     const Row* At(int row) const;
@@ -118,6 +160,9 @@ private:
     std::vector<Row> m_rows; // word rows 1..n at [0..n-1]
     int m_sortColumn = -1;
     bool m_sortAscending = true;
+    Filter m_filter;
+    int m_listedWords = 0;
+    std::string m_collationLanguage;
     StatusSource m_statusOf;
-    RowFilter m_filter;
+    RowFilter m_rowFilter;
 };

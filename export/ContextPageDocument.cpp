@@ -1,5 +1,7 @@
 #include "export/ContextPageDocument.h"
 
+#include "core/HtmlEscape.h"
+
 namespace {
 
 // Kept to what a simple HTML view understands as well as a full browser does:
@@ -10,7 +12,7 @@ constexpr const char* kHead = "<!DOCTYPE html>\n"
                               "<html lang=\"en\">\n"
                               "<head>\n"
                               "<meta charset=\"utf-8\">\n"
-                              "<title>Word Context</title>\n"
+                              "<title>Word Context[word]</title>\n"
                               "<style>\n"
                               "body { font-family: Verdana, Geneva, sans-serif; font-size: 14px; line-height: 1.5;"
                               " color: #1a1a33; background: #ffffff; }\n"
@@ -26,9 +28,11 @@ constexpr const char* kTail = "\n</body>\n</html>\n";
 
 } // namespace
 
-std::string WrapContextPage(const std::string& body)
+std::string WrapContextPage(const std::string& body, std::string_view word)
 {
     std::string document = kHead;
+    const std::size_t at = document.find("[word]");
+    document.replace(at, 6, word.empty() ? std::string() : ": " + EscapeHtml(word));
     document += body;
     document += kTail;
     return document;

@@ -40,8 +40,15 @@ bool CSingleDocController::FileNew()
 
 QString CSingleDocController::DialogFolder() const
 {
-    const QString path = m_document.GetPathName();
-    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    // The document's own folder; for a document without a file, the folder
+    // of the one opened or saved last, which is where the user was working.
+    QString path = m_document.GetPathName();
+    if (path.isEmpty() && !m_recent.isEmpty())
+        path = m_recent.first();
+    if (path.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(path).absolutePath();
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 bool CSingleDocController::FileOpen()
@@ -86,7 +93,11 @@ bool CSingleDocController::FileSave()
 
 bool CSingleDocController::FileSaveAs()
 {
-    const QString start = m_document.GetPathName().isEmpty() ? m_document.GetTitle() : m_document.GetPathName();
+    QString start = m_document.GetPathName();
+    if (start.isEmpty()) {
+        const QString folder = DialogFolder();
+        start = folder.isEmpty() ? m_document.GetTitle() : folder + QLatin1Char('/') + m_document.GetTitle();
+    }
     const QString path =
         PromptService::Current().SaveFileName(m_window, tr("Save As"), start, m_type.filter, m_type.extension, true);
     if (path.isEmpty())

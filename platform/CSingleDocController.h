@@ -50,6 +50,7 @@ private:
     bool DoSave(const QString& path);
     // Opens path without asking to save first.
     bool ReadDocument(const QString& path);
+    // Where the Open and Save As dialogs start.
     QString DialogFolder() const;
 
     CDocument& m_document;

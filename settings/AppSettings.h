@@ -12,6 +12,9 @@ class AppSettings {
 public:
     // Bit of m_flags: exports write each word's translation.
     static constexpr std::int32_t kFlagIncludeTranslation = 1;
+    // Bit of m_flags: a written HTML report is not opened in the browser.
+    // Clear by default, so a report opens as soon as it is written.
+    static constexpr std::int32_t kFlagKeepReportClosed = 2;
     // Bit of m_dialogFlags: the notice about internet links shown before the
     // word context page.
     static constexpr std::int32_t kTipInternetLinks = 1;

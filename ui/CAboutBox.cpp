@@ -3,7 +3,6 @@
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/ProductIdentity.h"
-#include "ui/CCreditsScroller.h"
 #include "ui/CLinkLabel.h"
 #include "ui/DialogLayout.h"
 #include "ui/DialogTexts.h"
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,13 +67,14 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
     topLayout->addWidget(m_copyrightEdit);
     topLayout->addLayout(linkRow);
 
-    auto* creditsGroup = new QGroupBox(this);
-    m_scroller = new CCreditsScroller(creditsGroup);
-    auto* creditsLayout = new QVBoxLayout(creditsGroup);
-    // Inside the frame, clear of its line on every side.
-    creditsLayout->setContentsMargins(3, 8, 3, 8);
-    creditsLayout->addWidget(m_scroller);
-    m_scroller->setMinimumSize(DluX(*this, 225) - 6, DluY(*this, 55) - 16);
+    // The theme's colours and a scroll bar when the text does not fit: the
+    // description is read at the reader's pace, never cut off.
+    m_description = new QTextBrowser(this);
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setOpenLinks(false);
+    m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_description->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_description->setMinimumSize(DluX(*this, 225), DluY(*this, 80));
 
     m_okButton = new QPushButton(tr("&OK"), this);
     m_okButton->setDefault(true);
@@ -81,11 +82,12 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(topGroup);
-    layout->addWidget(creditsGroup, 1);
+    layout->addWidget(m_description, 1);
     layout->addLayout(buttonRow);
 
     QWidget::setTabOrder(m_webLink, m_contactLink);
-    QWidget::setTabOrder(m_contactLink, m_okButton);
+    QWidget::setTabOrder(m_contactLink, m_description);
+    QWidget::setTabOrder(m_description, m_okButton);
     m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -99,16 +101,9 @@ void CAboutBox::OnInitDialog()
     m_copyrightEdit->setText(m_copyright);
     m_copyrightEdit->setCursorPosition(0);
 
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSize(8);
-    font.setWeight(QFont::Normal);
-    m_scroller->SetTextFont(font);
-    m_scroller->SetTextColour(QColor(55, 55, 200));
-    m_scroller->SetText(QCoreApplication::translate("DialogTexts", kCreditsText));
-    m_scroller->SetPause(1000);
-    m_scroller->SetScrollInterval(100);
-    m_scroller->SetWrap(true);
-    m_scroller->SetBackgroundColour(palette().color(QPalette::Button));
+    QString description = QCoreApplication::translate("DialogTexts", kCreditsText);
+    description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_description->setPlainText(description);
 
     setWindowTitle(QString::fromUtf8(kProductName));
     adjustSize();

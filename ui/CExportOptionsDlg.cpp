@@ -4,19 +4,18 @@
 #include "settings/AppSettings.h"
 #include "settings/SignedLimit.h"
 #include "ui/DialogLayout.h"
-#include "ui/DialogTexts.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
-#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -29,38 +28,64 @@ bool IsBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+// Lets through, as it is typed, only what is or may become a whole number of
+// 32 bits: blanks, a sign, digits.
+class WholeNumberValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        if (CExportOptionsDlg::ParseInteger(input))
+            return Acceptable;
+        QString trimmed = input.trimmed();
+        if (trimmed.isEmpty() || trimmed == QLatin1String("-") || trimmed == QLatin1String("+"))
+            return Intermediate;
+        return Invalid;
+    }
+};
+
 } // namespace
 
-CExportOptionsDlg::CExportOptionsDlg(const AppSettings& settings, QWidget* parent) : QDialog(parent)
+CExportOptionsDlg::CExportOptionsDlg(const AppSettings& settings, QWidget* parent, Purpose purpose) : QDialog(parent)
 {
     SplitLimit(settings.m_htmlMaxCount, m_maxCountOn, m_maxCount);
     SplitLimit(settings.m_htmlMinCount, m_minCountOn, m_minCount);
     SplitLimit(settings.m_htmlMaxEntries, m_maxEntriesOn, m_maxEntries);
     m_includeTranslation = settings.IsFlagSet(AppSettings::kFlagIncludeTranslation);
+    m_openReport = !settings.IsFlagSet(AppSettings::kFlagKeepReportClosed);
 
-    CreateControls();
+    CreateControls(purpose);
     UpdateData(false);
 }
 
-void CExportOptionsDlg::CreateControls()
+void CExportOptionsDlg::CreateControls(Purpose purpose)
 {
     setWindowTitle(tr("Export options"));
     setObjectName(QStringLiteral("CExportOptionsDlg"));
 
+    m_maxEntriesCheck = new QCheckBox(tr("Maximum number of &entries"), this);
+    m_maxEntriesEdit = new QLineEdit(this);
+    m_maxEntriesEdit->setObjectName(QStringLiteral("maxEntriesEdit"));
+    auto* group = new QGroupBox(tr("Include words with count ..."), this);
+    m_maxCountCheck = new QCheckBox(tr("Ma&ximum"), group);
+    m_maxCountEdit = new QLineEdit(group);
+    m_maxCountEdit->setObjectName(QStringLiteral("maxCountEdit"));
+    m_minCountCheck = new QCheckBox(tr("Mi&nimum"), group);
+    m_minCountEdit = new QLineEdit(group);
+    m_minCountEdit->setObjectName(QStringLiteral("minCountEdit"));
+    m_includeTranslationCheck = new QCheckBox(tr("include &translation"), this);
+    if (purpose == Purpose::HtmlReport) {
+        m_openReportCheck = new QCheckBox(tr("&Open the report in the browser once it is written"), this);
+        m_openReportCheck->setObjectName(QStringLiteral("openReportCheck"));
+    }
     m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(tr("Cancel"), this);
-    m_maxEntriesCheck = new QCheckBox(tr("Maximum number of entries"), this);
-    m_maxEntriesEdit = new QLineEdit(this);
-    auto* group = new QGroupBox(tr("Include words with count ..."), this);
-    m_maxCountCheck = new QCheckBox(tr("Maximum"), group);
-    m_minCountCheck = new QCheckBox(tr("Minimum"), group);
-    m_maxCountEdit = new QLineEdit(group);
-    m_minCountEdit = new QLineEdit(group);
-    m_includeTranslationCheck = new QCheckBox(tr("include translation"), this);
+    m_cancelButton = MakeButton(this, tr("Cancel"));
 
-    for (QLineEdit* edit : {m_maxCountEdit, m_minCountEdit, m_maxEntriesEdit})
+    for (QLineEdit* edit : {m_maxCountEdit, m_minCountEdit, m_maxEntriesEdit}) {
         edit->setMinimumWidth(DluX(*this, 32));
+        edit->setValidator(new WholeNumberValidator(edit));
+    }
 
     auto* entriesRow = new QHBoxLayout;
     entriesRow->addWidget(m_maxEntriesCheck);
@@ -83,15 +108,22 @@ void CExportOptionsDlg::CreateControls()
     layout->addLayout(entriesRow);
     layout->addLayout(groupRow);
     layout->addWidget(m_includeTranslationCheck);
+    if (m_openReportCheck)
+        layout->addWidget(m_openReportCheck);
     layout->addStretch(1);
     layout->addLayout(buttonRow);
 
-    // Focus moves in the order the dialog has always had, buttons first.
-    QWidget* order[] = {m_okButton,     m_cancelButton,    m_maxCountCheck,  m_minCountCheck,          m_maxCountEdit,
-                        m_minCountEdit, m_maxEntriesCheck, m_maxEntriesEdit, m_includeTranslationCheck};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    // Focus moves as the eye reads: row by row, top to bottom, then the
+    // buttons.
+    std::vector<QWidget*> order = {m_maxEntriesCheck, m_maxEntriesEdit, m_maxCountCheck,          m_maxCountEdit,
+                                   m_minCountCheck,   m_minCountEdit,   m_includeTranslationCheck};
+    if (m_openReportCheck)
+        order.push_back(m_openReportCheck);
+    order.push_back(m_okButton);
+    order.push_back(m_cancelButton);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-    m_okButton->setFocus();
+    m_maxEntriesCheck->setFocus();
 
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -136,10 +168,14 @@ bool CExportOptionsDlg::UpdateData(bool saveAndValidate)
 {
     struct Field {
         QLineEdit* edit;
+        QCheckBox* check;
         std::int32_t* value;
+        QString name;
     };
-    const Field fields[] = {
-        {m_maxCountEdit, &m_maxCount}, {m_minCountEdit, &m_minCount}, {m_maxEntriesEdit, &m_maxEntries}};
+    // In the order they stand on the screen.
+    const Field fields[] = {{m_maxEntriesEdit, m_maxEntriesCheck, &m_maxEntries, tr("Maximum number of entries")},
+                            {m_maxCountEdit, m_maxCountCheck, &m_maxCount, tr("Maximum count")},
+                            {m_minCountEdit, m_minCountCheck, &m_minCount, tr("Minimum count")}};
     if (!saveAndValidate) {
         for (const Field& field : fields)
             field.edit->setText(QString::number(*field.value));
@@ -147,13 +183,23 @@ bool CExportOptionsDlg::UpdateData(bool saveAndValidate)
         m_minCountCheck->setChecked(m_minCountOn);
         m_maxCountCheck->setChecked(m_maxCountOn);
         m_includeTranslationCheck->setChecked(m_includeTranslation);
+        if (m_openReportCheck)
+            m_openReportCheck->setChecked(m_openReport);
         return true;
     }
     for (const Field& field : fields) {
         const std::optional<std::int32_t> value = ParseInteger(field.edit->text());
-        if (!value) {
-            PromptService::Current().Message(this, QCoreApplication::translate("DialogTexts", kEnterIntegerMessage),
-                                             PromptService::Buttons::Ok, PromptService::Icon::Warning);
+        QString problem;
+        if (!value)
+            problem = tr("%1: please enter a whole number.").arg(field.name);
+        else if (*value < 0)
+            problem = tr("%1: a count cannot be negative. Please enter 0 or more.").arg(field.name);
+        else if (*value == 0 && field.check->isChecked())
+            problem = tr("%1: a limit that is switched on must be at least 1. Enter a larger number, or untick the "
+                         "limit to switch it off.")
+                          .arg(field.name);
+        if (!problem.isEmpty()) {
+            PromptService::Current().Message(this, problem, PromptService::Buttons::Ok, PromptService::Icon::Warning);
             field.edit->setFocus();
             field.edit->selectAll();
             return false;
@@ -164,6 +210,8 @@ bool CExportOptionsDlg::UpdateData(bool saveAndValidate)
     m_minCountOn = m_minCountCheck->isChecked();
     m_maxCountOn = m_maxCountCheck->isChecked();
     m_includeTranslation = m_includeTranslationCheck->isChecked();
+    if (m_openReportCheck)
+        m_openReport = m_openReportCheck->isChecked();
     return true;
 }
 
@@ -173,32 +221,21 @@ void CExportOptionsDlg::accept()
         QDialog::accept();
 }
 
-namespace {
-
-// A limit switched off is stored as minus its number. A negative number would
-// then be stored positive and come back as a limit switched on, the opposite
-// of what the user chose; such a limit keeps its stored value as it is, which
-// already reads as off.
-std::int32_t StoredLimit(bool on, std::int32_t number)
-{
-    if (!on && number < 0)
-        return number;
-    return JoinLimit(on, number);
-}
-
-} // namespace
-
 void CExportOptionsDlg::StoreInto(AppSettings& settings) const
 {
-    settings.m_htmlMaxCount = StoredLimit(m_maxCountOn, m_maxCount);
-    settings.m_htmlMinCount = StoredLimit(m_minCountOn, m_minCount);
-    settings.m_htmlMaxEntries = StoredLimit(m_maxEntriesOn, m_maxEntries);
+    // The numbers are never negative here, so every limit comes back as it
+    // was left: on with its number, or off with its number kept.
+    settings.m_htmlMaxCount = JoinLimit(m_maxCountOn, m_maxCount);
+    settings.m_htmlMinCount = JoinLimit(m_minCountOn, m_minCount);
+    settings.m_htmlMaxEntries = JoinLimit(m_maxEntriesOn, m_maxEntries);
     settings.SetFlag(AppSettings::kFlagIncludeTranslation, m_includeTranslation);
+    if (m_openReportCheck)
+        settings.SetFlag(AppSettings::kFlagKeepReportClosed, !m_openReport);
 }
 
-bool CExportOptionsDlg::RunExportOptions(QWidget* parent, AppSettings& settings)
+bool CExportOptionsDlg::RunExportOptions(QWidget* parent, AppSettings& settings, Purpose purpose)
 {
-    CExportOptionsDlg dialog(settings, parent);
+    CExportOptionsDlg dialog(settings, parent, purpose);
     if (PromptService::Current().RunModal(dialog) != QDialog::Accepted)
         return false;
     dialog.StoreInto(settings);

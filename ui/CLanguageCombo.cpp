@@ -1,6 +1,7 @@
 #include "ui/CLanguageCombo.h"
 
 #include <QAbstractItemView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -9,7 +10,11 @@ CLanguageCombo::CLanguageCombo(QWidget* parent) : QComboBox(parent)
     // The list holds the fixed language table: a language is picked, never
     // typed (typing a letter still jumps to the first language with it).
     setEditable(false);
-    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The box is as wide as a language's name usually is, so that the band
+    // fits a narrow window; a longer name is cut short in the box but shown
+    // whole in the dropped list.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kShownCharacters);
 }
 
 int CLanguageCombo::AddString(const QString& text, int languageIndex)
@@ -52,7 +57,8 @@ void CLanguageCombo::showPopup()
     QComboBox::showPopup();
     if (QWidget* popup = view()->window(); popup && popup != window()) {
         const int listHeight = DropDownHeight() - height();
-        if (popup->height() < listHeight)
-            popup->resize(popup->width(), listHeight);
+        const int listWidth = view()->sizeHintForColumn(0) + 2 * popup->frameGeometry().width() - 2 * popup->width() +
+                              view()->verticalScrollBar()->sizeHint().width() + 8;
+        popup->resize(std::max(popup->width(), listWidth), std::max(popup->height(), listHeight));
     }
 }

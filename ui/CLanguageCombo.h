@@ -25,4 +25,7 @@ public:
     int ItemHeight() const;
 
     void showPopup() override;
+
+    // The characters of a name the box itself has room for.
+    static constexpr int kShownCharacters = 12;
 };

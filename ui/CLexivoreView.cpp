@@ -17,6 +17,7 @@
 #include "ui/ExportCommands.h"
 #include "ui/SampleCommands.h"
 #include "ui/WordCommands.h"
+#include "ui/WordEditHistory.h"
 #include "ui/WordGridModel.h"
 #include "ui/WordListPrinter.h"
 
@@ -24,9 +25,14 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStringList>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,20 +47,34 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         return std::make_unique<CProgressWindow>(this, store);
     };
 
-    m_band = new ControlBand(this);
+    m_band = new ControlBand;
+    // The band's boxes flow onto more lines in a narrow window; when even
+    // that is taller than half the view (a small screen, a large font), the
+    // band scrolls, so the grid always keeps room.
+    m_bandArea = new QScrollArea(this);
+    m_bandArea->setObjectName("bandArea");
+    m_bandArea->setWidget(m_band);
+    m_bandArea->setWidgetResizable(true);
+    m_bandArea->setFrameShape(QFrame::NoFrame);
+    m_bandArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_bandArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_bandArea->setFocusPolicy(Qt::NoFocus);
+    m_band->installEventFilter(this);
     m_gridLayout = new QVBoxLayout;
     m_gridLayout->setContentsMargins(kGridMarginLeft, 0, kGridMarginRight, kGridMarginBottom);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    main->addWidget(m_band);
+    main->addWidget(m_bandArea);
     main->addLayout(m_gridLayout, 1);
 
     m_samples = new SampleCommands(
         m_document, this, [this] { return CanPaste(); }, m_progressFactory,
         [this] { return m_languages.GetLanguage(m_settings.m_langFrom).m_code; }, this);
+    m_history = new WordEditHistory(
+        m_document, [this] { return m_grid; }, this);
     m_words = new WordCommands(
-        m_document, m_settings, m_languages, this, [this] { return m_grid; }, this);
+        m_document, m_settings, m_languages, this, [this] { return m_grid; }, *m_history, this);
     m_exports = new ExportCommands(
         m_document, m_settings, this,
         [this]() -> const WordRows& {
@@ -75,7 +95,13 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_band, &ControlBand::pasteClicked, this, &CLexivoreView::OnPaste);
     connect(m_band, &ControlBand::viewClicked, m_samples, &SampleCommands::ShowSentences);
     connect(m_band, &ControlBand::newClicked, this, &CLexivoreView::newDocumentRequested);
-    connect(m_band, &ControlBand::searchRequested, this, [this] { m_words->FindWord(m_band->SearchText()); });
+    connect(m_band, &ControlBand::searchRequested, this, &CLexivoreView::FindNext);
+    connect(m_band, &ControlBand::searchTextChanged, this, &CLexivoreView::OnSearchTextChanged);
+    connect(m_band, &ControlBand::filterChanged, this, &CLexivoreView::ApplyFilter);
+    connect(m_band, &ControlBand::listRequested, this, [this] {
+        if (m_grid)
+            m_grid->setFocus(Qt::TabFocusReason);
+    });
     connect(m_band, &ControlBand::selectAllClicked, m_words, &WordCommands::SelectAll);
     connect(m_band, &ControlBand::invertSelectionClicked, m_words, &WordCommands::InvertSelection);
     connect(m_band, &ControlBand::deselectAllClicked, m_words, &WordCommands::DeselectAll);
@@ -87,8 +113,9 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_band, &ControlBand::canPasteChanged, this, &CLexivoreView::canPasteChanged);
     connect(m_samples, &SampleCommands::statusMessage, this, &CLexivoreView::statusMessage);
     connect(m_samples, &SampleCommands::analysisFinished, this, &CLexivoreView::OnAnalysisFinished);
-    connect(m_words, &WordCommands::wordsChanged, this, &CLexivoreView::RefreshGrid);
-    connect(m_words, &WordCommands::wordsChanged, m_vocabulary, &VocabularyCommands::OnWordsChanged);
+    connect(m_history, &WordEditHistory::wordsRemovedOrRestored, this,
+            [this](const std::vector<std::string>& select) { RefreshGridInPlace(select); });
+    connect(m_history, &WordEditHistory::wordsRemovedOrRestored, m_vocabulary, &VocabularyCommands::OnWordsChanged);
     connect(m_band, &ControlBand::ankiClicked, m_anki, &AnkiExportCommands::ExportToAnki);
     connect(m_band, &ControlBand::coverageChartClicked, m_vocabulary, &VocabularyCommands::ShowCoverageChart);
     connect(m_band, &ControlBand::hideUnderstoodToggled, m_vocabulary, &VocabularyCommands::SetHideUnderstood);
@@ -96,7 +123,7 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     m_band->SetHideUnderstood(m_settings.m_hideUnderstood);
     connect(m_vocabulary, &VocabularyCommands::statusMessage, this, &CLexivoreView::statusMessage);
     connect(m_vocabulary, &VocabularyCommands::statusesChanged, this, &CLexivoreView::UpdateCoverage);
-    connect(m_vocabulary, &VocabularyCommands::refillRequested, this, &CLexivoreView::RefreshGrid);
+    connect(m_vocabulary, &VocabularyCommands::refillRequested, this, [this] { RefreshGridInPlace(); });
     connect(m_vocabulary, &VocabularyCommands::gridReshaped, this, &CLexivoreView::FitGridColumns);
     connect(m_anki, &AnkiExportCommands::statusMessage, this, &CLexivoreView::statusMessage);
     connect(&m_document, &CLexivoreDoc::documentSaved, m_vocabulary, &VocabularyCommands::RecordDocument);
@@ -106,6 +133,7 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_band->FromList(), &QComboBox::currentIndexChanged, this, [this] {
         if (const int language = m_band->FromList()->SelectedLanguage(); language >= 0) {
             m_settings.m_langFrom = language;
+            UpdateCollation();
             OnLanguageFromChanged();
         }
     });
@@ -124,6 +152,7 @@ void CLexivoreView::CreateGrid()
     m_grid->InitColumns();
     m_vocabulary->AttachGrid(m_grid);
     m_gridLayout->addWidget(m_grid);
+    UpdateCollation();
     // Translations typed into the grid go to the vocabulary as they come.
     connect(m_grid->Model(), &QAbstractItemModel::dataChanged, m_vocabulary,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
@@ -134,6 +163,13 @@ void CLexivoreView::CreateGrid()
         if (row != 0)
             EditWordDetails(row);
     });
+    connect(m_grid, &CWordGridCtrl::ticksRequested, m_words, &WordCommands::TickRows);
+    connect(m_grid, &CWordGridCtrl::translationRequested, m_words, &WordCommands::ChangeTranslation);
+    connect(m_grid, &CWordGridCtrl::deleteRequested, m_words, &WordCommands::DeleteSelectedWords);
+    connect(m_grid, &CWordGridCtrl::copyRequested, m_words, &WordCommands::CopySelectedRows);
+    connect(m_grid, &CWordGridCtrl::menuKeyPressed, this, &CLexivoreView::OpenMenuAtCurrentRow);
+    connect(m_grid, &CWordGridCtrl::selectionSummaryChanged, this,
+            [this] { emit selectionSummaryChanged(SelectionSummary()); });
     // The grid has no menu of its own: its requests, header included, go on
     // to the view like those of every other control in it.
     m_grid->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -195,13 +231,121 @@ int CLexivoreView::RefreshGrid()
 {
     if (!m_grid)
         return -1;
-    // The grid re-applies its last sort and recolours as part of the refill;
-    // the columns are fitted afterwards because the row count decides
-    // whether a vertical scroll bar takes some of the width.
+    // The grid re-applies its last sort as part of the refill; the columns
+    // are fitted afterwards because the row count decides whether a vertical
+    // scroll bar takes some of the width.
     const int filled = m_grid->Refill(m_document.m_list.m_words);
     FitGridColumns();
     UpdateStatistics();
+    emit selectionSummaryChanged(SelectionSummary());
     return filled;
+}
+
+int CLexivoreView::RefreshGridInPlace(const std::vector<std::string>& select)
+{
+    if (!m_grid)
+        return -1;
+    const int filled = m_grid->RefillInPlace(m_document.m_list.m_words);
+    if (!select.empty()) {
+        std::vector<int> rows;
+        for (const std::string& word : select)
+            if (const int row = m_grid->Rows().FindWord(word); row > 0)
+                rows.push_back(row);
+        std::sort(rows.begin(), rows.end());
+        m_grid->SelectRows(rows);
+    }
+    FitGridColumns();
+    UpdateStatistics();
+    emit selectionSummaryChanged(SelectionSummary());
+    return filled;
+}
+
+void CLexivoreView::UpdateCollation()
+{
+    if (!m_grid)
+        return;
+    const std::string code = m_settings.m_langFrom >= 0 && m_settings.m_langFrom < m_languages.GetCount()
+                                 ? m_languages.GetLanguage(m_settings.m_langFrom).m_code
+                                 : std::string();
+    if (code == m_grid->Rows().GetCollationLanguage())
+        return;
+    m_grid->Rows().SetCollationLanguage(code);
+    const int column = m_grid->Rows().GetSortColumn();
+    if (column == COL_WORD || column == COL_TRANSLATION)
+        m_grid->Resort();
+}
+
+void CLexivoreView::OnSearchTextChanged(const QString& text)
+{
+    if (text.isEmpty()) {
+        m_band->SetSearchFeedback(ControlBand::SearchFeedback::None);
+        return;
+    }
+    Find(0);
+}
+
+void CLexivoreView::FindNext()
+{
+    Find(1);
+}
+
+void CLexivoreView::FindPrevious()
+{
+    Find(-1);
+}
+
+void CLexivoreView::Find(int from)
+{
+    const QString text = m_band->SearchText();
+    if (text.isEmpty() || !m_grid) {
+        if (text.isEmpty() && from != 0)
+            FocusSearch();
+        return;
+    }
+    const WordCommands::FindFrom start = from == 0  ? WordCommands::FindFrom::Top
+                                         : from > 0 ? WordCommands::FindFrom::Next
+                                                    : WordCommands::FindFrom::Previous;
+    const bool found = m_words->Find(text, start);
+    m_band->SetSearchFeedback(found ? ControlBand::SearchFeedback::Found : ControlBand::SearchFeedback::NotFound);
+    if (!found)
+        emit statusMessage(tr("No word matches \u201c%1\u201d").arg(text));
+}
+
+void CLexivoreView::FocusSearch()
+{
+    m_band->FocusSearch();
+}
+
+void CLexivoreView::ApplyFilter()
+{
+    if (!m_grid)
+        return;
+    WordRows::Filter filter;
+    filter.untranslatedOnly = m_band->UntranslatedOnly();
+    filter.minimumCount = m_band->MinimumCount();
+    m_grid->Rows().SetFilter(filter);
+    RefreshGridInPlace();
+}
+
+QString CLexivoreView::SelectionSummary() const
+{
+    if (!m_grid)
+        return {};
+    const WordRows& rows = m_grid->Rows();
+    QStringList parts;
+    const std::size_t selected = m_grid->SelectedRows().size();
+    if (selected == 1)
+        parts.append(tr("1 word selected"));
+    else if (selected > 1)
+        parts.append(tr("%L1 words selected").arg(selected));
+    int ticked = 0;
+    for (int row = 1; row < rows.GetRowCount(); ++row)
+        ticked += rows.GetCheck(row);
+    if (ticked > 0)
+        parts.append(tr("%L1 ticked").arg(ticked));
+    if (rows.GetFilter().IsActive())
+        parts.append(tr("%L1 of %L2 words shown").arg(rows.GetRowCount() - 1).arg(rows.GetListedWordCount()));
+    return parts.join(QStringLiteral(" \u00b7 "));
 }
 
 int CLexivoreView::GridRectWidth() const
@@ -237,6 +381,7 @@ bool CLexivoreView::ImportTextFile(const QString& path)
 
 void CLexivoreView::OnAnalysisFinished()
 {
+    m_history->Reset();
     // The words the vocabulary knows arrive marked and translated.
     m_vocabulary->ApplyToDocument(false);
     RefreshGrid();
@@ -266,7 +411,8 @@ CWordGridCtrl* CLexivoreView::Grid() const
 void CLexivoreView::OnLanguageFromChanged()
 {
     m_vocabulary->ApplyToDocument();
-    RefreshGrid();
+    // The ticks and the place in the list stay: only the language changed.
+    RefreshGridInPlace();
 }
 
 void CLexivoreView::UpdateCoverage()
@@ -279,6 +425,7 @@ void CLexivoreView::UpdateCoverage()
 
 void CLexivoreView::OnDocumentNew()
 {
+    m_history->Reset();
     m_vocabulary->ForgetDocument();
     if (m_grid) {
         m_grid->ClearRows();
@@ -290,6 +437,7 @@ void CLexivoreView::OnDocumentNew()
 
 void CLexivoreView::OnDocumentOpened()
 {
+    m_history->Reset();
     m_vocabulary->ApplyToDocument();
     RefreshGrid();
     // A file may hold a sample that was never split (a document saved before
@@ -301,7 +449,39 @@ void CLexivoreView::OnDocumentOpened()
 void CLexivoreView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    FitBand();
     FitGridColumns();
+}
+
+void CLexivoreView::FitBand()
+{
+    // The grid keeps room for its header and a few rows; the band takes the
+    // rest, and at least two fifths of the view.
+    const int gridRows = kGridRowsKept * (m_grid ? m_grid->RowHeight() : fontMetrics().height() + 6);
+    const int gridRoom = gridRows + 2 * fontMetrics().height() + kGridMarginBottom;
+    const int cap = std::max({height() * 2 / 5, height() - gridRoom, 1});
+    int needed = m_band->heightForWidth(width());
+    if (needed > cap) {
+        // The scroll bar takes some of the width, which may need one more line.
+        const int bar = m_bandArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_bandArea);
+        needed = m_band->heightForWidth(width() - bar);
+    }
+    m_bandArea->setFixedHeight(std::min(needed, cap));
+}
+
+bool CLexivoreView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The band's lines change with its fonts and texts.
+    if (watched == m_band && event->type() == QEvent::LayoutRequest)
+        FitBand();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CLexivoreView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitBand();
 }
 
 bool CLexivoreView::AcceptsDrop(const QMimeData* mime) const
@@ -344,13 +524,30 @@ std::unique_ptr<QMenu> CLexivoreView::MakeContextMenu()
 {
     auto menu = std::make_unique<QMenu>(tr("Main View"), this);
     menu->setObjectName("mainViewMenu");
-    connect(menu->addAction(tr("Show word context")), &QAction::triggered, m_words, &WordCommands::ShowWordContext);
-    connect(menu->addAction(tr("Show word details")), &QAction::triggered, m_words,
-            &WordCommands::EditSelectedWordDetails);
+    // The keys the grid answers to, shown beside the commands they stand for.
+    auto add = [&menu](const QString& text, const QKeySequence& keys = {}) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        return action;
+    };
+    connect(add(tr("Show word context")), &QAction::triggered, m_words, &WordCommands::ShowWordContext);
+    connect(add(tr("Show word details")), &QAction::triggered, m_words, &WordCommands::EditSelectedWordDetails);
+    connect(add(tr("Edit translation"), QKeySequence(Qt::Key_F2)), &QAction::triggered, m_words,
+            &WordCommands::EditSelectedTranslation);
+    connect(add(tr("Tick or untick"), QKeySequence(Qt::Key_Space)), &QAction::triggered, this, [this] {
+        if (!m_grid)
+            return;
+        const std::vector<int> rows = m_grid->SelectedRows();
+        const bool allTicked =
+            !rows.empty() && std::all_of(rows.begin(), rows.end(), [this](int row) { return m_grid->GetCheck(row); });
+        m_words->TickRows(rows, !allTicked);
+    });
+    connect(add(tr("Copy"), QKeySequence::Copy), &QAction::triggered, m_words, &WordCommands::CopySelectedRows);
     menu->addSeparator();
     m_vocabulary->AddStatusActions(*menu);
     menu->addSeparator();
-    connect(menu->addAction(tr("Delete")), &QAction::triggered, m_words, &WordCommands::DeleteSelectedWord);
+    connect(add(tr("Delete"), QKeySequence::Delete), &QAction::triggered, m_words, &WordCommands::DeleteSelectedWords);
     menu->addSeparator();
     connect(menu->addAction(tr("&Help")), &QAction::triggered, this, &CLexivoreView::helpRequested);
     connect(menu->addAction(tr("Help &Topics")), &QAction::triggered, this, &CLexivoreView::helpTopicsRequested);
@@ -362,18 +559,46 @@ std::unique_ptr<QMenu> CLexivoreView::PrepareContextMenu(const QPoint& globalPos
 {
     if (!m_grid || m_grid->GetRowCount() < 2)
         return nullptr;
-    // The row under the pointer becomes the target of the commands. A request
-    // from the keyboard has no pointer over any row, so it selects nothing.
-    m_grid->SelectRow(fromKeyboard ? -1 : m_grid->TableRowAt(globalPos));
-
     QPoint at = globalPos;
     if (fromKeyboard) {
-        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-        at = QPoint((2 * topLeft.x() + width()) / 2, (2 * topLeft.y() + height()) / 2);
+        // The commands act on the selected rows, or on the current one.
+        if (m_grid->SelectedRows().empty() && m_grid->CurrentRow() > 0)
+            m_grid->SelectRows({m_grid->CurrentRow()});
+        at = m_grid->CurrentRowMenuPosition();
+    } else {
+        // The row under the pointer becomes the target of the commands,
+        // unless it is one of several selected already.
+        const int row = m_grid->TableRowAt(globalPos);
+        const std::vector<int> selected = m_grid->SelectedRows();
+        if (row < 1 || std::find(selected.begin(), selected.end(), row) == selected.end()) {
+            if (row >= 0)
+                m_grid->GoToRow(std::max(row, 1));
+            else
+                m_grid->SelectRow(-1);
+        }
+    }
+    std::unique_ptr<QMenu> menu = MakeContextMenu();
+    if (fromKeyboard) {
+        // A menu that would run off the bottom of the screen opens above the
+        // row instead, so that it still stands beside the row it acts on.
+        const QScreen* screen = QGuiApplication::screenAt(at);
+        const QRect cell = m_grid->CurrentWordCell();
+        const int height = menu->sizeHint().height();
+        if (screen && !cell.isEmpty() && at.y() + height > screen->availableGeometry().bottom() + 1 &&
+            cell.top() - height >= screen->availableGeometry().top())
+            at.setY(cell.top() - height);
     }
     if (position)
         *position = at;
-    return MakeContextMenu();
+    return menu;
+}
+
+void CLexivoreView::OpenMenuAtCurrentRow()
+{
+    QPoint at;
+    std::unique_ptr<QMenu> menu = PrepareContextMenu(QPoint(), true, &at);
+    if (menu)
+        menu->exec(at);
 }
 
 void CLexivoreView::contextMenuEvent(QContextMenuEvent* event)

@@ -44,7 +44,7 @@ QColor CLinkLabel::CurrentColour() const
 {
     if (m_mouseOver)
         return kHoverColour;
-    return m_visited ? kVisitedColour : kLinkColour;
+    return palette().color(m_visited ? QPalette::LinkVisited : QPalette::Link);
 }
 
 void CLinkLabel::UpdateLook()
@@ -98,7 +98,9 @@ void CLinkLabel::keyPressEvent(QKeyEvent* event)
 void CLinkLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    // The label's own background, that of the window around it: a face of
+    // another colour would stand out as a box in a dark theme.
+    painter.fillRect(rect(), palette().color(backgroundRole()));
     painter.setPen(CurrentColour());
     painter.setFont(font());
     painter.drawText(contentsRect(), static_cast<int>(alignment()), text());

@@ -6,15 +6,15 @@
 
 class QWidget;
 
-// A static text that acts as a hyperlink: link colour until it has been
-// opened, visited colour afterwards, hover colour and underline while the
+// A static text that acts as a hyperlink: the palette's link colour until it
+// has been opened, its visited-link colour afterwards (so that a dark theme
+// gets colours that read on it), hover colour and underline while the
 // pointer is over it, the address as its tooltip. Opening goes through the
 // desktop's handler (replaceable for tests, see DesktopShell.h).
 class CLinkLabel : public QLabel {
     Q_OBJECT
 public:
-    static inline const QColor kLinkColour{0, 0, 238};
-    static inline const QColor kVisitedColour{85, 26, 139};
+    // Orange reads on light and dark backgrounds alike.
     static inline const QColor kHoverColour{255, 102, 0};
 
     explicit CLinkLabel(const QString& text, QWidget* parent = nullptr);

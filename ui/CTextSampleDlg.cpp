@@ -31,10 +31,13 @@ CTextSampleDlg::CTextSampleDlg(QWidget* parent)
     m_edit->setObjectName(QStringLiteral("text"));
     // Long lines run on to the right and are reached by scrolling.
     m_edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_edit->setReadOnly(false);
+    // The viewer shows the text as the analysis reads it: the text can be
+    // selected and copied, with the mouse or the keys, but not changed.
+    m_edit->setReadOnly(true);
+    m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_edit->setTabChangesFocus(true);
     // Enter is the key that closes the viewer, even while the text has the
-    // focus; Ctrl+Enter still breaks a line.
+    // focus.
     m_edit->installEventFilter(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -63,18 +66,9 @@ bool CTextSampleDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (key->modifiers() & Qt::ControlModifier)
-                m_edit->textCursor().insertBlock();
-            else
-                accept();
+            accept();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void CTextSampleDlg::accept()
-{
-    m_text = m_edit->toPlainText();
-    QDialog::accept();
 }

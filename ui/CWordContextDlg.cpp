@@ -79,7 +79,8 @@ void CWordContextDlg::OnInitDialog()
     if (m_pWordDataList && m_pWordDataList->m_pTextSample)
         body = m_pWordDataList->m_pTextSample->BuildContextPage(m_word, links,
                                                                 m_languages.GetLanguage(m_settings.m_langFrom).m_code);
-    const std::string document = WrapContextPage(body);
+    const std::string document = WrapContextPage(body, m_word);
+    setWindowTitle(tr("Word Context \u2014 %1").arg(QString::fromStdString(m_word)));
 
     bool written = false;
     if (m_pageFolder.isEmpty()) {

@@ -27,7 +27,8 @@ public:
                           const std::string& word, QWidget* parent = nullptr);
 
     // Shows the notice about links (until the user turns it off), then builds
-    // the page, writes it and loads it. Called before the dialog is run.
+    // the page, writes it and loads it, and names the word in the title.
+    // Called before the dialog is run.
     void OnInitDialog();
 
     // The file the page is written to.

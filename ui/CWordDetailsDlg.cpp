@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -21,10 +22,16 @@
 
 namespace {
 
+// A field the user can read and copy from but not change, and that looks it:
+// the window's colour behind the text instead of the colour of a field for
+// typing, in every theme.
 QLineEdit* MakeReadOnlyField(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    palette.setBrush(QPalette::Base, palette.window());
+    edit->setPalette(palette);
     return edit;
 }
 
@@ -35,26 +42,38 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("CWordDetailsDlg"));
     setWindowTitle(tr("Word Details"));
 
-    auto* wordGroup = new QGroupBox(tr("word"), this);
+    auto* wordGroup = new QGroupBox(tr("&Word"), this);
     m_wordEdit = MakeReadOnlyField(wordGroup);
-    m_copyButton = MakeButton(wordGroup, tr("Copy"));
+    m_wordEdit->setObjectName(QStringLiteral("wordEdit"));
+    m_copyButton = MakeButton(wordGroup, tr("&Copy"), "copyButton");
     auto* countLabel = new QLabel(tr("Count"), wordGroup);
     m_countEdit = MakeReadOnlyField(wordGroup);
-    auto* frequencyLabel = new QLabel(tr("Frequency, 1/10000"), wordGroup);
+    m_countEdit->setObjectName(QStringLiteral("countEdit"));
+    auto* frequencyLabel = new QLabel(tr("Per 10,000 words"), wordGroup);
     m_frequencyEdit = MakeReadOnlyField(wordGroup);
-    m_viewContextButton = MakeButton(this, tr("View Context"));
-    auto* translationGroup = new QGroupBox(tr("translation"), this);
+    m_frequencyEdit->setObjectName(QStringLiteral("frequencyEdit"));
+    // The figures are read, not worked in: Tab passes them by.
+    m_countEdit->setFocusPolicy(Qt::ClickFocus);
+    m_frequencyEdit->setFocusPolicy(Qt::ClickFocus);
+    m_viewContextButton = MakeButton(this, tr("&View Context"), "viewContextButton");
+    auto* translationGroup = new QGroupBox(tr("&Translation"), this);
     m_translationEdit = new QLineEdit(translationGroup);
-    m_pasteButton = MakeButton(translationGroup, tr("Paste"));
-    m_deleteCheck = new QCheckBox(tr("Delete from this list"), this);
+    m_translationEdit->setObjectName(QStringLiteral("translationEdit"));
+    m_pasteButton = MakeButton(translationGroup, tr("&Paste"), "pasteButton");
+    m_deleteCheck = new QCheckBox(tr("&Delete from this list"), this);
+    m_deleteCheck->setObjectName(QStringLiteral("deleteCheck"));
     m_okButton = new QPushButton(tr("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
-    m_cancelButton = MakeButton(this, tr("Cancel"));
+    m_cancelButton = MakeButton(this, tr("Cancel"), "cancelButton");
 
     m_wordEdit->setMinimumWidth(DluX(*this, 146));
     m_translationEdit->setMinimumWidth(DluX(*this, 146));
     m_countEdit->setMinimumWidth(DluX(*this, 34));
     m_frequencyEdit->setMinimumWidth(DluX(*this, 34));
+
+    // The group titles carry the mnemonics of their fields: Alt+W and Alt+T
+    // give the focus to the first field inside.
 
     auto* wordLayout = new QGridLayout(wordGroup);
     wordLayout->addWidget(m_wordEdit, 0, 0, 1, 4);
@@ -82,11 +101,10 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
     layout->addStretch(1);
     layout->addLayout(buttonRow);
 
-    QWidget* order[] = {m_okButton,   m_cancelButton,    m_wordEdit,    m_deleteCheck, m_viewContextButton,
-                        m_copyButton, m_translationEdit, m_pasteButton, m_countEdit,   m_frequencyEdit};
+    QWidget* order[] = {m_wordEdit,          m_translationEdit, m_pasteButton, m_copyButton,
+                        m_viewContextButton, m_deleteCheck,     m_okButton,    m_cancelButton};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-    m_okButton->setFocus();
 
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,11 +117,16 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
     resize(sizeHint().expandedTo(minimumSize()));
 }
 
-std::int64_t CWordDetailsDlg::Frequency(std::int64_t count, std::int64_t distinctWords)
+double CWordDetailsDlg::Frequency(std::int64_t count, std::int64_t runningWords)
 {
-    if (distinctWords <= 0)
+    if (runningWords <= 0)
         return 0;
-    return count * 10000 / distinctWords;
+    return static_cast<double>(count) * 10000.0 / static_cast<double>(runningWords);
+}
+
+QString CWordDetailsDlg::FormatFrequency(double frequency)
+{
+    return QLocale().toString(frequency, 'f', 2);
 }
 
 void CWordDetailsDlg::OnInitDialog()
@@ -118,6 +141,9 @@ void CWordDetailsDlg::showEvent(QShowEvent* event)
 {
     OnInitDialog();
     QDialog::showEvent(event);
+    // What the learner types first is the translation; typing replaces it.
+    m_translationEdit->setFocus(Qt::OtherFocusReason);
+    m_translationEdit->selectAll();
 }
 
 void CWordDetailsDlg::UpdateData(bool saveAndValidate)
@@ -133,8 +159,8 @@ void CWordDetailsDlg::UpdateData(bool saveAndValidate)
     m_deleteCheck->setChecked(m_deleteFromList);
     m_translationEdit->setText(m_translation);
     m_translationEdit->setCursorPosition(0);
-    m_countEdit->setText(QString::number(m_count));
-    m_frequencyEdit->setText(QString::number(m_frequency));
+    m_countEdit->setText(QLocale().toString(m_count));
+    m_frequencyEdit->setText(FormatFrequency(m_frequency));
 }
 
 void CWordDetailsDlg::accept()
@@ -175,7 +201,7 @@ CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
     dialog.m_word = QString::fromStdString(input.word);
     dialog.m_translation = QString::fromStdString(input.translation);
     dialog.m_count = input.count;
-    dialog.m_frequency = Frequency(input.count, input.distinctWords);
+    dialog.m_frequency = Frequency(input.count, input.runningWords);
     if (viewContext)
         dialog.m_viewContext = [&viewContext, &input] { viewContext(input.word); };
     const QString shownTranslation = dialog.m_translation;

@@ -14,6 +14,11 @@ class QPushButton;
 // One entry of the vocabulary list: the word, its count and frequency, and
 // the translation the user can edit. The dialog changes no data itself: it
 // hands the edited translation and the deletion mark back to its caller.
+//
+// It opens with the translation selected in its field, so a translation typed
+// right after the double-click lands there; Tab goes word, translation,
+// Paste, Copy, View Context, Delete, OK, Cancel, and Enter is OK whatever
+// button was pressed last.
 class CWordDetailsDlg : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +27,7 @@ public:
         std::string word;
         std::string translation;
         std::int32_t count = 0;
-        std::int64_t distinctWords = 0; // entries of the word map
+        std::int64_t runningWords = 0; // every word of the text, as counted
     };
     enum class Action {
         Unchanged,         // Cancel, No to the deletion, or nothing edited
@@ -44,9 +49,13 @@ public:
     static Result EditWordDetails(const Input& input, const std::function<void(const std::string& word)>& viewContext,
                                   QWidget* parent = nullptr);
 
-    // Occurrences per 10000 distinct words, truncated; in 64 bits, as the
-    // product overflows 32 bits for counts from 214749 on. 0 for an empty list.
-    static std::int64_t Frequency(std::int64_t count, std::int64_t distinctWords);
+    // Occurrences per 10,000 words of the running text; 0 for a text without
+    // words. Computed in 64 bits and floating point: count × 10000 overflows
+    // 32 bits from 214749 on.
+    static double Frequency(std::int64_t count, std::int64_t runningWords);
+    // The frequency as the dialog shows it: two decimals in the user's
+    // locale ("808.24", "0.01").
+    static QString FormatFrequency(double frequency);
 
     // Fills the controls from the members, once; opening the dialog does it
     // for a caller that has not.
@@ -65,7 +74,7 @@ public:
     bool m_deleteFromList = false;
     QString m_translation;
     std::int32_t m_count = 0;
-    std::int64_t m_frequency = 0;
+    double m_frequency = 0;
     std::function<void()> m_viewContext;
 
     QPushButton* m_okButton = nullptr;

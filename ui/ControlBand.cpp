@@ -2,29 +2,33 @@
 
 #include "ui/CLanguageCombo.h"
 #include "ui/DialogLayout.h"
+#include "ui/FlowLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-// A read-only figure with room for seven digits at whatever font it has now,
-// also after the user changes the font size.
+// A read-only figure with room for eight digits in groups at whatever font it
+// has now, also after the user changes the font size.
 class StatisticsField : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     QSize minimumSizeHint() const override
     {
         QSize size = QLineEdit::minimumSizeHint();
-        size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12));
+        size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(QLocale().toString(88888888)) + 12));
         return size;
     }
     QSize sizeHint() const override { return minimumSizeHint().expandedTo(QLineEdit::sizeHint()); }
@@ -48,7 +52,10 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     // The controls are created in the order they stand in, so that Tab
     // walks them left to right: text sample, search, statistics, select,
     // languages, export.
-    auto* textGroup = new QGroupBox(tr("Text Sample"), this);
+    // The first column stacks two boxes; it is made first so that its boxes
+    // come first among the band's children too.
+    auto* firstColumn = new QWidget(this);
+    auto* textGroup = new QGroupBox(tr("Text Sample"), firstColumn);
     m_pasteButton = MakeButton(textGroup, tr("Paste"), "pasteButton");
     m_viewButton = MakeButton(textGroup, tr("View"), "viewButton");
     QPushButton* newButton = MakeButton(textGroup, tr("New"), "newButton");
@@ -57,13 +64,31 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     textLayout->addWidget(m_viewButton);
     textLayout->addWidget(newButton);
 
-    auto* searchGroup = new QGroupBox(tr("Search"), this);
+    auto* searchGroup = new QGroupBox(tr("Search"), firstColumn);
     m_searchEdit = new QLineEdit(searchGroup);
     m_searchEdit->setObjectName("searchEdit");
+    m_searchEdit->setPlaceholderText(tr("Find a word"));
+    m_searchEdit->setClearButtonEnabled(true);
     QPushButton* goButton = MakeButton(searchGroup, tr("Go"), "goButton");
-    auto* searchLayout = new QHBoxLayout(searchGroup);
-    searchLayout->addWidget(m_searchEdit, 1);
-    searchLayout->addWidget(goButton);
+    m_untranslatedCheck = new QCheckBox(tr("Untranslated"), searchGroup);
+    m_untranslatedCheck->setToolTip(tr("Show only the words without a translation"));
+    m_untranslatedCheck->setObjectName("untranslatedCheck");
+    auto* minimumLabel = new QLabel(tr("Count \u2265"), searchGroup);
+    minimumLabel->setToolTip(tr("Show only the words counted at least this often"));
+    m_minimumCountSpin = new QSpinBox(searchGroup);
+    m_minimumCountSpin->setObjectName("minimumCountSpin");
+    m_minimumCountSpin->setRange(1, 999999);
+    m_minimumCountSpin->setValue(1);
+    minimumLabel->setBuddy(m_minimumCountSpin);
+    auto* searchLayout = new QGridLayout(searchGroup);
+    searchLayout->addWidget(m_searchEdit, 0, 0, 1, 3);
+    searchLayout->addWidget(goButton, 0, 3);
+    // The filter on one line under the field, so the first column is no
+    // taller than the boxes beside it.
+    searchLayout->addWidget(m_untranslatedCheck, 1, 0);
+    searchLayout->addWidget(minimumLabel, 1, 1, Qt::AlignRight);
+    searchLayout->addWidget(m_minimumCountSpin, 1, 2, 1, 2);
+    searchLayout->setColumnStretch(0, 1);
 
     auto* statisticsGroup = new QGroupBox(tr("Statistics"), this);
     auto* statisticsLayout = new QGridLayout(statisticsGroup);
@@ -129,35 +154,55 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     m_htmlButton = MakeButton(exportGroup, tr("HTML"), "htmlButton");
     m_optionsButton = MakeButton(exportGroup, tr("Options"), "optionsButton");
     m_ankiButton = MakeButton(exportGroup, tr("Anki"), "ankiButton");
-    m_optionsButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // Two rows, as many as the languages: where the band wraps, this low box
+    // shares a line with them without making it as tall as the first.
     auto* exportLayout = new QGridLayout(exportGroup);
     exportLayout->addWidget(m_recallioButton, 0, 0);
-    exportLayout->addWidget(m_htmlButton, 1, 0);
-    exportLayout->addWidget(m_ankiButton, 2, 0);
-    exportLayout->addWidget(m_optionsButton, 0, 1, 3, 1);
-    exportLayout->setRowStretch(3, 1);
+    exportLayout->addWidget(m_htmlButton, 0, 1);
+    exportLayout->addWidget(m_ankiButton, 1, 0);
+    exportLayout->addWidget(m_optionsButton, 1, 1);
+    exportLayout->setRowStretch(2, 1);
 
-    auto* firstColumn = new QVBoxLayout;
-    firstColumn->addWidget(textGroup);
-    firstColumn->addWidget(searchGroup);
-    firstColumn->addStretch(1);
+    auto* firstLayout = new QVBoxLayout(firstColumn);
+    firstLayout->setContentsMargins(0, 0, 0, 0);
+    firstLayout->addWidget(textGroup);
+    firstLayout->addWidget(searchGroup);
+    firstLayout->addStretch(1);
 
-    auto* band = new QHBoxLayout(this);
+    // The boxes of one line share its height.
+    auto* band = new FlowLayout(this);
     band->setContentsMargins(7, 7, 7, 7);
-    band->addLayout(firstColumn);
-    // The four boxes right of the first column share one height.
+    band->addWidget(firstColumn);
     band->addWidget(statisticsGroup);
     band->addWidget(selectGroup);
     band->addWidget(translationGroup);
     band->addWidget(exportGroup);
-    band->addStretch(1);
 
-    const QList<QWidget*> tabOrder = {
-        m_pasteButton,       m_viewButton,     newButton,       m_searchEdit,     goButton,
-        m_distinctWordsEdit, m_totalWordsEdit, m_sentencesEdit, m_knownWordsEdit, m_coveredEdit,
-        m_hideUnderstoodBox, m_chartButton,    selectAll,       invert,           deselectAll,
-        selectBelow,         deleteSelected,   m_fromList,      m_toList,         m_recallioButton,
-        m_htmlButton,        m_ankiButton,     m_optionsButton};
+    const QList<QWidget*> tabOrder = {m_pasteButton,
+                                      m_viewButton,
+                                      newButton,
+                                      m_searchEdit,
+                                      goButton,
+                                      m_untranslatedCheck,
+                                      m_minimumCountSpin,
+                                      m_distinctWordsEdit,
+                                      m_totalWordsEdit,
+                                      m_sentencesEdit,
+                                      m_knownWordsEdit,
+                                      m_coveredEdit,
+                                      m_hideUnderstoodBox,
+                                      m_chartButton,
+                                      selectAll,
+                                      invert,
+                                      deselectAll,
+                                      selectBelow,
+                                      deleteSelected,
+                                      m_fromList,
+                                      m_toList,
+                                      m_recallioButton,
+                                      m_htmlButton,
+                                      m_ankiButton,
+                                      m_optionsButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -166,6 +211,10 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     connect(newButton, &QPushButton::clicked, this, &ControlBand::newClicked);
     connect(goButton, &QPushButton::clicked, this, &ControlBand::searchRequested);
     connect(m_searchEdit, &QLineEdit::returnPressed, this, &ControlBand::searchRequested);
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &ControlBand::searchTextChanged);
+    m_searchEdit->installEventFilter(this);
+    connect(m_untranslatedCheck, &QCheckBox::toggled, this, &ControlBand::filterChanged);
+    connect(m_minimumCountSpin, &QSpinBox::valueChanged, this, &ControlBand::filterChanged);
     connect(selectAll, &QPushButton::clicked, this, &ControlBand::selectAllClicked);
     connect(invert, &QPushButton::clicked, this, &ControlBand::invertSelectionClicked);
     connect(deselectAll, &QPushButton::clicked, this, &ControlBand::deselectAllClicked);
@@ -200,9 +249,11 @@ bool ControlBand::CanPaste() const
 
 void ControlBand::SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 sentences)
 {
-    m_distinctWordsEdit->setText(QString::number(distinctWords));
-    m_totalWordsEdit->setText(QString::number(totalWords));
-    m_sentencesEdit->setText(QString::number(sentences));
+    // In the user's way of writing numbers: "11,419,593" reads at a glance.
+    const QLocale locale;
+    m_distinctWordsEdit->setText(locale.toString(distinctWords));
+    m_totalWordsEdit->setText(locale.toString(totalWords));
+    m_sentencesEdit->setText(locale.toString(sentences));
 }
 
 void ControlBand::SetCoverage(const QString& knownWords, const QString& covered, const QString& explanation)
@@ -223,6 +274,53 @@ void ControlBand::SetHideUnderstood(bool hide)
 QString ControlBand::SearchText() const
 {
     return m_searchEdit->text();
+}
+
+bool ControlBand::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_searchEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && key->modifiers() == Qt::NoModifier) {
+            emit listRequested();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ControlBand::FocusSearch()
+{
+    m_searchEdit->setFocus(Qt::ShortcutFocusReason);
+    m_searchEdit->selectAll();
+}
+
+void ControlBand::SetSearchFeedback(SearchFeedback feedback)
+{
+    if (feedback == m_feedback)
+        return;
+    m_feedback = feedback;
+    // A text that is not in the list tints the field towards red, from the
+    // theme's own field colour so that it reads in a light and a dark theme.
+    QPalette palette = m_searchEdit->parentWidget()->palette();
+    if (feedback == SearchFeedback::NotFound) {
+        const QColor base = palette.color(QPalette::Base);
+        const QColor red(220, 40, 40);
+        palette.setColor(QPalette::Base,
+                         QColor((base.red() * 3 + red.red() * 2) / 5, (base.green() * 3 + red.green() * 2) / 5,
+                                (base.blue() * 3 + red.blue() * 2) / 5));
+    }
+    m_searchEdit->setPalette(palette);
+    m_searchEdit->setProperty("notFound", feedback == SearchFeedback::NotFound);
+}
+
+bool ControlBand::UntranslatedOnly() const
+{
+    return m_untranslatedCheck->isChecked();
+}
+
+int ControlBand::MinimumCount() const
+{
+    return m_minimumCountSpin->value();
 }
 
 QWidget* ControlBand::LastControl() const

@@ -6,10 +6,13 @@ class CLanguageCombo;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
-// The band of controls above the word grid: text sample, search, statistics,
-// selection, languages and export. It only shows and reports: every button
-// is a signal, and whoever owns the band decides what it does.
+// The band of controls above the word grid: text sample, search and filter,
+// statistics, selection, languages and export. It only shows and reports:
+// every button is a signal, and whoever owns the band decides what it does.
+// Its boxes flow onto further lines when the window is too narrow for one,
+// so the program stays usable on a small screen or at a large scale factor.
 class ControlBand : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +30,16 @@ public:
     void SetHideUnderstood(bool hide);
 
     QString SearchText() const;
+    // Puts the cursor in the search field with its text selected (Ctrl+F).
+    void FocusSearch();
+    // How the last search went: the field shows it, in the theme's colours.
+    enum class SearchFeedback { None, Found, NotFound };
+    void SetSearchFeedback(SearchFeedback feedback);
+    SearchFeedback GetSearchFeedback() const { return m_feedback; }
+    // The filter beside the search: untranslated words only, a minimum count
+    // (1 lets every count through).
+    bool UntranslatedOnly() const;
+    int MinimumCount() const;
     CLanguageCombo* FromList() const { return m_fromList; }
     CLanguageCombo* ToList() const { return m_toList; }
     // The last control in the band's Tab order, after which the grid comes.
@@ -36,7 +49,11 @@ signals:
     void pasteClicked();
     void viewClicked();
     void newClicked();
-    void searchRequested(); // Go, or Enter in the search field
+    void searchRequested(); // Go, or Enter in the search field: the next match
+    void searchTextChanged(const QString& text);
+    // Down in the search field: the learner goes on to the list.
+    void listRequested();
+    void filterChanged();
     void selectAllClicked();
     void invertSelectionClicked();
     void deselectAllClicked();
@@ -51,6 +68,9 @@ signals:
     // Paste (and with it Import and drops) became possible or impossible.
     void canPasteChanged(bool canPaste);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QPushButton* m_pasteButton = nullptr;
     QPushButton* m_viewButton = nullptr;
@@ -63,6 +83,9 @@ private:
     QLineEdit* m_knownWordsEdit = nullptr;
     QLineEdit* m_coveredEdit = nullptr;
     QLineEdit* m_searchEdit = nullptr;
+    QCheckBox* m_untranslatedCheck = nullptr;
+    QSpinBox* m_minimumCountSpin = nullptr;
+    SearchFeedback m_feedback = SearchFeedback::None;
     QLineEdit* m_distinctWordsEdit = nullptr;
     QLineEdit* m_totalWordsEdit = nullptr;
     QLineEdit* m_sentencesEdit = nullptr;

@@ -30,6 +30,3 @@ inline constexpr char kCreditsText[] = QT_TRANSLATE_NOOP(
                    " - For each individual word, see a list of all the sentences where it is used\n"
                    " - Quickly translate words and sentences\n"
                    " - Add translations, definitions or comments to each word");
-
-// The message for a field that must hold a whole number.
-inline constexpr char kEnterIntegerMessage[] = QT_TRANSLATE_NOOP("DialogTexts", "Please enter an integer.");

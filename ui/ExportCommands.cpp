@@ -16,7 +16,11 @@
 #include "ui/CLexivoreDoc.h"
 #include "ui/FileMessages.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include <ctime>
@@ -34,55 +38,74 @@ void ExportCommands::ExportOptions()
     CExportOptionsDlg::RunExportOptions(m_window, m_settings);
 }
 
+QString ExportCommands::SuggestedPath(const QString& suffix) const
+{
+    QString folder = QDir::fromNativeSeparators(QString::fromStdString(m_settings.m_lastExportDir));
+    // A folder that is gone would make the dialog offer the folder's own name
+    // as the file name.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = DocumentsFolder();
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString name = QFileInfo(m_document.GetTitle()).completeBaseName();
+    return QDir(folder).filePath((name.isEmpty() ? m_document.GetTitle() : name) + QLatin1Char('.') + suffix);
+}
+
+QString ExportCommands::ReportTimeStamp(const QDateTime& time)
+{
+    const QLocale locale;
+    return locale.toString(time.date(), QLocale::LongFormat) + QStringLiteral(", ") +
+           locale.toString(time.time(), QLocale::ShortFormat);
+}
+
+QString ExportCommands::AskForFile(const QString& caption, const QString& filter, const QString& suffix) const
+{
+    // Replacing a file the user keeps loses it, so the dialog asks before an
+    // existing file is overwritten.
+    return PromptService::Current().SaveFileName(m_window, caption, SuggestedPath(suffix), filter, suffix, true);
+}
+
 void ExportCommands::ExportHtml()
 {
-    if (!CExportOptionsDlg::RunExportOptions(m_window, m_settings))
+    if (!CExportOptionsDlg::RunExportOptions(m_window, m_settings, CExportOptionsDlg::Purpose::HtmlReport))
         return;
     const QString installFolder =
         m_settings.m_installFolder.empty() ? FindInstallFolder() : QString::fromStdString(m_settings.m_installFolder);
     const QString templatePath = installFolder + QStringLiteral("/browser/lv_template.html");
-    // The installed data folder is often read-only; the report goes to the
-    // user's own page folder, and next to the template only when that folder
-    // cannot be made.
-    const QString userFolder = UserBrowserFolder();
-    const QString outputPath = (userFolder.isEmpty() ? installFolder + QStringLiteral("/browser") : userFolder) +
-                               QStringLiteral("/lv_report.html");
+    const QString outputPath =
+        AskForFile(tr("Save HTML Report"), tr("HTML pages (*.html *.htm)"), QStringLiteral("html"));
+    if (outputPath.isEmpty())
+        return;
 
     HtmlReportInputs in;
     in.templatePath = QFile::encodeName(templatePath).toStdString();
     in.output = QFile::encodeName(outputPath).toStdString();
     in.documentTitle = m_document.GetTitle().toStdString();
     in.mainSiteHost = m_settings.m_webSiteHost;
+    in.timeStamp = ReportTimeStamp(QDateTime::currentDateTime()).toStdString();
 
     ExportResult result;
     {
         std::unique_ptr<ProgressSink> progress = m_progress();
         result = ::ExportHtml(m_rows(), ExportOptionsFromSettings(m_settings), in, *progress);
     }
+    if (!result.ok()) {
+        if (const QString message = ExportFailureMessage(result); !message.isEmpty())
+            PromptService::Current().Message(m_window, message, PromptService::Buttons::Ok);
+        return;
+    }
+    m_settings.m_lastExportDir = GetFolderOfPath(outputPath.toStdString());
     // A report that could not be written is not opened: the path would show
     // an older report, or nothing, as if it were this one.
-    if (result.ok()) {
+    if (!m_settings.IsFlagSet(AppSettings::kFlagKeepReportClosed))
         OpenInDesktop(QUrl::fromLocalFile(outputPath));
-    } else if (const QString message = ExportFailureMessage(result); !message.isEmpty()) {
-        PromptService::Current().Message(m_window, message, PromptService::Buttons::Ok);
-    }
 }
 
 void ExportCommands::ExportRecallio()
 {
     if (!CExportOptionsDlg::RunExportOptions(m_window, m_settings))
         return;
-    QString folder =
-        m_settings.m_lastExportDir.empty() ? DocumentsFolder() : QString::fromStdString(m_settings.m_lastExportDir);
-    // The setting names a folder without a closing separator; the dialog
-    // reads the last part of what it is given as the file name, so without
-    // one it would open in the parent folder offering the folder's name.
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    // Replacing a list the user keeps in Recallio loses it, so the dialog asks
-    // before an existing file is overwritten.
-    const QString path = PromptService::Current().SaveFileName(
-        m_window, tr("Save As"), folder, tr("Recallio files (*.fly)"), QStringLiteral("fly"), true);
+    const QString path = AskForFile(tr("Save As"), tr("Recallio files (*.fly)"), QStringLiteral("fly"));
     if (path.isEmpty())
         return;
 

@@ -144,8 +144,15 @@ void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharact
                 .arg(result.characters),
             PromptService::Buttons::Ok, PromptService::Icon::Warning);
         break;
-    case SampleAnalysis::Outcome::Analysed:
-    case SampleAnalysis::Outcome::Cancelled: break;
+    case SampleAnalysis::Outcome::Cancelled:
+        // Whatever moment the Esc came at, the words counted so far are kept
+        // and the figures say how far the count came.
+        PromptService::Current().Message(
+            m_window,
+            tr("Analysis cancelled: %L1 of %L2 sentences counted.").arg(result.sentencesCounted).arg(result.sentences),
+            PromptService::Buttons::Ok, PromptService::Icon::Information);
+        break;
+    case SampleAnalysis::Outcome::Analysed: break;
     }
     emit analysisFinished();
 }

@@ -4,17 +4,9 @@
 #include "core/WordRows.h"
 #include "ui/StatusLabels.h"
 
-#include <QBrush>
-#include <QColor>
-
 #include <algorithm>
 
 namespace {
-
-QColor ToColor(std::uint32_t rgb)
-{
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
 
 QString ToQString(const std::string& text)
 {
@@ -54,18 +46,14 @@ QVariant WordGridModel::data(const QModelIndex& index, int role) const
         if (column == COL_STATUS)
             return StatusLabels::RowLabel(m_rows.GetStatus(row));
         return ToQString(m_rows.GetItemText(row, column));
+    case Qt::EditRole:
+        if (column == COL_TRANSLATION)
+            return ToQString(m_rows.GetTranslation(row));
+        return {};
     case Qt::CheckStateRole:
         if (column == COL_SELECT)
             return m_rows.GetCheck(row) ? Qt::Checked : Qt::Unchecked;
         return {};
-    case Qt::BackgroundRole:
-        // The "#" column is drawn like the header; the others take the row's
-        // colour, which the alternating colouring and the search set.
-        return QBrush(ToColor(column == COL_NUMBER ? kFixedCellColour : m_rows.GetRowColour(row)));
-    case Qt::ForegroundRole:
-        // The backgrounds are fixed light colours, so the text must not follow
-        // a dark desktop theme into white.
-        return QBrush(Qt::black);
     case Qt::TextAlignmentRole:
         if (column == COL_NUMBER)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
@@ -78,26 +66,27 @@ QVariant WordGridModel::data(const QModelIndex& index, int role) const
 
 bool WordGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::CheckStateRole || index.column() != COL_SELECT)
+    if (!index.isValid())
         return false;
     const int row = TableRow(index);
-    if (!m_rows.IsCellEditable(row, COL_SELECT))
-        return false;
-    m_rows.SetCheck(row, value.toInt() == Qt::Checked);
-    emit dataChanged(index, index, {Qt::CheckStateRole});
-    return true;
+    if (role == Qt::CheckStateRole && index.column() == COL_SELECT && m_rows.IsCellEditable(row, COL_SELECT)) {
+        emit checkRequested(row, value.toInt() == Qt::Checked);
+        return true;
+    }
+    if (role == Qt::EditRole && index.column() == COL_TRANSLATION && m_rows.IsCellEditable(row, COL_TRANSLATION)) {
+        emit translationRequested(row, value.toString());
+        return true;
+    }
+    return false;
 }
 
 QVariant WordGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= WordRows::kColumnCount)
         return {};
-    switch (role) {
-    case Qt::DisplayRole: return ToQString(m_rows.GetItemText(0, section));
-    case Qt::BackgroundRole: return QBrush(ToColor(kFixedCellColour));
-    case Qt::ForegroundRole: return QBrush(Qt::black);
-    default: return {};
-    }
+    if (role == Qt::DisplayRole)
+        return ToQString(m_rows.GetItemText(0, section));
+    return {};
 }
 
 Qt::ItemFlags WordGridModel::flags(const QModelIndex& index) const
@@ -108,8 +97,11 @@ Qt::ItemFlags WordGridModel::flags(const QModelIndex& index) const
     if (index.column() == COL_NUMBER)
         return Qt::ItemIsEnabled;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == COL_SELECT && m_rows.IsCellEditable(TableRow(index), COL_SELECT))
+    const int row = TableRow(index);
+    if (index.column() == COL_SELECT && m_rows.IsCellEditable(row, COL_SELECT))
         flags |= Qt::ItemIsUserCheckable;
+    if (index.column() == COL_TRANSLATION && m_rows.IsCellEditable(row, COL_TRANSLATION))
+        flags |= Qt::ItemIsEditable;
     return flags;
 }
 

@@ -9,7 +9,10 @@ class WordRows;
 // asks for them, which keeps a refill of a whole book's vocabulary cheap: the
 // view asks for the few dozen visible rows, never for all of them.
 //
-// The only cells the user can change are the "select" check boxes.
+// The user changes two kinds of cell: the "select" check boxes and the
+// translations. The model changes neither itself: it passes each change on as
+// a request, and whoever owns the word list applies it (and can undo it), then
+// reports the new values with RowsChanged.
 class WordGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -25,10 +28,16 @@ public:
     // The rows table is about to be rebuilt or reordered as a whole.
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
-    // Backgrounds or check marks of table rows first..last changed.
+    // Texts or check marks of table rows first..last changed.
     void RowsChanged(int firstRow, int lastRow, const QList<int>& roles);
 
     static int TableRow(const QModelIndex& index) { return index.row() + 1; }
+
+signals:
+    // The user ticked or cleared a row's box (table row).
+    void checkRequested(int row, bool checked);
+    // The user typed a translation for a row (table row), as typed.
+    void translationRequested(int row, const QString& translation);
 
 private:
     WordRows& m_rows;

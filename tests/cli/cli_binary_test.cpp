@@ -249,8 +249,10 @@ TEST_F(CliWordsTest, SortOptionOrdersTheRows)
     // command line, with and without a direction.
     EXPECT_EQ(RunCli({"words", Fixture(), "--sort", "count"}).out,
               "Apple\tmela\t5\nbanana\t\t3\npear\tpera\t2\n\u00e9t\u00e9\testate\t2\nfig\tfico\t1\n");
+    // Words sort as a dictionary has them: "été" among the e's, "Apple"
+    // among the a's.
     EXPECT_EQ(RunCli({"words", Fixture(), "--sort=word:desc"}).out,
-              "\u00e9t\u00e9\testate\t2\npear\tpera\t2\nfig\tfico\t1\nbanana\t\t3\nApple\tmela\t5\n");
+              "pear\tpera\t2\nfig\tfico\t1\n\u00e9t\u00e9\testate\t2\nbanana\t\t3\nApple\tmela\t5\n");
 }
 
 TEST_F(CliWordsTest, JsonListsTheSameRowsWithNumericCounts)

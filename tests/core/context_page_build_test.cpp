@@ -256,4 +256,72 @@ TEST(ContextPageLinks, EveryEntryHasItsOwnSentenceLink)
     EXPECT_EQ(LinkAddress(page, "Translate the entire sentence", 2), "<missing>");
 }
 
+// One small text, split as a pasted text is, and a table of words: each
+// word's page lists exactly the sentences in which a case form of it stands
+// as a whole word, once each, with every such occurrence marked.
+struct WordOverTextCase {
+    const char* name;
+    std::string word;
+    std::vector<int> sentences; // the sentence numbers listed, in order
+    int marks;                  // highlighted occurrences on the whole page
+};
+
+void PrintTo(const WordOverTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ContextPageOverOneText : public ::testing::TestWithParam<WordOverTextCase> {};
+
+// The sentence numbers of a page's entries: "(n)" after each entry number.
+std::vector<int> ListedSentences(const std::string& page)
+{
+    std::vector<int> numbers;
+    for (std::size_t at = page.find("</b> ("); at != std::string::npos; at = page.find("</b> (", at + 1))
+        numbers.push_back(std::stoi(page.substr(at + 6)));
+    return numbers;
+}
+
+int Marks(const std::string& page)
+{
+    int marks = 0;
+    for (std::size_t at = page.find("<font color="); at != std::string::npos; at = page.find("<font color=", at + 1))
+        ++marks;
+    return marks;
+}
+
+TEST_P(ContextPageOverOneText, ListsExactlyTheSentencesThatHoldTheWord)
+{
+    const WordOverTextCase& c = GetParam();
+    TextSample sample;
+    sample.m_text = "El hermano no vino. Buenos d\u00edas, no es nada. USA y la usa de Usa. "
+                    "Mi casa es tu Casa. Nombre: nada. \u00c9l dijo que no, amigo";
+    sample.SplitIntoSentences();
+    ASSERT_EQ(sample.m_sentences.size(), 7u) << "six sentences and the terminator";
+    const std::string page = sample.BuildContextPage(c.word, kAllLinks, "es");
+    EXPECT_EQ(ListedSentences(page), c.sentences);
+    EXPECT_EQ(Marks(page), c.marks);
+    // One line of links under each sentence.
+    std::size_t lines = 0;
+    for (std::size_t at = page.find("Translate word"); at != std::string::npos;
+         at = page.find("Translate word", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, c.sentences.size());
+}
+
+const WordOverTextCase kWordsOverText[] = {
+    {"FirstOccurrenceInsideALongerWord", "no", {1, 2, 6}, 3},
+    {"WordAtTheVeryEndOfTheText", "amigo", {6}, 1},
+    {"AllCapitalsStoredWordInEveryCaseForm", "USA", {3}, 3},
+    {"BothCaseFormsInOneSentence", "casa", {4}, 2},
+    {"CapitalisedFirstWord", "nombre", {5}, 1},
+    {"TwoSentences", "nada", {2, 5}, 2},
+    {"AccentMakesAnotherWord", "\u00e9l", {6}, 1},
+    {"WithoutTheAccent", "el", {1}, 1},
+    {"OnlyInsideLongerWords", "herman", {}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words, ContextPageOverOneText, ::testing::ValuesIn(kWordsOverText),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -379,8 +379,10 @@ protected:
         ASSERT_TRUE(WriteBytes(m_install.filePath("browser/lv_template.html"), bytes));
     }
 
-    void ClickHtml()
+    // The HTML button, saving the report as path.
+    void ClickHtml(const QString& path)
     {
+        m_prompts.QueueFileName(path);
         m_prompts.QueueDialog([](QDialog& d) {
             auto& dialog = static_cast<CExportOptionsDlg&>(d);
             dialog.m_okButton->click();
@@ -423,31 +425,31 @@ protected:
 TEST_F(PageFolderTest, AnEmptyTemplateOpensNoReportAndLeavesNoFile)
 {
     WriteTemplate(QByteArray());
-    const QString report = UserBrowserFolder() + "/lv_report.html";
-    QFile::remove(report);
-    const QStringList before = FolderEntries(UserBrowserFolder());
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
 
-    ClickHtml();
+    ClickHtml(out.filePath("report.html"));
 
     EXPECT_TRUE(m_opened.isEmpty()) << m_opened.value(0).toString().toStdString();
-    EXPECT_FALSE(QFile::exists(report));
-    EXPECT_EQ(FolderEntries(UserBrowserFolder()), before);
+    EXPECT_TRUE(FolderEntries(out.path()).isEmpty());
     EXPECT_EQ(FolderEntries(m_install.filePath("browser")), QStringList{"lv_template.html"});
 }
 
 TEST_F(PageFolderTest, AnEmptyTemplateDoesNotReopenAnEarlierReport)
 {
     WriteTemplate("<html><body><table>[rows]</table></body></html>\n");
-    ClickHtml();
+    const QString report = Path("report.html");
+    ClickHtml(report);
     ASSERT_EQ(m_opened.size(), 1);
-    const QString report = m_opened[0].toLocalFile();
+    EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(report));
     const QByteArray earlier = ReadBytes(report);
     ASSERT_FALSE(earlier.isEmpty());
     m_opened.clear();
 
     WriteTemplate(QByteArray());
-    ClickHtml();
+    ClickHtml(report);
     EXPECT_TRUE(m_opened.isEmpty()) << "a report of the earlier export was shown as this one";
+    EXPECT_EQ(ReadBytes(report), earlier) << "the earlier report stays as it was";
 }
 
 TEST_F(PageFolderTest, AMissingPageFolderStillShowsTheContextAndTellsTheUser)
@@ -460,18 +462,19 @@ TEST_F(PageFolderTest, AMissingPageFolderStillShowsTheContextAndTellsTheUser)
     EXPECT_TRUE(m_prompts.m_messages[0].contains("word_context.html"));
 }
 
-TEST_F(PageFolderTest, AMissingPageFolderSendsTheReportBesideTheTemplate)
+TEST_F(PageFolderTest, AMissingPageFolderDoesNotStopTheReport)
 {
     BlockPageFolder();
     WriteTemplate("<html><body><table>[rows]</table></body></html>\n");
-    ClickHtml();
+    const QString report = Path("report.html");
+    ClickHtml(report);
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
     ASSERT_EQ(m_opened.size(), 1);
-    EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(m_install.filePath("browser/lv_report.html")));
-    EXPECT_TRUE(ReadBytes(m_install.filePath("browser/lv_report.html")).contains("fox"));
+    EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(report));
+    EXPECT_TRUE(ReadBytes(report).contains("fox"));
 }
 
-TEST_F(PageFolderTest, AReadOnlyPageFolderIsReportedByBothPages)
+TEST_F(PageFolderTest, AReadOnlyFolderIsReportedByBothPages)
 {
     ASSERT_TRUE(QDir().mkpath(m_pageFolder));
     m_mount = std::make_unique<TempMount>("size=64k,ro");
@@ -494,8 +497,9 @@ TEST_F(PageFolderTest, AReadOnlyPageFolderIsReportedByBothPages)
     EXPECT_TRUE(m_prompts.m_messages[0].contains("word_context.html")) << m_prompts.m_messages[0].toStdString();
     m_prompts.m_messages.clear();
 
+    // The report saved into the same read-only folder.
     WriteTemplate("<html><body><table>[rows]</table></body></html>\n");
-    ClickHtml();
+    ClickHtml(m_pageFolder + "/lv_report.html");
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_TRUE(m_prompts.m_messages[0].contains("lv_report.html")) << m_prompts.m_messages[0].toStdString();
     EXPECT_TRUE(m_opened.isEmpty());

@@ -161,7 +161,17 @@ TEST_F(LargeTextTest, EscStopsA200MegabyteImport)
 
     EXPECT_TRUE(escPosted) << "the caption never reached 3%";
     EXPECT_TRUE(cancelled);
-    EXPECT_TRUE(m_prompts.m_messages.contains("Operation Cancelled")) << m_prompts.m_messages.join(" | ").toStdString();
+    // One notice says how far the count came, and the figures agree with it.
+    ASSERT_EQ(m_prompts.m_messages.size(), 1) << m_prompts.m_messages.join(" | ").toStdString();
+    const QRegularExpressionMatch notice =
+        QRegularExpression("^Analysis cancelled: ([0-9,]+) of ([0-9,]+) sentences counted\\.$")
+            .match(m_prompts.m_messages[0]);
+    ASSERT_TRUE(notice.hasMatch()) << m_prompts.m_messages[0].toStdString();
+    const qint64 counted = QString(notice.captured(1)).remove(',').toLongLong();
+    const qint64 sentences = QString(notice.captured(2)).remove(',').toLongLong();
+    EXPECT_GT(counted, 0);
+    EXPECT_LT(counted, sentences);
+    EXPECT_EQ(static_cast<qint64>(Doc().m_list.m_pTextSample->m_sentences.size()), counted + 1);
     EXPECT_LT(Doc().m_list.GetTotal(), words);
     // What the grid shows is what the document holds, and the program goes on.
     EXPECT_EQ(View().Grid()->GetRowCount(), Doc().m_list.GetCount() + 1);

@@ -146,7 +146,7 @@ TEST_F(MarkupSafetyTest, TheWordContextPageShowsTheSampleAsText)
     ASSERT_FALSE(dom.isEmpty()) << error.toStdString();
     ExpectOnlyOurMarkup(dom);
     // Still our page: no script renamed it and no refresh replaced it.
-    EXPECT_EQ(Title(dom), "Word Context");
+    EXPECT_EQ(Title(dom), "Word Context: Tom");
     EXPECT_TRUE(dom.contains("chase each other"));
 }
 
@@ -167,6 +167,7 @@ TEST_F(MarkupSafetyTest, TheHtmlReportShowsWordsTranslationsAndTitleAsText)
         dialog.m_okButton->click();
         return dialog.result();
     });
+    m_prompts.QueueFileName(Path("report.html"));
     QPushButton* html = View().findChild<QPushButton*>("htmlButton");
     ASSERT_NE(html, nullptr);
     html->click();

@@ -3,19 +3,20 @@
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "ui/CAboutBox.h"
-#include "ui/CCreditsScroller.h"
 #include "ui/CLinkLabel.h"
 #include "ui/DialogTexts.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ TEST(AboutBox, ShowsNameVersionLinksAndTheDescription)
         web = box.m_webLink->GetLinkAddress();
         webTip = box.m_webLink->toolTip();
         contact = box.m_contactLink->GetLinkAddress();
-        credits = box.m_scroller->GetText();
+        credits = box.m_description->toPlainText();
         return int(QDialog::Accepted);
     });
     CAboutBox::ShowAbout(settings);
@@ -46,7 +47,7 @@ TEST(AboutBox, ShowsNameVersionLinksAndTheDescription)
     EXPECT_EQ(web, "http://www.example.test");
     EXPECT_EQ(webTip, web) << "an empty tooltip text shows the address";
     EXPECT_TRUE(contact.startsWith("mailto:"));
-    EXPECT_EQ(credits, QString::fromUtf8(kCreditsText));
+    EXPECT_EQ(credits, QString::fromUtf8(kCreditsText).replace("\r\n", "\n"));
 }
 
 class LinkLabel : public ::testing::Test {
@@ -72,12 +73,12 @@ protected:
 
 TEST_F(LinkLabel, AnOpenedLinkTurnsVisited)
 {
-    EXPECT_EQ(m_link.CurrentColour(), CLinkLabel::kLinkColour);
+    EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::Link));
     Click();
     ASSERT_EQ(m_opened.size(), 1u);
     EXPECT_EQ(m_opened[0], QUrl("http://www.example.test"));
     EXPECT_TRUE(m_link.IsVisited());
-    EXPECT_EQ(m_link.CurrentColour(), CLinkLabel::kVisitedColour);
+    EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::LinkVisited));
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
 }
 
@@ -90,7 +91,7 @@ TEST_F(LinkLabel, ALinkThatCannotBeOpenedSaysWhyAndStaysUnvisited)
     EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Unable to open hyperlink:\n\n"));
     EXPECT_GT(m_prompts.m_messages[0].size(), QString("Unable to open hyperlink:\n\n").size()) << "a reason follows";
     EXPECT_FALSE(m_link.IsVisited());
-    EXPECT_EQ(m_link.CurrentColour(), CLinkLabel::kLinkColour);
+    EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::Link));
 }
 
 TEST_F(LinkLabel, HoverUnderlinesInTheHoverColour)
@@ -104,7 +105,27 @@ TEST_F(LinkLabel, HoverUnderlinesInTheHoverColour)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&m_link, &leave);
     EXPECT_FALSE(m_link.font().underline());
-    EXPECT_EQ(m_link.CurrentColour(), CLinkLabel::kLinkColour);
+    EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::Link));
+}
+
+// In a dark theme the link takes the theme's link colour on the window's own
+// background: no fixed dark blue on a dark face, no box of another colour.
+TEST_F(LinkLabel, ADarkPaletteGivesALinkThatReadsOnIt)
+{
+    QPalette dark = m_link.palette();
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::Button, QColor(70, 70, 74));
+    dark.setColor(QPalette::Link, QColor(100, 160, 255));
+    m_link.setPalette(dark);
+    EXPECT_EQ(m_link.CurrentColour(), QColor(100, 160, 255));
+    const QImage image = m_link.grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, QColor(45, 45, 48).rgb() & 0xFFFFFF) << "the window's background";
+    EXPECT_FALSE(colours.contains(QColor(70, 70, 74).rgb() & 0xFFFFFF)) << "no button face behind the text";
+    EXPECT_TRUE(colours.contains(QColor(100, 160, 255).rgb() & 0xFFFFFF)) << "the text in the theme's link colour";
 }
 
 TEST(LinkLabelAddress, EmptyAddressOrTextTakeTheOther)
@@ -118,171 +139,30 @@ TEST(LinkLabelAddress, EmptyAddressOrTextTakeTheOther)
     EXPECT_EQ(fromAddress.toolTip(), "Write to us");
 }
 
-void Wheel(CCreditsScroller& scroller, int delta)
+// The description is longer than its box: a scroll bar shows, and the keys
+// reach its end, so no line stays cut off.
+TEST(AboutBox, TheDescriptionScrollsToItsLastLine)
 {
-    const QPointF at(10, 10);
-    QWheelEvent event(at, scroller.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&scroller, &event);
-}
-
-// A scroller of a known size whose text is several boxes tall.
-class CreditsScroller : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QString text;
-        for (int i = 1; i <= 30; ++i)
-            text += QStringLiteral("Line %1\n").arg(i);
-        m_scroller.resize(200, 60);
-        m_scroller.SetText(text);
-        m_scroller.show();
-        ASSERT_GT(m_scroller.GetTextHeight(), 3 * m_scroller.height());
-    }
-
-    // Ticks until the scroller pauses (or the limit runs out); returns how
-    // many ticks moved it.
-    int TicksToPause(int limit = 100000)
-    {
-        int moved = 0;
-        while (!m_scroller.IsPaused() && moved < limit) {
-            m_scroller.OnScrollTick();
-            ++moved;
-        }
-        return moved;
-    }
-
-    CCreditsScroller m_scroller;
-};
-
-TEST_F(CreditsScroller, StartsPausedAtTheTopWithBothTimersRunning)
-{
-    EXPECT_TRUE(m_scroller.IsPaused());
-    EXPECT_EQ(m_scroller.GetOffset(), 0);
-    EXPECT_TRUE(m_scroller.ScrollTimer().isActive());
-    EXPECT_TRUE(m_scroller.PauseTimer().isActive());
-    m_scroller.OnScrollTick();
-    EXPECT_EQ(m_scroller.GetOffset(), 0) << "nothing moves while paused";
-
-    m_scroller.OnPauseEnd();
-    EXPECT_FALSE(m_scroller.PauseTimer().isActive());
-    m_scroller.OnScrollTick();
-    EXPECT_EQ(m_scroller.GetOffset(), -1);
-}
-
-// A text taller than the box holds once with its bottom at the bottom of the
-// box and once with its top at the top, and wraps round in between.
-TEST_F(CreditsScroller, ATallTextPausesTwicePerPass)
-{
-    QSignalSpy wrapped(&m_scroller, &CCreditsScroller::wrapped);
-    const int h = m_scroller.height();
-    const int t = m_scroller.GetTextHeight();
-
-    m_scroller.OnPauseEnd();
-    EXPECT_EQ(TicksToPause(), t - h);
-    EXPECT_EQ(m_scroller.GetOffset(), h - t) << "bottom at the bottom";
-    EXPECT_EQ(wrapped.count(), 0);
-
-    m_scroller.OnPauseEnd();
-    // Out at the top (h more ticks, and one past), then in from below to the top.
-    EXPECT_EQ(TicksToPause(), h + 1 + h);
-    EXPECT_EQ(m_scroller.GetOffset(), 0);
-    EXPECT_EQ(wrapped.count(), 1);
-}
-
-TEST(CreditsScrollerShort, AShortTextPausesOnlyAtTheTop)
-{
-    CCreditsScroller scroller;
-    scroller.resize(200, 200);
-    scroller.SetText("One line");
-    scroller.show();
-    const int h = scroller.height();
-    const int t = scroller.GetTextHeight();
-    ASSERT_LT(t, h);
-
-    scroller.OnPauseEnd();
-    int ticks = 0;
-    while (!scroller.IsPaused() && ticks < 10000) {
-        scroller.OnScrollTick();
-        ++ticks;
-    }
-    EXPECT_EQ(ticks, t + 1 + h);
-    EXPECT_EQ(scroller.GetOffset(), 0);
-}
-
-TEST_F(CreditsScroller, PageDownMovesOneBoxAndHoldsThere)
-{
-    // In a window with another field, to see the click take the keyboard.
-    QWidget window;
-    auto* other = new QLineEdit(&window);
-    auto* scroller = new CCreditsScroller(&window);
-    scroller->setGeometry(0, 30, m_scroller.width(), m_scroller.height());
-    scroller->SetText(m_scroller.GetText());
-    other->setFocus();
-    window.show();
-    const int h = scroller->height();
-
-    scroller->OnPauseEnd();
-    scroller->OnScrollTick();
-    ASSERT_FALSE(scroller->IsPaused());
-
-    QTest::mouseClick(scroller, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(window.focusWidget(), scroller) << "a click gives it the keyboard";
-    QTest::keyClick(scroller, Qt::Key_PageDown);
-
-    EXPECT_EQ(scroller->GetOffset(), -1 - h);
-    EXPECT_TRUE(scroller->IsPaused());
-    EXPECT_TRUE(scroller->PauseTimer().isActive());
-    EXPECT_EQ(scroller->PauseTimer().interval(), 1000);
-    scroller->OnScrollTick();
-    EXPECT_EQ(scroller->GetOffset(), -1 - h) << "held until the pause ends";
-
-    scroller->OnPauseEnd();
-    scroller->OnScrollTick();
-    EXPECT_EQ(scroller->GetOffset(), -2 - h);
-}
-
-TEST_F(CreditsScroller, ManualMovesStayWithinTheText)
-{
-    const int h = m_scroller.height();
-    const int lowest = h - m_scroller.GetTextHeight();
-    enum Kind { Key, WheelBy };
-    struct Step {
-        Kind kind;
-        int value;
-    };
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-        int offset;
-    };
-    const std::vector<Case> cases = {
-        {"Down", {{Key, Qt::Key_Down}}, -8},
-        {"DownDownUp", {{Key, Qt::Key_Down}, {Key, Qt::Key_Down}, {Key, Qt::Key_Up}}, -8},
-        {"UpAtTheTop", {{Key, Qt::Key_Up}}, 0},
-        {"PageDownPageUp", {{Key, Qt::Key_PageDown}, {Key, Qt::Key_PageUp}}, 0},
-        {"PageUpAtTheTop", {{Key, Qt::Key_PageUp}}, 0},
-        {"WheelOneNotchForward", {{WheelBy, -120}}, -16},
-        {"WheelTwoNotchesForward", {{WheelBy, -240}}, -24},
-        {"WheelSmallDeltaForward", {{WheelBy, -30}}, -8},
-        {"WheelBack", {{Key, Qt::Key_PageDown}, {WheelBy, 120}}, -h + 16},
-        {"PastTheEnd", std::vector<Step>(40, {Key, Qt::Key_PageDown}), lowest},
-    };
-    for (const Case& c : cases) {
-        CCreditsScroller scroller;
-        scroller.resize(m_scroller.size());
-        scroller.SetText(m_scroller.GetText());
-        scroller.show();
-        for (const Step& s : c.steps) {
-            if (s.kind == Key) {
-                QTest::keyClick(&scroller, static_cast<Qt::Key>(s.value));
-            } else {
-                Wheel(scroller, s.value);
-            }
-        }
-        EXPECT_EQ(scroller.GetOffset(), c.offset) << c.name;
-        EXPECT_TRUE(scroller.IsPaused()) << c.name << ": every manual move pauses";
-    }
+    AppSettings settings;
+    ScriptedPromptService prompts;
+    bool scrollBarShown = false;
+    bool reachedTheEnd = false;
+    prompts.QueueDialog([&](QDialog& d) {
+        auto& box = static_cast<CAboutBox&>(d);
+        box.resize(box.minimumSizeHint());
+        box.show();
+        if (!QTest::qWaitForWindowExposed(&box))
+            return int(QDialog::Rejected);
+        QScrollBar* bar = box.m_description->verticalScrollBar();
+        scrollBarShown = bar->isVisible() && bar->maximum() > 0;
+        box.m_description->setFocus();
+        QTest::keyClick(box.m_description, Qt::Key_End);
+        reachedTheEnd = bar->value() == bar->maximum();
+        return int(QDialog::Accepted);
+    });
+    CAboutBox::ShowAbout(settings);
+    EXPECT_TRUE(scrollBarShown);
+    EXPECT_TRUE(reachedTheEnd);
 }
 
 } // namespace

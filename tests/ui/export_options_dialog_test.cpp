@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,9 @@ TEST(ExportOptionsDialog, FirstRunShowsTheDefaults)
     EXPECT_EQ(ShownFor(settings), (Shown{true, "1000", false, "100", false, "1", true}));
     CExportOptionsDlg dlg(settings);
     EXPECT_EQ(dlg.windowTitle(), "Export options");
-    EXPECT_EQ(dlg.focusWidget(), dlg.m_okButton);
+    EXPECT_EQ(dlg.focusWidget(), dlg.m_maxEntriesCheck) << "the first row first";
+    EXPECT_TRUE(dlg.m_okButton->isDefault());
+    EXPECT_EQ(dlg.m_openReportCheck, nullptr) << "only the HTML report asks about opening";
 }
 
 struct RoundTripCase {
@@ -194,31 +197,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportOptionsRoundTrip,
                                            -1,
                                            true,
                                            {false, "1000", false, "100", false, "1", true}},
-                             // A limit switched on with 0 or a negative number is stored as
-                             // typed and reads back as off.
-                             RoundTripCase{"MaximumTickedWithZero",
-                                           Edits().MaxOn(true).Max("0"),
+                             // A limit switched off keeps its number, 0 included.
+                             RoundTripCase{"MaximumUntickedWithZero",
+                                           Edits().MaxOn(false).Max("0"),
                                            1000,
                                            0,
                                            -1,
                                            true,
                                            {true, "1000", false, "0", false, "1", true}},
-                             RoundTripCase{"MaximumTickedWithMinus5",
-                                           Edits().MaxOn(true).Max("-5"),
+                             RoundTripCase{"MinimumUntickedWith7",
+                                           Edits().MinOn(false).Min("7"),
                                            1000,
-                                           -5,
-                                           -1,
+                                           -100,
+                                           -7,
                                            true,
-                                           {true, "1000", false, "5", false, "1", true}},
-                             // Switched off with a negative number: it must stay off, not come
-                             // back as a limit of 5 that the exports would apply.
-                             RoundTripCase{"MaximumUntickedWithMinus5",
-                                           Edits().MaxOn(false).Max("-5"),
-                                           1000,
-                                           -5,
-                                           -1,
-                                           true,
-                                           {true, "1000", false, "5", false, "1", true}},
+                                           {true, "1000", false, "100", false, "7", true}},
                              RoundTripCase{"BlanksAndPlusSign",
                                            Edits().Entries("  +7\t"),
                                            7,
@@ -233,14 +226,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportOptionsRoundTrip,
                                            -1,
                                            true,
                                            {true, "1000", true, "2147483647", false, "1", true}},
-                             // Its magnitude does not fit, so it reads back as the largest one.
-                             RoundTripCase{"SmallestNumberTicked",
-                                           Edits().MaxOn(true).Max("-2147483648"),
-                                           1000,
-                                           kMin32,
-                                           -1,
-                                           true,
-                                           {true, "1000", false, "2147483647", false, "1", true}},
                              RoundTripCase{"TranslationUnticked",
                                            Edits().Translation(false),
                                            1000,
@@ -271,13 +256,14 @@ struct BadFieldCase {
     const char* name;
     Edits edits;
     QLineEdit* CExportOptionsDlg::*focused;
+    QString message;
 };
 
 class ExportOptionsBadField : public ::testing::TestWithParam<BadFieldCase> {};
 
-// OK with a field that holds no whole number keeps the dialog open with the
-// integer message and the focus on the first bad field in reading order
-// (maximum, minimum, then entries); once mended, OK goes through.
+// OK with a field that holds no number the dialog can keep leaves the dialog
+// open with a message that names the field, the focus on the first such field
+// from the top and its text as typed, selected; once mended, OK goes through.
 TEST_P(ExportOptionsBadField, KeepsTheDialogOpenOnTheFirstBadField)
 {
     const BadFieldCase& c = GetParam();
@@ -286,18 +272,20 @@ TEST_P(ExportOptionsBadField, KeepsTheDialogOpenOnTheFirstBadField)
     bool stayedOpen = false;
     bool focusOnBadField = false;
     bool badTextSelected = false;
+    QString keptText;
     prompts.QueueDialog([&](QDialog& d) {
         auto& dlg = static_cast<CExportOptionsDlg&>(d);
         dlg.show();
         Apply(dlg, c.edits);
-        dlg.m_okButton->click();
         QLineEdit* bad = dlg.*c.focused;
+        const QString typed = bad->text();
+        dlg.m_okButton->click();
         stayedOpen = dlg.isVisible() && dlg.result() != QDialog::Accepted;
         focusOnBadField = dlg.focusWidget() == bad;
         badTextSelected = bad->selectedText() == bad->text();
+        keptText = bad->text() == typed ? typed : QStringLiteral("<changed>");
         for (QLineEdit* edit : {dlg.m_maxCountEdit, dlg.m_minCountEdit, dlg.m_maxEntriesEdit})
-            if (!CExportOptionsDlg::ParseInteger(edit->text()))
-                edit->setText("3");
+            edit->setText("3");
         dlg.m_okButton->click();
         return dlg.result();
     });
@@ -306,18 +294,75 @@ TEST_P(ExportOptionsBadField, KeepsTheDialogOpenOnTheFirstBadField)
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(focusOnBadField);
     EXPECT_TRUE(badTextSelected);
-    EXPECT_EQ(prompts.m_messages, QStringList{"Please enter an integer."});
+    EXPECT_NE(keptText, "<changed>");
+    EXPECT_EQ(prompts.m_messages, QStringList{c.message});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportOptionsBadField,
     ::testing::Values(
-        BadFieldCase{"LettersInMaximum", Edits().Max("ten"), &CExportOptionsDlg::m_maxCountEdit},
-        BadFieldCase{"EmptyMinimum", Edits().Min(""), &CExportOptionsDlg::m_minCountEdit},
-        // Entries comes first on the screen but last in reading order.
-        BadFieldCase{"MinimumBeforeEntries", Edits().Min("1x").Entries("lots"), &CExportOptionsDlg::m_minCountEdit},
-        BadFieldCase{"TooLargeForEntries", Edits().Entries("2147483648"), &CExportOptionsDlg::m_maxEntriesEdit}),
+        BadFieldCase{"LettersInMaximum", Edits().Max("ten"), &CExportOptionsDlg::m_maxCountEdit,
+                     "Maximum count: please enter a whole number."},
+        BadFieldCase{"EmptyMinimum", Edits().Min(""), &CExportOptionsDlg::m_minCountEdit,
+                     "Minimum count: please enter a whole number."},
+        // The fields are checked as they stand, top to bottom.
+        BadFieldCase{"EntriesBeforeMinimum", Edits().Min("1x").Entries("lots"), &CExportOptionsDlg::m_maxEntriesEdit,
+                     "Maximum number of entries: please enter a whole number."},
+        BadFieldCase{"TooLargeForEntries", Edits().Entries("2147483648"), &CExportOptionsDlg::m_maxEntriesEdit,
+                     "Maximum number of entries: please enter a whole number."},
+        BadFieldCase{"NegativeMaximumTicked", Edits().MaxOn(true).Max("-5"), &CExportOptionsDlg::m_maxCountEdit,
+                     "Maximum count: a count cannot be negative. Please enter 0 or more."},
+        BadFieldCase{"NegativeMaximumUnticked", Edits().MaxOn(false).Max("-5"), &CExportOptionsDlg::m_maxCountEdit,
+                     "Maximum count: a count cannot be negative. Please enter 0 or more."},
+        BadFieldCase{"SmallestNumber", Edits().MinOn(true).Min("-2147483648"), &CExportOptionsDlg::m_minCountEdit,
+                     "Minimum count: a count cannot be negative. Please enter 0 or more."},
+        BadFieldCase{"ZeroInATickedLimit", Edits().MaxOn(true).Max("0"), &CExportOptionsDlg::m_maxCountEdit,
+                     "Maximum count: a limit that is switched on must be at least 1. Enter a larger number, or untick "
+                     "the limit to switch it off."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Typed key by key, a field takes only what can become a whole number: the
+// letters do not go in, a minus sign does and stays as typed.
+TEST(ExportOptionsDialog, TheFieldsTakeOnlyWholeNumbersAsTheyAreTyped)
+{
+    const AppSettings settings;
+    CExportOptionsDlg dlg(settings);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"12ab3", "123"}, Case{"-5x", "-5"}, Case{"+7", "+7"}, Case{"4.5", "45"},
+                          Case{"99999999999", "999999999"}}) {
+        dlg.m_maxCountEdit->clear();
+        dlg.m_maxCountEdit->setFocus();
+        QTest::keyClicks(dlg.m_maxCountEdit, c.typed);
+        EXPECT_EQ(dlg.m_maxCountEdit->text().toStdString(), c.shown) << c.typed;
+    }
+}
+
+TEST(ExportOptionsDialog, TheReportsDialogAsksWhetherToOpenTheReport)
+{
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        AppSettings settings;
+        ScriptedPromptService prompts;
+        bool shownTicked = false;
+        prompts.QueueDialog([&](QDialog& d) {
+            auto& dlg = static_cast<CExportOptionsDlg&>(d);
+            shownTicked = dlg.m_openReportCheck && dlg.m_openReportCheck->isChecked();
+            if (dlg.m_openReportCheck)
+                dlg.m_openReportCheck->setChecked(open);
+            dlg.m_okButton->click();
+            return dlg.result();
+        });
+        ASSERT_TRUE(CExportOptionsDlg::RunExportOptions(nullptr, settings, CExportOptionsDlg::Purpose::HtmlReport));
+        EXPECT_TRUE(shownTicked) << "a report opens unless the user says otherwise";
+        EXPECT_EQ(settings.IsFlagSet(AppSettings::kFlagKeepReportClosed), !open);
+        EXPECT_TRUE(settings.IsFlagSet(AppSettings::kFlagIncludeTranslation));
+    }
+}
 
 TEST(ExportOptionsDialog, ParsesWholeNumbersOnly)
 {
@@ -354,20 +399,21 @@ TEST(ExportOptionsDialog, ParsesWholeNumbersOnly)
         EXPECT_EQ(CExportOptionsDlg::ParseInteger(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
 }
 
-TEST(ExportOptionsDialog, TabOrderRunsFromTheButtonsThroughTheRows)
+TEST(ExportOptionsDialog, TabOrderRunsDownTheRowsThenToTheButtons)
 {
     const AppSettings settings;
-    CExportOptionsDlg dlg(settings);
-    const std::vector<QWidget*> expected = {dlg.m_okButton,        dlg.m_cancelButton,   dlg.m_maxCountCheck,
-                                            dlg.m_minCountCheck,   dlg.m_maxCountEdit,   dlg.m_minCountEdit,
-                                            dlg.m_maxEntriesCheck, dlg.m_maxEntriesEdit, dlg.m_includeTranslationCheck};
+    CExportOptionsDlg dlg(settings, nullptr, CExportOptionsDlg::Purpose::HtmlReport);
+    const std::vector<QWidget*> expected = {
+        dlg.m_maxEntriesCheck, dlg.m_maxEntriesEdit, dlg.m_maxCountCheck,           dlg.m_maxCountEdit,
+        dlg.m_minCountCheck,   dlg.m_minCountEdit,   dlg.m_includeTranslationCheck, dlg.m_openReportCheck,
+        dlg.m_okButton,        dlg.m_cancelButton};
     std::vector<QWidget*> order;
-    QWidget* w = dlg.m_okButton;
+    QWidget* w = dlg.m_maxEntriesCheck;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             order.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != dlg.m_okButton);
+    } while (w != dlg.m_maxEntriesCheck);
     EXPECT_EQ(order, expected);
 }
 

@@ -1,6 +1,7 @@
 // The text sample viewer and the prompt service's dialogs, built but never
 // shown.
 #include "ScriptedPromptService.h"
+#include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "ui/CTextSampleDlg.h"
 
@@ -58,7 +59,6 @@ TEST(TextSampleDlgTest, LongLinesScrollInsteadOfWrapping)
     CTextSampleDlg dialog;
     dialog.SetText(QString(5000, QLatin1Char('w')));
     EXPECT_EQ(dialog.Editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_FALSE(dialog.Editor()->isReadOnly());
     EXPECT_EQ(dialog.Editor()->document()->blockCount(), 1);
 }
 
@@ -76,42 +76,48 @@ TEST(TextSampleDlgTest, IsAResizableWindowWithADefaultOk)
     EXPECT_GE(dialog.height(), 200);
 }
 
-TEST(TextSampleDlgTest, EnterInTheTextClosesTheViewerAndCtrlEnterBreaksTheLine)
+TEST(TextSampleDlgTest, EnterInTheTextClosesTheViewer)
 {
     struct KeyCase {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        bool closes;
     };
-    const KeyCase cases[] = {{"Return", Qt::Key_Return, Qt::NoModifier, true},
-                             {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
-                             {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false}};
+    const KeyCase cases[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                             {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                             {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier}};
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         CTextSampleDlg dialog;
         dialog.SetText("one line");
         dialog.show();
         QTest::keyClick(dialog.Editor(), c.key, c.modifiers);
-        EXPECT_EQ(dialog.result(), c.closes ? QDialog::Accepted : QDialog::Rejected);
-        EXPECT_EQ(dialog.isVisible(), !c.closes);
-        EXPECT_EQ(dialog.Editor()->document()->blockCount(), c.closes ? 1 : 2);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.Editor()->document()->blockCount(), 1);
     }
 }
 
-TEST(TextSampleDlgTest, TypingChangesNothingUnlessClosedWithOk)
+// The viewer shows the text as the analysis reads it: typing, pasting and
+// deleting change nothing, while selecting and copying still work.
+TEST(TextSampleDlgTest, TheTextCanBeCopiedButNotChanged)
 {
-    ScriptedPromptService prompts;
     CTextSampleDlg dialog;
-    dialog.SetText("sample");
-    prompts.QueueDialog([](QDialog& shown) {
-        static_cast<CTextSampleDlg&>(shown).Editor()->setPlainText("typed over");
-        shown.reject(); // Esc
-        return static_cast<int>(QDialog::Rejected);
-    });
-    PromptService::Current().RunModal(dialog);
-    EXPECT_EQ(dialog.Text(), "sample");
-    EXPECT_EQ(prompts.m_modalDialogs, QStringList{"CTextSampleDlg"});
+    dialog.SetText("sample text");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QPlainTextEdit* editor = dialog.Editor();
+    editor->setFocus();
+    EXPECT_TRUE(editor->isReadOnly());
+    SetClipboardText("pasted");
+    QTest::keyClicks(editor, "typed");
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), "sample text");
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ClipboardText(), "sample text");
+    EXPECT_EQ(dialog.Text(), "sample text");
 }
 
 // --- the real prompt dialogs, as built -------------------------------------------

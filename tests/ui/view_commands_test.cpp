@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -198,13 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"SelectBelowNothingSelected", "selectBelowButton", 1, 0, {0, 1, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ViewCommandsTest, SelectBelowChangesNothingAfterASortClearedTheSelection)
+TEST_F(ViewCommandsTest, SelectBelowStartsAtTheSelectedWordWhereverASortPutIt)
 {
-    Fill(NumberedWords(5));
-    Grid().SelectRow(2);
-    Grid().HeaderClick(COL_WORD);
+    Fill(NumberedWords(5));        // counts 1..5
+    Grid().GoToRow(2);             // w1001
+    Grid().HeaderClick(COL_COUNT); // w1004 w1003 w1002 w1001 w1000
+    ASSERT_EQ(Grid().Rows().GetWord(Grid().GetSelectedRow()), "w1001");
     Click("selectBelowButton");
-    EXPECT_EQ(Marks(), std::vector<bool>(5, false));
+    EXPECT_EQ(Marks(), (std::vector<bool>{0, 0, 0, 1, 1}));
 }
 
 // --- Delete selected ---------------------------------------------------------
@@ -335,8 +337,8 @@ TEST_F(ViewCommandsTest, TheMenuHoldsTheViewsCommandsAndTheFramesEntries)
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(menu->title().toStdString(), "Main View");
     EXPECT_EQ(texts.join('|').toStdString(),
-              "Show word context|Show word details|-|Mark &Known|Mark &Learning|&Ignore|&Reset to New|-|Delete|-|&Help|"
-              "Help &Topics|&About Lexivore");
+              "Show word context|Show word details|Edit translation|Tick or untick|Copy|-|Mark &Known|Mark "
+              "&Learning|&Ignore|&Reset to New|-|Delete|-|&Help|Help &Topics|&About Lexivore");
 
     QSignalSpy help(m_view.get(), &CLexivoreView::helpRequested);
     QSignalSpy topics(m_view.get(), &CLexivoreView::helpTopicsRequested);
@@ -404,20 +406,16 @@ TEST_F(ViewCommandsTest, AMenuAwayFromTheRowsClearsTheSelectionAndItsCommandsDoN
         QPoint point;
         bool keyboard;
     };
-    for (const Request& r :
-         {Request{"below the rows", belowRows, false}, Request{"on the band", m_view->mapToGlobal(QPoint(5, 5)), false},
-          Request{"keyboard", QPoint(-1, -1), true}}) {
+    for (const Request& r : {Request{"below the rows", belowRows, false},
+                             Request{"on the band", m_view->mapToGlobal(QPoint(5, 5)), false}}) {
         SCOPED_TRACE(r.name);
         Grid().SelectRow(2);
         QPoint at;
         std::unique_ptr<QMenu> menu = m_view->PrepareContextMenu(r.point, r.keyboard, &at);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(Grid().GetSelectedRow(), Grid().GetRowCount());
-        if (r.keyboard) {
-            const QPoint topLeft = m_view->mapToGlobal(QPoint(0, 0));
-            EXPECT_EQ(at, QPoint(topLeft.x() + m_view->width() / 2, topLeft.y() + m_view->height() / 2));
-        }
-        for (const char* command : {"Show word context", "Show word details", "Delete"})
+        for (const char* command :
+             {"Show word context", "Show word details", "Edit translation", "Tick or untick", "Copy", "Delete"})
             MenuAction(*menu, command)->trigger();
         EXPECT_TRUE(m_prompts.m_messages.isEmpty());
         EXPECT_TRUE(m_prompts.m_modalDialogs.isEmpty());
@@ -433,7 +431,7 @@ TEST_F(ViewCommandsTest, ShowWordContextRunsTheContextDialogForTheSelectedWord)
     std::unique_ptr<QMenu> menu = m_view->PrepareContextMenu(RowPoint(2), false, &at);
     ASSERT_NE(menu, nullptr);
     MenuAction(*menu, "Show word context")->trigger();
-    EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"Word Context"});
+    EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"Word Context \u2014 house"}) << "the title names the word";
     EXPECT_FALSE(m_document.IsModified());
 }
 
@@ -469,13 +467,10 @@ TEST_P(DetailsTest, DoubleClickAppliesTheDialogsAnswer)
     if (c.present) {
         EXPECT_EQ(m_document.m_list.m_words.Find("house")->m_translation, c.translation);
     }
-    if (c.modified) {
-        EXPECT_EQ(Marks(), std::vector<bool>(m_document.m_list.GetCount(), false)) << "the grid was refreshed";
-        if (c.present) {
-            EXPECT_EQ(Grid().Rows().GetItemText(2, COL_TRANSLATION), c.translation);
-        }
-    } else {
-        EXPECT_EQ(Marks(), (std::vector<bool>{1, 0, 1})) << "the grid was left as it was";
+    // The other words keep their marks.
+    EXPECT_EQ(Marks(), c.present ? (std::vector<bool>{1, 0, 1}) : (std::vector<bool>{1, 1}));
+    if (c.present) {
+        EXPECT_EQ(Grid().Rows().GetItemText(2, COL_TRANSLATION), c.translation);
     }
 }
 
@@ -497,11 +492,12 @@ TEST_F(ViewCommandsTest, ADoubleClickOnTheHeaderOpensNothing)
     EXPECT_TRUE(m_prompts.m_modalDialogs.isEmpty());
 }
 
-TEST_F(ViewCommandsTest, TheDetailsShowTheFrequencyPerTenThousandDistinctWords)
+TEST_F(ViewCommandsTest, TheDetailsShowTheFrequencyPerTenThousandRunningWords)
 {
     std::vector<std::string> words = NumberedWords(200);
     Fill(words);
-    // The fifth word has count 5 in a list of 200 distinct words.
+    // The fifth word has count 5 in a text of 1 + 2 + ... + 200 = 20100 words.
+    ASSERT_EQ(m_document.m_list.GetTotal(), 20100);
     QString frequency;
     QString count;
     m_prompts.QueueDialog([&](QDialog& d) {
@@ -512,7 +508,7 @@ TEST_F(ViewCommandsTest, TheDetailsShowTheFrequencyPerTenThousandDistinctWords)
     });
     m_view->EditWordDetails(Grid().Rows().FindWord(words[4]));
     EXPECT_EQ(count.toStdString(), "5");
-    EXPECT_EQ(frequency.toStdString(), "250");
+    EXPECT_EQ(frequency, QLocale().toString(2.49, 'f', 2));
 }
 
 TEST_F(ViewCommandsTest, TheDetailsViewContextOpensTheContextDialog)
@@ -527,7 +523,7 @@ TEST_F(ViewCommandsTest, TheDetailsViewContextOpensTheContextDialog)
     });
     m_prompts.QueueDialog([](QDialog&) { return int(QDialog::Accepted); });
     m_view->EditWordDetails(2);
-    EXPECT_EQ(m_prompts.m_modalDialogs, (QStringList{"Word Details", "Word Context"}));
+    EXPECT_EQ(m_prompts.m_modalDialogs, (QStringList{"Word Details", "Word Context \u2014 house"}));
 }
 
 // --- the export buttons --------------------------------------------------------
@@ -589,10 +585,19 @@ TEST_F(ViewCommandsTest, TheHtmlButtonWritesTheReportFromTheGridAndOpensIt)
     m_settings.m_installFolder = install.path().toStdString();
     m_settings.m_webSiteHost = "example.org";
 
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    m_settings.m_lastExportDir = out.path().toStdString();
+    const QString report = out.filePath("words.html");
     QueueOptions(true);
+    m_prompts.QueueFileName(report);
     Click("htmlButton");
 
-    const QString report = UserBrowserFolder() + "/lv_report.html";
+    // The save dialog offers the document's name in the last export folder.
+    ASSERT_EQ(m_prompts.m_dialogs.size(), 1);
+    EXPECT_EQ(m_prompts.m_dialogs[0].toStdString(),
+              "save: HTML pages (*.html *.htm) " + out.filePath("Untitled.html").toStdString());
+    EXPECT_EQ(m_prompts.m_confirmOverwrite, std::vector<bool>{true});
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(report));
     QFile written(report);
@@ -615,6 +620,7 @@ TEST_F(ViewCommandsTest, AMissingTemplateIsReportedAndNothingIsOpened)
     ASSERT_TRUE(install.isValid());
     m_settings.m_installFolder = install.path().toStdString();
     QueueOptions(true);
+    m_prompts.QueueFileName(install.filePath("report.html"));
     Click("htmlButton");
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Could not open file "));
@@ -634,8 +640,9 @@ TEST_F(ViewCommandsTest, TheRecallioButtonWritesTheQuizListAndRemembersItsFolder
     Click("recallioButton");
 
     ASSERT_EQ(m_prompts.m_dialogs.size(), 1);
-    // Opened inside the folder, with no file name filled in.
-    EXPECT_EQ(m_prompts.m_dialogs[0].toStdString(), "save: Recallio files (*.fly) " + out.path().toStdString() + "/");
+    // Opened inside the folder, with the document's name filled in.
+    EXPECT_EQ(m_prompts.m_dialogs[0].toStdString(),
+              "save: Recallio files (*.fly) " + out.filePath("Untitled.fly").toStdString());
     EXPECT_EQ(m_prompts.m_confirmOverwrite, std::vector<bool>{true});
     EXPECT_EQ(m_prompts.m_suffixes, QStringList{"fly"});
     QFile file(out.path() + "/verbs.fly");

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +164,8 @@ TEST_F(ViewTest, TheControlsAreGroupedAndTabbedInTheFormsOrder)
                                "newButton",
                                "searchEdit",
                                "goButton",
+                               "untranslatedCheck",
+                               "minimumCountSpin",
                                "distinctWordsEdit",
                                "totalWordsEdit",
                                "sentencesEdit",
@@ -184,8 +188,9 @@ TEST_F(ViewTest, TheControlsAreGroupedAndTabbedInTheFormsOrder)
     QStringList chain;
     QWidget* w = Button("pasteButton");
     while (w && chain.size() < order.size()) {
-        // An editable combo box passes the focus to its own line edit.
-        if (!w->objectName().isEmpty())
+        // An editable combo box or a spin box passes the focus to its own
+        // line edit.
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
             chain << w->objectName();
         do
             w = w->nextInFocusChain();
@@ -194,7 +199,10 @@ TEST_F(ViewTest, TheControlsAreGroupedAndTabbedInTheFormsOrder)
     EXPECT_EQ(chain.join(' ').toStdString(), order.join(' ').toStdString());
 }
 
-// Larger fonts make the band grow instead of cutting captions off.
+// Larger fonts make the band grow instead of cutting captions off: its boxes
+// flow onto more lines, and when those would leave the grid less than a few
+// rows the band scrolls, so every control stays reachable and the grid keeps
+// room.
 class ViewFontTest : public ViewTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ViewFontTest, NoControlIsSmallerThanItNeeds)
@@ -205,20 +213,31 @@ TEST_P(ViewFontTest, NoControlIsSmallerThanItNeeds)
     m_view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     QCoreApplication::processEvents();
-    for (QWidget* w : m_view->findChildren<QWidget*>()) {
+    auto* area = m_view->findChild<QScrollArea*>("bandArea");
+    ASSERT_NE(area, nullptr);
+    QWidget* band = area->widget();
+    for (QWidget* w : band->findChildren<QWidget*>()) {
         if (!qobject_cast<QPushButton*>(w) && !qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) &&
             !qobject_cast<QGroupBox*>(w))
             continue;
-        if (!w->isVisible() || (w->parentWidget() != m_view.get() && !qobject_cast<QGroupBox*>(w->parentWidget())))
+        if (!w->isVisible() || w->objectName().startsWith("qt_"))
             continue;
         const QSize need = w->minimumSizeHint();
         EXPECT_GE(w->width(), need.width()) << w->metaObject()->className() << " " << w->objectName().toStdString();
         EXPECT_GE(w->height(), need.height()) << w->metaObject()->className() << " " << w->objectName().toStdString();
-        // Inside the view, above the grid.
-        const QRect inView(w->mapTo(m_view.get(), QPoint(0, 0)), w->size());
-        EXPECT_TRUE(m_view->rect().contains(inView)) << w->objectName().toStdString();
-        EXPECT_LE(inView.bottom(), m_view->Grid()->geometry().top());
+        // Inside the band, and no wider than the view.
+        const QRect inBand(w->mapTo(band, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(band->rect().contains(inBand)) << w->objectName().toStdString();
+        EXPECT_LE(inBand.right(), m_view->width()) << w->objectName().toStdString();
     }
+    // The band shows whole or scrolls; the grid comes below it, with room
+    // for its header and six rows, or three fifths of the view.
+    if (area->height() < band->height()) {
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    }
+    EXPECT_GE(m_view->Grid()->geometry().top(), area->geometry().bottom());
+    const int rows = m_view->Grid()->RowHeight() * CLexivoreView::kGridRowsKept;
+    EXPECT_GE(m_view->Grid()->height(), std::min(rows, m_view->height() * 3 / 5 - 10));
     // The grid keeps its margins.
     const QRect grid = m_view->Grid()->geometry();
     EXPECT_EQ(grid.left(), 5);
@@ -333,7 +352,9 @@ TEST_F(ViewTest, ACancelledExtractionShowsTheWordsOfTheFirstSentence)
     int reported = 0;
     m_view->m_progressFactory = [&reported] { return std::make_unique<CancellingProgress>(&reported); };
     Paste(QString::fromLatin1(kSample));
-    EXPECT_EQ(reported, 1);
+    // One notice, with the figures, instead of the display's own.
+    EXPECT_EQ(reported, 0);
+    EXPECT_EQ(m_prompts.m_messages, QStringList{"Analysis cancelled: 1 of 3 sentences counted."});
     ExpectAnalysed(true);
     // "The quick brown fox jumps over the lazy dog near the river bank."
     const std::vector<std::string> first = {"the",  "quick", "brown", "fox",   "jumps", "over",
@@ -342,8 +363,11 @@ TEST_F(ViewTest, ACancelledExtractionShowsTheWordsOfTheFirstSentence)
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(Word(static_cast<int>(i) + 1), first[i]);
     EXPECT_EQ(RowOf("sleeps"), -1);
+    // Every figure describes what was kept: the first sentence (and the
+    // terminator the sentence figure always counts).
     EXPECT_EQ(Edit("distinctWordsEdit")->text(), QString::number(first.size()));
-    EXPECT_EQ(Edit("sentencesEdit")->text(), "4");
+    EXPECT_EQ(Edit("totalWordsEdit")->text(), "13");
+    EXPECT_EQ(Edit("sentencesEdit")->text(), "2");
 }
 
 TEST_F(ViewTest, NewEmptiesTheGridAndStatisticsAndAllowsPastingAgain)
@@ -379,52 +403,75 @@ TEST_F(ViewTest, CanPasteChangedFollowsThePasteButton)
     EXPECT_TRUE(spy.at(1).at(0).toBool());
 }
 
-TEST_F(ViewTest, SearchHighlightsExactMatchesOnly)
+// The search goes as the learner types: letter case and accents do not
+// matter, a word that starts with the text comes first, and a text that is
+// not in the list says so and leaves no old row selected as if it were a hit.
+TEST_F(ViewTest, TheSearchFindsAsTheLearnerTypesAndSaysWhenNothingMatches)
 {
-    Paste(QString::fromLatin1(kSample) + " word");
+    Paste(QString::fromUtf8("El caf\u00e9 y la cafeter\u00eda est\u00e1n cerca del mercado, y el CAMINO al mercado "
+                            "es largo. Un escaf\u00e9 no existe, pero la casa s\u00ed."));
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     CWordGridCtrl* grid = m_view->Grid();
-    grid->HeaderClick(COL_WORD);
-    const int fox = RowOf("fox");
-    const int dog = RowOf("dog");
-    ASSERT_GT(fox, 0);
-    ASSERT_GT(dog, 0);
-    const int selectedBefore = grid->GetSelectedRow();
-    std::vector<std::uint32_t> before;
-    for (int r = 1; r < grid->GetRowCount(); ++r)
-        before.push_back(grid->GetRowColour(r));
-
-    // No match, a different case, trailing blanks, or the header's own title:
-    // nothing changes.
-    for (const char* miss : {"wolf", "Fox", "fox ", "count", ""}) {
-        Search(miss);
-        for (int r = 1; r < grid->GetRowCount(); ++r)
-            EXPECT_EQ(grid->GetRowColour(r), before[static_cast<std::size_t>(r - 1)]) << miss;
+    QLineEdit* field = Edit("searchEdit");
+    QStringList status;
+    QObject::connect(m_view.get(), &CLexivoreView::statusMessage, [&status](const QString& text) { status << text; });
+    auto selectedWord = [&] {
+        const std::vector<int> rows = grid->SelectedRows();
+        return rows.size() == 1 ? Word(rows.front()) : std::string(rows.empty() ? "<none>" : "<several>");
+    };
+    struct Step {
+        QString typed; // the field's whole text after typing
+        std::string selected;
+        bool notFound;
+    };
+    const Step steps[] = {
+        {"c", "caf\u00e9", false},                                      // the first word that starts with "c"
+        {"ca", "caf\u00e9", false},         {"cam", "CAMINO", false},   // capitals do not matter
+        {"cafe", "caf\u00e9", false},                                   // nor accents
+        {"cafet", "cafeter\u00eda", false}, {"cafetx", "<none>", true}, // nothing: the old row is no longer selected
+        {"scaf", "escaf\u00e9", false},                                 // no word starts so: one that holds it
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed.toStdString());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, step.typed);
+        EXPECT_EQ(selectedWord(), step.selected);
+        EXPECT_EQ(field->property("notFound").toBool(), step.notFound);
+        if (step.notFound) {
+            ASSERT_FALSE(status.isEmpty());
+            EXPECT_EQ(status.last().toStdString(), "No word matches \u201c" + step.typed.toStdString() + "\u201d");
+        }
     }
-    // "word" is the header of column 3, but only the word row matches.
-    Search("word");
-    EXPECT_EQ(grid->GetRowColour(RowOf("word")), kHighlightColour);
-
-    Search("fox");
-    EXPECT_EQ(grid->GetRowColour(fox), kHighlightColour);
-    Search("dog");
-    EXPECT_EQ(grid->GetRowColour(dog), kHighlightColour);
-    EXPECT_EQ(grid->GetRowColour(fox), kHighlightColour);
-    EXPECT_EQ(grid->GetSelectedRow(), selectedBefore);
-    EXPECT_FALSE(grid->hasFocus());
-
-    // The next sort recolours.
-    grid->HeaderClick(COL_WORD);
-    EXPECT_NE(grid->GetRowColour(RowOf("fox")), kHighlightColour);
+    // The field keeps the focus while the grid follows.
+    EXPECT_TRUE(field->hasFocus());
+    // Clearing the field clears the mark.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_FALSE(field->property("notFound").toBool());
 }
 
-TEST_F(ViewTest, SearchFindsWordsOutsideAscii)
+TEST_F(ViewTest, NextAndPreviousGoRoundTheMatchesInTheOrderShown)
 {
-    Paste(QString::fromUtf8("Das Café ist schön und die Straße ist lang, aber das Café hat heute leider geschlossen "
-                            "und die Gäste gehen nach Hause."));
-    Search(QString::fromUtf8("Café"));
-    const int row = RowOf("Caf\u00e9");
-    ASSERT_GT(row, 0);
-    EXPECT_EQ(m_view->Grid()->GetRowColour(row), kHighlightColour);
+    Paste(QString::fromLatin1(kSample));
+    CWordGridCtrl* grid = m_view->Grid();
+    grid->HeaderClick(COL_WORD); // ... the, Then, to, tomorrow, tree, under ...
+    Edit("searchEdit")->setText("t");
+    EXPECT_EQ(Word(grid->CurrentRow()), "the");
+    m_view->FindNext();
+    EXPECT_EQ(Word(grid->CurrentRow()), "Then");
+    m_view->FindNext();
+    m_view->FindNext();
+    m_view->FindNext();
+    EXPECT_EQ(Word(grid->CurrentRow()), "tree");
+    m_view->FindNext();
+    EXPECT_EQ(Word(grid->CurrentRow()), "the") << "round to the first";
+    m_view->FindPrevious();
+    EXPECT_EQ(Word(grid->CurrentRow()), "tree");
+    // Go does what Enter and F3 do.
+    QTest::mouseClick(Button("goButton"), Qt::LeftButton);
+    EXPECT_EQ(Word(grid->CurrentRow()), "the");
 }
 
 TEST_F(ViewTest, TheSearchScrollsTheRowIntoView)
@@ -444,6 +491,7 @@ TEST_F(ViewTest, TheSearchScrollsTheRowIntoView)
     const int row = RowOf("wzo");
     ASSERT_GT(row, 300);
     Search("wzo");
+    EXPECT_EQ(grid->CurrentRow(), row);
     QCoreApplication::processEvents();
     const QRect cell = grid->visualRect(grid->Model()->index(row - 1, COL_WORD));
     EXPECT_TRUE(grid->viewport()->rect().intersects(cell));

@@ -12,11 +12,17 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +64,28 @@ protected:
 
     QString PagePath() const { return CWordContextDlg(const_cast<AppSettings&>(m_settings), m_languages).PagePath(); }
 
+    // The dialog of word on the screen, as the view opens it.
+    std::unique_ptr<CWordContextDlg> ShowDialog(const std::string& word)
+    {
+        auto dlg = std::make_unique<CWordContextDlg>(m_settings, m_languages);
+        dlg->m_word = word;
+        dlg->m_pWordDataList = &m_list;
+        dlg->OnInitDialog();
+        dlg->show();
+        return dlg;
+    }
+    // The addresses handed to the desktop from here on; each open succeeds
+    // while m_openSucceeds holds.
+    void RecordOpenedLinks()
+    {
+        SetOpenInDesktopHandler([this](const QUrl& url) {
+            m_opened.push_back(url);
+            return m_openSucceeds;
+        });
+    }
+    std::vector<QUrl> m_opened;
+    bool m_openSucceeds = true;
+
     ScriptedPromptService m_prompts;
     AppSettings m_settings;
     LanguageList m_languages;
@@ -80,7 +108,7 @@ TEST_F(WordContextDialog, WritesThePageOfTheWordAndShowsIt)
     EXPECT_TRUE(page.contains("https://translate.example/?sl=en&amp;tl=it&amp;text=house&amp;op=translate"));
     EXPECT_TRUE(page.contains("https://en.wiktionary.org/wiki/house#English"));
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
-    EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"Word Context"});
+    EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"Word Context \u2014 house"});
 }
 
 TEST_F(WordContextDialog, FollowsTheLanguagesOfTheMoment)
@@ -128,7 +156,8 @@ TEST_F(WordContextDialog, TheNoticeComesFirstUntilTurnedOff)
     ShowPage("house");
     ShowPage("house");
     EXPECT_FALSE(pageWrittenBeforeNotice);
-    EXPECT_EQ(m_prompts.m_modalDialogs, (QStringList{"RC - Lexivore Tips", "Word Context", "Word Context"}));
+    EXPECT_EQ(m_prompts.m_modalDialogs,
+              (QStringList{"RC - Lexivore Tips", "Word Context \u2014 house", "Word Context \u2014 house"}));
 }
 
 TEST_F(WordContextDialog, APageThatCannotBeWrittenIsReportedAndStillShown)
@@ -158,17 +187,10 @@ TEST_F(WordContextDialog, APageThatCannotBeWrittenIsReportedAndStillShown)
 
 TEST_F(WordContextDialog, LinksGoToTheDesktopAndTheDialogStays)
 {
-    std::vector<QUrl> opened;
-    bool openSucceeds = true;
-    SetOpenInDesktopHandler([&](const QUrl& url) {
-        opened.push_back(url);
-        return openSucceeds;
-    });
-    CWordContextDlg dlg(m_settings, m_languages);
-    dlg.m_word = "house";
-    dlg.m_pWordDataList = &m_list;
-    dlg.OnInitDialog();
-    dlg.show();
+    RecordOpenedLinks();
+    const std::unique_ptr<CWordContextDlg> shown = ShowDialog("house");
+    CWordContextDlg& dlg = *shown;
+    std::vector<QUrl>& opened = m_opened;
 
     const QUrl link("https://translate.example/translate_t?text=house&langpair=en%7Cit");
     emit dlg.m_browser->anchorClicked(link);
@@ -178,11 +200,77 @@ TEST_F(WordContextDialog, LinksGoToTheDesktopAndTheDialogStays)
     EXPECT_EQ(dlg.m_browser->toPlainText().contains("The house is red."), true) << "the page stays";
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
 
-    openSucceeds = false;
+    m_openSucceeds = false;
     emit dlg.m_browser->anchorClicked(link);
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Unable to open hyperlink:\n\n"));
     EXPECT_TRUE(dlg.isVisible());
+}
+
+// The links are clicked as the learner clicks them: the mouse on the link's
+// text in the dialog's own browser. What reaches the desktop must be the
+// address a web browser would take from the page, every "&amp;" decoded.
+TEST_F(WordContextDialog, AClickOnALinkInTheDialogOpensItsDecodedAddress)
+{
+    m_list.m_pTextSample->m_sentences.clear();
+    m_list.m_pTextSample->m_text = "La amistad es un tesoro. Sin amistad no hay nada. La Amistad vuelve siempre.";
+    m_list.m_pTextSample->SplitIntoSentences();
+    m_settings.m_langFrom = 2; // Spanish
+    m_settings.m_langTo = 1;   // Italian
+    ASSERT_EQ(m_languages.GetLanguage(m_settings.m_langFrom).m_code, "es");
+    RecordOpenedLinks();
+    const std::unique_ptr<CWordContextDlg> shown = ShowDialog("amistad");
+    CWordContextDlg& dlg = *shown;
+    std::vector<QUrl>& opened = m_opened;
+    dlg.resize(900, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.windowTitle(), "Word Context \u2014 amistad");
+
+    // Where each link of the page stands in the browser, in the page's order.
+    struct Link {
+        QString text;
+        QString href;
+        int position;
+    };
+    std::vector<Link> links;
+    QTextDocument* page = dlg.m_browser->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isAnchor())
+                links.push_back({fragment.text(), fragment.charFormat().anchorHref(), fragment.position()});
+        }
+    // Three sentences, each with its line of three links.
+    ASSERT_EQ(links.size(), 9u);
+    auto click = [&](const Link& link) {
+        QTextCursor cursor(page);
+        cursor.setPosition(link.position + 1);
+        dlg.m_browser->setTextCursor(cursor);
+        dlg.m_browser->ensureCursorVisible();
+        const QRect at = dlg.m_browser->cursorRect(cursor);
+        QTest::mouseClick(dlg.m_browser->viewport(), Qt::LeftButton, {}, at.center());
+    };
+
+    const Link& translateWord = links[1];
+    ASSERT_EQ(translateWord.text, "Translate word");
+    click(translateWord);
+    ASSERT_EQ(opened.size(), 1u);
+    const QUrl url = opened[0];
+    EXPECT_EQ(url.host(), "translate.example");
+    const QUrlQuery query(url);
+    EXPECT_EQ(query.queryItemValue("sl"), "es");
+    EXPECT_EQ(query.queryItemValue("tl"), "it");
+    EXPECT_EQ(query.queryItemValue("text"), "amistad");
+    EXPECT_FALSE(url.toString().contains("&amp;")) << url.toString().toStdString();
+    EXPECT_FALSE(url.toString().contains("amp;")) << url.toString().toStdString();
+
+    // The sentence link of the third sentence sends that sentence.
+    const Link& sentence = links[8];
+    ASSERT_EQ(sentence.text, "Translate the entire sentence");
+    click(sentence);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(QUrlQuery(opened[1]).queryItemValue("text", QUrl::FullyDecoded), "La Amistad vuelve siempre.");
+    EXPECT_TRUE(dlg.isVisible()) << "the page stays for the next link";
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "tests/ui/WordDetailsAnswer.h"
 #include "ui/CWordDetailsDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,24 +22,32 @@ namespace {
 
 using Action = CWordDetailsDlg::Action;
 
-TEST(WordDetailsFrequency, IsPerTenThousandDistinctWordsWithoutOverflow)
+TEST(WordDetailsFrequency, IsPerTenThousandRunningWordsWithoutOverflow)
 {
     struct Case {
-        std::int64_t count, distinct, frequency;
+        std::int64_t count, running;
+        double frequency;
+        const char* shown; // in the C locale
     };
     const Case cases[] = {
-        {5, 200, 250},
-        {1, 3, 3333}, // truncated
-        {0, 10, 0},
-        {7, 0, 0}, // no words: nothing to divide by
-        // From 214749 on the product no longer fits 32 bits.
-        {214748, 1, 2147480000},
-        {214749, 1, 2147490000},
-        {214749, 7, 306784285},
-        {2147483647, 1, 21474836470000},
+        // "the" in the King James Bible.
+        {63919, 790837, 63919 * 10000.0 / 790837, "808.24"},
+        {1, 3, 10000.0 / 3, "3333.33"},
+        {1, 790837, 10000.0 / 790837, "0.01"},
+        {0, 10, 0, "0.00"},
+        {7, 0, 0, "0.00"}, // no words: nothing to divide by
+        // From 214749 on count × 10000 no longer fits 32 bits.
+        {214749, 214749, 10000, "10000.00"},
+        {2147483647, 2147483647, 10000, "10000.00"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CWordDetailsDlg::Frequency(c.count, c.distinct), c.frequency) << c.count << " / " << c.distinct;
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(CWordDetailsDlg::Frequency(c.count, c.running), c.frequency) << c.count << " / " << c.running;
+        EXPECT_EQ(CWordDetailsDlg::FormatFrequency(CWordDetailsDlg::Frequency(c.count, c.running)).toStdString(),
+                  c.shown);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(WordDetailsDialog, ShowsTheEntryWithOnlyTheTranslationEditable)
@@ -63,8 +74,8 @@ TEST(WordDetailsDialog, ShowsTheEntryWithOnlyTheTranslationEditable)
     EXPECT_EQ(prompts.m_modalDialogs, QStringList{"Word Details"});
     EXPECT_EQ(word, QString::fromUtf8("Über"));
     EXPECT_EQ(translation, QString::fromUtf8("café"));
-    EXPECT_EQ(count, "214749");
-    EXPECT_EQ(frequency, "715830000");
+    EXPECT_EQ(count, QLocale().toString(214749));
+    EXPECT_EQ(frequency, QLocale().toString(715830000.0, 'f', 2));
     EXPECT_TRUE(wordReadOnly);
     EXPECT_TRUE(countReadOnly);
     EXPECT_TRUE(frequencyReadOnly);
@@ -201,21 +212,93 @@ TEST(WordDetailsDialog, ViewContextOpensTheWordsPageAndKeepsTheDialog)
     EXPECT_EQ(result.action, Action::Unchanged);
 }
 
-TEST(WordDetailsDialog, TabOrderStartsAtOk)
+TEST(WordDetailsDialog, TabGoesFromTheWordThroughTheTranslationToTheButtons)
 {
     CWordDetailsDlg dlg;
-    const std::vector<QWidget*> expected = {
-        dlg.m_okButton,   dlg.m_cancelButton,    dlg.m_wordEdit,    dlg.m_deleteCheck, dlg.m_viewContextButton,
-        dlg.m_copyButton, dlg.m_translationEdit, dlg.m_pasteButton, dlg.m_countEdit,   dlg.m_frequencyEdit};
+    const std::vector<QWidget*> expected = {dlg.m_wordEdit,   dlg.m_translationEdit,   dlg.m_pasteButton,
+                                            dlg.m_copyButton, dlg.m_viewContextButton, dlg.m_deleteCheck,
+                                            dlg.m_okButton,   dlg.m_cancelButton};
     std::vector<QWidget*> order;
-    QWidget* w = dlg.m_okButton;
+    QWidget* w = dlg.m_wordEdit;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             order.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != dlg.m_okButton);
+    } while (w != dlg.m_wordEdit);
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(dlg.focusWidget(), dlg.m_okButton);
+}
+
+// What a keyboard user does right after the double-click: types the
+// translation (it replaces the one shown) and presses Enter.
+TEST(WordDetailsDialog, TypingGoesStraightIntoTheTranslationAndEnterIsOk)
+{
+    ScriptedPromptService prompts;
+    bool readOnlyLooksReadOnly = false;
+    prompts.QueueDialog([&](QDialog& d) {
+        auto& dlg = static_cast<CWordDetailsDlg&>(d);
+        dlg.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_EQ(QApplication::focusWidget(), dlg.m_translationEdit);
+        EXPECT_EQ(dlg.m_translationEdit->selectedText(), "casa");
+        readOnlyLooksReadOnly =
+            dlg.m_countEdit->palette().color(QPalette::Base) == dlg.palette().color(QPalette::Window) &&
+            dlg.m_translationEdit->palette().color(QPalette::Base) != dlg.palette().color(QPalette::Window);
+        QTest::keyClicks(QApplication::focusWidget(), "dimora");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        return dlg.result();
+    });
+    const CWordDetailsDlg::Result result = CWordDetailsDlg::EditWordDetails({"house", "casa", 5, 200}, {});
+    EXPECT_EQ(result.action, Action::ChangeTranslation);
+    EXPECT_EQ(result.translation, "dimora");
+    EXPECT_TRUE(readOnlyLooksReadOnly);
+}
+
+// After View Context or Paste, Enter is still OK, never that button again;
+// the Alt keys reach every field and button.
+TEST(WordDetailsDialog, EnterAfterAnyButtonIsOkAndAltKeysReachTheControls)
+{
+    for (const char* pressed : {"viewContextButton", "pasteButton", "copyButton"}) {
+        SCOPED_TRACE(pressed);
+        ScriptedPromptService prompts;
+        int contexts = 0;
+        prompts.QueueDialog([&](QDialog& d) {
+            auto& dlg = static_cast<CWordDetailsDlg&>(d);
+            dlg.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+            auto* button = dlg.findChild<QPushButton*>(pressed);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+            EXPECT_EQ(QApplication::focusWidget(), button);
+            QTest::keyClick(button, Qt::Key_Return);
+            return dlg.result();
+        });
+        SetClipboardText("dimora");
+        const auto result = CWordDetailsDlg::EditWordDetails({"house", "casa", 5, 200},
+                                                             [&contexts](const std::string&) { ++contexts; });
+        EXPECT_EQ(contexts, std::string(pressed) == "viewContextButton" ? 1 : 0);
+        EXPECT_NE(result.action, Action::Delete);
+        EXPECT_EQ(prompts.m_modalDialogs.size(), 1) << "OK ended the dialog";
+    }
+
+    CWordDetailsDlg dlg;
+    dlg.m_word = "house";
+    dlg.OnInitDialog();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    struct Mnemonic {
+        Qt::Key key;
+        QWidget* focus;
+    };
+    for (const Mnemonic& m : {Mnemonic{Qt::Key_W, dlg.m_wordEdit}, Mnemonic{Qt::Key_T, dlg.m_translationEdit},
+                              Mnemonic{Qt::Key_D, dlg.m_deleteCheck}}) {
+        QTest::keyClick(&dlg, m.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), m.focus) << QKeySequence(m.key).toString().toStdString();
+    }
+    // A button's mnemonic clicks it after showing it pressed for a moment.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.m_deleteCheck->isChecked(); }, 2000)) << "Alt+D ticks its box";
+    SetClipboardText("pasted");
+    QTest::keyClick(&dlg, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.m_translationEdit->text() == "pasted"; }, 2000));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -110,49 +112,92 @@ TEST_F(GridTest, WordsOutsideAsciiAreShownAsTheirCharacters)
     EXPECT_EQ(m_grid.Model()->data(m_grid.Model()->index(3, COL_WORD)).toString(), QString::fromUtf8("友情"));
 }
 
-TEST_F(GridTest, BackgroundsFollowTheRowColoursAndTheFixedColumn)
+// Every colour comes from the palette: with a dark palette the cells are
+// dark and their text light, and the "#" column takes the button colours, as
+// the header does.
+TEST_F(GridTest, CellsArePaintedInThePalettesColours)
 {
-    Fill({{"a", 1}, {"b", 1}, {"c", 1}});
-    WordGridModel* model = m_grid.Model();
-    auto colour = [&](int modelRow, int column) {
-        return model->data(model->index(modelRow, column), Qt::BackgroundRole).value<QBrush>().color();
+    Fill({{"alpha", 1}, {"beta", 2}, {"gamma", 3}});
+    m_grid.SizeColumns(800);
+    struct Theme {
+        const char* name;
+        QColor base, alternate, text, button, buttonText;
     };
-    EXPECT_EQ(colour(0, COL_WORD), QColor(251, 251, 255));
-    EXPECT_EQ(colour(1, COL_WORD), QColor(235, 235, 255));
-    EXPECT_EQ(colour(2, COL_SELECT), QColor(251, 251, 255));
-    for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(colour(r, COL_NUMBER), QColor(153, 204, 255));
-    EXPECT_EQ(model->headerData(COL_WORD, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(),
-              QColor(153, 204, 255));
-
-    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
-    m_grid.SetRowColour(2, kHighlightColour);
-    EXPECT_EQ(colour(1, COL_COUNT), QColor(204, 255, 102));
-    EXPECT_EQ(colour(1, COL_NUMBER), QColor(153, 204, 255));
-    EXPECT_EQ(changed.count(), 1);
-    m_grid.ColourRows();
-    EXPECT_EQ(colour(1, COL_COUNT), QColor(235, 235, 255));
+    for (const Theme& theme : {Theme{"light", QColor(255, 255, 255), QColor(240, 240, 240), QColor(0, 0, 0),
+                                     QColor(225, 225, 225), QColor(0, 0, 0)},
+                               Theme{"dark", QColor(30, 30, 34), QColor(44, 44, 50), QColor(235, 235, 235),
+                                     QColor(60, 60, 70), QColor(220, 220, 220)}}) {
+        SCOPED_TRACE(theme.name);
+        QPalette palette = m_grid.palette();
+        palette.setColor(QPalette::Base, theme.base);
+        palette.setColor(QPalette::AlternateBase, theme.alternate);
+        palette.setColor(QPalette::Text, theme.text);
+        palette.setColor(QPalette::Button, theme.button);
+        palette.setColor(QPalette::ButtonText, theme.buttonText);
+        m_grid.setPalette(palette);
+        m_grid.selectionModel()->clearSelection();
+        m_grid.setCurrentIndex({});
+        const QImage image = m_grid.viewport()->grab().toImage();
+        auto background = [&](int modelRow, int column) {
+            // A pixel near the cell's right end, clear of its text.
+            const QRect cell = m_grid.visualRect(m_grid.Model()->index(modelRow, column));
+            return image.pixelColor(cell.right() - 3, cell.center().y());
+        };
+        EXPECT_EQ(background(0, COL_WORD), theme.base);
+        EXPECT_EQ(background(1, COL_WORD), theme.alternate);
+        EXPECT_EQ(background(0, COL_NUMBER), theme.button);
+        // The word's text is drawn in the palette's text colour: its darkest
+        // (light theme) or lightest (dark theme) pixel is near that colour.
+        const QRect word = m_grid.visualRect(m_grid.Model()->index(0, COL_WORD));
+        int extreme = theme.text.lightness() < 128 ? 255 : 0;
+        for (int x = word.left(); x < word.right(); ++x)
+            for (int y = word.top(); y < word.bottom(); ++y) {
+                const int l = image.pixelColor(x, y).lightness();
+                extreme = theme.text.lightness() < 128 ? std::min(extreme, l) : std::max(extreme, l);
+            }
+        EXPECT_LT(std::abs(extreme - theme.text.lightness()), 60);
+    }
+    // The model itself names no colour.
+    for (int role : {int(Qt::BackgroundRole), int(Qt::ForegroundRole)}) {
+        EXPECT_FALSE(m_grid.Model()->data(m_grid.Model()->index(0, COL_WORD), role).isValid());
+        EXPECT_FALSE(m_grid.Model()->headerData(COL_WORD, Qt::Horizontal, role).isValid());
+    }
 }
 
-TEST_F(GridTest, OnlyTheSelectColumnTakesInputAndTheNumberColumnIsNeverSelected)
+TEST_F(GridTest, TheSelectBoxAndTheTranslationTakeInputAndTheNumberColumnIsNeverSelected)
 {
     Fill({{"a", 1}});
     WordGridModel* model = m_grid.Model();
     for (int c = 0; c < 6; ++c) {
         const Qt::ItemFlags flags = model->flags(model->index(0, c));
-        EXPECT_FALSE(flags & Qt::ItemIsEditable) << c;
+        EXPECT_EQ(bool(flags & Qt::ItemIsEditable), c == COL_TRANSLATION) << c;
         EXPECT_EQ(bool(flags & Qt::ItemIsUserCheckable), c == COL_SELECT) << c;
         EXPECT_EQ(bool(flags & Qt::ItemIsSelectable), c != COL_NUMBER) << c;
     }
     EXPECT_FALSE(model->setData(model->index(0, COL_WORD), "b", Qt::EditRole));
     EXPECT_FALSE(model->setData(model->index(0, COL_WORD), Qt::Checked, Qt::CheckStateRole));
-    EXPECT_EQ(m_grid.Rows().GetItemText(1, COL_WORD), "a");
-    EXPECT_EQ(m_grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    // The model asks for the changes; it makes none itself.
+    QSignalSpy translations(model, &WordGridModel::translationRequested);
+    QSignalSpy checks(model, &WordGridModel::checkRequested);
+    EXPECT_TRUE(model->setData(model->index(0, COL_TRANSLATION), "bee", Qt::EditRole));
+    EXPECT_TRUE(model->setData(model->index(0, COL_SELECT), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_EQ(translations.count(), 1);
+    EXPECT_EQ(translations.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(translations.at(0).at(1).toString(), "bee");
+    ASSERT_EQ(checks.count(), 1);
+    EXPECT_TRUE(checks.at(0).at(1).toBool());
+    EXPECT_EQ(m_grid.Rows().GetItemText(1, COL_TRANSLATION), "");
+    EXPECT_FALSE(m_grid.GetCheck(1));
 }
 
-TEST_F(GridTest, ClickingTheBoxChecksTheRowInTheRowsTable)
+TEST_F(GridTest, ClickingTheBoxAsksToTickTheRow)
 {
     Fill({{"a", 1}, {"b", 1}});
+    // Whoever owns the words applies the request, as the word commands do.
+    QObject::connect(&m_grid, &CWordGridCtrl::ticksRequested, &m_grid, [this](const std::vector<int>& rows, bool on) {
+        for (int row : rows)
+            m_grid.SetCheck(row, on);
+    });
     m_grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_grid));
     const QModelIndex index = m_grid.Model()->index(1, COL_SELECT);
@@ -211,9 +256,6 @@ TEST_P(GridSortTest, HeaderClicksSortByTheColumnsRule)
     if (c.sortColumn >= 0) {
         EXPECT_EQ(m_grid.horizontalHeader()->sortIndicatorOrder(), c.indicator);
     }
-    // Rows are recoloured after each sort: alternating from the top.
-    EXPECT_EQ(m_grid.GetRowColour(1), kOddRowColour);
-    EXPECT_EQ(m_grid.GetRowColour(2), kEvenRowColour);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,11 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"mango", "apple", "Zebra"},
                  COL_COUNT,
                  Qt::AscendingOrder},
-        SortCase{"WordPutsCapitalsFirst", {COL_WORD}, {"Zebra", "apple", "mango"}, COL_WORD, Qt::AscendingOrder},
-        SortCase{"WordTwiceReverses", {COL_WORD, COL_WORD}, {"mango", "apple", "Zebra"}, COL_WORD, Qt::DescendingOrder},
+        SortCase{
+            "WordPutsCapitalsAmongSmallLetters", {COL_WORD}, {"apple", "mango", "Zebra"}, COL_WORD, Qt::AscendingOrder},
+        SortCase{"WordTwiceReverses", {COL_WORD, COL_WORD}, {"Zebra", "mango", "apple"}, COL_WORD, Qt::DescendingOrder},
         SortCase{"AnotherColumnStartsWithItsFirstDirection",
                  {COL_COUNT, COL_WORD},
-                 {"Zebra", "apple", "mango"},
+                 {"apple", "mango", "Zebra"},
                  COL_WORD,
                  Qt::AscendingOrder},
         SortCase{"IndexGivesBackTheRefillOrder",
@@ -302,12 +345,29 @@ TEST_F(GridTest, SelectRowRaisesTheHeaderRowAndClearsOutsideTheTable)
     EXPECT_EQ(m_grid.GetSelectedRow(), 4);
 }
 
-TEST_F(GridTest, TheSelectionGoesWithASort)
+// After a sort the words that were selected are still selected, wherever
+// they went, and the current one is on the screen.
+TEST_F(GridTest, TheSelectedWordsStaySelectedAndInViewAcrossASort)
 {
-    Fill({{"b", 1}, {"a", 1}});
-    m_grid.SelectRow(1);
-    m_grid.HeaderClick(COL_WORD);
-    EXPECT_EQ(m_grid.GetSelectedRow(), m_grid.GetRowCount());
+    std::vector<std::pair<std::string, int>> many;
+    for (int i = 0; i < 400; ++i)
+        many.emplace_back(Numbered(i), 400 - i);
+    Fill(many);
+    m_grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_grid));
+    // w5 and w7, w7 current.
+    m_grid.SelectRows({m_grid.Rows().FindWord("w5"), m_grid.Rows().FindWord("w7")});
+    ASSERT_EQ(m_grid.Rows().GetWord(m_grid.CurrentRow()), "w5");
+    ClickHeader(COL_COUNT); // descending: w0 first, w5 and w7 near the top
+    ClickHeader(COL_COUNT); // ascending: w399 first, w5 and w7 near the bottom
+    std::vector<std::string> selected;
+    for (int row : m_grid.SelectedRows())
+        selected.push_back(m_grid.Rows().GetWord(row));
+    EXPECT_EQ(selected, (std::vector<std::string>{"w7", "w5"})) << "w7 has the smaller count";
+    EXPECT_EQ(m_grid.Rows().GetWord(m_grid.CurrentRow()), "w5");
+    QCoreApplication::processEvents();
+    const QRect cell = m_grid.visualRect(m_grid.Model()->index(m_grid.CurrentRow() - 1, COL_WORD));
+    EXPECT_TRUE(m_grid.viewport()->rect().contains(cell.center()));
 }
 
 TEST_F(GridTest, ClearRowsKeepsTheHeaderAndTheSortState)
@@ -402,10 +462,10 @@ TEST_F(GridTest, TheModelKeepsQtsContractThroughEveryChange)
     ClickHeader(COL_WORD);
     ClickHeader(COL_COUNT);
     m_grid.SetCheck(2, true);
+    m_grid.SetTranslation(1, "x");
     QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, {},
                       m_grid.visualRect(m_grid.Model()->index(0, COL_SELECT)).center());
-    m_grid.SetRowColour(1, kHighlightColour);
-    m_grid.ColourRows();
+    m_grid.RefillInPlace(m_map);
     Fill({});
     Fill({{"one", 1}});
     m_grid.ClearRows();
