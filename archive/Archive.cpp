@@ -1,9 +1,13 @@
 #include "archive/Archive.h"
 
+#include "archive/MemoryPages.h"
+#include "archive/Parallel.h"
 #include "archive/Utf8.h"
 #include "archive/Windows1252.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -13,6 +17,8 @@ constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
 constexpr std::uint32_t kMaxIndex = 0x3FFFFFFEu;
+// Below this, a string is decoded in one piece.
+constexpr std::size_t kBulkPiece = std::size_t{1} << 20;
 constexpr std::uint16_t kMaxClassNameLength = 64;
 
 } // namespace
@@ -31,15 +37,24 @@ const char* ArchiveErrorKindName(ArchiveErrorKind kind)
     return "unknown";
 }
 
-Archive::Archive(ArchiveOutput& output) : m_output(&output)
+Archive::Archive(ArchiveOutput& output, std::size_t chunkSize)
+    : m_output(&output), m_chunk(std::max<std::size_t>(chunkSize, 1))
 {
-    m_buffer.reserve(kBufferSize);
+    m_buffer.reserve(m_chunk);
 }
 
 Archive::Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry)
     : m_in(bytes), m_registry(&registry)
 {
     m_loadTable.emplace_back(); // index 0 is "no object"
+}
+
+Archive::Archive(std::string&& bytes, const ClassRegistry& registry) : m_registry(&registry)
+{
+    m_ownedInput = std::move(bytes);
+    m_ownsInput = true;
+    m_in = {reinterpret_cast<const std::uint8_t*>(m_ownedInput.data()), m_ownedInput.size()};
+    m_loadTable.emplace_back();
 }
 
 Archive::~Archive() = default;
@@ -54,15 +69,22 @@ void Archive::Fail(ArchiveErrorKind kind, const std::string& what) const
 void Archive::Put(const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    while (size > 0) {
-        const std::size_t room = kBufferSize - m_buffer.size();
-        const std::size_t n = size < room ? size : room;
-        m_buffer.insert(m_buffer.end(), bytes, bytes + n);
-        bytes += n;
-        size -= n;
-        if (m_buffer.size() == kBufferSize)
-            Flush();
+    if (size < m_chunk - m_buffer.size()) {
+        m_buffer.insert(m_buffer.end(), bytes, bytes + size);
+        return;
     }
+    // The chunk begun so far is filled up and sent; whole chunks then go out
+    // straight from the caller's memory (the output sees the same chunks as
+    // if they had been gathered), and the rest begins the next one.
+    const std::size_t fill = m_chunk - m_buffer.size();
+    m_buffer.insert(m_buffer.end(), bytes, bytes + fill);
+    bytes += fill;
+    size -= fill;
+    Flush();
+    for (; size >= m_chunk; bytes += m_chunk, size -= m_chunk)
+        if (!m_output->Write(bytes, m_chunk))
+            Fail(ArchiveErrorKind::WriteFailed, "the file could not be written");
+    m_buffer.insert(m_buffer.end(), bytes, bytes + size);
 }
 
 void Archive::Flush()
@@ -114,8 +136,84 @@ void Archive::WriteLength(std::size_t n)
     }
 }
 
+namespace {
+
+// UTF-8 (a bad byte becomes U+FFFD, as Utf8::ToUtf16 does) to UTF-16LE bytes
+// appended to out; returns the number of 16-bit units.
+std::size_t AppendUtf16(std::string_view utf8, std::string& out)
+{
+    std::size_t units = 0;
+    auto unit = [&](char32_t u) {
+        out.push_back(static_cast<char>(u & 0xFF));
+        out.push_back(static_cast<char>(u >> 8));
+        ++units;
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp;
+        std::size_t n = Utf8::Decode(utf8, i, cp);
+        if (n == 0) {
+            cp = Utf8::kReplacement;
+            n = 1;
+        }
+        i += n;
+        if (cp >= 0x10000) {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
+    return units;
+}
+
+// The 16-bit units a UTF-8 text takes, and whether every character of it
+// has a byte in Windows-1252 (then how many characters it has).
+struct Census {
+    bool ascii = true;
+    bool narrow = true;
+    std::size_t characters = 0;
+    std::size_t units = 0;
+};
+
+Census TakeCensus(std::string_view utf8)
+{
+    Census c;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t run = Utf8::AsciiRun(utf8, i);
+        c.characters += run;
+        c.units += run;
+        i += run;
+        if (i >= utf8.size())
+            break;
+        c.ascii = false;
+        char32_t cp;
+        std::size_t n = Utf8::Decode(utf8, i, cp);
+        if (n == 0) {
+            c.narrow = false;
+            cp = Utf8::kReplacement;
+            n = 1;
+        } else if (c.narrow && Windows1252::FromCodePoint(cp) < 0) {
+            c.narrow = false;
+        }
+        ++c.characters;
+        c.units += cp >= 0x10000 ? 2 : 1;
+        i += n;
+    }
+    return c;
+}
+
+// Pieces of a large string worked on at once: enough for every core, few
+// enough that their encodings held side by side stay small.
+constexpr std::size_t kStorePiece = std::size_t{1} << 20;
+
+} // namespace
+
 void Archive::WriteString(std::string_view utf8)
 {
+    if (utf8.size() >= 2 * kStorePiece) {
+        WriteBulkString(utf8);
+        return;
+    }
     // Most strings are ASCII, whose bytes are the same in both encodings.
     if (Utf8::IsAscii(utf8)) {
         WriteLength(utf8.size());
@@ -127,12 +225,65 @@ void Archive::WriteString(std::string_view utf8)
         Put(m_encoded.data(), m_encoded.size());
         return;
     }
-    const std::u16string wide = Utf8::ToUtf16(utf8);
+    m_encoded.clear();
+    const std::size_t units = AppendUtf16(utf8, m_encoded);
     WriteU8(0xFF);
     WriteU16(0xFFFE);
-    WriteLength(wide.size());
-    for (char16_t unit : wide)
-        WriteU16(unit);
+    WriteLength(units);
+    Put(m_encoded.data(), m_encoded.size());
+}
+
+// The same bytes as WriteString, for a string of megabytes (the text of a
+// sample): its form is chosen and it is encoded in pieces on several
+// threads, a few pieces at a time, so the encoding is never held whole.
+void Archive::WriteBulkString(std::string_view utf8)
+{
+    const unsigned pieces = static_cast<unsigned>(utf8.size() / kStorePiece + 1);
+    const std::vector<std::size_t> bounds = Parallel::CharacterBounds(utf8, pieces);
+    std::vector<Census> census(pieces);
+    const unsigned threads = Parallel::HardwareThreads();
+    auto inRounds = [&](const std::function<void(unsigned)>& work, const std::function<void(unsigned)>& after) {
+        for (unsigned first = 0; first < pieces; first += threads) {
+            const unsigned count = std::min(threads, pieces - first);
+            Parallel::For(count, [&](unsigned p) { work(first + p); });
+            if (after)
+                for (unsigned p = first; p < first + count; ++p)
+                    after(p);
+        }
+    };
+    inRounds([&](unsigned p) { census[p] = TakeCensus(utf8.substr(bounds[p], bounds[p + 1] - bounds[p])); }, {});
+    Census all;
+    for (const Census& c : census) {
+        all.ascii &= c.ascii;
+        all.narrow &= c.narrow;
+        all.characters += c.characters;
+        all.units += c.units;
+    }
+    if (all.ascii) {
+        WriteLength(utf8.size());
+        Put(utf8.data(), utf8.size());
+        return;
+    }
+    std::vector<std::string> encoded(std::min(threads, pieces));
+    if (all.narrow) {
+        WriteLength(all.characters);
+        inRounds(
+            [&](unsigned p) {
+                Windows1252::Encode(utf8.substr(bounds[p], bounds[p + 1] - bounds[p]), encoded[p % threads]);
+            },
+            [&](unsigned p) { Put(encoded[p % threads].data(), encoded[p % threads].size()); });
+        return;
+    }
+    WriteU8(0xFF);
+    WriteU16(0xFFFE);
+    WriteLength(all.units);
+    inRounds(
+        [&](unsigned p) {
+            std::string& out = encoded[p % threads];
+            out.clear();
+            AppendUtf16(utf8.substr(bounds[p], bounds[p + 1] - bounds[p]), out);
+        },
+        [&](unsigned p) { Put(encoded[p % threads].data(), encoded[p % threads].size()); });
 }
 
 void Archive::WriteCount(std::size_t n)
@@ -281,6 +432,181 @@ std::string Archive::Decode(const StringSpan& span, std::string_view* view)
 std::string Archive::ReadString()
 {
     return Decode(ReadStringSpan());
+}
+
+void Archive::Seek(std::size_t position)
+{
+    if (position > m_in.size())
+        Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
+    m_pos = position;
+}
+
+void Archive::Discard(const std::uint8_t* from, const std::uint8_t* to) const
+{
+    if (m_ownsInput && to > from)
+        MemoryPages::Release(from, static_cast<std::size_t>(to - from));
+}
+
+std::string Archive::TakeText(const StringSpan& span)
+{
+    const auto* input = reinterpret_cast<const std::uint8_t*>(m_ownedInput.data());
+    const std::string_view bytes(reinterpret_cast<const char*>(span.bytes), span.wide ? 0 : span.length);
+    const bool ours =
+        m_ownsInput && m_in.data() == input && span.bytes >= input && span.bytes + span.length == m_in.data() + m_pos;
+    if (!ours || span.wide || !Utf8::IsAscii(bytes))
+        return DecodeBulk(span);
+    // What follows the text is kept aside, and reading goes on there.
+    m_rest.assign(m_in.begin() + static_cast<std::ptrdiff_t>(m_pos), m_in.end());
+    m_in = m_rest;
+    m_pos = 0;
+    const std::size_t offset = static_cast<std::size_t>(span.bytes - input);
+    char* data = m_ownedInput.data();
+    if (offset >= span.length) {
+        // Apart from its new place (the sentences before it are at least as
+        // long): copied on several threads.
+        const unsigned pieces = Parallel::PiecesFor(span.length, kBulkPiece);
+        const std::size_t step = span.length / pieces + 1;
+        Parallel::For(pieces, [&](unsigned p) {
+            const std::size_t from = std::min(span.length, p * step);
+            const std::size_t to = std::min(span.length, from + step);
+            std::memcpy(data + from, data + offset + from, to - from);
+        });
+    } else {
+        std::memmove(data, data + offset, span.length);
+    }
+    m_ownedInput.resize(span.length);
+    MemoryPages::Release(data + span.length + 1, m_ownedInput.capacity() - span.length - 1);
+    m_ownsInput = false;
+    return std::move(m_ownedInput);
+}
+
+namespace {
+
+// The UTF-8 length of Windows-1252 bytes, and the conversion into room of
+// that length.
+std::size_t NarrowSize(const std::uint8_t* bytes, std::size_t length)
+{
+    std::size_t size = length;
+    for (std::size_t i = 0; i < length; ++i)
+        if (bytes[i] >= 0x80)
+            size += Windows1252::ToCodePoint(bytes[i]) < 0x800 ? 1 : 2;
+    return size;
+}
+
+void NarrowInto(const std::uint8_t* bytes, std::size_t length, char* out)
+{
+    const std::string_view view(reinterpret_cast<const char*>(bytes), length);
+    for (std::size_t i = 0; i < length;) {
+        const std::size_t run = Utf8::AsciiRun(view, i);
+        std::memcpy(out, bytes + i, run);
+        out += run;
+        i += run;
+        if (i >= length)
+            break;
+        const char32_t cp = Windows1252::ToCodePoint(bytes[i++]);
+        if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+}
+
+// The same for the 16-bit form (little-endian units), by the rules of
+// Utf8::FromUtf16: a pair is one character, an unpaired surrogate U+FFFD.
+template <typename Out>
+void WideTo(const std::uint8_t* bytes, std::size_t count, Out&& out)
+{
+    auto unit = [bytes](std::size_t i) -> char32_t { return bytes[2 * i] | (bytes[2 * i + 1] << 8); };
+    for (std::size_t i = 0; i < count; ++i) {
+        char32_t cp = unit(i);
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < count && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = Utf8::kReplacement;
+        }
+        out(cp);
+    }
+}
+
+std::size_t WideSize(const std::uint8_t* bytes, std::size_t count)
+{
+    std::size_t size = 0;
+    WideTo(bytes, count, [&](char32_t cp) { size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; });
+    return size;
+}
+
+void WideInto(const std::uint8_t* bytes, std::size_t count, char* out)
+{
+    WideTo(bytes, count, [&](char32_t cp) {
+        if (cp < 0x80) {
+            *out++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (cp >> 18));
+            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    });
+}
+
+} // namespace
+
+std::string Archive::DecodeBulk(const StringSpan& span) const
+{
+    const std::size_t bytesPerUnit = span.wide ? 2 : 1;
+    const std::size_t inputBytes = span.length * bytesPerUnit;
+    if (inputBytes < 2 * kBulkPiece) {
+        std::string text = Decode(span);
+        Discard(span.bytes, span.bytes + inputBytes);
+        return text;
+    }
+    // Pieces of whole characters: a wide piece never ends between the two
+    // halves of a surrogate pair, so each decodes alone as the whole would.
+    const unsigned pieces = Parallel::PiecesFor(span.length, kBulkPiece);
+    std::vector<std::size_t> bounds(pieces + 1, span.length);
+    bounds[0] = 0;
+    auto unit = [&](std::size_t i) { return static_cast<char16_t>(span.bytes[2 * i] | (span.bytes[2 * i + 1] << 8)); };
+    for (unsigned p = 1; p < pieces; ++p) {
+        std::size_t b = std::max(bounds[p - 1], span.length / pieces * p);
+        if (span.wide)
+            while (b < span.length && b > 0 && unit(b - 1) >= 0xD800 && unit(b - 1) <= 0xDBFF)
+                ++b;
+        bounds[p] = b;
+    }
+    std::vector<std::size_t> sizes(pieces + 1, 0);
+    Parallel::For(pieces, [&](unsigned p) {
+        const std::size_t from = bounds[p];
+        const std::size_t count = bounds[p + 1] - from;
+        sizes[p + 1] = span.wide ? WideSize(span.bytes + 2 * from, count) : NarrowSize(span.bytes + from, count);
+    });
+    for (unsigned p = 0; p < pieces; ++p)
+        sizes[p + 1] += sizes[p];
+    std::string text;
+    MemoryPages::ResizeForFill(text, sizes[pieces]);
+    Parallel::For(pieces, [&](unsigned p) {
+        const std::size_t from = bounds[p];
+        const std::size_t count = bounds[p + 1] - from;
+        if (span.wide)
+            WideInto(span.bytes + 2 * from, count, text.data() + sizes[p]);
+        else if (sizes[p + 1] - sizes[p] == count)
+            std::memcpy(text.data() + sizes[p], span.bytes + from, count);
+        else
+            NarrowInto(span.bytes + from, count, text.data() + sizes[p]);
+        Discard(span.bytes + from * bytesPerUnit, span.bytes + (from + count) * bytesPerUnit);
+    });
+    return text;
 }
 
 std::string Archive::LeadingClassName(std::span<const std::uint8_t> bytes, bool keyFirst)

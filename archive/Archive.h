@@ -22,10 +22,14 @@ class Archive {
 public:
     static constexpr std::size_t kBufferSize = 4096;
 
-    // A storing archive that sends its bytes to output in chunks of kBufferSize.
-    explicit Archive(ArchiveOutput& output);
+    // A storing archive that sends its bytes to output in chunks of
+    // chunkSize (the last one shorter).
+    explicit Archive(ArchiveOutput& output, std::size_t chunkSize = kBufferSize);
     // A loading archive over the whole file's bytes, which must outlive it.
     Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry);
+    // A loading archive that owns the file's bytes: it gives their memory
+    // back as they are read (see Discard) and may hand them over (TakeText).
+    Archive(std::string&& bytes, const ClassRegistry& registry);
     ~Archive();
 
     Archive(const Archive&) = delete;
@@ -71,6 +75,22 @@ public:
     // The span as UTF-8. An 8-bit ASCII span needs no conversion: then
     // *view points at its bytes and the result is empty.
     static std::string Decode(const StringSpan& span, std::string_view* view = nullptr);
+    // The span as UTF-8, for one that may be most of the file (the text of
+    // a sample): decoded in pieces on several threads, and its bytes given
+    // back as they are decoded when the input may be discarded.
+    std::string DecodeBulk(const StringSpan& span) const;
+
+    // --- memory of a loading archive that owns its bytes ---
+    // The input's bytes [from, to) are no longer needed (spans into them are
+    // never decoded again); their pages go back to the system. Nothing
+    // happens when the archive reads the caller's bytes.
+    void Discard(const std::uint8_t* from, const std::uint8_t* to) const;
+    // The span just read as UTF-8, as DecodeBulk gives it. When the archive
+    // owns its input and the span is 8-bit ASCII, the input's own memory
+    // becomes the string (the bytes moved to its front), so that a book's
+    // text is not copied nor held twice; every span read before it is dead
+    // afterwards, and reading goes on with the bytes after it.
+    std::string TakeText(const StringSpan& span);
 
     // --- element counts of collections ---
     void WriteCount(std::size_t n);
@@ -102,6 +122,11 @@ public:
 
     // Bytes not yet read.
     std::size_t Remaining() const { return m_in.size() - m_pos; }
+    // Where a loading archive reads, and going back (or forth) to a place it
+    // told: a reader may pass over many small strings once to reach what
+    // follows them, and read them again afterwards.
+    std::size_t Tell() const { return m_pos; }
+    void Seek(std::size_t position);
 
     // The class named by the first object of an archive that begins with a
     // non-zero element count (and, with keyFirst, a string key before the
@@ -115,10 +140,12 @@ private:
     const std::uint8_t* Take(std::size_t size);
     [[noreturn]] void Fail(ArchiveErrorKind kind, const std::string& what) const;
     void WriteTag(std::uint32_t index, bool classIndex);
+    void WriteBulkString(std::string_view utf8);
     void WriteLength(std::size_t n);
 
     // storing
     ArchiveOutput* m_output = nullptr;
+    std::size_t m_chunk = kBufferSize;
     std::vector<std::uint8_t> m_buffer;
     std::string m_encoded;                                      // a string in the code page, reused
     absl::flat_hash_map<const void*, std::uint32_t> m_storeMap; // class or object -> index
@@ -135,6 +162,9 @@ private:
     std::vector<LoadEntry> m_loadTable; // index 0 unused
     std::vector<std::unique_ptr<SerializableObject>> m_owned;
     std::uint32_t m_currentSchema = 0xFFFFFFFFu;
+    std::string m_ownedInput;         // the input, when the archive owns it
+    std::vector<std::uint8_t> m_rest; // what followed a text taken over
+    bool m_ownsInput = false;
 
     std::uint32_t m_nextIndex = 1;
 };

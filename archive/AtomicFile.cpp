@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveError.h"
 #include "archive/FileOutput.h"
+#include "archive/PhaseTimer.h"
 
 #include <atomic>
 #include <cerrno>
@@ -37,6 +38,14 @@ bool FileOutput::Write(const std::uint8_t* data, std::size_t size)
         }
         data += n;
         size -= static_cast<std::size_t>(n);
+        m_written += static_cast<std::uint64_t>(n);
+    }
+    constexpr std::uint64_t kWritebackStep = std::uint64_t{8} << 20;
+    if (m_writeback && m_written - m_flushed >= kWritebackStep) {
+        // Only a hint: where the system cannot, the final sync does it all.
+        (void)::sync_file_range(m_fd, static_cast<off_t>(m_flushed), static_cast<off_t>(m_written - m_flushed),
+                                SYNC_FILE_RANGE_WRITE);
+        m_flushed = m_written;
     }
     return true;
 }
@@ -316,9 +325,9 @@ void CopyAttributes(int fd, const Target& target)
 
 // Runs write against an open descriptor and says how it went.
 FileResult WriteInto(int fd, const std::string& path, const std::function<void(ArchiveOutput&)>& write,
-                     const OutputWrapper& wrapOutput)
+                     const OutputWrapper& wrapOutput, bool writeback = false)
 {
-    FileOutput file(fd);
+    FileOutput file(fd, writeback);
     auto failed = [&](FileResult::Status status, int error) { return FileResult::Failure(status, path, error); };
     try {
         ArchiveOutput& out = wrapOutput ? wrapOutput(file) : file;
@@ -395,7 +404,8 @@ FileResult WriteFileAtomically(const std::string& path, const std::function<void
     PendingTempGuard pending(temp);
     CopyAttributes(fd, target);
 
-    FileResult result = WriteInto(fd, path, write, wrapOutput);
+    FileResult result = WriteInto(fd, path, write, wrapOutput, true);
+    PhaseTimer sync("fsync");
     if (result.ok() && ::fsync(fd) != 0)
         result = FileResult::Failure(FileResult::Status::WriteFailed, path, errno);
     if (::close(fd) != 0 && result.ok() && errno != EINTR)
@@ -407,6 +417,7 @@ FileResult WriteFileAtomically(const std::string& path, const std::function<void
         return result;
     }
     pending.Release();
+    sync.Stop();
     // Make the rename itself durable.
     const int dir = ::open(FolderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -1,9 +1,13 @@
 #include "archive/FileInput.h"
 
+#include "archive/MemoryPages.h"
+#include "archive/Parallel.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -55,6 +59,48 @@ FileResult ReadStream(int fd, const std::string& name, std::string& bytes, std::
     return FileResult::Success();
 }
 
+// A file this large is read in pieces on several threads: the copies out of
+// the system's cache and the page faults of the buffer then run side by side.
+constexpr std::uint64_t kParallelReadMinimum = std::uint64_t{8} << 20;
+
+// Reads [0, size) of fd into data in pieces at once; got is how much was read
+// before the first piece that met the end (a file that shrank). Returns the
+// first error, or 0.
+int ReadInPieces(int fd, char* data, std::size_t size, std::size_t& got)
+{
+    const unsigned pieces = Parallel::PiecesFor(size, std::size_t{4} << 20);
+    std::vector<std::size_t> read(pieces, 0);
+    std::vector<int> errors(pieces, 0);
+    const std::size_t step = size / pieces + 1;
+    Parallel::For(pieces, [&](unsigned p) {
+        const std::size_t from = std::min(size, p * step);
+        const std::size_t to = std::min(size, from + step);
+        std::size_t at = from;
+        while (at < to) {
+            const ssize_t n = ::pread(fd, data + at, to - at, static_cast<off_t>(at));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                errors[p] = errno;
+                break;
+            }
+            if (n == 0)
+                break;
+            at += static_cast<std::size_t>(n);
+        }
+        read[p] = at - from;
+    });
+    got = 0;
+    for (unsigned p = 0; p < pieces; ++p) {
+        if (errors[p] != 0)
+            return errors[p];
+        got += read[p];
+        if (got < std::min(size, (p + 1) * step))
+            break;
+    }
+    return 0;
+}
+
 FileResult ReadOpen(int fd, const std::string& name, std::string& bytes, std::uint64_t limit, bool streams)
 {
     bytes.clear();
@@ -74,8 +120,25 @@ FileResult ReadOpen(int fd, const std::string& name, std::string& bytes, std::ui
                 return TooLarge(name, limit);
             // One byte more than the size, so that the end shows in the same
             // read, and a file that grows while we read is still noticed.
-            bytes.resize(static_cast<std::size_t>(size) + 1);
+            MemoryPages::ResizeForFill(bytes, static_cast<std::size_t>(size) + 1);
             std::size_t got = 0;
+            if (size >= kParallelReadMinimum) {
+                const int error = ReadInPieces(fd, bytes.data(), static_cast<std::size_t>(size), got);
+                if (error != 0) {
+                    bytes.clear();
+                    return FileResult::Failure(FileResult::Status::CannotOpen, name, error);
+                }
+                if (got < size) {
+                    // It shrank while we read: what is there is the file.
+                    bytes.resize(got);
+                    return FileResult::Success();
+                }
+                if (::lseek(fd, static_cast<off_t>(got), SEEK_SET) < 0) {
+                    const int seekError = errno;
+                    bytes.clear();
+                    return FileResult::Failure(FileResult::Status::CannotOpen, name, seekError);
+                }
+            }
             while (got < bytes.size()) {
                 const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
                 if (n < 0) {

@@ -89,6 +89,28 @@ inline std::size_t AsciiRun(std::string_view text, std::size_t i)
     return i - start;
 }
 
+// The characters of a text: the bytes that are no continuation byte (10xxxxxx),
+// eight at a time.
+inline std::size_t CountCharacters(std::string_view text)
+{
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    std::size_t continuations = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        // The high bit set and the next one clear, in each byte, moved to the
+        // byte's low bit; the multiplication adds the eight bytes up in the
+        // top one.
+        const std::uint64_t marks = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
+        continuations += static_cast<std::size_t>((marks * 0x0101010101010101ull) >> 56);
+    }
+    for (; i < size; ++i)
+        continuations += (static_cast<unsigned char>(data[i]) & 0xC0) == 0x80;
+    return size - continuations;
+}
+
 inline bool IsAscii(std::string_view text)
 {
     return AsciiRun(text, 0) == text.size();

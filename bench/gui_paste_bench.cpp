@@ -1,6 +1,7 @@
-// Times the desktop program's paste of a large text to the filled grid, and
-// the header-click sorts of that grid, on whatever Qt platform is set
-// (bench/compare uses offscreen). Usage: gui_paste_bench TEXTFILE [REPEATS]
+// Times the desktop program's paste of a large text to the filled grid, the
+// header-click sorts of that grid and, given a saved analysis, its opening to
+// the filled grid, on whatever Qt platform is set (bench/compare uses
+// offscreen). Usage: gui_paste_bench TEXTFILE [REPEATS [SAVED.cool]]
 // Prints one line per figure: "<name> <milliseconds>" with the median.
 #include "MemoryProfileStore.h"
 #include "ScriptedPromptService.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gui_paste_bench TEXTFILE [REPEATS]\n");
+        std::fprintf(stderr, "usage: gui_paste_bench TEXTFILE [REPEATS [SAVED.cool]]\n");
         return 2;
     }
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
@@ -51,17 +52,23 @@ int main(int argc, char** argv)
     AppSettings settings;
     LanguageList languages;
     std::vector<double> pastes;
+    std::vector<double> opens;
     std::vector<std::vector<double>> sorts(WordColumns().size());
     int rows = 0;
-    for (int r = 0; r < repeats; ++r) {
-        CLexivoreDoc document;
-        CLexivoreView view(document, settings, languages, &store);
+    // A window of the program's size with an empty document, as at start.
+    auto start = [](CLexivoreDoc& document, CLexivoreView& view) {
         QObject::connect(&document, &CLexivoreDoc::documentNew, &view, &CLexivoreView::OnDocumentNew);
+        QObject::connect(&document, &CLexivoreDoc::documentOpened, &view, &CLexivoreView::OnDocumentOpened);
         view.resize(1010, 600);
         view.show();
         document.OnNewDocument();
         view.OnInitialUpdate();
         QApplication::processEvents();
+    };
+    for (int r = 0; r < repeats; ++r) {
+        CLexivoreDoc document;
+        CLexivoreView view(document, settings, languages, &store);
+        start(document, view);
 
         // The text viewer that the paste opens is closed at once, as a user
         // glancing at it would; the progress window is the real one.
@@ -80,8 +87,25 @@ int main(int argc, char** argv)
                 QApplication::processEvents();
             }));
         }
+
+        if (argc > 3) {
+            CLexivoreDoc opened;
+            CLexivoreView openView(opened, settings, languages, &store);
+            start(opened, openView);
+            bool ok = false;
+            opens.push_back(Milliseconds([&] {
+                ok = opened.OnOpenDocument(QString::fromLocal8Bit(argv[3]));
+                QApplication::processEvents();
+            }));
+            if (!ok || openView.Grid()->GetRowCount() - 1 != rows) {
+                std::fprintf(stderr, "opening %s did not fill the grid with %d rows\n", argv[3], rows);
+                return 1;
+            }
+        }
     }
     std::printf("rows %d\n", rows);
+    if (!opens.empty())
+        std::printf("open %.1f\n", Median(opens));
     std::printf("paste %.1f\n", Median(pastes));
     for (std::size_t c = 0; c < sorts.size(); ++c)
         if (!sorts[c].empty())

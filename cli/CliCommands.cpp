@@ -2,6 +2,7 @@
 
 #include "archive/FileInput.h"
 #include "archive/FileResult.h"
+#include "archive/PhaseTimer.h"
 #include "cli/CliFiles.h"
 #include "cli/CliHelp.h"
 #include "cli/ImportMessages.h"
@@ -96,6 +97,7 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
     }
     // The bytes are moved through: a UTF-8 text becomes the sample in place,
     // so a book is held once, not twice, through the analysis.
+    const PhaseTimer timer("decode");
     ImportResult imported;
     if (context.progressTerminal) {
         TerminalProgress progress(context.progressTerminal);
@@ -167,6 +169,7 @@ std::string FormatStatistics(const WordDataList& list)
 
 int Analyze(const CliRequest& request, CliContext& context)
 {
+    const PhaseTimer timer("analyze");
     // The suffix rule first, so the check sees the file that would be written.
     const std::optional<std::string> output =
         request.outputPath ? std::optional(AnalysisFile::ApplyCoolSuffix(*request.outputPath)) : std::nullopt;
@@ -226,6 +229,7 @@ int Analyze(const CliRequest& request, CliContext& context)
 
 int Stats(const CliRequest& request, CliContext& context)
 {
+    const PhaseTimer timer("stats");
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;

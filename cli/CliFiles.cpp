@@ -3,6 +3,7 @@
 #include "archive/ArchiveError.h"
 #include "archive/FileIdentity.h"
 #include "archive/FileInput.h"
+#include "archive/PhaseTimer.h"
 #include "core/WordDataList.h"
 #include "persist/AnalysisFile.h"
 #include "platform/MessageText.h"
@@ -113,6 +114,7 @@ std::string OutputName(const std::string& path)
 
 FileResult ReadInputBytes(const std::string& path, CliContext& context, std::string& bytes, std::uint64_t limit)
 {
+    const PhaseTimer timer("read");
     if (limit == 0)
         limit = FileInput::DefaultLimit();
     return path == "-" ? FileInput::ReadDescriptor(context.inputFd, InputName(path), bytes, limit)
@@ -124,8 +126,7 @@ bool LoadAnalysis(const std::string& path, WordDataList& list, CliContext& conte
     std::string bytes;
     FileResult result = ReadInputBytes(path, context, bytes);
     if (result.ok()) {
-        result = AnalysisFile::LoadBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                                         InputName(path), list);
+        result = AnalysisFile::LoadBytes(std::move(bytes), InputName(path), list);
     }
     if (result.ok())
         return true;

@@ -1,9 +1,13 @@
 #include "core/CharClass.h"
 
+#include "archive/Parallel.h"
+
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <unicode/uscript.h>
 
 namespace CharClass {
@@ -55,30 +59,36 @@ std::uint16_t Compute(char32_t cp)
         flags |= kClosing;
     if (c == '_')
         flags |= kUnderscore;
+    if (u_getCombiningClass(c) == 0 && u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) == UNORM_YES)
+        flags |= kNfcStarter;
     return flags;
 }
 
+} // namespace
+
 // The Basic Multilingual Plane, where nearly every character of every text
 // lies, looked up in one step.
-const std::uint16_t* BmpTable()
+const std::uint16_t* BuildBmpTable()
 {
     static std::unique_ptr<std::uint16_t[]> table;
     static std::once_flag once;
     std::call_once(once, [] {
         table = std::make_unique<std::uint16_t[]>(0x10000);
-        for (char32_t cp = 0; cp < 0x10000; ++cp)
-            table[cp] = Compute(cp);
+        // ICU answers a few million questions a second; the table is asked
+        // for by the first text the program reads, so its 65 536 entries are
+        // filled by all cores at once.
+        const unsigned pieces = std::min(16u, Parallel::HardwareThreads());
+        Parallel::For(pieces, [&](unsigned p) {
+            for (char32_t cp = 0x10000 / pieces * p; cp < (p + 1 == pieces ? 0x10000 : 0x10000 / pieces * (p + 1));
+                 ++cp)
+                table[cp] = Compute(cp);
+        });
     });
     return table.get();
 }
 
-} // namespace
-
-std::uint16_t Of(char32_t cp)
+std::uint16_t OfAstral(char32_t cp)
 {
-    static const std::uint16_t* const bmp = BmpTable();
-    if (cp < 0x10000)
-        return bmp[cp];
     return cp <= 0x10FFFF ? Compute(cp) : 0;
 }
 

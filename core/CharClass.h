@@ -20,10 +20,28 @@ enum Flag : std::uint16_t {
     kOtherStop = 1 << 9,   // the sentence terminals of other scripts (。 ！ ？ ؟ । ॥ ። ։ ...)
     kClosing = 1 << 10,    // closing quotation marks and brackets: " ' » ” ’ ) ] and their kin
     kUnderscore = 1 << 11, // '_', which the sentence rule treats like a letter
+    kNfcStarter = 1 << 12, // NFC quick check "yes" and combining class 0: a text of
+                           // nothing else is in NFC, and no character joins the one before it
 };
 
+// Builds the table of the Basic Multilingual Plane (once; see BmpFlags).
+const std::uint16_t* BuildBmpTable();
+// The flags of a code point beyond the Basic Multilingual Plane.
+std::uint16_t OfAstral(char32_t cp);
+
+// The flags of the Basic Multilingual Plane, indexed by code point, for loops
+// that look up every character of a book.
+inline const std::uint16_t* BmpFlags()
+{
+    static const std::uint16_t* const table = BuildBmpTable();
+    return table;
+}
+
 // The flags of a code point.
-std::uint16_t Of(char32_t cp);
+inline std::uint16_t Of(char32_t cp)
+{
+    return cp < 0x10000 ? BmpFlags()[cp] : OfAstral(cp);
+}
 
 inline bool IsLetter(char32_t cp)
 {

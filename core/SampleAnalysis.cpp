@@ -1,5 +1,7 @@
 #include "core/SampleAnalysis.h"
 
+#include "archive/PhaseTimer.h"
+#include "archive/Utf8.h"
 #include "core/WordDataList.h"
 #include "core/WordScanner.h"
 
@@ -90,8 +92,7 @@ Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view lang
     Result result;
     TextSample& sample = *list.m_pTextSample;
     // Characters, not bytes: a hundred accented letters are a hundred.
-    for (const char c : sample.m_text)
-        result.characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    result.characters = Utf8::CountCharacters(sample.m_text);
     if (result.characters <= kMinimumLength) {
         result.outcome = Outcome::TooShort;
         return result;
@@ -99,12 +100,16 @@ Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view lang
     const std::int64_t totalBefore = list.m_total;
     try {
         sample.m_sentences.clear();
+        PhaseTimer split("split");
         sample.SplitIntoSentences();
+        split.Stop();
         // The list ends in an empty terminator, which is no sentence.
         result.sentences = sample.m_sentences.empty() ? 0 : sample.m_sentences.size() - 1;
         result.sentencesCounted = result.sentences;
         QuietCancelProgress quiet(progress);
+        PhaseTimer extract("extract");
         list.ExtractWords(quiet, languageCode);
+        extract.Stop();
         if (progress.WasCancelled()) {
             result.outcome = Outcome::Cancelled;
             result.sentencesCounted =

@@ -1,5 +1,6 @@
 #include "core/SentenceCut.h"
 
+#include "archive/Parallel.h"
 #include "archive/Utf8.h"
 #include "core/CharClass.h"
 
@@ -8,9 +9,14 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <thread>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <unicode/uchar.h>
+#include <unicode/uniset.h>
 
 namespace {
 
@@ -41,13 +47,19 @@ const std::array<bool, 256>& MarkLeads()
     static const std::array<bool, 256> leads = [] {
         std::array<bool, 256> t{};
         t['.'] = t['?'] = t['!'] = true;
-        for (char32_t cp = 0x80; cp <= 0x10FFFF; ++cp) {
-            if (cp >= 0xD800 && cp <= 0xDFFF)
-                continue;
-            if (CharClass::Of(cp) & kOtherStop) {
-                std::string bytes;
-                Utf8::Append(bytes, cp);
-                t[static_cast<unsigned char>(bytes[0])] = true;
+        // The terminals are a few hundred characters; asking ICU for them
+        // beats testing all 1.1 million code points.
+        UErrorCode error = U_ZERO_ERROR;
+        icu::UnicodeSet terminals;
+        terminals.applyIntPropertyValue(UCHAR_S_TERM, 1, error);
+        for (std::int32_t r = 0; U_SUCCESS(error) && r < terminals.getRangeCount(); ++r) {
+            for (UChar32 c = terminals.getRangeStart(r); c <= terminals.getRangeEnd(r); ++c) {
+                const auto cp = static_cast<char32_t>(c);
+                if (CharClass::Of(cp) & kOtherStop) {
+                    std::string bytes;
+                    Utf8::Append(bytes, cp);
+                    t[static_cast<unsigned char>(bytes[0])] = true;
+                }
             }
         }
         return t;
@@ -177,26 +189,62 @@ void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece&
     }
 }
 
-constexpr std::size_t kBytesPerPiece = std::size_t{4} << 20;
-constexpr unsigned kMaximumPieces = 8;
+constexpr std::size_t kBytesPerPiece = std::size_t{256} << 10;
 
 } // namespace
 
 std::size_t FindSentenceMark(const char* text, std::size_t from, std::size_t length)
 {
     const auto& leads = MarkLeads();
+    // Whether the byte at i begins a mark.
+    auto isMark = [&](std::size_t i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (!leads[b])
+            return false;
+        if (b < 0x80)
+            return true;
+        std::uint16_t flags = 0;
+        CharAt(std::string_view(text, length), i, flags);
+        return (flags & kOtherStop) != 0;
+    };
     std::size_t i = from;
-    for (;;) {
-        if constexpr (std::endian::native == std::endian::little) {
-            // Eight ASCII bytes at a time: between two marks of a book lie a
-            // hundred bytes or more, and this scan is most of the split's
-            // work. A word with a byte of 0x80 or more goes the slow way.
-            constexpr std::uint64_t ones = 0x0101010101010101ull;
-            constexpr std::uint64_t highs = 0x8080808080808080ull;
-            auto matches = [](std::uint64_t word, std::uint64_t pattern) {
-                const std::uint64_t x = word ^ pattern;
-                return (x - ones) & ~x & highs;
-            };
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: between two marks of a book lie a hundred
+    // bytes or more, and this scan is most of the split's work. Only bytes
+    // that may begin a mark are looked at one by one.
+    static const std::vector<unsigned char> highLeads = [&] {
+        std::vector<unsigned char> bytes;
+        for (unsigned b = 0x80; b < 0x100; ++b)
+            if (leads[b])
+                bytes.push_back(static_cast<unsigned char>(b));
+        return bytes;
+    }();
+    const __m128i dot = _mm_set1_epi8('.');
+    const __m128i question = _mm_set1_epi8('?');
+    const __m128i exclamation = _mm_set1_epi8('!');
+    for (; i + 16 <= length; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, dot), _mm_cmpeq_epi8(block, question)),
+                                    _mm_cmpeq_epi8(block, exclamation));
+        if (_mm_movemask_epi8(block) != 0)
+            for (const unsigned char lead : highLeads)
+                hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(lead))));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+            if (isMark(at))
+                return at;
+        }
+    }
+#else
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight ASCII bytes at a time, as long as they are ASCII.
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        constexpr std::uint64_t highs = 0x8080808080808080ull;
+        auto matches = [](std::uint64_t word, std::uint64_t pattern) {
+            const std::uint64_t x = word ^ pattern;
+            return (x - ones) & ~x & highs;
+        };
+        for (;;) {
             while (i + 8 <= length) {
                 std::uint64_t word;
                 std::memcpy(&word, text + i, sizeof word);
@@ -208,22 +256,19 @@ std::size_t FindSentenceMark(const char* text, std::size_t from, std::size_t len
                     return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
                 i += 8;
             }
+            const std::size_t stop = std::min(length, i + 8);
+            for (; i < stop; ++i)
+                if (isMark(i))
+                    return i;
+            if (i >= length)
+                return length;
         }
-        const std::size_t stop = std::min(length, i + 8);
-        for (; i < stop; ++i) {
-            const auto b = static_cast<unsigned char>(text[i]);
-            if (!leads[b])
-                continue;
-            if (b < 0x80)
-                return i;
-            std::uint16_t flags = 0;
-            CharAt(std::string_view(text, length), i, flags);
-            if (flags & kOtherStop)
-                return i;
-        }
-        if (i >= length)
-            return length;
     }
+#endif
+    for (; i < length; ++i)
+        if (isMark(i))
+            return i;
+    return length;
 }
 
 bool FindNextCut(std::string_view text, std::size_t from, SentenceCut& cut)
@@ -246,54 +291,33 @@ bool FindNextCut(std::string_view text, std::size_t from, SentenceCut& cut)
     return false;
 }
 
-std::vector<SentenceCut> FindSentenceCuts(std::string_view text, unsigned pieces)
+std::vector<std::vector<SentenceCut>> FindSentenceCutsByPiece(std::string_view text, unsigned pieces)
 {
-    if (pieces == 0) {
-        const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-        pieces =
-            static_cast<unsigned>(std::min<std::size_t>({text.size() / kBytesPerPiece + 1, hardware, kMaximumPieces}));
-    }
+    if (pieces == 0)
+        pieces = Parallel::PiecesFor(text.size(), kBytesPerPiece);
     pieces = static_cast<unsigned>(std::clamp<std::size_t>(pieces, 1, std::max<std::size_t>(text.size(), 1)));
-    // Piece bounds fall on the first byte of a character.
-    std::vector<std::size_t> bounds(pieces + 1);
-    for (unsigned p = 0; p <= pieces; ++p) {
-        std::size_t b = p == pieces ? text.size() : text.size() / pieces * p;
-        while (b < text.size() && (static_cast<unsigned char>(text[b]) & 0xC0) == 0x80)
-            ++b;
-        bounds[p] = b;
-    }
+    const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
     std::vector<Piece> found(pieces);
-    if (pieces == 1) {
-        SearchPiece(text, 0, text.size(), found[0]);
-    } else {
-        std::vector<std::thread> workers;
-        std::exception_ptr failure;
-        std::mutex failureMutex;
-        auto search = [&](unsigned p) {
-            try {
-                SearchPiece(text, bounds[p], bounds[p + 1], found[p]);
-            } catch (...) {
-                std::lock_guard lock(failureMutex);
-                failure = std::current_exception();
-            }
-        };
-        for (unsigned p = 1; p < pieces; ++p)
-            workers.emplace_back(search, p);
-        search(0);
-        for (std::thread& w : workers)
-            w.join();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-    std::vector<SentenceCut> cuts;
-    std::size_t total = 0;
-    for (const Piece& piece : found)
-        total += piece.cuts.size();
-    cuts.reserve(total);
-    for (const Piece& piece : found) {
-        cuts.insert(cuts.end(), piece.cuts.begin(), piece.cuts.end());
+    Parallel::For(pieces, [&](unsigned p) { SearchPiece(text, bounds[p], bounds[p + 1], found[p]); });
+    std::vector<std::vector<SentenceCut>> cuts;
+    cuts.reserve(pieces);
+    for (Piece& piece : found) {
+        cuts.push_back(std::move(piece.cuts));
         if (piece.stopped)
             break;
     }
+    return cuts;
+}
+
+std::vector<SentenceCut> FindSentenceCuts(std::string_view text, unsigned pieces)
+{
+    std::vector<std::vector<SentenceCut>> byPiece = FindSentenceCutsByPiece(text, pieces);
+    std::vector<SentenceCut> cuts;
+    std::size_t total = 0;
+    for (const std::vector<SentenceCut>& piece : byPiece)
+        total += piece.size();
+    cuts.reserve(total);
+    for (const std::vector<SentenceCut>& piece : byPiece)
+        cuts.insert(cuts.end(), piece.begin(), piece.end());
     return cuts;
 }

@@ -37,3 +37,6 @@ bool FindNextCut(std::string_view text, std::size_t from, SentenceCut& cut);
 // Every cut, in order, searching the text in the given number of pieces (0
 // lets the text's size decide).
 std::vector<SentenceCut> FindSentenceCuts(std::string_view text, unsigned pieces = 0);
+// The same cuts as each piece found them, the pieces in order (up to the one
+// where the search ended), without copying them into one list.
+std::vector<std::vector<SentenceCut>> FindSentenceCutsByPiece(std::string_view text, unsigned pieces = 0);

@@ -1,16 +1,22 @@
 #include "core/Unicode.h"
 
+#include "archive/Parallel.h"
 #include "archive/Utf8.h"
 #include "archive/Windows1252.h"
 #include "core/CharClass.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 #include <unicode/stringpiece.h>
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 namespace Unicode {
 
@@ -45,14 +51,14 @@ UCaseMap* CaseMap()
 // of marks costs the square of its length in the normaliser: 1 MB of
 // alternating marks would take hours. The joiner is itself a mark, so the
 // run stays in its word.
-void MakeStreamSafe(std::string& text)
+constexpr int kMaxMarkRun = 30;
+
+// A quick look first: real text never has a run this long, and marks are
+// found by the character table without asking ICU.
+bool NeedsStreamSafe(std::string_view text)
 {
-    constexpr int kMaxRun = 30;
-    // A quick look first: real text never has a run this long, and marks are
-    // found by the character table without asking ICU.
-    bool needed = false;
     int run = 0;
-    for (std::size_t i = 0; i < text.size() && !needed;) {
+    for (std::size_t i = 0; i < text.size();) {
         const std::size_t ascii = Utf8::AsciiRun(text, i);
         if (ascii > 0) {
             run = 0;
@@ -62,21 +68,25 @@ void MakeStreamSafe(std::string& text)
         char32_t cp;
         const std::size_t n = Utf8::Decode(text, i, cp);
         run = n > 0 && (CharClass::Of(cp) & CharClass::kMark) ? run + 1 : 0;
-        needed = run > kMaxRun;
+        if (run > kMaxMarkRun)
+            return true;
         i += n == 0 ? 1 : n;
     }
-    if (!needed)
-        return;
+    return false;
+}
+
+std::string StreamSafe(std::string_view text)
+{
     std::string out;
     out.reserve(text.size() + text.size() / 32);
-    run = 0;
+    int run = 0;
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp;
         std::size_t n = Utf8::Decode(text, i, cp);
         if (n == 0)
             n = 1;
         if (n > 1 && u_getCombiningClass(static_cast<UChar32>(cp)) != 0) {
-            if (++run > kMaxRun) {
+            if (++run > kMaxMarkRun) {
                 out += "\xCD\x8F";
                 run = 1;
             }
@@ -86,90 +96,295 @@ void MakeStreamSafe(std::string& text)
         out.append(text, i, n);
         i += n;
     }
+    return out;
+}
+
+} // namespace
+
+namespace {
+
+// A piece of at least this size is worth a thread of its own.
+constexpr std::size_t kBytesPerPiece = std::size_t{256} << 10;
+// ICU counts in 32 bits: no piece handed to it may be longer.
+constexpr std::size_t kLargestIcuPiece = std::size_t{1} << 30;
+
+unsigned PiecesOf(std::size_t size, unsigned pieces)
+{
+    if (pieces == 0)
+        pieces = Parallel::PiecesFor(size, kBytesPerPiece);
+    return std::max<unsigned>(pieces, static_cast<unsigned>(size / kLargestIcuPiece + 1));
+}
+
+// What one pass over a piece learns: how many byte sequences are no UTF-8,
+// whether any multi-byte character is valid, and whether every character is
+// an NFC starter (then the piece is in NFC, and stays so once its bad bytes
+// become U+FFFD, another starter).
+struct Scan {
+    std::size_t bad = 0;
+    bool multiByte = false;
+    bool starters = true;
+};
+
+// The starter flag moved to bit 0, so that a piece's verdict is an AND.
+constexpr int kStarterShift = 12;
+static_assert(CharClass::kNfcStarter == 1 << kStarterShift);
+
+Scan ScanPiece(std::string_view text, std::size_t from, std::size_t to)
+{
+    // A piece ends before a byte that is no continuation byte, so no valid
+    // sequence reaches across its end, and decoding in the whole text finds
+    // exactly the sequences that one pass from the start finds.
+    const std::string_view upTo(text.data(), to);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const std::uint16_t* flags = CharClass::BmpFlags();
+    auto continuation = [&](std::size_t k) { return k < size && (bytes[k] & 0xC0) == 0x80; };
+    Scan scan;
+    unsigned starters = 1;
+    std::size_t i = from;
+    while (i < to) {
+        i += Utf8::AsciiRun(upTo, i);
+        // The characters of Cyrillic, Greek, Hebrew, Arabic (two bytes) and
+        // of the scripts of Asia (three bytes) are read here without a call.
+        while (i < to && bytes[i] >= 0x80) {
+            const unsigned b0 = bytes[i];
+            if (b0 >= 0xC2 && b0 <= 0xDF && continuation(i + 1)) {
+                starters &= flags[((b0 & 0x1F) << 6) | (bytes[i + 1] & 0x3F)] >> kStarterShift;
+                scan.multiByte = true;
+                i += 2;
+                continue;
+            }
+            if ((b0 & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2)) {
+                const unsigned cp = ((b0 & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F);
+                if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+                    starters &= flags[cp] >> kStarterShift;
+                    scan.multiByte = true;
+                    i += 3;
+                    continue;
+                }
+            }
+            char32_t cp;
+            const std::size_t n = Utf8::Decode(text, i, cp);
+            if (n == 0) {
+                ++scan.bad;
+                ++i;
+                continue;
+            }
+            scan.multiByte = true;
+            starters &= CharClass::Of(cp) >> kStarterShift;
+            i += n;
+        }
+    }
+    scan.starters = (starters & 1) != 0;
+    return scan;
+}
+
+Scan ScanText(std::string_view text, unsigned pieces)
+{
+    pieces = PiecesOf(text.size(), pieces);
+    const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
+    std::vector<Scan> scans(pieces);
+    Parallel::For(pieces, [&](unsigned p) { scans[p] = ScanPiece(text, bounds[p], bounds[p + 1]); });
+    Scan all;
+    for (const Scan& s : scans) {
+        all.bad += s.bad;
+        all.multiByte |= s.multiByte;
+        all.starters &= s.starters;
+    }
+    return all;
+}
+
+// NFC of valid UTF-8, in pieces cut where ICU says no character interacts
+// with the one before it, so that each piece normalises alone to what the
+// whole text would give there. Such a character has combining class 0, which
+// also ends a run of marks, so each piece is made stream-safe alone too.
+void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned pieces)
+{
+    pieces = PiecesOf(text.size(), pieces);
+    std::vector<std::size_t> bounds;
+    bool cutInARun = false;
+    bool movedFar = false;
+    auto cut = [&] {
+        bounds = Parallel::CharacterBounds(text, pieces);
+        for (unsigned p = 1; p < pieces; ++p) {
+            const std::size_t even = bounds[p];
+            std::size_t b = std::max(bounds[p], bounds[p - 1]);
+            const std::size_t limit = bounds[p - 1] + kLargestIcuPiece;
+            while (b < text.size()) {
+                char32_t cp;
+                const std::size_t n = Utf8::Decode(text, b, cp);
+                if (n == 0 || nfc.hasBoundaryBefore(static_cast<UChar32>(cp)))
+                    break;
+                if (b >= limit) {
+                    cutInARun = true;
+                    break;
+                }
+                b += n;
+            }
+            movedFar |= b - even > kBytesPerPiece;
+            bounds[p] = b;
+        }
+    };
+    cut();
+    // A run of marks that leaves no place to cut for a piece's length (a
+    // hostile text), or a gigabyte of them: the marks are counted over the
+    // whole text first, as one pass counts them, and the joiners give places
+    // to cut.
+    bool streamSafe = false;
+    if ((movedFar || cutInARun) && NeedsStreamSafe(text)) {
+        text = StreamSafe(text);
+        streamSafe = true;
+        if (movedFar)
+            cut();
+    }
+    std::vector<std::string> normalized(pieces);
+    std::vector<char> changed(pieces, 0);
+    Parallel::For(pieces, [&](unsigned p) {
+        const std::size_t from = bounds[p];
+        const std::size_t size = bounds[p + 1] - from;
+        if (size == 0)
+            return;
+        std::string safe;
+        std::string_view piece(text.data() + from, size);
+        if (!streamSafe && NeedsStreamSafe(piece)) {
+            safe = StreamSafe(piece);
+            piece = safe;
+        }
+        const icu::StringPiece icuPiece(piece.data(), static_cast<std::int32_t>(piece.size()));
+        UErrorCode error = U_ZERO_ERROR;
+        std::string& out = normalized[p];
+        if (nfc.isNormalizedUTF8(icuPiece, error) || U_FAILURE(error)) {
+            if (!safe.empty()) {
+                out = std::move(safe);
+                changed[p] = 1;
+            }
+            return;
+        }
+        out.reserve(piece.size());
+        icu::StringByteSink<std::string> sink(&out);
+        error = U_ZERO_ERROR;
+        nfc.normalizeUTF8(0, icuPiece, sink, nullptr, error);
+        if (U_SUCCESS(error)) {
+            changed[p] = 1;
+        } else if (!safe.empty()) {
+            out = std::move(safe);
+            changed[p] = 1;
+        }
+    });
+    if (std::find(changed.begin(), changed.end(), 1) == changed.end())
+        return;
+    std::vector<std::size_t> at(pieces + 1, 0);
+    for (unsigned p = 0; p < pieces; ++p)
+        at[p + 1] = at[p] + (changed[p] ? normalized[p].size() : bounds[p + 1] - bounds[p]);
+    std::string out(at[pieces], '\0');
+    Parallel::For(pieces, [&](unsigned p) {
+        if (changed[p])
+            std::memcpy(out.data() + at[p], normalized[p].data(), normalized[p].size());
+        else
+            std::memcpy(out.data() + at[p], text.data() + bounds[p], bounds[p + 1] - bounds[p]);
+    });
     text = std::move(out);
+}
+
+// Makes text valid and NFC, after a scan of it.
+Prepared Finish(std::string& text, const Scan& scan, unsigned pieces)
+{
+    Prepared prepared;
+    if (scan.bad > 0)
+        prepared.replaced = Utf8::MakeValid(text);
+    if (!scan.starters)
+        if (const icu::Normalizer2* nfc = Nfc())
+            NormalizeInPieces(text, *nfc, pieces);
+    return prepared;
 }
 
 } // namespace
 
 void Normalize(std::string& text)
 {
-    if (Utf8::IsAscii(text))
-        return;
-    const icu::Normalizer2* nfc = Nfc();
-    if (!nfc)
-        return;
-    MakeStreamSafe(text);
-    UErrorCode error = U_ZERO_ERROR;
-    const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
-    if (text.size() < 0x7FFFFFFF && nfc->isNormalizedUTF8(piece, error) && U_SUCCESS(error))
-        return;
-    if (text.size() >= 0x7FFFFFFF) {
-        // ICU counts in 32 bits: a text this size is normalised in pieces,
-        // each cut before an ASCII character, which never combines with the
-        // character before it.
-        std::string out;
-        out.reserve(text.size());
-        std::size_t from = 0;
-        while (from < text.size()) {
-            std::size_t to = std::min(text.size(), from + (std::size_t{1} << 30));
-            while (to < text.size() && static_cast<unsigned char>(text[to]) >= 0x80)
-                ++to;
-            std::string part(text, from, to - from);
-            Normalize(part);
-            out += part;
-            from = to;
-        }
-        text = std::move(out);
-        return;
-    }
-    std::string out;
-    out.reserve(text.size());
-    icu::StringByteSink<std::string> sink(&out);
-    error = U_ZERO_ERROR;
-    nfc->normalizeUTF8(0, piece, sink, nullptr, error);
-    if (U_SUCCESS(error))
-        text = std::move(out);
+    Finish(text, ScanText(text, 0), 0);
 }
 
-Prepared PrepareText(std::string& text)
+Prepared PrepareText(std::string& text, unsigned pieces)
 {
-    Prepared prepared;
-    prepared.replaced = Utf8::MakeValid(text);
-    Normalize(text);
-    return prepared;
+    return Finish(text, ScanText(text, pieces), pieces);
 }
 
-std::string DecodeTextFile(std::string text, std::size_t* replaced)
+std::string DecodeTextFile(std::string text, std::size_t* replaced, unsigned pieces)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.erase(0, 3);
-    std::size_t bad = 0;
     // One bad sequence in a UTF-8 file is a damaged character, not another
     // encoding; a text with no valid multi-byte sequence at all is taken as
     // Windows-1252, the code page of older Western text files.
-    std::size_t i = 0;
-    bool multiByte = false;
-    while (i < text.size()) {
-        i += Utf8::AsciiRun(text, i);
-        if (i >= text.size())
-            break;
-        char32_t cp;
-        const std::size_t n = Utf8::Decode(text, i, cp);
-        if (n == 0) {
-            ++bad;
-            ++i;
-        } else {
-            multiByte = true;
-            i += n;
-        }
-    }
-    if (bad > 0 && !multiByte)
+    Scan scan = ScanText(text, pieces);
+    if (scan.bad > 0 && !scan.multiByte) {
         text = Windows1252::Decode(text);
-    const Prepared prepared = PrepareText(text);
+        scan = ScanText(text, pieces);
+    }
+    const Prepared prepared = Finish(text, scan, pieces);
     if (replaced)
         *replaced = prepared.replaced;
     return text;
 }
+
+namespace {
+
+// The lower case of each character of the Basic Multilingual Plane that
+// lowers to one character whatever stands around it, as ICU's full mapping
+// lowers it; 0 for the others (final sigma, "İ" and the like), which ICU
+// lowers in context. Built once from ICU, on all cores: a book's words are
+// lower-cased one by one, and asking ICU for each costs far more.
+const char16_t* LowerTable()
+{
+    static const std::unique_ptr<char16_t[]> table = [] {
+        auto t = std::make_unique<char16_t[]>(0x10000);
+        const unsigned pieces = std::min(16u, Parallel::HardwareThreads());
+        Parallel::For(pieces, [&](unsigned p) {
+            const UChar32 from = static_cast<UChar32>(0x10000 / pieces * p);
+            const UChar32 to = p + 1 == pieces ? 0x10000 : static_cast<UChar32>(0x10000 / pieces * (p + 1));
+            for (UChar32 c = from; c < to; ++c) {
+                t[c] = 0;
+                if (c == 0 || (c >= 0xD800 && c <= 0xDFFF) || c == 0x03A3)
+                    continue;
+                const UChar one[1] = {static_cast<UChar>(c)};
+                UChar lower[4];
+                UErrorCode error = U_ZERO_ERROR;
+                const std::int32_t n = u_strToLower(lower, 4, one, 1, "", &error);
+                if (U_SUCCESS(error) && n == 1 && !U16_IS_SURROGATE(lower[0]) &&
+                    lower[0] == static_cast<UChar>(u_tolower(c)))
+                    t[c] = static_cast<char16_t>(lower[0]);
+            }
+        });
+        return t;
+    }();
+    return table.get();
+}
+
+// The lower case of text by the table, into out; false (out undefined)
+// when a character needs ICU.
+bool LowerByTable(std::string_view text, std::string& out)
+{
+    const char16_t* table = LowerTable();
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            out.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : static_cast<char>(b));
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        const std::size_t n = Utf8::Decode(text, i, cp);
+        if (n == 0 || cp >= 0x10000 || table[cp] == 0)
+            return false;
+        Utf8::Append(out, table[cp]);
+        i += n;
+    }
+    return true;
+}
+
+} // namespace
 
 void ToLower(std::string_view text, std::string& out)
 {
@@ -180,6 +395,8 @@ void ToLower(std::string_view text, std::string& out)
                 c = static_cast<char>(c + 32);
         return;
     }
+    if (LowerByTable(text, out))
+        return;
     // Lower case can be longer than the text ("İ" becomes "i" and a combining
     // dot), so the map is asked again when it needs more room.
     out.resize(text.size() + 8);

@@ -16,8 +16,10 @@ struct Prepared {
 
 // Makes text what the program keeps: valid UTF-8 (every invalid sequence
 // becomes U+FFFD and is counted) in NFC. An ASCII text, or one that is
-// already both, is left as it is without a copy.
-Prepared PrepareText(std::string& text);
+// already both, is left as it is without a copy. A large text is worked on
+// in pieces on several threads (pieces 0 lets its size decide); the result
+// is the same for any number of pieces.
+Prepared PrepareText(std::string& text, unsigned pieces = 0);
 // NFC alone, for text known to be valid UTF-8 (a typed translation).
 void Normalize(std::string& text);
 
@@ -25,7 +27,7 @@ void Normalize(std::string& text);
 // known of their encoding: UTF-8 when they are UTF-8 (a byte order mark is
 // dropped), otherwise Windows-1252, the code page of the program's Western
 // origins. The result is prepared as above.
-std::string DecodeTextFile(std::string bytes, std::size_t* replaced = nullptr);
+std::string DecodeTextFile(std::string bytes, std::size_t* replaced = nullptr, unsigned pieces = 0);
 
 // Lower case by Unicode's full mapping (so "ΟΔΟΣ" becomes "οδος" with its
 // final sigma), in out.

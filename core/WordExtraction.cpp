@@ -1,16 +1,19 @@
 #include "core/WordExtraction.h"
 
+#include "archive/PhaseTimer.h"
 #include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "core/WordScanner.h"
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -47,13 +50,18 @@ namespace {
 // A mixed-case form seen before its family's first lower-case token. The forms
 // of one family are chained through next, so a group's forms share one vector.
 struct FormTally {
-    std::string form;
+    std::uint32_t at = 0; // the form's bytes in the tally's text
+    std::uint32_t length = 0;
     std::uint32_t count = 0;
     std::int32_t next = -1;
     std::uint32_t first = 0; // token position in the group
 };
 
 struct FamilyTally {
+    // The family's lower-case entry, once the store has one: from then on
+    // every token of the family counts there (see above). Known to the
+    // counting worker from the groups it counted before, or set by the merge.
+    WordData* resolved = nullptr;
     std::int32_t firstLower = -1; // token position of the first lower-case token
     std::uint32_t lowerTokens = 0;
     std::uint32_t fromFirstLower = 0; // tokens from the first lower-case one on
@@ -64,10 +72,19 @@ struct FamilyTally {
 
 // What one group of sentences contributes, per family. The families sit in a
 // small open-addressing table of their own: counting looks a family up for
-// every token, and the hash is built while the token is lower-cased, so a
-// lookup costs one probe and one compare in the usual case.
+// every token. A slot holds part of the hash, the key's length and its first
+// eight bytes, so that most words (short ones) are found with one probe that
+// reads nothing but the slot.
 struct GroupTally {
-    std::vector<std::string> keys; // each family's lower-case form
+    // The families' lower-case forms and the tallied forms, end to end: one
+    // buffer instead of a string each.
+    std::string text;
+    struct Span {
+        std::uint32_t at;
+        std::uint32_t length;
+    };
+    std::vector<Span> keySpans;        // each family's key in text
+    std::vector<std::string> capitals; // and its capitalised form, where the merge needs it
     std::vector<FamilyTally> families;
     std::vector<std::uint64_t> hashes;
     std::vector<FormTally> forms;
@@ -75,7 +92,9 @@ struct GroupTally {
 
     void Clear()
     {
-        keys.clear();
+        text.clear();
+        keySpans.clear();
+        capitals.clear();
         families.clear();
         hashes.clear();
         forms.clear();
@@ -89,26 +108,57 @@ struct GroupTally {
         if (2 * (families.size() + 1) > m_slots.size())
             Grow();
         const std::size_t mask = m_slots.size() - 1;
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const std::uint32_t tag = TagOf(hash, lower.size());
+        const std::uint64_t head = HeadOf(lower);
+        const bool whole = lower.size() <= sizeof head;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.family == 0) {
-                keys.emplace_back(lower);
+                AddKey(lower);
                 families.emplace_back();
                 hashes.push_back(hash);
-                slot = {tag, static_cast<std::uint32_t>(families.size())};
+                slot = {head, tag, static_cast<std::uint32_t>(families.size())};
                 return families.back();
             }
-            if (slot.tag == tag && keys[slot.family - 1] == lower)
+            if (slot.tag == tag && slot.head == head && (whole || Key(slot.family - 1) == lower))
                 return families[slot.family - 1];
         }
     }
 
+    std::string_view Key(std::size_t f) const
+    {
+        return std::string_view(text).substr(keySpans[f].at, keySpans[f].length);
+    }
+    std::string_view Form(const FormTally& form) const { return std::string_view(text).substr(form.at, form.length); }
+
+    // Puts bytes at the end of text; returns where they begin.
+    std::uint32_t Keep(std::string_view bytes)
+    {
+        const auto at = static_cast<std::uint32_t>(text.size());
+        text.append(bytes);
+        return at;
+    }
+
 private:
+    void AddKey(std::string_view lower) { keySpans.push_back({Keep(lower), static_cast<std::uint32_t>(lower.size())}); }
+
     struct Slot {
-        std::uint32_t tag = 0;
+        std::uint64_t head = 0;   // the key's first eight bytes, zeros after its end
+        std::uint32_t tag = 0;    // high bits of the hash, and the key's length (up to 255) below
         std::uint32_t family = 0; // index + 1; 0 is free
     };
+
+    static std::uint32_t TagOf(std::uint64_t hash, std::size_t length)
+    {
+        return (static_cast<std::uint32_t>(hash >> 32) & ~0xFFu) |
+               static_cast<std::uint32_t>(std::min<std::size_t>(length, 0xFF));
+    }
+    static std::uint64_t HeadOf(std::string_view key)
+    {
+        std::uint64_t head = 0;
+        std::memcpy(&head, key.data(), std::min(key.size(), sizeof head));
+        return head;
+    }
 
     void Grow()
     {
@@ -118,11 +168,63 @@ private:
             std::size_t i = hashes[f] & mask;
             while (m_slots[i].family != 0)
                 i = (i + 1) & mask;
-            m_slots[i] = {static_cast<std::uint32_t>(hashes[f] >> 32), static_cast<std::uint32_t>(f + 1)};
+            m_slots[i] = {HeadOf(Key(f)), TagOf(hashes[f], Key(f).size()), static_cast<std::uint32_t>(f + 1)};
         }
     }
 
     std::vector<Slot> m_slots;
+};
+
+// The lower-case entries of the store that the counting may know of: the
+// merging thread publishes each family's entry once the family has one, and
+// a worker that has counted a group looks its families up here, so that the
+// merge only adds their counts. Its keys view the entries' own words: such an
+// entry is never renamed again while the extraction runs (only a capitalised
+// entry is re-keyed, and only to its lower case), and the merging thread
+// writes the entries' counts meanwhile, never their words.
+class ResolvedEntries {
+public:
+    // Sets the entry of every family of tally that has one, and gives every
+    // other family its capitalised form, which its merge needs: asked of ICU
+    // here, on a worker, rather than on the merging thread.
+    void Resolve(GroupTally& tally) const
+    {
+        {
+            std::shared_lock lock(m_mutex);
+            if (!m_entries.empty()) {
+                for (std::size_t f = 0; f < tally.families.size(); ++f) {
+                    auto it = m_entries.find(tally.Key(f), tally.hashes[f]);
+                    if (it != m_entries.end())
+                        tally.families[f].resolved = it->second;
+                }
+            }
+        }
+        tally.capitals.resize(tally.families.size());
+        for (std::size_t f = 0; f < tally.families.size(); ++f)
+            if (!tally.families[f].resolved)
+                tally.capitals[f] = WordDataList::CapitalVariant(tally.Key(f));
+    }
+
+    // Adds entries that families count on from now on. A text of millions
+    // of different words would make this hold millions, so it stops at a size
+    // that holds the vocabulary of any book; the merge finds the others itself.
+    void Publish(const std::vector<WordData*>& entries)
+    {
+        std::lock_guard lock(m_mutex);
+        for (WordData* entry : entries) {
+            if (m_entries.size() >= kMostEntries)
+                return;
+            m_entries.emplace(std::string_view(entry->m_word), entry);
+        }
+    }
+
+private:
+    static constexpr std::size_t kMostEntries = std::size_t{1} << 20;
+    struct Hash {
+        std::size_t operator()(std::string_view key) const { return WordMap::Hash(key); }
+    };
+    mutable std::shared_mutex m_mutex;
+    absl::flat_hash_map<std::string_view, WordData*, Hash> m_entries;
 };
 
 // A run of sentences [first, last] after which progress may be checked.
@@ -146,16 +248,36 @@ std::vector<Group> PlanGroups(std::size_t n, std::size_t k)
     return groups;
 }
 
-std::uint64_t HashOf(std::string_view text)
+// The lower case of word: word itself when it is in lower case already (most
+// tokens are), otherwise its lower case made in buffer. isLower tells which.
+std::string_view LowerCase(std::string_view word, std::string& buffer, bool& isLower)
 {
-    std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-    // Spread FNV's weak low bits, which pick the table slot.
-    hash ^= hash >> 31;
-    hash *= 0xbf58476d1ce4e5b9ull;
-    hash ^= hash >> 29;
-    return hash;
+    std::size_t i = 0;
+    for (; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x80 || static_cast<unsigned>(c - 'A') < 26u)
+            break;
+    }
+    if (i == word.size()) {
+        isLower = true;
+        return word;
+    }
+    for (std::size_t k = i; k < word.size(); ++k) {
+        if (static_cast<unsigned char>(word[k]) >= 0x80) {
+            Unicode::ToLower(word, buffer);
+            isLower = buffer == word;
+            return buffer;
+        }
+    }
+    // ASCII with a capital letter somewhere from i on.
+    buffer.assign(word);
+    for (std::size_t k = i; k < buffer.size(); ++k) {
+        const auto c = static_cast<unsigned char>(buffer[k]);
+        if (static_cast<unsigned>(c - 'A') < 26u)
+            buffer[k] = static_cast<char>(c + 32);
+    }
+    isLower = false;
+    return buffer;
 }
 
 // A token of the family seen before the family's first lower-case token:
@@ -163,14 +285,14 @@ std::uint64_t HashOf(std::string_view text)
 void CountForm(GroupTally& tally, FamilyTally& family, std::string_view word, std::uint32_t position)
 {
     std::int32_t form = family.firstForm;
-    while (form >= 0 && tally.forms[static_cast<std::size_t>(form)].form != word)
+    while (form >= 0 && tally.Form(tally.forms[static_cast<std::size_t>(form)]) != word)
         form = tally.forms[static_cast<std::size_t>(form)].next;
     if (form >= 0) {
         ++tally.forms[static_cast<std::size_t>(form)].count;
         return;
     }
     const auto added = static_cast<std::int32_t>(tally.forms.size());
-    tally.forms.push_back({std::string(word), 1, -1, position});
+    tally.forms.push_back({tally.Keep(word), static_cast<std::uint32_t>(word.size()), 1, -1, position});
     if (family.lastForm >= 0)
         tally.forms[static_cast<std::size_t>(family.lastForm)].next = added;
     else
@@ -180,15 +302,16 @@ void CountForm(GroupTally& tally, FamilyTally& family, std::string_view word, st
 
 void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& tally, WordScanner& scanner)
 {
-    std::string lower;
+    std::string buffer;
     std::uint32_t position = 0;
     for (std::size_t s = group.first; s <= group.last; ++s) {
         scanner.Reset(sentences[s]);
         std::string_view word;
         while (scanner.Next(word)) {
-            Unicode::ToLower(word, lower);
-            const bool isLower = lower == word;
-            FamilyTally& family = tally.Family(lower, HashOf(lower));
+            bool isLower = false;
+            const std::string_view lower = LowerCase(word, buffer, isLower);
+            const std::uint64_t hash = WordMap::Hash(lower);
+            FamilyTally& family = tally.Family(lower, hash);
             ++family.tokens;
             if (isLower) {
                 ++family.lowerTokens;
@@ -206,38 +329,58 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
     tally.tokens = position;
 }
 
+// Tells the workers that a family's tokens count on entry from now on.
+void Publish(FamilyTally& family, WordData* entry, std::vector<WordData*>& resolved)
+{
+    family.resolved = entry;
+    resolved.push_back(entry);
+}
+
 struct NewEntry {
     std::uint64_t position;
     std::unique_ptr<WordData> entry;
+    FamilyTally* family; // to learn the entry, when it is the family's lower case
 };
 
 // Applies one group to the store as the sequential rules would; returns
 // whether a token went the way that inserts (the document is modified then).
-bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words)
+// Each family that has its lower-case entry from now on, and had none that
+// the counting knew of, adds the entry to resolved.
+bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, std::vector<WordData*>& resolved)
 {
     bool inserted = false;
     std::vector<NewEntry> created;
     for (std::size_t f = 0; f < tally.families.size(); ++f) {
-        const std::string& lower = tally.keys[f];
         FamilyTally& family = tally.families[f];
-        if (WordData* entry = words.Find(lower)) {
-            entry->m_count += static_cast<std::int32_t>(family.tokens);
+        if (family.resolved) {
+            family.resolved->m_count += static_cast<std::int32_t>(family.tokens);
             inserted |= family.lowerTokens > 0;
             continue;
         }
-        const std::string capitalised = WordDataList::CapitalVariant(lower);
+        const std::string_view lower = tally.Key(f);
+        if (WordData* entry = words.Find(lower, tally.hashes[f])) {
+            entry->m_count += static_cast<std::int32_t>(family.tokens);
+            inserted |= family.lowerTokens > 0;
+            // Published when it was made or re-keyed; this worker has not
+            // learnt it yet.
+            family.resolved = entry;
+            continue;
+        }
+        const std::string& capitalised = tally.capitals[f];
         WordData* capital = nullptr;
         for (std::int32_t next = family.firstForm; next >= 0;) {
             FormTally& form = tally.forms[static_cast<std::size_t>(next)];
             next = form.next;
             inserted = true;
-            WordData* entry = words.Find(form.form);
+            const std::string_view spelling = tally.Form(form);
+            WordData* entry = words.Find(spelling);
             if (entry) {
                 entry->m_count += static_cast<std::int32_t>(form.count);
             } else {
                 created.push_back(
                     {base + form.first,
-                     std::make_unique<WordData>(std::move(form.form), static_cast<std::int32_t>(form.count))});
+                     std::make_unique<WordData>(std::string(spelling), static_cast<std::int32_t>(form.count)),
+                     nullptr});
                 entry = created.back().entry.get();
             }
             if (entry->m_word == capitalised && capitalised != lower)
@@ -251,26 +394,34 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words)
             // Re-keyed in its place; an entry created in this group is not in
             // the store yet, so renaming it is enough.
             if (words.Find(capital->m_word) == capital)
-                words.Rekey(*capital, lower);
+                words.Rekey(*capital, std::string(lower));
             else
                 capital->m_word = lower;
             capital->m_count += static_cast<std::int32_t>(family.fromFirstLower);
             inserted |= family.lowerTokens > 1;
+            Publish(family, capital, resolved);
         } else {
-            created.push_back({base + static_cast<std::uint64_t>(family.firstLower),
-                               std::make_unique<WordData>(lower, static_cast<std::int32_t>(family.fromFirstLower))});
+            created.push_back(
+                {base + static_cast<std::uint64_t>(family.firstLower),
+                 std::make_unique<WordData>(std::string(lower), static_cast<std::int32_t>(family.fromFirstLower)),
+                 &family});
             inserted = true;
         }
     }
     std::sort(created.begin(), created.end(),
               [](const NewEntry& a, const NewEntry& b) { return a.position < b.position; });
-    for (NewEntry& n : created)
-        words.Insert(std::move(n.entry));
+    for (NewEntry& n : created) {
+        WordData& entry = words.Insert(std::move(n.entry));
+        if (n.family)
+            Publish(*n.family, &entry, resolved);
+    }
     return inserted;
 }
 
 // Counts groups on worker threads, handing them out in order so that the
-// merging thread rarely waits.
+// merging thread rarely waits. Each worker gets its tallies back after the
+// merge and learns from them which families have their entry, so that in
+// later groups the merge only adds their counts.
 class GroupCounter {
 public:
     GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, unsigned threads,
@@ -278,28 +429,29 @@ public:
         : m_sentences(sentences), m_groups(groups), m_language(languageCode), m_tallies(groups.size()),
           m_window(threads + 2)
     {
-        for (unsigned i = 0; i < threads; ++i)
-            m_workers.emplace_back([this] { Work(); });
+        try {
+            for (unsigned i = 0; i < threads; ++i)
+                m_workers.emplace_back([this] { Work(); });
+        } catch (...) {
+            Stop();
+            throw;
+        }
     }
     GroupCounter(const GroupCounter&) = delete;
     GroupCounter& operator=(const GroupCounter&) = delete;
-    ~GroupCounter()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop.store(true);
-        }
-        m_room.notify_all();
-        for (std::thread& w : m_workers)
-            w.join();
-    }
+    ~GroupCounter() { Stop(); }
 
     // Hands a merged tally back for reuse, so that its memory is released
-    // (or recycled) on a worker rather than on the merging thread.
-    void Recycle(std::unique_ptr<GroupTally> tally)
+    // (or recycled) on a worker rather than on the merging thread, with the
+    // entries the merge made for families that had none.
+    void Recycle(std::unique_ptr<GroupTally> tally, std::vector<WordData*>& resolved)
     {
+        m_resolved.Publish(resolved);
+        resolved.clear();
         std::lock_guard lock(m_mutex);
-        m_spare.push_back(std::move(tally));
+        // As many as can be in use at once; more would only hold memory.
+        if (m_spare.size() < m_window)
+            m_spare.push_back(std::move(tally));
     }
 
     // Waits for group g and takes its tally; a worker's failure (out of
@@ -320,6 +472,18 @@ public:
     }
 
 private:
+    void Stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_room.notify_all();
+        for (std::thread& w : m_workers)
+            w.join();
+        m_workers.clear();
+    }
+
     void Work()
     {
         try {
@@ -338,17 +502,18 @@ private:
     {
         WordScanner scanner(m_language);
         for (;;) {
-            const std::size_t g = m_next.fetch_add(1);
-            if (g >= m_groups.size() || m_stop.load())
-                return;
+            std::size_t g = 0;
             std::unique_ptr<GroupTally> tally;
             {
                 // Counting runs at most a few groups ahead of the merge, so
                 // that finished tallies do not pile up in memory.
                 std::unique_lock lock(m_mutex);
-                m_room.wait(lock, [&] { return g < m_taken + m_window || m_stop.load(); });
-                if (m_stop.load())
+                m_room.wait(lock, [&] {
+                    return m_stop || m_failure || (m_next < m_groups.size() && m_next < m_taken + m_window);
+                });
+                if (m_stop || m_failure)
                     return;
+                g = m_next++;
                 if (!m_spare.empty()) {
                     tally = std::move(m_spare.back());
                     m_spare.pop_back();
@@ -359,27 +524,29 @@ private:
             else
                 tally = std::make_unique<GroupTally>();
             CountGroup(m_sentences, m_groups[g], *tally, scanner);
+            m_resolved.Resolve(*tally);
             {
                 std::lock_guard lock(m_mutex);
                 m_tallies[g] = std::move(tally);
             }
-            m_ready.notify_all();
+            m_ready.notify_one();
         }
     }
 
     const SentenceList& m_sentences;
     const std::vector<Group>& m_groups;
-    std::string m_language;
+    const std::string m_language;
+    std::mutex m_mutex;
+    std::condition_variable m_ready; // a tally is done (the merging thread waits)
+    std::condition_variable m_room;  // room to count ahead, or the end
     std::exception_ptr m_failure;
     std::vector<std::unique_ptr<GroupTally>> m_tallies;
     std::vector<std::unique_ptr<GroupTally>> m_spare;
+    ResolvedEntries m_resolved;
     const std::size_t m_window;
     std::size_t m_taken = 0; // groups handed to the merge so far
-    std::atomic<std::size_t> m_next{0};
-    std::atomic<bool> m_stop{false};
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::condition_variable m_room;
+    std::size_t m_next = 0;  // the next group to count
+    bool m_stop = false;
     std::vector<std::thread> m_workers;
 };
 
@@ -448,16 +615,27 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
         GroupCounter counter(sentences, groups, static_cast<unsigned>(std::min<std::size_t>(threads, groups.size())),
                              languageCode);
         std::uint64_t position = 0;
+        std::vector<WordData*> resolved;
+        const bool timed = PhaseTimer::Enabled();
+        std::chrono::steady_clock::duration waiting{}, merging{};
         for (std::size_t g = 0; g < groups.size(); ++g) {
+            const auto before = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
             std::unique_ptr<GroupTally> tally = counter.Take(g);
-            if (MergeGroup(*tally, position, list.m_words))
+            const auto taken = timed ? std::chrono::steady_clock::now() : before;
+            if (MergeGroup(*tally, position, list.m_words, resolved))
                 list.MarkDocumentModified(1);
+            if (timed) {
+                waiting += taken - before;
+                merging += std::chrono::steady_clock::now() - taken;
+            }
             position += tally->tokens;
             list.m_total += static_cast<std::int32_t>(tally->tokens);
-            counter.Recycle(std::move(tally));
+            counter.Recycle(std::move(tally), resolved);
             if (groups[g].last % k == 0 && checkCancelled())
                 break;
         }
+        PhaseTimer::Report("extract-wait", std::chrono::duration<double, std::milli>(waiting).count());
+        PhaseTimer::Report("merge", std::chrono::duration<double, std::milli>(merging).count());
     }
     progress.End();
     return list.m_total;

@@ -11,6 +11,9 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 // The word store's map from word to entry. It owns its entries, compares keys
 // byte for byte, and enumerates them in the order they were first inserted, so
 // the grid's first order and the "index" column follow the reading order of the
@@ -29,6 +32,14 @@ public:
         auto it = m_index.find(key);
         return it == m_index.end() ? nullptr : m_slots[it->second].get();
     }
+    // The same with the key's Hash already known (the extraction hashes each
+    // word once and uses the value for its own tables too).
+    WordData* Find(std::string_view key, std::size_t hash) const
+    {
+        auto it = m_index.find(key, hash);
+        return it == m_index.end() ? nullptr : m_slots[it->second].get();
+    }
+    static std::size_t Hash(std::string_view key) { return KeyHash{}(key); }
 
     // Stores entry under its m_word. An entry already under that key is
     // replaced in its place.
@@ -79,9 +90,14 @@ public:
     }
 
 private:
+    // XXH3: short keys (most words are) hash in a few instructions.
+    struct KeyHash {
+        std::size_t operator()(std::string_view key) const { return XXH3_64bits(key.data(), key.size()); }
+    };
+
     void Compact();
 
     // Keys are views of the entries' own m_word, so a word is held once.
-    absl::flat_hash_map<std::string_view, std::uint32_t> m_index;
+    absl::flat_hash_map<std::string_view, std::uint32_t, KeyHash> m_index;
     std::vector<std::unique_ptr<WordData>> m_slots; // empty slots where entries were removed
 };

@@ -216,9 +216,15 @@ bool WordScanner::Next(std::string_view& word)
         bool apostropheSeen = false;
         for (i += n; i < size;) {
             const auto b = static_cast<unsigned char>(text[i]);
-            if (b < 0x80 && (b | 0x20) >= 'a' && (b | 0x20) <= 'z') {
-                ++i;
-                continue;
+            if (b < 0x80) {
+                if ((b | 0x20) >= 'a' && (b | 0x20) <= 'z') {
+                    ++i;
+                    continue;
+                }
+                // Of the other ASCII characters only the hyphen and the
+                // apostrophe may stand inside a word.
+                if (b != '-' && b != '\'')
+                    break;
             }
             const std::uint16_t f = FlagsAt(text, i, &n);
             if (IsWordLetter(f) || ((f & kMark) && !(f & kLetter))) {

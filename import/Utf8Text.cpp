@@ -1,9 +1,12 @@
 #include "import/Utf8Text.h"
 
+#include "archive/Parallel.h"
+
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -32,9 +35,7 @@ int SequenceAt(const unsigned char* p, std::size_t left)
     return c < 0 ? -i : i;
 }
 
-} // namespace
-
-Utf8Scan ScanUtf8(std::string_view bytes)
+Utf8Scan ScanPiece(std::string_view bytes)
 {
     Utf8Scan scan;
     // Every byte is one character, but for the bytes after the first of a
@@ -78,6 +79,33 @@ Utf8Scan ScanUtf8(std::string_view bytes)
     }
     scan.characters = n - extra;
     return scan;
+}
+
+// A piece of at least this size is worth a thread of its own.
+constexpr std::size_t kBytesPerPiece = std::size_t{4} << 20;
+
+} // namespace
+
+Utf8Scan ScanUtf8(std::string_view bytes, unsigned pieces)
+{
+    if (pieces == 0)
+        pieces = Parallel::PiecesFor(bytes.size(), kBytesPerPiece);
+    if (pieces <= 1)
+        return ScanPiece(bytes);
+    // Each bound falls before a byte that is no continuation byte, which no
+    // sequence (well-formed or not) reaches past, so the pieces' counts add
+    // up to those of one pass.
+    const std::vector<std::size_t> bounds = Parallel::CharacterBounds(bytes, pieces);
+    std::vector<Utf8Scan> scans(pieces);
+    Parallel::For(pieces,
+                  [&](unsigned p) { scans[p] = ScanPiece(bytes.substr(bounds[p], bounds[p + 1] - bounds[p])); });
+    Utf8Scan all;
+    for (const Utf8Scan& scan : scans) {
+        all.bad += scan.bad;
+        all.multibyte += scan.multibyte;
+        all.characters += scan.characters;
+    }
+    return all;
 }
 
 std::string RepairUtf8(std::string_view bytes)

@@ -14,8 +14,10 @@ struct Utf8Scan {
     bool Valid() const { return bad == 0; }
 };
 
-// Scans bytes as UTF-8, eight ASCII bytes at a time where it can.
-Utf8Scan ScanUtf8(std::string_view bytes);
+// Scans bytes as UTF-8, eight ASCII bytes at a time where it can, a book in
+// pieces on several threads (pieces 0 lets the size decide; the counts are
+// the same for any number of pieces).
+Utf8Scan ScanUtf8(std::string_view bytes, unsigned pieces = 0);
 // The bytes with every ill-formed sequence (each maximal subpart, as Unicode
 // recommends) replaced by U+FFFD.
 std::string RepairUtf8(std::string_view bytes);

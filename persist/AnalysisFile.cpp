@@ -3,6 +3,7 @@
 #include "archive/Archive.h"
 
 #include "archive/ArchiveError.h"
+#include "archive/PhaseTimer.h"
 
 #include <cerrno>
 #include <cstring>
@@ -69,15 +70,25 @@ std::string ApplyCoolSuffix(const std::string& path)
     return path + ".cool";
 }
 
-FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& name, WordDataList& list)
+namespace {
+
+// Only word entries may be created by name inside an analysis.
+const ClassRegistry& Registry()
+{
+    static const ClassRegistry registry{&WordData::classInfo};
+    return registry;
+}
+
+// Reads the archive into list; make builds it (over borrowed or owned bytes).
+template <typename MakeArchive>
+FileResult LoadFrom(bool empty, const std::string& name, WordDataList& list, const MakeArchive& make)
 {
     list.Clear();
-    if (bytes.empty())
+    if (empty)
         return FileResult::Success();
-    // Only word entries may be created by name inside an analysis.
-    static const ClassRegistry registry{&WordData::classInfo};
+    const PhaseTimer timer("load");
     try {
-        Archive ar(bytes, registry);
+        Archive ar = make();
         list.Serialize(ar);
         // Two analyses run together, or junk after one, would otherwise open
         // as the first with nonsense statistics.
@@ -95,6 +106,19 @@ FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& nam
         return FileResult::Failure(FileResult::Status::OutOfMemory, name, ENOMEM);
     }
     return FileResult::Success();
+}
+
+} // namespace
+
+FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& name, WordDataList& list)
+{
+    return LoadFrom(bytes.empty(), name, list, [&] { return Archive(bytes, Registry()); });
+}
+
+FileResult LoadBytes(std::string&& bytes, const std::string& name, WordDataList& list)
+{
+    const bool empty = bytes.empty();
+    return LoadFrom(empty, name, list, [&] { return Archive(std::move(bytes), Registry()); });
 }
 
 bool LooksLikeAnalysis(std::span<const std::uint8_t> bytes)
@@ -116,7 +140,7 @@ FileResult Load(const std::string& path, WordDataList& list, FileInput::Accept a
     FileResult read = FileInput::ReadFile(path, bytes, accept);
     if (!read.ok())
         return read;
-    return LoadBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, path, list);
+    return LoadBytes(std::move(bytes), path, list);
 }
 
 void Write(ArchiveOutput& output, WordDataList& list)
@@ -128,9 +152,19 @@ void Write(ArchiveOutput& output, WordDataList& list)
 
 FileResult Save(const std::string& path, WordDataList& list, std::string* savedPath, const OutputWrapper& wrapOutput)
 {
+    const PhaseTimer timer("save");
     const std::string target = ApplyCoolSuffix(path);
     if (savedPath)
         *savedPath = target;
+    if (!wrapOutput) {
+        // Nothing between the archive and the file: the archive sends large
+        // chunks itself, most of them straight from the text's memory.
+        return WriteFileAtomically(target, [&](ArchiveOutput& out) {
+            Archive ar(out, BatchingOutput::kBatchSize);
+            list.Serialize(ar);
+            ar.Flush();
+        });
+    }
     std::unique_ptr<BatchingOutput> batching;
     return WriteFileAtomically(
         target,

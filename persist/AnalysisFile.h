@@ -25,6 +25,9 @@ FileResult Load(const std::string& path, WordDataList& list,
 // The same, from bytes already in memory (name is used in the result). Every
 // byte must belong to the analysis: bytes after its end are damage.
 FileResult LoadBytes(std::span<const std::uint8_t> bytes, const std::string& name, WordDataList& list);
+// The same from bytes handed over: their memory is given back to the system
+// as the analysis is read, so a large file is not held twice.
+FileResult LoadBytes(std::string&& bytes, const std::string& name, WordDataList& list);
 // True when bytes begin the way every non-empty analysis begins.
 bool LooksLikeAnalysis(std::span<const std::uint8_t> bytes);
 

@@ -10,10 +10,11 @@ LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev l
 # qt6-l10n-tools and qt6-tools-dev build the translations, help2man writes the
 # manual pages from the programs' --help, and qt6-translations-l10n holds Qt's
 # own catalogues that the program loads for the user's language.
-# ICU (libicu-dev) does everything Unicode in the analysis; Qt Charts
+# ICU (libicu-dev) does everything Unicode in the analysis, xxHash
+# (libxxhash-dev) hashes its words; Qt Charts
 # (qt6-charts-dev) draws the coverage chart, and its CMake files want Qt's
 # OpenGL ones (libqt6opengl6-dev), which Debian 12 does not pull in with it.
-LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libabsl-dev libicu-dev
+LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libabsl-dev libxxhash-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                          help2man libsqlite3-dev libhunspell-dev libzip-dev nettle-dev
                          "${LEXIVORE_IMPORT_PACKAGES[@]}")
@@ -44,7 +45,7 @@ LEXIVORE_ICON_SIZES=(16 22 24 32 48 64 128 256 512)
 # What bench/compare needs besides the build: the benchmark library, the timer,
 # the corpus (the King James Bible), GNU time for the peak memory and Python for
 # the baseline counter and the figures.
-LEXIVORE_BENCH_PACKAGES=(libbenchmark-dev hyperfine bible-kjv time python3)
+LEXIVORE_BENCH_PACKAGES=(libbenchmark-dev hyperfine bible-kjv fortunes-ru fortunes-zh time python3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -2,6 +2,8 @@
 // existing files and Recallio depend on, and how a reader copes with bytes that
 // promise more than the file holds.
 #include "archive/Archive.h"
+#include "archive/Utf8.h"
+#include "archive/Windows1252.h"
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/LargestAllocation.h"
@@ -404,4 +406,113 @@ TEST(LargestAllocationTracker, SeesAnAllocation)
     LargestAllocation tracker;
     auto block = std::make_unique<std::vector<char>>(100000);
     EXPECT_GE(tracker.Largest(), 100000u);
+}
+
+// ----------------------------------------------------- strings of megabytes
+
+// The text of a book is encoded and decoded in pieces on several threads.
+// Whatever the pieces, the bytes must be those of the plain encoding, built
+// here by the code page and UTF-16 conversions one whole string at a time.
+namespace {
+
+Bytes PlainForm(const std::string& utf8)
+{
+    Bytes bytes;
+    auto length = [&](std::size_t n) {
+        bytes.push_back(0xFF);
+        bytes.push_back(0xFF);
+        bytes.push_back(0xFF);
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+    };
+    std::string narrow;
+    if (Windows1252::Encode(utf8, narrow)) {
+        length(narrow.size());
+        bytes.insert(bytes.end(), narrow.begin(), narrow.end());
+        return bytes;
+    }
+    const std::u16string wide = Utf8::ToUtf16(utf8);
+    bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF}); // the 16-bit form, then its length
+    length(wide.size());
+    for (const char16_t unit : wide) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    return bytes;
+}
+
+// n bytes or a little more of unit repeated, with special put at every
+// step bytes (so it falls on piece bounds somewhere).
+std::string Book(const std::string& unit, std::size_t n, const std::string& special = {}, std::size_t step = 0)
+{
+    std::string text;
+    text.reserve(n + unit.size() + special.size());
+    while (text.size() < n) {
+        text += unit;
+        if (step && text.size() % step < unit.size())
+            text += special;
+    }
+    return text;
+}
+
+struct BulkCase {
+    const char* name;
+    std::string utf8;
+};
+
+class ArchiveBulkString : public testing::TestWithParam<BulkCase> {};
+
+} // namespace
+
+TEST_P(ArchiveBulkString, HasThePlainBytesAndReadsBack)
+{
+    const std::string& text = GetParam().utf8;
+    ASSERT_GT(text.size(), std::size_t{3} << 20);
+    const Bytes bytes = Store([&](Archive& ar) { ar.WriteString(text); });
+    ASSERT_EQ(bytes, PlainForm(text));
+    Archive ar(bytes, kNoClasses);
+    const Archive::StringSpan span = ar.ReadStringSpan();
+    EXPECT_EQ(ar.DecodeBulk(span), Archive::Decode(span));
+    EXPECT_EQ(ar.Remaining(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ArchiveBulkString,
+    testing::Values(BulkCase{"Ascii", Book("In the beginning God created. ", 3u << 20)},
+                    BulkCase{"CodePage", Book("caf\u00e9 \u201cna\u00efve\u201d \u20ac ", 3u << 20)},
+                    BulkCase{"CodePageThenOneCyrillicLetter", Book("caf\u00e9 ", 3u << 20) + "\u043c"},
+                    BulkCase{"Cyrillic", Book("\u043c\u0438\u0440 \u0434\u043e\u043c ", 3u << 20)},
+                    // Pairs everywhere, so that piece bounds fall between halves.
+                    BulkCase{"Pairs", Book("\U0001F600a\U0001F601", 3u << 20)},
+                    BulkCase{"Chinese", Book("\u4f60\u597d\u3002", 3u << 20)},
+                    // Bytes that are no UTF-8 take the wide form, as U+FFFD.
+                    BulkCase{"BadBytes", Book("abc ", 3u << 20, "\xC3(\xFF", 4097)}),
+    [](const testing::TestParamInfo<BulkCase>& info) { return std::string(info.param.name); });
+
+TEST(ArchiveBulkString, UnpairedHalvesReadAsTheWholeWouldReadThem)
+{
+    // A wide span of a million units with lone halves and pairs at every
+    // offset near the piece bounds.
+    std::u16string units;
+    for (std::size_t i = 0; units.size() < (std::size_t{3} << 20); ++i) {
+        units += u"ab";
+        switch (i % 5) {
+        case 0: units += u'\xD800'; break;
+        case 1: units += u'\xDC00'; break;
+        case 2: units += u"\xD83D\xDE00"; break;
+        case 3: units += u"\xDBFF"; break;
+        default: break;
+        }
+    }
+    Bytes bytes = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF};
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(units.size() >> (8 * i)));
+    for (const char16_t unit : units) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    Archive ar(bytes, kNoClasses);
+    const Archive::StringSpan span = ar.ReadStringSpan();
+    ASSERT_TRUE(span.wide);
+    EXPECT_EQ(ar.DecodeBulk(span), Utf8::FromUtf16(units));
 }

@@ -1,13 +1,20 @@
 // The text operations of the analysis: preparing a text (valid UTF-8 in NFC),
 // reading a text file, letter case in every cased script, and the classes of
 // characters the split and the word count ask about.
+#include "archive/Utf8.h"
 #include "core/CharClass.h"
 #include "core/Unicode.h"
 #include "core/WordDataList.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 namespace {
 
@@ -174,6 +181,97 @@ TEST(CharClass, ReadsTheUnicodeProperties)
         SCOPED_TRACE(static_cast<unsigned>(c.cp));
         EXPECT_EQ(Of(c.cp) & c.has, c.has);
         EXPECT_EQ(Of(c.cp) & c.hasNot, 0);
+    }
+}
+
+// Words are lower-cased through a table built from ICU; every character of
+// the Basic Multilingual Plane, alone and inside a word, must lower-case as
+// ICU's own string mapping lowers it.
+TEST(Unicode, LowerCaseOfEveryCharacterIsIcus)
+{
+    auto icuLower = [](const std::string& text) {
+        std::string out;
+        icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
+        return out;
+    };
+    for (char32_t cp = 1; cp < 0x10000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            continue;
+        std::string one;
+        Utf8::Append(one, cp);
+        const std::string word = "A" + one + "ΜΣ";
+        ASSERT_EQ(Unicode::ToLower(one), icuLower(one)) << "U+" << std::hex << static_cast<unsigned>(cp);
+        ASSERT_EQ(Unicode::ToLower(word), icuLower(word)) << "U+" << std::hex << static_cast<unsigned>(cp);
+    }
+}
+
+// A book is made valid and normalised in pieces on several threads. Any
+// number of pieces must give what the plain way gives: every bad sequence
+// replaced, a joiner after each 30 combining marks in a row, then ICU's NFC
+// of the whole text at once.
+TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
+{
+    const icu::Normalizer2* nfc = nullptr;
+    UErrorCode error = U_ZERO_ERROR;
+    nfc = icu::Normalizer2::getNFCInstance(error);
+    ASSERT_TRUE(U_SUCCESS(error));
+    auto plain = [&](std::string text) {
+        const std::size_t replaced = Utf8::MakeValid(text);
+        const icu::UnicodeString whole = icu::UnicodeString::fromUTF8(text);
+        icu::UnicodeString safe;
+        int run = 0;
+        for (std::int32_t i = 0; i < whole.length(); i = whole.moveIndex32(i, 1)) {
+            const UChar32 c = whole.char32At(i);
+            run = u_getCombiningClass(c) != 0 ? run + 1 : 0;
+            if (run > 30) {
+                safe.append(static_cast<UChar32>(0x034F));
+                run = 1;
+            }
+            safe.append(c);
+        }
+        std::string out;
+        UErrorCode e = U_ZERO_ERROR;
+        nfc->normalize(safe, e).toUTF8String(out);
+        return std::make_pair(out, replaced);
+    };
+    // Combining marks that reorder and compose, Hangul jamo, a mark after a
+    // cut, runs of marks with no boundary for a long way, and bad bytes, at
+    // every offset from the piece bounds of a few pieces.
+    const std::string units[] = {"ậ", "é", "각", "̣́́", "Ã", "xâ", "été ", "你好"};
+    // A hostile run of marks of two classes, longer than a stream-safe run.
+    const std::string hostile = Repeat("\u0301\u0323", 45);
+    std::mt19937 rng(17);
+    for (int round = 0; round < 30; ++round) {
+        std::string text;
+        const std::size_t size = 1000 + rng() % 40000;
+        while (text.size() < size) {
+            text += std::string(rng() % 7, ' ');
+            text += units[rng() % std::size(units)];
+            if (rng() % 50 == 0)
+                text += std::string(rng() % 3000, 'q');
+            if (rng() % 40 == 0)
+                for (int k = 0; k < 200; ++k)
+                    text += "́";
+            if (rng() % 40 == 0)
+                text += hostile;
+        }
+        const auto expected = plain(text);
+        for (unsigned pieces : {1u, 2u, 3u, 7u, 16u}) {
+            std::string prepared = text;
+            const Unicode::Prepared result = Unicode::PrepareText(prepared, pieces);
+            ASSERT_EQ(prepared, expected.first) << "round " << round << ", " << pieces << " pieces";
+            ASSERT_EQ(result.replaced, expected.second);
+        }
+    }
+    // A run of marks longer than a piece leaves no place to cut until it is
+    // made stream-safe.
+    const std::string text = "x " + Repeat("a" + Repeat("\u0301\u0323", 90000) + " word ", 3) + "\xff end";
+    const auto expected = plain(text);
+    for (unsigned pieces : {1u, 3u, 16u}) {
+        std::string prepared = text;
+        const Unicode::Prepared result = Unicode::PrepareText(prepared, pieces);
+        ASSERT_EQ(prepared, expected.first) << pieces << " pieces";
+        ASSERT_EQ(result.replaced, expected.second);
     }
 }
 

@@ -739,3 +739,59 @@ TEST_F(AnalysisFileOnDisk, DamagedFileOnDiskIsRejected)
     EXPECT_EQ(r.archiveError, ArchiveErrorKind::EndOfFile);
     ExpectEmpty(list);
 }
+
+// A book is saved in large chunks straight from its text, read on several
+// threads, and opened from the file's own memory. Whatever the script of the
+// text, the file must have the bytes of the plain archive (written 4 KB at a
+// time through a device that only passes them on), and opening it must give
+// what reading the same bytes from borrowed memory gives.
+struct BookCase {
+    const char* name;
+    std::string sentence; // repeated to a few megabytes
+};
+
+class AnalysisFileBook : public AnalysisFileOnDisk, public testing::WithParamInterface<BookCase> {};
+
+TEST_P(AnalysisFileBook, SavesThePlainBytesAndOpensFromItsOwnMemory)
+{
+    WordDataList list;
+    std::string text;
+    // Over 4 MB of text: a file of more than 8 MB, read in pieces.
+    for (int i = 0; text.size() < (std::size_t{9} << 19); ++i)
+        text += GetParam().sentence + std::to_string(i % 97) + ". ";
+    list.m_pTextSample->m_text = text;
+    list.m_pTextSample->SplitIntoSentences();
+    // One sentence that is no piece of the text, as an older file may hold.
+    list.m_pTextSample->m_sentences.AddOwned("Not in the text.");
+    NullProgress progress;
+    list.ExtractWords(progress);
+    list.m_words.begin()->m_translation = "\u00e9t\u00e9";
+
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("book.cool"), list).ok());
+    ASSERT_TRUE(AnalysisFile::Save(PathOf("plain.cool"), list, nullptr, [](ArchiveOutput& file) -> ArchiveOutput& {
+                    return file;
+                }).ok());
+    const std::string bytes = Read(PathOf("book.cool"));
+    ASSERT_EQ(bytes, Read(PathOf("plain.cool")));
+    ASSERT_EQ(ToBytes(bytes), Written(list));
+
+    WordDataList owned;
+    ASSERT_TRUE(AnalysisFile::Load(PathOf("book.cool"), owned).ok());
+    WordDataList borrowed;
+    ASSERT_TRUE(LoadFrom(ToBytes(bytes), borrowed).ok());
+    for (const WordDataList* read : {&owned, &borrowed}) {
+        EXPECT_EQ(Contents(*read), Contents(list));
+        EXPECT_EQ(read->m_pTextSample->m_text, list.m_pTextSample->m_text);
+        EXPECT_EQ(read->m_pTextSample->m_sentences, list.m_pTextSample->m_sentences);
+        EXPECT_EQ(read->m_pTextSample->m_split, true);
+        EXPECT_EQ(read->GetTotal(), list.GetTotal());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, AnalysisFileBook,
+    testing::Values(BookCase{"Ascii", "In the beginning God created the heaven"},
+                    BookCase{"CodePage", "\u00c9t\u00e9 \u00e0 la plage, \u201cna\u00eff\u201d"},
+                    BookCase{"Cyrillic", "\u0412 \u043d\u0430\u0447\u0430\u043b\u0435 \u0431\u044b\u043b\u043e"},
+                    BookCase{"Chinese", "\u4f60\u597d\u4e16\u754c\u3002\u6211\u4eec"}),
+    [](const testing::TestParamInfo<BookCase>& info) { return std::string(info.param.name); });

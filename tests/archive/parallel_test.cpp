@@ -1,0 +1,53 @@
+// The pieces of one pass on several threads: every piece runs once, a
+// failure comes back to the caller after all have ended, and text is cut
+// only where a character begins.
+#include "archive/Parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+TEST(Parallel, RunsEveryPieceOnce)
+{
+    for (unsigned pieces : {0u, 1u, 2u, 7u, 64u}) {
+        std::vector<std::atomic<int>> runs(pieces);
+        Parallel::For(pieces, [&](unsigned p) { ++runs[p]; });
+        for (unsigned p = 0; p < pieces; ++p)
+            EXPECT_EQ(runs[p].load(), 1) << pieces << " pieces, piece " << p;
+    }
+}
+
+TEST(Parallel, AFailureIsThrownAfterEveryPieceHasEnded)
+{
+    std::atomic<int> ended{0};
+    EXPECT_THROW(Parallel::For(8,
+                               [&](unsigned p) {
+                                   if (p % 3 == 1)
+                                       throw std::runtime_error("piece " + std::to_string(p));
+                                   ++ended;
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(ended.load(), 5);
+}
+
+TEST(Parallel, CharacterBoundsNeverCutACharacter)
+{
+    // Two-, three- and four-byte characters between ASCII, cut in every
+    // number of pieces up to more pieces than bytes.
+    const std::string text = "a\u00e9\u4f60\U0001F600b\u00e9\u00e9\u4f60\U0001F600\U0001F600c";
+    for (unsigned pieces = 1; pieces <= text.size() + 3; ++pieces) {
+        const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
+        ASSERT_EQ(bounds.size(), pieces + 1);
+        EXPECT_EQ(bounds.front(), 0u);
+        EXPECT_EQ(bounds.back(), text.size());
+        for (unsigned p = 1; p < pieces; ++p) {
+            EXPECT_LE(bounds[p - 1], bounds[p]);
+            if (bounds[p] < text.size()) {
+                EXPECT_NE(static_cast<unsigned char>(text[bounds[p]]) & 0xC0, 0x80) << pieces << " pieces";
+            }
+        }
+    }
+}
