@@ -1,6 +1,8 @@
 #include "core/WordExtraction.h"
 
 #include "archive/PhaseTimer.h"
+#include "archive/Utf8.h"
+#include "core/CharClass.h"
 #include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "core/WordScanner.h"
@@ -555,13 +557,39 @@ constexpr std::size_t kParallelMinimumBytes = std::size_t{1} << 20;
 // The merge runs on one thread and takes about an eighth of the counting's
 // work, so more counting threads than this only cost memory for their tallies.
 constexpr unsigned kMaximumThreads = 8;
+// A text in a script written without spaces is cut into words by ICU's
+// dictionary, which makes the counting several times dearer than the merge:
+// there every core the machine has shortens the count.
+constexpr unsigned kMaximumDictionaryThreads = 16;
 
-unsigned ChooseThreads(unsigned requested)
+// True when a fair share of the text's first sentences is in a script that
+// the dictionary cuts (Chinese, Japanese, Thai...). A sample is enough: the
+// choice only changes how many threads count, never what they count.
+bool MostlyDictionaryScript(const SentenceList& sentences)
+{
+    constexpr std::size_t kSampleBytes = std::size_t{1} << 16;
+    std::size_t seen = 0;
+    std::size_t dictionary = 0;
+    for (std::size_t s = 0; s < sentences.size() && seen < kSampleBytes; ++s) {
+        const std::string_view text = sentences[s];
+        for (std::size_t i = 0; i < text.size() && seen < kSampleBytes;) {
+            char32_t cp = 0;
+            const std::size_t length = Utf8::Decode(text, i, cp);
+            if (CharClass::Of(cp) & CharClass::kDictionary)
+                dictionary += length;
+            seen += length;
+            i += length;
+        }
+    }
+    return seen > 0 && dictionary * 4 >= seen;
+}
+
+unsigned ChooseThreads(unsigned requested, unsigned most)
 {
     if (requested > 0)
-        return std::min(requested, kMaximumThreads);
+        return std::min(requested, most);
     const unsigned hardware = std::thread::hardware_concurrency();
-    return std::clamp(hardware, 1u, kMaximumThreads);
+    return std::clamp(hardware, 1u, most);
 }
 
 } // namespace
@@ -588,7 +616,9 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
         return true;
     };
 
-    threads = ChooseThreads(threads);
+    threads = ChooseThreads(threads, threads == 0 && mode != Mode::Sequential && MostlyDictionaryScript(sentences)
+                                         ? kMaximumDictionaryThreads
+                                         : kMaximumThreads);
     // The groups' reasoning holds for a store that this extraction fills from
     // empty; words already stored (and their spellings) take the careful way.
     bool parallel = mode == Mode::Parallel && list.m_words.empty();
