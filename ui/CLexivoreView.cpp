@@ -4,6 +4,7 @@
 #include "ui/LanguageNames.h"
 #include "ui/VocabularyCommands.h"
 
+#include "archive/PhaseTimer.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "platform/PromptService.h"
@@ -380,7 +381,10 @@ void CLexivoreView::OnAnalysisFinished()
 {
     m_history->Reset();
     // The words the vocabulary knows arrive marked and translated.
+    PhaseTimer vocabulary("vocabulary");
     m_vocabulary->ApplyToDocument(false);
+    vocabulary.Stop();
+    const PhaseTimer grid("grid fill");
     RefreshGrid();
     // The document may have been replaced while the progress window pumped
     // events; read the split flag afresh.

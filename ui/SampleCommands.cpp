@@ -1,5 +1,6 @@
 #include "ui/SampleCommands.h"
 
+#include "archive/PhaseTimer.h"
 #include "core/ProgressSink.h"
 #include "core/SampleAnalysis.h"
 #include "core/Unicode.h"
@@ -7,6 +8,7 @@
 #include "ui/BookImportCommands.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CTextSampleDlg.h"
+#include "ui/WideText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,9 +35,11 @@ std::string SampleCommands::MakeSampleDisplayText(const std::string& sample)
     // where an English one of the same length is, and never inside a
     // character.
     auto isStart = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    // Only as far as it takes to know that the text is to be shortened: a
+    // book is not counted to its end.
     std::size_t characters = 0;
     std::size_t headEnd = sample.size();
-    for (std::size_t i = 0; i < sample.size(); ++i) {
+    for (std::size_t i = 0; i < sample.size() && characters < kShortenFrom; ++i) {
         if (!isStart(sample[i]))
             continue;
         if (characters == kShownEnd)
@@ -67,7 +71,14 @@ void SampleCommands::Paste()
     // A clipboard without text gives an empty string, which the length test
     // then rejects like any other short sample. The clipboard's 16-bit copy
     // is let go at once: a whole book in it is twice the book's size.
-    PasteUtf8(QGuiApplication::clipboard()->text().toStdString(), 0);
+    PhaseTimer clipboard("clipboard");
+    QString text = QGuiApplication::clipboard()->text();
+    clipboard.Stop();
+    PhaseTimer convert("to utf8");
+    std::string utf8 = WideTextToUtf8(text);
+    text = QString();
+    convert.Stop();
+    PasteUtf8(std::move(utf8), 0);
 }
 
 void SampleCommands::PasteText(const QString& text, std::size_t replacedCharacters)
@@ -81,7 +92,7 @@ void SampleCommands::PasteText(const QString& text, std::size_t replacedCharacte
         else if (text[i].isSurrogate())
             ++replacedCharacters;
     }
-    PasteUtf8(text.toStdString(), replacedCharacters);
+    PasteUtf8(WideTextToUtf8(text), replacedCharacters);
 }
 
 bool SampleCommands::ImportFile(const QString& path)
@@ -102,7 +113,9 @@ bool SampleCommands::ImportFile(const QString& path)
 
 void SampleCommands::PasteUtf8(std::string utf8, std::size_t replacedCharacters)
 {
+    PhaseTimer timer("prepare");
     const Unicode::Prepared prepared = Unicode::PrepareText(utf8);
+    timer.Stop();
     PasteSample(std::move(utf8), replacedCharacters + prepared.replaced);
 }
 
@@ -110,6 +123,7 @@ void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharact
 {
     m_document.m_list.m_pTextSample->m_text = std::move(sample);
     {
+        const PhaseTimer timer("viewer");
         CTextSampleDlg viewer(m_window);
         viewer.SetText(ToScreen(MakeSampleDisplayText(m_document.m_list.m_pTextSample->m_text)));
         PromptService::Current().RunModal(viewer);
