@@ -574,8 +574,10 @@ bool MostlyDictionaryScript(const SentenceList& sentences)
         const std::string_view text = sentences[s];
         for (std::size_t i = 0; i < text.size() && seen < kSampleBytes;) {
             char32_t cp = 0;
-            const std::size_t length = Utf8::Decode(text, i, cp);
-            if (CharClass::Of(cp) & CharClass::kDictionary)
+            std::size_t length = Utf8::Decode(text, i, cp);
+            if (length == 0) // a byte that begins no character: step over it
+                length = 1;
+            else if (CharClass::Of(cp) & CharClass::kDictionary)
                 dictionary += length;
             seen += length;
             i += length;

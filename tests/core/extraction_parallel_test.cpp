@@ -313,3 +313,27 @@ TEST(ParallelExtraction, AutomaticChoiceOnALargeTextMatchesTheSequentialCount)
     EXPECT_EQ(automatic.total, sequential.total);
     EXPECT_EQ(automatic.calls, sequential.calls);
 }
+
+TEST(ParallelExtraction, AutomaticChoiceOnALargeChineseTextMatchesTheSequentialCount)
+{
+    // A script the dictionary cuts takes more threads; stray bytes that begin
+    // no character are stepped over when the script is sampled.
+    static const char* const pieces[] = {"\u6211\u4eec", "\u670b\u53cb", "\u5b66\u4e60\u4e2d\u6587",
+                                         "\u4eca\u5929", "\u5f88\u597d", "\xFF",
+                                         "Beijing",      "\xE4\xB8"};
+    std::mt19937 rng(2026);
+    std::vector<std::string> sentences;
+    for (int i = 0; i < 40000; ++i) {
+        std::string s;
+        for (int t = 0; t < 8; ++t)
+            s += pieces[rng() % std::size(pieces)];
+        s += "\u3002";
+        sentences.push_back(std::move(s));
+    }
+    sentences.emplace_back();
+    const Outcome sequential = Extract(sentences, WordExtraction::Mode::Sequential, 1, 0);
+    const Outcome automatic = Extract(sentences, WordExtraction::Mode::Automatic, 0, 0);
+    ASSERT_EQ(automatic.entries, sequential.entries);
+    EXPECT_EQ(automatic.total, sequential.total);
+    EXPECT_EQ(automatic.calls, sequential.calls);
+}
