@@ -10,6 +10,7 @@
 #include "ui/CLexivoreView.h"
 
 #include <QDir>
+#include <QTimer>
 
 CLexivoreApp::CLexivoreApp() : CLexivoreApp(std::make_unique<QSettingsProfileStore>())
 {
@@ -56,7 +57,7 @@ bool CLexivoreApp::InitInstance(const QStringList& arguments)
     controller.LoadRecentFiles(*m_store);
 
     const QString path = arguments.value(0);
-    if (path.isEmpty()) {
+    if (path.isEmpty() || !CMainFrame::IsLexivoreDocument(path)) {
         controller.FileNew();
     } else {
         if (!controller.OpenDocumentFile(path))
@@ -65,6 +66,10 @@ bool CLexivoreApp::InitInstance(const QStringList& arguments)
     }
 
     m_frame->RestorePlacement();
+    // A text or a book is imported once the window stands, since the import
+    // shows its progress and the text over it.
+    if (!path.isEmpty() && !CMainFrame::IsLexivoreDocument(path))
+        QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get(), path] { frame->OpenFromOutside(path); });
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "app/CMainFrame.h"
 
 #include "app/VocabularyMenu.h"
+#include "export/QuizListExport.h"
+#include "persist/AnalysisFile.h"
 #include "ui/BookImportCommands.h"
 
 #include "platform/AppPaths.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -36,6 +39,8 @@
 #include <QUndoStack>
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 namespace {
 
@@ -257,6 +262,35 @@ void CMainFrame::OpenHelpPage(const QString& page)
         return;
     }
     OpenInDesktop(QUrl::fromLocalFile(path));
+}
+
+bool CMainFrame::IsLexivoreDocument(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.suffix().compare(QLatin1String(kFileExtension), Qt::CaseInsensitive) == 0)
+        return true;
+    QFile file(path);
+    // What cannot be read is opened, so that the reason is told in the words
+    // of File > Open.
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray head = file.read(64);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(head.constData()),
+                          static_cast<std::size_t>(head.size()));
+    return head.isEmpty() || AnalysisFile::LooksLikeAnalysis(bytes) || LooksLikeQuizList(bytes);
+}
+
+bool CMainFrame::OpenFromOutside(const QString& path)
+{
+    if (IsLexivoreDocument(path)) {
+        if (!m_controller.OpenDocumentFile(path))
+            return false;
+        m_view->RefreshGrid();
+        return true;
+    }
+    if (!m_view->CanPaste() && !m_controller.FileNew())
+        return false;
+    return m_view->ImportTextFile(path);
 }
 
 void CMainFrame::OnFileImport()

@@ -40,6 +40,16 @@ public:
     // placement: half the screen, its corner at a sixth of the screen.
     static QRect DefaultPlacement(const QRect& screen);
 
+    // A file handed to the program from outside (its command line, the file
+    // manager, a second start): a document of ours is opened; anything else
+    // (a text, a book) is imported into a new document, as File > Import
+    // would, once the user has answered for unsaved changes. False when
+    // nothing was opened or imported.
+    bool OpenFromOutside(const QString& path);
+    // True for a file to open rather than import: an analysis, a quiz list
+    // (which says what it is), an empty file, or a name ending in .cool.
+    static bool IsLexivoreDocument(const QString& path);
+
     void UpdateCaption();
     // Enables the commands that depend on the view's state.
     void UpdateCommandUI();

@@ -68,7 +68,7 @@ void DocumentRequests::OpenPending()
     BringToFront();
     const QString shown = QFileInfo(m_document.GetPathName()).canonicalFilePath();
     if (shown.isEmpty() || QFileInfo(paths.first()).canonicalFilePath() != shown)
-        m_frame.Controller().OpenDocumentFile(paths.first());
+        m_frame.OpenFromOutside(paths.first());
     ReportNotOpened(paths.mid(1));
     if (!m_pending.isEmpty())
         QTimer::singleShot(0, this, &DocumentRequests::OpenPending);

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,24 @@ TEST_F(AppTest, StartsWithTheDocumentNamedOnTheCommandLine)
     EXPECT_FALSE(Action("actionImport")->isEnabled());
     EXPECT_EQ(Frame().Controller().RecentFiles().value(0), path);
     EXPECT_FALSE(Doc().IsModified());
+}
+
+// "lexivore book.txt", or a text opened with Lexivore from the file manager:
+// the text is analysed in a new document, as File > Import would.
+TEST_F(AppTest, StartsByImportingATextNamedOnTheCommandLine)
+{
+    const QString text = Path("book.txt");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kSample);
+    file.close();
+
+    ASSERT_TRUE(m_app->InitInstance(QStringList{text}));
+    EXPECT_TRUE(Frame().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().m_list.GetCount() > 5; }, 3000));
+    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().m_list.GetCount() + 1);
+    EXPECT_TRUE(Doc().GetPathName().isEmpty()) << "the text is no document of ours to save over";
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join('|').toStdString();
 }
 
 TEST_F(AppTest, DamagedDocumentOnTheCommandLineEndsTheStartWithoutWritingSettings)

@@ -72,6 +72,28 @@ TEST_F(DocumentRequestsTest, OpensAHandedOverFileInTheWindow)
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(QLatin1Char('|')).toStdString();
 }
 
+// A text handed over while another analysis is shown replaces it with the
+// text's analysis; a second start with "lexivore notes.txt" behaves as the
+// first one.
+TEST_F(DocumentRequestsTest, AHandedOverTextIsImportedIntoANewDocument)
+{
+    const QString analysis = SavedAnalysis(QStringLiteral("book.cool"));
+    m_requests->OpenHandedOver({analysis});
+    ASSERT_TRUE(Opened(analysis));
+
+    const QString text = m_dir.filePath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Una casa es una casa. La casa blanca tiene una puerta roja y una ventana grande, y el jardín "
+               "de la casa tiene flores.\n");
+    file.close();
+    m_requests->OpenHandedOver({text});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().m_list.m_words.Find("casa") != nullptr; }, 3000));
+    EXPECT_TRUE(Doc().GetPathName().isEmpty());
+    EXPECT_EQ(Doc().m_list.m_words.Find("fox"), nullptr) << "the earlier analysis was kept";
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(DocumentRequestsTest, OfSeveralFilesOpensTheFirstAndNamesTheOthers)
 {
     const QString first = SavedAnalysis(QStringLiteral("first.cool"));
