@@ -1,5 +1,7 @@
 #include "platform/MessageText.h"
 
+#include "platform/NumberText.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -48,7 +50,7 @@ std::string Fill(const QString& pattern, std::initializer_list<std::string_view>
 
 std::string Number(std::uint64_t count)
 {
-    return QLocale().toString(static_cast<qulonglong>(count)).toStdString();
+    return GroupedCount(count).toStdString();
 }
 
 int Count(std::uint64_t count)

@@ -1,5 +1,7 @@
 #include "ui/BookImportCommands.h"
 
+#include "platform/NumberText.h"
+
 #include "core/ProgressSink.h"
 #include "core/Unicode.h"
 #include "import/BookImport.h"
@@ -27,10 +29,7 @@ QString FromProgram(const std::string& text)
 // has none (the "C" locale of a bare session).
 QString Count(std::uint64_t n)
 {
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return locale.toString(static_cast<qulonglong>(n));
+    return GroupedCount(n);
 }
 
 QString FormatName(BookFormat format)

@@ -1,5 +1,7 @@
 #include "ui/CCoverageChartDlg.h"
 
+#include "platform/NumberText.h"
+
 #include "ui/DialogLayout.h"
 
 #include <QChart>
@@ -21,10 +23,7 @@ namespace {
 
 QString Count(std::size_t n)
 {
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return locale.toString(static_cast<qulonglong>(n));
+    return GroupedCount(n);
 }
 
 QString Percent(std::int64_t part, std::int64_t whole)

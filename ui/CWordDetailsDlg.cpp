@@ -1,5 +1,7 @@
 #include "ui/CWordDetailsDlg.h"
 
+#include "platform/NumberText.h"
+
 #include "core/Unicode.h"
 
 #include "platform/DesktopShell.h"
@@ -159,7 +161,7 @@ void CWordDetailsDlg::UpdateData(bool saveAndValidate)
     m_deleteCheck->setChecked(m_deleteFromList);
     m_translationEdit->setText(m_translation);
     m_translationEdit->setCursorPosition(0);
-    m_countEdit->setText(QLocale().toString(m_count));
+    m_countEdit->setText(GroupedCount(static_cast<qulonglong>(std::max(m_count, 0))));
     m_frequencyEdit->setText(FormatFrequency(m_frequency));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/ControlBand.h"
 
+#include "platform/NumberText.h"
+
 #include "ui/CLanguageCombo.h"
 #include "ui/DialogLayout.h"
 #include "ui/FlowLayout.h"
@@ -250,10 +252,9 @@ bool ControlBand::CanPaste() const
 void ControlBand::SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 sentences)
 {
     // In the user's way of writing numbers: "11,419,593" reads at a glance.
-    const QLocale locale;
-    m_distinctWordsEdit->setText(locale.toString(distinctWords));
-    m_totalWordsEdit->setText(locale.toString(totalWords));
-    m_sentencesEdit->setText(locale.toString(sentences));
+    m_distinctWordsEdit->setText(GroupedCount(static_cast<qulonglong>(std::max<qint64>(distinctWords, 0))));
+    m_totalWordsEdit->setText(GroupedCount(static_cast<qulonglong>(std::max<qint64>(totalWords, 0))));
+    m_sentencesEdit->setText(GroupedCount(static_cast<qulonglong>(std::max<qint64>(sentences, 0))));
 }
 
 void ControlBand::SetCoverage(const QString& knownWords, const QString& covered, const QString& explanation)

@@ -1,5 +1,7 @@
 #include "ui/VocabularyCommands.h"
 
+#include "platform/NumberText.h"
+
 #include "core/GridColumn.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
@@ -47,10 +49,7 @@ QString FromFileName(const std::string& path)
 // A count with the user's digit grouping ("12,689").
 QString Count(std::size_t n)
 {
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return locale.toString(static_cast<qulonglong>(n));
+    return GroupedCount(n);
 }
 
 } // namespace
