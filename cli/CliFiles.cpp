@@ -1,5 +1,7 @@
 #include "cli/CliFiles.h"
 
+#include "messages/DamageNames.h"
+
 #include "archive/ArchiveError.h"
 #include "archive/FileIdentity.h"
 #include "archive/FileInput.h"
@@ -47,20 +49,6 @@ std::optional<FileIdentity> InputIdentity(const std::string& path, const CliCont
 void ReportError(CliContext& context, const std::string& name, const std::string& what)
 {
     context.err.Write(std::string(kProgram) + ": " + name + ": " + what + "\n");
-}
-
-std::string DamageName(ArchiveErrorKind kind)
-{
-    switch (kind) {
-    case ArchiveErrorKind::EndOfFile: return MessageText::Fill(CliFileMessages::tr("end of file"));
-    case ArchiveErrorKind::BadIndex: return MessageText::Fill(CliFileMessages::tr("bad index"));
-    case ArchiveErrorKind::BadClass: return MessageText::Fill(CliFileMessages::tr("bad class"));
-    case ArchiveErrorKind::BadSchema: return MessageText::Fill(CliFileMessages::tr("bad schema"));
-    case ArchiveErrorKind::WriteFailed: return MessageText::Fill(CliFileMessages::tr("write failed"));
-    case ArchiveErrorKind::TrailingBytes: return MessageText::Fill(CliFileMessages::tr("trailing bytes"));
-    case ArchiveErrorKind::DuplicateKey: return MessageText::Fill(CliFileMessages::tr("duplicate key"));
-    }
-    return ArchiveErrorKindName(kind);
 }
 
 std::string DescribeFailure(const FileResult& result, bool writing)

@@ -4,7 +4,7 @@
 <context>
     <name>CliCommandMessages</name>
     <message numerus="yes">
-        <location filename="../cli/CliCommands.cpp" line="+117"/>
+        <location filename="../cli/CliCommands.cpp" line="+119"/>
         <source>%n invalid byte sequence(s) were replaced by U+FFFD</source>
         <translation>
             <numerusform>%n invalid byte sequence was replaced by U+FFFD</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+82"/>
+        <location line="+83"/>
         <source>There are only %n characters in this text sample.  </source>
         <translation>
             <numerusform>There are only %n characters in this text sample.  </numerusform>
@@ -28,7 +28,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+170"/>
+        <location line="+171"/>
         <source>%n invalid byte sequence(s) of the word were replaced by U+FFFD</source>
         <translation>
             <numerusform>%n invalid byte sequence of the word was replaced by U+FFFD</numerusform>
@@ -39,7 +39,7 @@
 <context>
     <name>CliFileMessages</name>
     <message numerus="yes">
-        <location filename="../cli/CliFiles.cpp" line="+87"/>
+        <location filename="../cli/CliFiles.cpp" line="+76"/>
         <source>the file has %n names (hard links), and replacing it would leave the others with the old content; write to another name, or remove the other links first</source>
         <translation>
             <numerusform>the file has %n names (hard links), and replacing it would leave the others with the old content; write to another name, or remove the other links first</numerusform>

@@ -45,9 +45,47 @@
     </message>
 </context>
 <context>
+    <name>ArchiveDamage</name>
+    <message>
+        <location filename="../messages/DamageNames.cpp" line="+18"/>
+        <source>end of file</source>
+        <translation>fin de archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bad index</source>
+        <translation>índice erróneo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bad class</source>
+        <translation>clase errónea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bad schema</source>
+        <translation>esquema erróneo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write failed</source>
+        <translation>falló la escritura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trailing bytes</source>
+        <translation>bytes sobrantes al final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>duplicate key</source>
+        <translation>clave duplicada</translation>
+    </message>
+</context>
+<context>
     <name>BookImportText</name>
     <message>
-        <location filename="../ui/BookImportCommands.cpp" line="+38"/>
+        <location filename="../ui/BookImportCommands.cpp" line="+37"/>
         <source>text</source>
         <translation>texto</translation>
     </message>
@@ -251,7 +289,7 @@
 <context>
     <name>CCoverageChartDlg</name>
     <message>
-        <location filename="../ui/CCoverageChartDlg.cpp" line="+47"/>
+        <location filename="../ui/CCoverageChartDlg.cpp" line="+46"/>
         <source>You know %1 % of the words of this text: %2 of its %3 distinct words are known</source>
         <translation>Conoces el %1 % de las palabras de este texto: %2 de sus %3 palabras distintas son conocidas</translation>
     </message>
@@ -405,7 +443,7 @@
 <context>
     <name>CLexivoreView</name>
     <message>
-        <location filename="../ui/CLexivoreView.cpp" line="+308"/>
+        <location filename="../ui/CLexivoreView.cpp" line="+309"/>
         <source>No word matches “%1”</source>
         <translation>Ninguna palabra coincide con «%1»</translation>
     </message>
@@ -430,7 +468,7 @@
         <translation>%L1 de %L2 palabras mostradas</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>The word list could not be printed.</source>
         <translation>No se pudo imprimir la lista de palabras.</translation>
     </message>
@@ -512,7 +550,7 @@ a la extensión de este archivo.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/CMainFrame.cpp" line="+112"/>
+        <location filename="../app/CMainFrame.cpp" line="+117"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -713,7 +751,7 @@ a la extensión de este archivo.</translation>
         <translation>No se encontró la página de ayuda %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+40"/>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
@@ -797,7 +835,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
 <context>
     <name>CWordDetailsDlg</name>
     <message>
-        <location filename="../ui/CWordDetailsDlg.cpp" line="+43"/>
+        <location filename="../ui/CWordDetailsDlg.cpp" line="+45"/>
         <source>Word Details</source>
         <translation>Detalles de la palabra</translation>
     </message>
@@ -855,7 +893,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
 <context>
     <name>CliCommandMessages</name>
     <message>
-        <location filename="../cli/CliCommands.cpp" line="+87"/>
+        <location filename="../cli/CliCommands.cpp" line="+88"/>
         <source>this is a Lexivore document (an analysis), not a text; read it with &apos;%1 stats&apos;, &apos;words&apos; or &apos;sentences&apos;, or open it in Lexivore</source>
         <translation>esto es un documento de Lexivore (un análisis), no un texto; léelo con &apos;%1 stats&apos;, &apos;words&apos; o &apos;sentences&apos;, o ábrelo en Lexivore</translation>
     </message>
@@ -865,7 +903,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
         <translation>esto es una lista de preguntas de Recallio (.fly), no un texto</translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%n invalid byte sequence(s) were replaced by U+FFFD</source>
         <translation>
             <numerusform>%n secuencia de bytes no válida se sustituyó por U+FFFD</numerusform>
@@ -873,7 +911,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+82"/>
+        <location line="+83"/>
         <source>There are only %n characters in this text sample.  </source>
         <translation>
             <numerusform>Esta muestra de texto solo tiene %n carácter.  </numerusform>
@@ -894,7 +932,7 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
         <translation>no hay memoria suficiente para analizar este texto</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>No word meets the export limits; the file holds no words</source>
         <translation>Ninguna palabra cumple los límites de exportación; el archivo no contiene palabras</translation>
     </message>
@@ -925,48 +963,13 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
 <context>
     <name>CliFileMessages</name>
     <message>
-        <location filename="../cli/CliFiles.cpp" line="+30"/>
+        <location filename="../cli/CliFiles.cpp" line="+33"/>
         <source>%1 (%2)</source>
         <extracomment>A failure and the system&apos;s reason for it, such as &quot;cannot open file (Permission denied)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>end of file</source>
-        <translation>fin de archivo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>bad index</source>
-        <translation>índice erróneo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>bad class</source>
-        <translation>clase errónea</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>bad schema</source>
-        <translation>esquema erróneo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>write failed</source>
-        <translation>falló la escritura</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>trailing bytes</source>
-        <translation>bytes sobrantes al final</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>duplicate key</source>
-        <translation>clave duplicada</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+28"/>
         <source>unexpected file format (%1)</source>
         <extracomment>%1 says how the file is damaged, such as &quot;end of file&quot;.</extracomment>
         <translation>formato de archivo inesperado (%1)</translation>
@@ -1605,7 +1608,7 @@ lexivore-cli pueden usarlo a la vez</translation>
 <context>
     <name>ControlBand</name>
     <message>
-        <location filename="../ui/ControlBand.cpp" line="+58"/>
+        <location filename="../ui/ControlBand.cpp" line="+60"/>
         <source>Text Sample</source>
         <translation>Muestra de texto</translation>
     </message>
@@ -1853,12 +1856,12 @@ Además, el programa tiene varias funciones que facilitan ver cada palabra en su
 <context>
     <name>FileMessageText</name>
     <message>
-        <location filename="../ui/FileMessages.cpp" line="+26"/>
+        <location filename="../ui/FileMessages.cpp" line="+28"/>
         <source>Unexpected file format in %1 (%2)</source>
         <translation>Formato de archivo inesperado en %1 (%2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Could not write file %1</source>
         <translation>No se pudo escribir el archivo %1</translation>
     </message>
@@ -2036,7 +2039,7 @@ Open it in Recallio to practise the words, or open the analysis (.cool) it was e
 <context>
     <name>ListText</name>
     <message>
-        <location filename="../platform/MessageText.cpp" line="+62"/>
+        <location filename="../platform/MessageText.cpp" line="+64"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, such as &quot;a, b and c&quot; (%1 is &quot;a, b&quot;).</extracomment>
         <translation>%1 y %2</translation>
@@ -2084,7 +2087,7 @@ Open it in Recallio to practise the words, or open the analysis (.cool) it was e
 <context>
     <name>SampleCommands</name>
     <message>
-        <location filename="../ui/SampleCommands.cpp" line="+121"/>
+        <location filename="../ui/SampleCommands.cpp" line="+135"/>
         <source>1 character could not be read and was replaced by �</source>
         <translation>1 carácter no se pudo leer y se sustituyó por �</translation>
     </message>
@@ -2397,7 +2400,7 @@ Prueba lexivore --help para ver las opciones.
 <context>
     <name>VocabularyCommands</name>
     <message>
-        <location filename="../ui/VocabularyCommands.cpp" line="+65"/>
+        <location filename="../ui/VocabularyCommands.cpp" line="+64"/>
         <source>Mark &amp;Known</source>
         <translation>Marcar como &amp;conocidas</translation>
     </message>

@@ -45,9 +45,47 @@
     </message>
 </context>
 <context>
+    <name>ArchiveDamage</name>
+    <message>
+        <location filename="../messages/DamageNames.cpp" line="+18"/>
+        <source>end of file</source>
+        <translation>fine del file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bad index</source>
+        <translation>indice errato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bad class</source>
+        <translation>classe errata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bad schema</source>
+        <translation>schema errato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write failed</source>
+        <translation>scrittura non riuscita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trailing bytes</source>
+        <translation>byte in eccesso alla fine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>duplicate key</source>
+        <translation>chiave duplicata</translation>
+    </message>
+</context>
+<context>
     <name>BookImportText</name>
     <message>
-        <location filename="../ui/BookImportCommands.cpp" line="+38"/>
+        <location filename="../ui/BookImportCommands.cpp" line="+37"/>
         <source>text</source>
         <translation>testo</translation>
     </message>
@@ -251,7 +289,7 @@
 <context>
     <name>CCoverageChartDlg</name>
     <message>
-        <location filename="../ui/CCoverageChartDlg.cpp" line="+47"/>
+        <location filename="../ui/CCoverageChartDlg.cpp" line="+46"/>
         <source>You know %1 % of the words of this text: %2 of its %3 distinct words are known</source>
         <translation>Conosci il %1% delle parole di questo testo: %2 delle sue %3 parole distinte sono conosciute</translation>
     </message>
@@ -405,7 +443,7 @@
 <context>
     <name>CLexivoreView</name>
     <message>
-        <location filename="../ui/CLexivoreView.cpp" line="+308"/>
+        <location filename="../ui/CLexivoreView.cpp" line="+309"/>
         <source>No word matches “%1”</source>
         <translation>Nessuna parola corrisponde a «%1»</translation>
     </message>
@@ -430,7 +468,7 @@
         <translation>%L1 di %L2 parole mostrate</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>The word list could not be printed.</source>
         <translation>Non è stato possibile stampare l&apos;elenco delle parole.</translation>
     </message>
@@ -512,7 +550,7 @@ all&apos;estensione di questo file.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/CMainFrame.cpp" line="+112"/>
+        <location filename="../app/CMainFrame.cpp" line="+117"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -713,7 +751,7 @@ all&apos;estensione di questo file.</translation>
         <translation>La pagina della guida %1 non è stata trovata.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+40"/>
         <source>Import</source>
         <translation>Importa</translation>
     </message>
@@ -797,7 +835,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
 <context>
     <name>CWordDetailsDlg</name>
     <message>
-        <location filename="../ui/CWordDetailsDlg.cpp" line="+43"/>
+        <location filename="../ui/CWordDetailsDlg.cpp" line="+45"/>
         <source>Word Details</source>
         <translation>Dettagli della parola</translation>
     </message>
@@ -855,7 +893,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
 <context>
     <name>CliCommandMessages</name>
     <message>
-        <location filename="../cli/CliCommands.cpp" line="+87"/>
+        <location filename="../cli/CliCommands.cpp" line="+88"/>
         <source>this is a Lexivore document (an analysis), not a text; read it with &apos;%1 stats&apos;, &apos;words&apos; or &apos;sentences&apos;, or open it in Lexivore</source>
         <translation>questo è un documento di Lexivore (un&apos;analisi), non un testo; leggilo con &apos;%1 stats&apos;, &apos;words&apos; o &apos;sentences&apos;, o aprilo in Lexivore</translation>
     </message>
@@ -865,7 +903,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
         <translation>questo è un elenco di domande di Recallio (.fly), non un testo</translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%n invalid byte sequence(s) were replaced by U+FFFD</source>
         <translation>
             <numerusform>%n sequenza di byte non valida è stata sostituita con U+FFFD</numerusform>
@@ -873,7 +911,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+82"/>
+        <location line="+83"/>
         <source>There are only %n characters in this text sample.  </source>
         <translation>
             <numerusform>Questo campione di testo ha solo %n carattere.  </numerusform>
@@ -894,7 +932,7 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
         <translation>memoria insufficiente per analizzare questo testo</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>No word meets the export limits; the file holds no words</source>
         <translation>Nessuna parola rientra nei limiti di esportazione; il file non contiene parole</translation>
     </message>
@@ -925,48 +963,13 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
 <context>
     <name>CliFileMessages</name>
     <message>
-        <location filename="../cli/CliFiles.cpp" line="+30"/>
+        <location filename="../cli/CliFiles.cpp" line="+33"/>
         <source>%1 (%2)</source>
         <extracomment>A failure and the system&apos;s reason for it, such as &quot;cannot open file (Permission denied)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>end of file</source>
-        <translation>fine del file</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>bad index</source>
-        <translation>indice errato</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>bad class</source>
-        <translation>classe errata</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>bad schema</source>
-        <translation>schema errato</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>write failed</source>
-        <translation>scrittura non riuscita</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>trailing bytes</source>
-        <translation>byte in eccesso alla fine</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>duplicate key</source>
-        <translation>chiave duplicata</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+28"/>
         <source>unexpected file format (%1)</source>
         <extracomment>%1 says how the file is damaged, such as &quot;end of file&quot;.</extracomment>
         <translation>formato di file inatteso (%1)</translation>
@@ -1605,7 +1608,7 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
 <context>
     <name>ControlBand</name>
     <message>
-        <location filename="../ui/ControlBand.cpp" line="+58"/>
+        <location filename="../ui/ControlBand.cpp" line="+60"/>
         <source>Text Sample</source>
         <translation>Campione di testo</translation>
     </message>
@@ -1853,12 +1856,12 @@ Inoltre, il programma offre diverse funzioni che rendono facile vedere ogni paro
 <context>
     <name>FileMessageText</name>
     <message>
-        <location filename="../ui/FileMessages.cpp" line="+26"/>
+        <location filename="../ui/FileMessages.cpp" line="+28"/>
         <source>Unexpected file format in %1 (%2)</source>
         <translation>Formato di file inatteso in %1 (%2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Could not write file %1</source>
         <translation>Impossibile scrivere il file %1</translation>
     </message>
@@ -2036,7 +2039,7 @@ Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) 
 <context>
     <name>ListText</name>
     <message>
-        <location filename="../platform/MessageText.cpp" line="+62"/>
+        <location filename="../platform/MessageText.cpp" line="+64"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, such as &quot;a, b and c&quot; (%1 is &quot;a, b&quot;).</extracomment>
         <translation>%1 e %2</translation>
@@ -2084,7 +2087,7 @@ Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) 
 <context>
     <name>SampleCommands</name>
     <message>
-        <location filename="../ui/SampleCommands.cpp" line="+121"/>
+        <location filename="../ui/SampleCommands.cpp" line="+135"/>
         <source>1 character could not be read and was replaced by �</source>
         <translation>1 carattere non è stato letto ed è stato sostituito con �</translation>
     </message>
@@ -2397,7 +2400,7 @@ Prova lexivore --help per le opzioni.
 <context>
     <name>VocabularyCommands</name>
     <message>
-        <location filename="../ui/VocabularyCommands.cpp" line="+65"/>
+        <location filename="../ui/VocabularyCommands.cpp" line="+64"/>
         <source>Mark &amp;Known</source>
         <translation>Segna come &amp;conosciute</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "ui/FileMessages.h"
 
+#include "messages/DamageNames.h"
+
 #include "platform/PromptService.h"
 
 #include <QApplication>
@@ -24,8 +26,7 @@ QString FirstLine(const FileResult& result, FileTask task)
     const QString path = Shown(result.path);
     if (result.status == FileResult::Status::Damaged)
         return FileMessageText::tr("Unexpected file format in %1 (%2)")
-            .arg(path,
-                 QString::fromLatin1(ArchiveErrorKindName(result.archiveError.value_or(ArchiveErrorKind::EndOfFile))));
+            .arg(path, QString::fromStdString(DamageName(result.archiveError.value_or(ArchiveErrorKind::EndOfFile))));
     switch (task) {
     case FileTask::SaveDocument:
         if (result.status == FileResult::Status::WriteFailed)

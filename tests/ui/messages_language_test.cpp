@@ -1,3 +1,4 @@
+#include "ui/FileMessages.h"
 #include "ui/VocabularyMessages.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,22 @@ TEST(VocabularyMessagesTest, EveryParagraphIsInTheUsersLanguage)
     EXPECT_TRUE(paragraphs[2].startsWith(QStringLiteral("El vocabulario /home/ana/v.db está dañado")))
         << text.toStdString();
     EXPECT_TRUE(paragraphs[2].endsWith(QStringLiteral("(database disk image is malformed)"))) << text.toStdString();
+}
+
+// The kind of damage in brackets is the user's too, not the archive's English.
+TEST(FileMessagesTest, TheKindOfDamageIsInTheUsersLanguage)
+{
+    FileResult damaged = FileResult::Failure(FileResult::Status::Damaged, "/home/ana/libro.cool");
+    damaged.archiveError = ArchiveErrorKind::TrailingBytes;
+    EXPECT_EQ(FileFailureMessage(damaged, FileTask::OpenDocument).toStdString(),
+              "Unexpected file format in /home/ana/libro.cool (trailing bytes)");
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral(LEXIVORE_BINARY_DIR "/share/lexivore/translations/lexivore_es.qm")));
+    QCoreApplication::installTranslator(&spanish);
+    const QString text = FileFailureMessage(damaged, FileTask::OpenDocument);
+    QCoreApplication::removeTranslator(&spanish);
+    EXPECT_FALSE(text.contains(QStringLiteral("trailing bytes"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("/home/ana/libro.cool"))) << text.toStdString();
 }
 
 TEST(VocabularyMessagesTest, EnglishWithoutACatalogue)
