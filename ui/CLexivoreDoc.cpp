@@ -1,5 +1,6 @@
 #include "ui/CLexivoreDoc.h"
 
+#include "archive/PhaseTimer.h"
 #include "export/QuizListExport.h"
 #include "persist/AnalysisFile.h"
 #include "platform/PromptService.h"
@@ -67,7 +68,9 @@ bool CLexivoreDoc::OnNewDocument()
 
 bool CLexivoreDoc::OnOpenDocument(const QString& path)
 {
+    PhaseTimer timer("open");
     const FileResult result = AnalysisFile::Load(ToFileName(path), m_list);
+    timer.Stop();
     if (!result.ok()) {
         // Load has emptied the list already; DeleteContents also resets what
         // the base document keeps.

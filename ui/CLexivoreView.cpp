@@ -439,7 +439,10 @@ void CLexivoreView::OnDocumentNew()
 void CLexivoreView::OnDocumentOpened()
 {
     m_history->Reset();
+    PhaseTimer vocabulary("vocabulary");
     m_vocabulary->ApplyToDocument();
+    vocabulary.Stop();
+    const PhaseTimer grid("grid fill");
     RefreshGrid();
     // A file may hold a sample that was never split (a document saved before
     // any paste): such a document must still be pasteable into.
