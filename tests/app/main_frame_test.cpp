@@ -75,6 +75,16 @@ protected:
         return path;
     }
 
+    // A plain text file holding the sample; returns its path.
+    QString TextFileWith(const QString& name)
+    {
+        const QString path = Path(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kSample);
+        return path;
+    }
+
     QAction* Action(const char* name) { return Frame().findChild<QAction*>(name); }
 
     void ChangeDocument()
@@ -123,11 +133,7 @@ TEST_F(AppTest, StartsWithTheDocumentNamedOnTheCommandLine)
 // the text is analysed in a new document, as File > Import would.
 TEST_F(AppTest, StartsByImportingATextNamedOnTheCommandLine)
 {
-    const QString text = Path("book.txt");
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kSample);
-    file.close();
+    const QString text = TextFileWith("book.txt");
 
     ASSERT_TRUE(m_app->InitInstance(QStringList{text}));
     EXPECT_TRUE(Frame().isVisible());
@@ -277,11 +283,7 @@ TEST_F(AppTest, CaptionFollowsNameAndModifiedFlag)
 
 TEST_F(AppTest, ImportAndDropAnalyseATextFileWhilePasteIsPossible)
 {
-    const QString text = Path("book.txt");
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kSample);
-    file.close();
+    const QString text = TextFileWith("book.txt");
     ASSERT_TRUE(m_app->InitInstance(QStringList{}));
 
     m_prompts.QueueFileName(text);
