@@ -17,6 +17,7 @@
 #include <absl/container/flat_hash_map.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -221,6 +222,41 @@ void CWordGridCtrl::ExpandColumnsToFit(std::vector<int>& widths, int clientWidth
         w = std::max(w, 0);
 }
 
+void CWordGridCtrl::KeepTitlesReadable(std::vector<int>& widths, const std::vector<int>& minimums)
+{
+    const std::size_t n = std::min(widths.size(), minimums.size());
+    std::int64_t needed = 0;
+    std::int64_t spare = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+        if (widths[c] < minimums[c])
+            needed += minimums[c] - widths[c];
+        else
+            spare += widths[c] - minimums[c];
+    }
+    if (needed == 0 || spare == 0)
+        return;
+    const std::int64_t taken = std::min(needed, spare);
+    // Taken from the wide columns first, in proportion to their surplus.
+    std::int64_t left = taken;
+    for (std::size_t c = 0; c < n && left > 0; ++c) {
+        if (widths[c] <= minimums[c])
+            continue;
+        const std::int64_t surplus = widths[c] - minimums[c];
+        const std::int64_t share = std::min({surplus, left, (surplus * taken + spare - 1) / spare});
+        widths[c] -= static_cast<int>(share);
+        left -= share;
+    }
+    // Given to the narrow columns in order, each up to its minimum.
+    std::int64_t given = taken - left;
+    for (std::size_t c = 0; c < n && given > 0; ++c) {
+        if (widths[c] >= minimums[c])
+            continue;
+        const std::int64_t share = std::min<std::int64_t>(minimums[c] - widths[c], given);
+        widths[c] += static_cast<int>(share);
+        given -= share;
+    }
+}
+
 int CWordGridCtrl::ClientWidthFor(int width) const
 {
     int client = width - 2 * frameWidth();
@@ -239,6 +275,12 @@ int CWordGridCtrl::SizeColumns(int width)
 {
     std::vector<int> widths = ComputeColumnWidths(width);
     ExpandColumnsToFit(widths, ClientWidthFor(width));
+    // A narrow window still shows whole titles ("occurrences", "selection"),
+    // at the cost of the word and translation columns' spare room.
+    std::vector<int> titles;
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        titles.push_back(horizontalHeader()->sectionSizeHint(static_cast<int>(c)));
+    KeepTitlesReadable(widths, titles);
     for (std::size_t c = 0; c < widths.size(); ++c)
         setColumnWidth(static_cast<int>(c), widths[c]);
     return 0;

@@ -48,6 +48,11 @@ public:
     std::vector<int> ComputeColumnWidths(int width) const;
     // Spreads clientWidth - sum(widths) over the columns.
     static void ExpandColumnsToFit(std::vector<int>& widths, int clientWidth);
+    // Raises every column below its minimum (its title's width) to it, taking
+    // the room from the columns above theirs in proportion to what they have
+    // to spare, so the total stays the same; where there is not enough to
+    // spare, the narrow columns get what there is.
+    static void KeepTitlesReadable(std::vector<int>& widths, const std::vector<int>& minimums);
     // The width the columns fill for a grid of the given outer width: the
     // frame and a vertical scroll bar, when the rows need one, taken off.
     int ClientWidthFor(int width) const;

@@ -411,6 +411,35 @@ INSTANTIATE_TEST_SUITE_P(Widths, FitTest,
                              return "Case" + std::to_string(info.index) + "Client" + std::to_string(info.param.client);
                          });
 
+struct TitleCase {
+    std::vector<int> widths;
+    std::vector<int> minimums;
+    std::vector<int> expected;
+};
+
+class TitleWidthTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleWidthTest, NarrowColumnsGetTheirTitlesWidthFromTheOthers)
+{
+    std::vector<int> widths = GetParam().widths;
+    CWordGridCtrl::KeepTitlesReadable(widths, GetParam().minimums);
+    EXPECT_EQ(widths, GetParam().expected);
+    EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0),
+              std::accumulate(GetParam().widths.begin(), GetParam().widths.end(), 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TitleWidthTest,
+    ::testing::Values(
+        // Wide enough: nothing moves.
+        TitleCase{{70, 70, 70, 346, 346, 99}, {30, 60, 50, 50, 80, 90}, {70, 70, 70, 346, 346, 99}},
+        // A 640-pixel window: the counts' and the ticks' titles take from
+        // the columns with room to spare, the word and translation most.
+        TitleCase{{40, 40, 40, 185, 185, 60}, {30, 75, 50, 50, 80, 90}, {37, 75, 50, 144, 154, 90}},
+        // Not enough to spare: the donors stop at their own titles.
+        TitleCase{{10, 10, 60}, {30, 30, 50}, {20, 10, 50}}, TitleCase{{}, {}, {}}),
+    [](const ::testing::TestParamInfo<TitleCase>& info) { return "Case" + std::to_string(info.index); });
+
 TEST_F(GridTest, SizeColumnsFillsTheClientWidthWithOrWithoutAScrollBar)
 {
     m_grid.resize(1000, 300);
