@@ -5,7 +5,7 @@
 #include "archive/PhaseTimer.h"
 #include "cli/CliFiles.h"
 #include "cli/CliHelp.h"
-#include "cli/ImportMessages.h"
+#include "messages/ImportMessages.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
 #include "cli/VocabCommands.h"

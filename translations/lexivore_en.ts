@@ -48,50 +48,6 @@
     </message>
 </context>
 <context>
-    <name>CliImportMessages</name>
-    <message numerus="yes">
-        <location filename="../cli/ImportMessages.cpp" line="+32"/>
-        <source>%Ln chapter(s)</source>
-        <translation>
-            <numerusform>%Ln chapter</numerusform>
-            <numerusform>%Ln chapters</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%Ln page(s)</source>
-        <translation>
-            <numerusform>%Ln page</numerusform>
-            <numerusform>%Ln pages</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%Ln cue(s)</source>
-        <extracomment>The numbered pieces of a subtitle file.</extracomment>
-        <translation>
-            <numerusform>%Ln cue</numerusform>
-            <numerusform>%Ln cues</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+26"/>
-        <source>%Ln character(s)</source>
-        <translation>
-            <numerusform>%Ln character</numerusform>
-            <numerusform>%Ln characters</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln bad byte(s) replaced</source>
-        <translation>
-            <numerusform>%Ln bad byte replaced</numerusform>
-            <numerusform>%Ln bad bytes replaced</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>CliVocabularyMessages</name>
     <message numerus="yes">
         <location filename="../cli/VocabCommands.cpp" line="+373"/>
@@ -107,6 +63,50 @@
         <translation>
             <numerusform>%n new to the vocabulary</numerusform>
             <numerusform>%n new to the vocabulary</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportMessageText</name>
+    <message numerus="yes">
+        <location filename="../messages/ImportMessages.cpp" line="+33"/>
+        <source>%1 chapter(s)</source>
+        <translation>
+            <numerusform>%1 chapter</numerusform>
+            <numerusform>%1 chapters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 page(s)</source>
+        <translation>
+            <numerusform>%1 page</numerusform>
+            <numerusform>%1 pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 cue(s)</source>
+        <extracomment>The numbered pieces of a subtitle file.</extracomment>
+        <translation>
+            <numerusform>%1 cue</numerusform>
+            <numerusform>%1 cues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+27"/>
+        <source>%1 character(s)</source>
+        <translation>
+            <numerusform>%1 character</numerusform>
+            <numerusform>%1 characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 bad byte(s) replaced</source>
+        <translation>
+            <numerusform>%1 bad byte replaced</numerusform>
+            <numerusform>%1 bad bytes replaced</numerusform>
         </translation>
     </message>
 </context>

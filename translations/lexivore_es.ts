@@ -85,112 +85,7 @@
 <context>
     <name>BookImportText</name>
     <message>
-        <location filename="../ui/BookImportCommands.cpp" line="+37"/>
-        <source>text</source>
-        <translation>texto</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>1 chapter</source>
-        <translation>1 capítulo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 chapters</source>
-        <translation>%1 capítulos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 page</source>
-        <translation>1 página</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 pages</source>
-        <translation>%1 páginas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>1 cue</source>
-        <translation>1 subtítulo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 cues</source>
-        <translation>%1 subtítulos</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Read &quot;%1&quot;: %2</source>
-        <translation>Leído &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>detected %1</source>
-        <translation>detectado %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>1 character</source>
-        <translation>1 carácter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 characters</source>
-        <translation>%1 caracteres</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>1 bad byte replaced</source>
-        <translation>1 byte erróneo sustituido</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 bad bytes replaced</source>
-        <translation>%1 bytes erróneos sustituidos</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Cannot open %1: %2.</source>
-        <translation>No se puede abrir %1: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is too large to import: %2, and the limit is %3.</source>
-        <translation>%1 es demasiado grande para importarlo: %2, y el límite es %3.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 cannot be read because it is damaged: %2.</source>
-        <translation>%1 no se puede leer porque está dañado: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
-        <translation>%1 está protegido: %2. Lexivore no puede leer su texto; quita la protección en el programa que lo creó e impórtalo de nuevo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 has no text to read: %2.</source>
-        <translation>%1 no tiene texto que leer: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
-        <translation>Lexivore no puede leer %1: %2. Lee EPUB, PDF, HTML, subtítulos SRT y VTT, ODT, DOCX y archivos de texto.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The import of %1 was cancelled.</source>
-        <translation>Se canceló la importación de %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
-        <translation>%1 no se leyó: %2, por encima del límite de %3. Así son los archivos hechos para agotar la memoria de un equipo.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../ui/BookImportCommands.cpp" line="+36"/>
         <source>Books and texts (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;EPUB e-books (*.epub);;PDF documents (*.pdf);;Web pages (*.html *.htm *.xhtml);;Subtitles (*.srt *.vtt);;Office documents (*.odt *.docx);;Text files (*.txt *.text);;All files (*)</source>
         <translation>Libros y textos (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;Libros electrónicos EPUB (*.epub);;Documentos PDF (*.pdf);;Páginas web (*.html *.htm *.xhtml);;Subtítulos (*.srt *.vtt);;Documentos de oficina (*.odt *.docx);;Archivos de texto (*.txt *.text);;Todos los archivos (*)</translation>
     </message>
@@ -473,7 +368,7 @@
         <translation>No se pudo imprimir la lista de palabras.</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Main View</source>
         <translation>Vista principal</translation>
     </message>
@@ -1261,113 +1156,6 @@ lexivore-cli pueden usarlo a la vez</translation>
     </message>
 </context>
 <context>
-    <name>CliImportMessages</name>
-    <message>
-        <location filename="../cli/ImportMessages.cpp" line="+24"/>
-        <source>text</source>
-        <extracomment>The kind of file read: a plain text file.</extracomment>
-        <translation>texto</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+8"/>
-        <source>%Ln chapter(s)</source>
-        <translation>
-            <numerusform>%Ln capítulo</numerusform>
-            <numerusform>%Ln capítulos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%Ln page(s)</source>
-        <translation>
-            <numerusform>%Ln página</numerusform>
-            <numerusform>%Ln páginas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%Ln cue(s)</source>
-        <extracomment>The numbered pieces of a subtitle file.</extracomment>
-        <translation>
-            <numerusform>%Ln subtítulo</numerusform>
-            <numerusform>%Ln subtítulos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&quot;%1&quot;</source>
-        <extracomment>A file&apos;s name quoted in a message.</extracomment>
-        <translation>&quot;%1&quot;</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>detected %1</source>
-        <translation>detectado %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%Ln character(s)</source>
-        <translation>
-            <numerusform>%Ln carácter</numerusform>
-            <numerusform>%Ln caracteres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln bad byte(s) replaced</source>
-        <translation>
-            <numerusform>%Ln byte erróneo sustituido</numerusform>
-            <numerusform>%Ln bytes erróneos sustituidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Read %1: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 what was read: &quot;EPUB, 27 chapters, 91,204 characters&quot;.</extracomment>
-        <translation>Leído %1: %2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Cannot open %1: %2.</source>
-        <translation>No se puede abrir %1: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is too large to import: %2, and the limit is %3.</source>
-        <translation>%1 es demasiado grande para importarlo: %2, y el límite es %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 cannot be read because it is damaged: %2.</source>
-        <translation>%1 no se puede leer porque está dañado: %2.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
-        <translation>%1 está protegido: %2. Lexivore no puede leer su texto; quita la protección en el programa que lo creó e impórtalo de nuevo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 has no text to read: %2.</source>
-        <translation>%1 no tiene texto que leer: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
-        <translation>Lexivore no puede leer %1: %2. Lee EPUB, PDF, HTML, subtítulos SRT y VTT, ODT, DOCX y archivos de texto.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The import of %1 was cancelled.</source>
-        <translation>Se canceló la importación de %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
-        <translation>%1 no se leyó: %2, por encima del límite de %3. Así son los archivos hechos para agotar la memoria de un equipo.</translation>
-    </message>
-</context>
-<context>
     <name>CliUsageMessages</name>
     <message>
         <location filename="../cli/CliRequest.cpp" line="+238"/>
@@ -1916,6 +1704,113 @@ Además, el programa tiene varias funciones que facilitan ver cada palabra en su
 Open it in Recallio to practise the words, or open the analysis (.cool) it was exported from.</source>
         <translation>%1 es una lista de preguntas para Recallio, no un análisis.
 Ábrela en Recallio para practicar las palabras, o abre el análisis (.cool) desde el que se exportó.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMessageText</name>
+    <message>
+        <location filename="../messages/ImportMessages.cpp" line="+25"/>
+        <source>text</source>
+        <extracomment>The kind of file read: a plain text file.</extracomment>
+        <translation>texto</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1 chapter(s)</source>
+        <translation>
+            <numerusform>%1 capítulo</numerusform>
+            <numerusform>%1 capítulos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 page(s)</source>
+        <translation>
+            <numerusform>%1 página</numerusform>
+            <numerusform>%1 páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 cue(s)</source>
+        <extracomment>The numbered pieces of a subtitle file.</extracomment>
+        <translation>
+            <numerusform>%1 subtítulo</numerusform>
+            <numerusform>%1 subtítulos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A file&apos;s name quoted in a message.</extracomment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>detected %1</source>
+        <translation>detectado %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 character(s)</source>
+        <translation>
+            <numerusform>%1 carácter</numerusform>
+            <numerusform>%1 caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 bad byte(s) replaced</source>
+        <translation>
+            <numerusform>%1 byte erróneo sustituido</numerusform>
+            <numerusform>%1 bytes erróneos sustituidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what was read: &quot;EPUB, 27 chapters, 91,204 characters&quot;.</extracomment>
+        <translation>Leído %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot open %1: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large to import: %2, and the limit is %3.</source>
+        <translation>%1 es demasiado grande para importarlo: %2, y el límite es %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be read because it is damaged: %2.</source>
+        <translation>%1 no se puede leer porque está dañado: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
+        <translation>%1 está protegido: %2. Lexivore no puede leer su texto; quita la protección en el programa que lo creó e impórtalo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has no text to read: %2.</source>
+        <translation>%1 no tiene texto que leer: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
+        <translation>Lexivore no puede leer %1: %2. Lee EPUB, PDF, HTML, subtítulos SRT y VTT, ODT, DOCX y archivos de texto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The import of %1 was cancelled.</source>
+        <translation>Se canceló la importación de %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
+        <translation>%1 no se leyó: %2, por encima del límite de %3. Así son los archivos hechos para agotar la memoria de un equipo.</translation>
     </message>
 </context>
 <context>

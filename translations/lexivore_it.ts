@@ -85,112 +85,7 @@
 <context>
     <name>BookImportText</name>
     <message>
-        <location filename="../ui/BookImportCommands.cpp" line="+37"/>
-        <source>text</source>
-        <translation>testo</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>1 chapter</source>
-        <translation>1 capitolo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 chapters</source>
-        <translation>%1 capitoli</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 page</source>
-        <translation>1 pagina</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 pages</source>
-        <translation>%1 pagine</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>1 cue</source>
-        <translation>1 sottotitolo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 cues</source>
-        <translation>%1 sottotitoli</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Read &quot;%1&quot;: %2</source>
-        <translation>Letto &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>detected %1</source>
-        <translation>rilevato %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>1 character</source>
-        <translation>1 carattere</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 characters</source>
-        <translation>%1 caratteri</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>1 bad byte replaced</source>
-        <translation>1 byte errato sostituito</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 bad bytes replaced</source>
-        <translation>%1 byte errati sostituiti</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Cannot open %1: %2.</source>
-        <translation>Impossibile aprire %1: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is too large to import: %2, and the limit is %3.</source>
-        <translation>%1 è troppo grande da importare: %2, e il limite è %3.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 cannot be read because it is damaged: %2.</source>
-        <translation>%1 non può essere letto perché è danneggiato: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
-        <translation>%1 è protetto: %2. Lexivore non può leggerne il testo; rimuovi la protezione nel programma che lo ha creato e importalo di nuovo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 has no text to read: %2.</source>
-        <translation>%1 non ha testo da leggere: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
-        <translation>Lexivore non può leggere %1: %2. Legge EPUB, PDF, HTML, sottotitoli SRT e VTT, ODT, DOCX e file di testo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The import of %1 was cancelled.</source>
-        <translation>L&apos;importazione di %1 è stata annullata.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
-        <translation>%1 non è stato letto: %2, oltre il limite di %3. I file fatti per esaurire la memoria di un computer si presentano così.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../ui/BookImportCommands.cpp" line="+36"/>
         <source>Books and texts (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;EPUB e-books (*.epub);;PDF documents (*.pdf);;Web pages (*.html *.htm *.xhtml);;Subtitles (*.srt *.vtt);;Office documents (*.odt *.docx);;Text files (*.txt *.text);;All files (*)</source>
         <translation>Libri e testi (*.epub *.pdf *.html *.htm *.xhtml *.srt *.vtt *.odt *.docx *.txt *.text);;Libri elettronici EPUB (*.epub);;Documenti PDF (*.pdf);;Pagine web (*.html *.htm *.xhtml);;Sottotitoli (*.srt *.vtt);;Documenti d&apos;ufficio (*.odt *.docx);;File di testo (*.txt *.text);;Tutti i file (*)</translation>
     </message>
@@ -473,7 +368,7 @@
         <translation>Non è stato possibile stampare l&apos;elenco delle parole.</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Main View</source>
         <translation>Vista principale</translation>
     </message>
@@ -1261,113 +1156,6 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
     </message>
 </context>
 <context>
-    <name>CliImportMessages</name>
-    <message>
-        <location filename="../cli/ImportMessages.cpp" line="+24"/>
-        <source>text</source>
-        <extracomment>The kind of file read: a plain text file.</extracomment>
-        <translation>testo</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+8"/>
-        <source>%Ln chapter(s)</source>
-        <translation>
-            <numerusform>%Ln capitolo</numerusform>
-            <numerusform>%Ln capitoli</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%Ln page(s)</source>
-        <translation>
-            <numerusform>%Ln pagina</numerusform>
-            <numerusform>%Ln pagine</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%Ln cue(s)</source>
-        <extracomment>The numbered pieces of a subtitle file.</extracomment>
-        <translation>
-            <numerusform>%Ln sottotitolo</numerusform>
-            <numerusform>%Ln sottotitoli</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&quot;%1&quot;</source>
-        <extracomment>A file&apos;s name quoted in a message.</extracomment>
-        <translation>&quot;%1&quot;</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>detected %1</source>
-        <translation>rilevato %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%Ln character(s)</source>
-        <translation>
-            <numerusform>%Ln carattere</numerusform>
-            <numerusform>%Ln caratteri</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln bad byte(s) replaced</source>
-        <translation>
-            <numerusform>%Ln byte errato sostituito</numerusform>
-            <numerusform>%Ln byte errati sostituiti</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Read %1: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 what was read: &quot;EPUB, 27 chapters, 91,204 characters&quot;.</extracomment>
-        <translation>Letto %1: %2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Cannot open %1: %2.</source>
-        <translation>Impossibile aprire %1: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is too large to import: %2, and the limit is %3.</source>
-        <translation>%1 è troppo grande da importare: %2, e il limite è %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 cannot be read because it is damaged: %2.</source>
-        <translation>%1 non può essere letto perché è danneggiato: %2.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
-        <translation>%1 è protetto: %2. Lexivore non può leggerne il testo; rimuovi la protezione nel programma che lo ha creato e importalo di nuovo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 has no text to read: %2.</source>
-        <translation>%1 non ha testo da leggere: %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
-        <translation>Lexivore non può leggere %1: %2. Legge EPUB, PDF, HTML, sottotitoli SRT e VTT, ODT, DOCX e file di testo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The import of %1 was cancelled.</source>
-        <translation>L&apos;importazione di %1 è stata annullata.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
-        <translation>%1 non è stato letto: %2, oltre il limite di %3. I file fatti per esaurire la memoria di un computer si presentano così.</translation>
-    </message>
-</context>
-<context>
     <name>CliUsageMessages</name>
     <message>
         <location filename="../cli/CliRequest.cpp" line="+238"/>
@@ -1916,6 +1704,113 @@ Inoltre, il programma offre diverse funzioni che rendono facile vedere ogni paro
 Open it in Recallio to practise the words, or open the analysis (.cool) it was exported from.</source>
         <translation>%1 è un elenco di domande per Recallio, non un&apos;analisi.
 Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) da cui è stato esportato.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMessageText</name>
+    <message>
+        <location filename="../messages/ImportMessages.cpp" line="+25"/>
+        <source>text</source>
+        <extracomment>The kind of file read: a plain text file.</extracomment>
+        <translation>testo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1 chapter(s)</source>
+        <translation>
+            <numerusform>%1 capitolo</numerusform>
+            <numerusform>%1 capitoli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 page(s)</source>
+        <translation>
+            <numerusform>%1 pagina</numerusform>
+            <numerusform>%1 pagine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 cue(s)</source>
+        <extracomment>The numbered pieces of a subtitle file.</extracomment>
+        <translation>
+            <numerusform>%1 sottotitolo</numerusform>
+            <numerusform>%1 sottotitoli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A file&apos;s name quoted in a message.</extracomment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>detected %1</source>
+        <translation>rilevato %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 character(s)</source>
+        <translation>
+            <numerusform>%1 carattere</numerusform>
+            <numerusform>%1 caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 bad byte(s) replaced</source>
+        <translation>
+            <numerusform>%1 byte errato sostituito</numerusform>
+            <numerusform>%1 byte errati sostituiti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what was read: &quot;EPUB, 27 chapters, 91,204 characters&quot;.</extracomment>
+        <translation>Letto %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large to import: %2, and the limit is %3.</source>
+        <translation>%1 è troppo grande da importare: %2, e il limite è %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be read because it is damaged: %2.</source>
+        <translation>%1 non può essere letto perché è danneggiato: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is protected: %2. Lexivore cannot read its text; remove the protection in the program that made it and import it again.</source>
+        <translation>%1 è protetto: %2. Lexivore non può leggerne il testo; rimuovi la protezione nel programma che lo ha creato e importalo di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has no text to read: %2.</source>
+        <translation>%1 non ha testo da leggere: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lexivore cannot read %1: %2. It reads EPUB, PDF, HTML, SRT and VTT subtitles, ODT, DOCX and text files.</source>
+        <translation>Lexivore non può leggere %1: %2. Legge EPUB, PDF, HTML, sottotitoli SRT e VTT, ODT, DOCX e file di testo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The import of %1 was cancelled.</source>
+        <translation>L&apos;importazione di %1 è stata annullata.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
+        <translation>%1 non è stato letto: %2, oltre il limite di %3. I file fatti per esaurire la memoria di un computer si presentano così.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // never shared by tests that ctest runs side by side.
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,11 @@ int main(int argc, char** argv)
     qunsetenv("XDG_DATA_HOME");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    // The English plural forms ("1 chapter", "27 chapters") come from a
+    // catalogue that the program installs beneath every language.
+    QTranslator englishPlurals;
+    if (englishPlurals.load(QStringLiteral(LEXIVORE_BINARY_DIR "/share/lexivore/translations/lexivore_en.qm")))
+        QCoreApplication::installTranslator(&englishPlurals);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,8 +4,9 @@
 
 #include <string>
 
-// What the command line says of a book it read, in the user's language, made
-// from the parts of the import's result.
+// What the program and the command line say of a book they read, in the
+// user's language, made from the parts of the import's result. Counts are
+// grouped as the locale writes them; the number picks the plural form.
 namespace ImportMessages {
 
 // Read "Le Petit Prince.epub": EPUB, 27 chapters, 91,204 characters
