@@ -2,25 +2,15 @@
 
 #include "core/WordData.h"
 #include "export/JsonText.h"
+#include "vocab/WordListText.h"
 
 #include <string>
 #include <string_view>
 
-namespace {
-
-// One field of a tab-separated line. A translation is free text, and a tab or
-// line break in it would shift or split the line for whoever reads the list,
-// so those become spaces here (the JSON listing keeps them).
-void AppendField(std::string& line, std::string_view text)
-{
-    const std::size_t from = line.size();
-    line += text;
-    for (std::size_t i = from; i < line.size(); ++i)
-        if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n')
-            line[i] = ' ';
-}
-
-} // namespace
+// A translation is free text, and a tab or line break in it would shift or
+// split the line for whoever reads the list, so those become spaces in a
+// field (the JSON listing keeps them).
+using WordListText::AppendField;
 
 void WriteWordListing(std::span<const WordData* const> words, const WordListingOptions& options,
                       const std::vector<WordStatus>* statuses, CliOutput& out)

@@ -8,15 +8,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void AppendField(std::string& line, std::string_view text)
-{
-    const std::size_t from = line.size();
-    line += text;
-    for (std::size_t i = from; i < line.size(); ++i)
-        if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n')
-            line[i] = ' ';
-}
-
 StoreResult LineError(const std::string& source, std::size_t line, StoreResult::Problem problem,
                       const std::string& what, std::string_view subject = {})
 {
@@ -112,6 +103,15 @@ StoreResult ParseLines(std::string_view text, WordStatus defaultStatus, const st
 }
 
 } // namespace
+
+void AppendField(std::string& line, std::string_view text)
+{
+    const std::size_t from = line.size();
+    line += text;
+    for (std::size_t i = from; i < line.size(); ++i)
+        if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n')
+            line[i] = ' ';
+}
 
 std::string FormatLine(const StoredWord& word)
 {

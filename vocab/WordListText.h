@@ -33,6 +33,9 @@ StoreResult Parse(std::string_view text, WordStatus defaultStatus, const std::st
 // One line of a listing, ending in "\n". Tabs and line breaks inside the word
 // or the translation become spaces, so one word stays one line of three fields.
 std::string FormatLine(const StoredWord& word);
+// Appends text to line as one tab-separated field: its tabs and line breaks
+// become spaces.
+void AppendField(std::string& line, std::string_view text);
 std::string Format(std::span<const StoredWord> words);
 
 } // namespace WordListText
