@@ -46,7 +46,7 @@ Archive::Archive(ArchiveOutput& output, std::size_t chunkSize)
 Archive::Archive(std::span<const std::uint8_t> bytes, const ClassRegistry& registry)
     : m_in(bytes), m_registry(&registry)
 {
-    m_loadTable.emplace_back(); // index 0 is "no object"
+    m_loadTable.push_back({}); // index 0 is "no object"
 }
 
 Archive::Archive(std::string&& bytes, const ClassRegistry& registry) : m_registry(&registry)
@@ -54,7 +54,7 @@ Archive::Archive(std::string&& bytes, const ClassRegistry& registry) : m_registr
     m_ownedInput = std::move(bytes);
     m_ownsInput = true;
     m_in = {reinterpret_cast<const std::uint8_t*>(m_ownedInput.data()), m_ownedInput.size()};
-    m_loadTable.emplace_back();
+    m_loadTable.push_back({});
 }
 
 Archive::~Archive() = default;
@@ -306,17 +306,8 @@ void Archive::WriteTag(std::uint32_t index, bool classIndex)
     }
 }
 
-void Archive::WriteObject(const SerializableObject* object)
+void Archive::WriteClassOfNewObject(const ClassInfo& cls)
 {
-    if (!object) {
-        WriteU16(kNullTag);
-        return;
-    }
-    if (auto it = m_storeMap.find(object); it != m_storeMap.end()) {
-        WriteTag(it->second, false);
-        return;
-    }
-    const ClassInfo& cls = object->GetRuntimeClass();
     if (auto it = m_storeMap.find(&cls); it != m_storeMap.end()) {
         WriteTag(it->second, true);
     } else {
@@ -331,9 +322,28 @@ void Archive::WriteObject(const SerializableObject* object)
     }
     if (m_nextIndex > kMaxIndex)
         Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
+}
+
+void Archive::WriteObject(const SerializableObject* object)
+{
+    if (!object) {
+        WriteU16(kNullTag);
+        return;
+    }
+    if (auto it = m_storeMap.find(object); it != m_storeMap.end()) {
+        WriteTag(it->second, false);
+        return;
+    }
+    WriteClassOfNewObject(object->GetRuntimeClass());
     m_storeMap.emplace(object, m_nextIndex++);
     // Serialize is the one entry point for both directions, so it is not const.
     const_cast<SerializableObject*>(object)->Serialize(*this);
+}
+
+void Archive::WriteNewObjectHeader(const ClassInfo& cls)
+{
+    WriteClassOfNewObject(cls);
+    ++m_nextIndex;
 }
 
 // ---------------------------------------------------------------- loading
@@ -646,7 +656,18 @@ std::uint32_t Archive::ReadCount(std::size_t minElementBytes)
     return n;
 }
 
-Archive::ObjectRef Archive::ReadObject()
+const Archive::LoadEntry* Archive::LoadEntryAt(std::uint32_t index) const
+{
+    // Dense while every object read is kept; after objects read by header
+    // only, the table skips their indices and is searched.
+    if (index < m_loadTable.size() && m_loadTable[index].index == index)
+        return &m_loadTable[index];
+    auto it = std::lower_bound(m_loadTable.begin(), m_loadTable.end(), index,
+                               [](const LoadEntry& e, std::uint32_t i) { return e.index < i; });
+    return it != m_loadTable.end() && it->index == index ? &*it : nullptr;
+}
+
+Archive::ObjectRef Archive::ReadReference(const ClassInfo*& cls, std::uint32_t& schema)
 {
     const std::uint16_t w = ReadU16();
     std::uint32_t t;
@@ -658,13 +679,12 @@ Archive::ObjectRef Archive::ReadObject()
     if (!(t & kBigClassTag)) {
         if (t == 0)
             return {RefKind::Null, nullptr};
-        if (t >= m_loadTable.size() || !m_loadTable[t].object)
+        const LoadEntry* entry = LoadEntryAt(t);
+        if (!entry || !entry->object)
             Fail(ArchiveErrorKind::BadIndex, "a reference to an object that was never read");
-        return {RefKind::Existing, m_loadTable[t].object};
+        return {RefKind::Existing, entry->object};
     }
 
-    const ClassInfo* cls = nullptr;
-    std::uint32_t schema = 0;
     if (w == kNewClassTag) {
         schema = ReadU16();
         const std::uint16_t nameLength = ReadU16();
@@ -681,24 +701,35 @@ Archive::ObjectRef Archive::ReadObject()
                                                   ", not " + std::to_string(schema));
         if (m_nextIndex > kMaxIndex)
             Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
-        m_loadTable.push_back({cls, schema, nullptr});
+        m_loadTable.push_back({m_nextIndex, schema, cls, nullptr});
         ++m_nextIndex;
     } else {
         const std::uint32_t c = t & ~kBigClassTag;
-        if (c == 0 || c >= m_loadTable.size() || !m_loadTable[c].cls)
+        const LoadEntry* entry = c == 0 ? nullptr : LoadEntryAt(c);
+        if (!entry || !entry->cls)
             Fail(ArchiveErrorKind::BadIndex, "a reference to a class that was never read");
-        cls = m_loadTable[c].cls;
-        schema = m_loadTable[c].schema;
+        cls = entry->cls;
+        schema = entry->schema;
     }
+    if (m_nextIndex > kMaxIndex)
+        Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
+    return {RefKind::New, nullptr};
+}
+
+Archive::ObjectRef Archive::ReadObject()
+{
+    const ClassInfo* cls = nullptr;
+    std::uint32_t schema = 0;
+    const ObjectRef ref = ReadReference(cls, schema);
+    if (ref.kind != RefKind::New)
+        return ref;
     if (!cls->create)
         Fail(ArchiveErrorKind::BadClass, std::string("class ") + cls->name + " cannot be created by name");
 
     std::unique_ptr<SerializableObject> created = cls->create();
     SerializableObject* object = created.get();
     m_owned.push_back(std::move(created));
-    if (m_nextIndex > kMaxIndex)
-        Fail(ArchiveErrorKind::BadIndex, "too many objects for one archive");
-    m_loadTable.push_back({nullptr, 0, object});
+    m_loadTable.push_back({m_nextIndex, 0, nullptr, object});
     ++m_nextIndex;
 
     const std::uint32_t outer = m_currentSchema;
@@ -706,6 +737,24 @@ Archive::ObjectRef Archive::ReadObject()
     object->Serialize(*this);
     m_currentSchema = outer;
     return {RefKind::New, object};
+}
+
+std::uint32_t Archive::ReadNewObjectHeader(const ClassInfo& required)
+{
+    const ClassInfo* cls = nullptr;
+    std::uint32_t schema = 0;
+    const ObjectRef ref = ReadReference(cls, schema);
+    if (ref.kind == RefKind::Null)
+        Fail(ArchiveErrorKind::BadIndex, "a missing object where one is required");
+    if (ref.kind == RefKind::Existing)
+        Fail(ArchiveErrorKind::BadIndex, "an object that is stored twice");
+    if (cls != &required)
+        Fail(ArchiveErrorKind::BadClass,
+             std::string("an object of class ") + cls->name + " where " + required.name + " is required");
+    // Nothing is kept for it: a later reference to it reads as one to an
+    // object never read.
+    ++m_nextIndex;
+    return schema;
 }
 
 std::unique_ptr<SerializableObject> Archive::TakeObject(SerializableObject* object)

@@ -102,6 +102,11 @@ public:
     // Writes a reference: null, a back-reference, or a new object with its
     // class description (first time) or class index, followed by its fields.
     void WriteObject(const SerializableObject* object);
+    // Writes the reference of a new object of class cls, as WriteObject would,
+    // for an object the caller writes the fields of next and nothing refers
+    // to again (the entries of a word list): nothing is kept per object, so
+    // millions of them cost no memory here.
+    void WriteNewObjectHeader(const ClassInfo& cls);
 
     enum class RefKind { Null, Existing, New };
     struct ObjectRef {
@@ -115,6 +120,10 @@ public:
     // Reads a reference that must be a new object of class `required`: a null,
     // a back-reference (BadIndex) or another class (BadClass) is damage.
     std::unique_ptr<SerializableObject> ReadNewObject(const ClassInfo& required);
+    // The same without creating the object: the caller reads its fields next,
+    // under the returned schema (the one GetObjectSchema would give). Nothing
+    // is kept for it; a later reference to it is damage (BadIndex).
+    std::uint32_t ReadNewObjectHeader(const ClassInfo& required);
 
     // The schema recorded for the class of the object being read; asked once per
     // object, a second call gives 0xFFFFFFFF.
@@ -140,6 +149,7 @@ private:
     const std::uint8_t* Take(std::size_t size);
     [[noreturn]] void Fail(ArchiveErrorKind kind, const std::string& what) const;
     void WriteTag(std::uint32_t index, bool classIndex);
+    void WriteClassOfNewObject(const ClassInfo& cls);
     void WriteBulkString(std::string_view utf8);
     void WriteLength(std::size_t n);
 
@@ -155,11 +165,18 @@ private:
     std::size_t m_pos = 0;
     const ClassRegistry* m_registry = nullptr;
     struct LoadEntry {
-        const ClassInfo* cls = nullptr;       // a class entry
+        std::uint32_t index = 0;
         std::uint32_t schema = 0;             // schema recorded for that class
+        const ClassInfo* cls = nullptr;       // a class entry
         SerializableObject* object = nullptr; // an object entry
     };
-    std::vector<LoadEntry> m_loadTable; // index 0 unused
+    // Classes and kept objects, by rising index (index 0 unused); objects
+    // read by header only have no entry.
+    std::vector<LoadEntry> m_loadTable;
+    const LoadEntry* LoadEntryAt(std::uint32_t index) const;
+    // Reads a reference; for a new object, its class and schema (the class
+    // entry is made when the class is new), the object's index not yet taken.
+    ObjectRef ReadReference(const ClassInfo*& cls, std::uint32_t& schema);
     std::vector<std::unique_ptr<SerializableObject>> m_owned;
     std::uint32_t m_currentSchema = 0xFFFFFFFFu;
     std::string m_ownedInput;         // the input, when the archive owns it

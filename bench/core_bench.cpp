@@ -160,10 +160,10 @@ BENCHMARK(BM_LoadAnalysisFile)->Unit(benchmark::kMillisecond);
 void BM_ContextPageOfFrequentWord(benchmark::State& state)
 {
     WordDataList& list = Analysed();
-    const WordData* frequent = nullptr;
-    for (const WordData& entry : list.m_words)
-        if (!frequent || entry.m_count > frequent->m_count)
-            frequent = &entry;
+    std::optional<WordEntry> frequent;
+    for (const WordEntry entry : list.m_words)
+        if (!frequent || entry.count > frequent->count)
+            frequent = entry;
     if (!frequent) {
         state.SkipWithError("no words");
         return;
@@ -174,12 +174,12 @@ void BM_ContextPageOfFrequentWord(benchmark::State& state)
                                  .translationTemplate = "https://translate.example/?sl=%s&tl=%s&text=%s"};
     std::size_t size = 0;
     for (auto _ : state) {
-        const std::string page = list.m_pTextSample->BuildContextPage(frequent->m_word, links);
+        const std::string page = list.m_pTextSample->BuildContextPage(std::string(frequent->word), links);
         size = page.size();
         benchmark::DoNotOptimize(page.data());
     }
-    state.SetLabel(frequent->m_word + " x" + std::to_string(frequent->m_count) + ", " + std::to_string(size >> 10) +
-                   " KiB");
+    state.SetLabel(std::string(frequent->word) + " x" + std::to_string(frequent->count) + ", " +
+                   std::to_string(size >> 10) + " KiB");
 }
 BENCHMARK(BM_ContextPageOfFrequentWord)->Unit(benchmark::kMillisecond);
 

@@ -59,8 +59,8 @@ int main(int argc, char** argv)
         NullProgress progress;
         list.ExtractWords(progress);
         std::vector<std::pair<std::int32_t, std::string>> byCount;
-        for (const WordData& entry : list.m_words)
-            byCount.emplace_back(entry.m_count, entry.m_word);
+        for (const WordEntry entry : list.m_words)
+            byCount.emplace_back(entry.count, entry.word);
         std::stable_sort(byCount.begin(), byCount.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [count, word] : byCount)

@@ -50,8 +50,8 @@ const std::vector<WordCount>& BookWords()
             list.m_pTextSample->SplitIntoSentences();
             NullProgress progress;
             list.ExtractWords(progress);
-            for (const WordData& entry : list.m_words)
-                out.push_back({entry.m_word, entry.m_count});
+            for (const WordEntry entry : list.m_words)
+                out.push_back({std::string(entry.word), entry.count});
         } else {
             // Zipf-like counts over words of varied length and shape.
             for (std::size_t i = 1; i <= kBookWords; ++i)

@@ -5,7 +5,6 @@
 #include "archive/PhaseTimer.h"
 #include "cli/CliFiles.h"
 #include "cli/CliHelp.h"
-#include "messages/ImportMessages.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
 #include "cli/VocabCommands.h"
@@ -21,6 +20,7 @@
 #include "export/QuizListExport.h"
 #include "export/TextFile.h"
 #include "import/BookImport.h"
+#include "messages/ImportMessages.h"
 #include "persist/AnalysisFile.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageText.h"
@@ -246,7 +246,7 @@ int Words(const CliRequest& request, CliContext& context)
         return kExitFile;
     // Sorted as pointers and written as they come: a list of millions of
     // words needs no second copy of itself, in rows or in output.
-    const std::vector<const WordData*> words = OrderWords(list, request.rows);
+    const std::vector<WordEntry> words = OrderWords(list, request.rows);
     WriteWordListing(words, {.json = request.json}, nullptr, context.out);
     return kExitOk;
 }

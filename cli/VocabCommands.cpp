@@ -7,8 +7,8 @@
 #include "cli/TerminalProgress.h"
 #include "cli/WordListing.h"
 #include "cli/WordOrder.h"
-#include "core/WordData.h"
 #include "core/WordDataList.h"
+#include "core/WordMap.h"
 #include "export/AnkiDeck.h"
 #include "export/AnkiSelection.h"
 #include "messages/StoreMessages.h"
@@ -188,7 +188,7 @@ int ListTo(const VocabRequest& request, CliContext& context, const char* command
 
 // What the store says of each of words, handed to take a batch at a time
 // (found[j] for words[first + j]); false after reporting a failure.
-bool LookUpWords(const VocabRequest& request, std::span<const WordData* const> words, CliContext& context,
+bool LookUpWords(const VocabRequest& request, std::span<const WordEntry> words, CliContext& context,
                  const std::function<void(std::size_t first, std::vector<StoredWord>& found)>& take)
 {
     VocabularyStore store;
@@ -200,7 +200,7 @@ bool LookUpWords(const VocabRequest& request, std::span<const WordData* const> w
         const std::size_t count = std::min(kLookupBatch, words.size() - first);
         batch.clear();
         for (std::size_t i = 0; i < count; ++i)
-            batch.push_back(words[first + i]->m_word);
+            batch.push_back(std::string(words[first + i].word));
         if (const StoreResult result = store.Lookup(request.language, batch, found); !result.ok()) {
             Report(context, StoreMessages::Describe(result));
             return false;
@@ -216,7 +216,7 @@ WordStatus StatusOf(const StoredWord& stored)
 }
 
 // Each word's status, in the order of words.
-bool LookUpStatuses(const VocabRequest& request, std::span<const WordData* const> words, CliContext& context,
+bool LookUpStatuses(const VocabRequest& request, std::span<const WordEntry> words, CliContext& context,
                     std::vector<WordStatus>& statuses)
 {
     statuses.assign(words.size(), WordStatus::New);
@@ -401,14 +401,14 @@ int Coverage(const VocabRequest& request, CliContext& context)
     WordDataList list;
     if (const int status = LoadDocument(request, "coverage", context, list); status != kExitOk)
         return status;
-    const std::vector<const WordData*> words = OrderWords(list, {});
+    const std::vector<WordEntry> words = OrderWords(list, {});
     std::vector<WordStatus> statuses;
     if (!LookUpStatuses(request, words, context, statuses))
         return kExitFile;
     std::vector<std::int64_t> counts;
     counts.reserve(words.size());
-    for (const WordData* word : words)
-        counts.push_back(word->m_count);
+    for (const WordEntry& word : words)
+        counts.push_back(word.count);
     const ::Coverage coverage = ComputeCoverage(counts, statuses);
     context.out.Write("Known words: " + std::to_string(coverage.knownWords) + " of " +
                       std::to_string(coverage.distinctWords) + "\n" +
@@ -422,7 +422,7 @@ int Words(const VocabRequest& request, CliContext& context)
     WordDataList list;
     if (const int status = LoadDocument(request, "words", context, list); status != kExitOk)
         return status;
-    const std::vector<const WordData*> words = OrderWords(list, request.rows);
+    const std::vector<WordEntry> words = OrderWords(list, request.rows);
     std::vector<WordStatus> statuses;
     if (!LookUpStatuses(request, words, context, statuses))
         return kExitFile;
@@ -463,7 +463,7 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
     WordDataList list;
     if (const int status = LoadDocument(request, "export-anki", context, list); status != kExitOk)
         return status;
-    const std::vector<const WordData*> words = OrderWords(list, request.rows);
+    const std::vector<WordEntry> words = OrderWords(list, request.rows);
     std::vector<StoredWord> stored(words.size());
     if (!LookUpWords(request, words, context, [&](std::size_t first, std::vector<StoredWord>& found) {
             std::move(found.begin(), found.end(), stored.begin() + static_cast<std::ptrdiff_t>(first));
@@ -477,10 +477,10 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
     documentTranslations.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         AnkiNote note;
-        note.word = words[i]->m_word;
+        note.word = words[i].word;
         note.key = WordText::Key(note.word);
-        note.translation = words[i]->m_translation;
-        note.count = words[i]->m_count;
+        note.translation = words[i].translation;
+        note.count = words[i].count;
         note.status = StatusName(StatusOf(stored[i]));
         note.source = document;
         documentTranslations.push_back(note.translation);

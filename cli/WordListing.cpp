@@ -1,6 +1,5 @@
 #include "cli/WordListing.h"
 
-#include "core/WordData.h"
 #include "export/JsonText.h"
 #include "vocab/WordListText.h"
 
@@ -12,7 +11,7 @@
 // field (the JSON listing keeps them).
 using WordListText::AppendField;
 
-void WriteWordListing(std::span<const WordData* const> words, const WordListingOptions& options,
+void WriteWordListing(std::span<const WordEntry> words, const WordListingOptions& options,
                       const std::vector<WordStatus>* statuses, CliOutput& out)
 {
     auto statusOf = [&](std::size_t i) { return statuses ? (*statuses)[i] : WordStatus::New; };
@@ -21,7 +20,7 @@ void WriteWordListing(std::span<const WordData* const> words, const WordListingO
     if (options.json)
         out.Write("[");
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const WordData& word = *words[i];
+        const WordEntry& word = words[i];
         const WordStatus status = statusOf(i);
         if (options.hideKnown && IsUnderstood(status))
             continue;
@@ -29,24 +28,24 @@ void WriteWordListing(std::span<const WordData* const> words, const WordListingO
         // sorts them puts them.
         if (options.json) {
             line.assign(first ? "\n    {\n        \"count\": " : ",\n    {\n        \"count\": ");
-            line += std::to_string(word.m_count);
+            line += std::to_string(word.count);
             if (options.withStatus) {
                 line += ",\n        \"status\": \"";
                 line += StatusName(status);
                 line += '"';
             }
             line += ",\n        \"translation\": ";
-            JsonText::AppendString(line, word.m_translation);
+            JsonText::AppendString(line, word.translation);
             line += ",\n        \"word\": ";
-            JsonText::AppendString(line, word.m_word);
+            JsonText::AppendString(line, word.word);
             line += "\n    }";
         } else {
             line.clear();
-            AppendField(line, word.m_word);
+            AppendField(line, word.word);
             line += '\t';
-            AppendField(line, word.m_translation);
+            AppendField(line, word.translation);
             line += '\t';
-            line += std::to_string(word.m_count);
+            line += std::to_string(word.count);
             if (options.withStatus) {
                 line += '\t';
                 line += StatusName(status);

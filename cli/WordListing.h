@@ -1,12 +1,11 @@
 #pragma once
 
 #include "cli/CliOutput.h"
+#include "core/WordMap.h"
 #include "vocab/WordStatus.h"
 
 #include <span>
 #include <vector>
-
-class WordData;
 
 // The listing that `words` prints: a line "word<TAB>translation<TAB>count"
 // per word, or a JSON array with one object per word; with the learner's
@@ -21,5 +20,5 @@ struct WordListingOptions {
 // made, so that no copy of the whole listing, nor of any word, is held.
 // statuses[i] is the status of words[i]; null when neither withStatus nor
 // hideKnown is asked for.
-void WriteWordListing(std::span<const WordData* const> words, const WordListingOptions& options,
+void WriteWordListing(std::span<const WordEntry> words, const WordListingOptions& options,
                       const std::vector<WordStatus>* statuses, CliOutput& out);

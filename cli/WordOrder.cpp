@@ -2,7 +2,6 @@
 
 #include "core/Collation.h"
 #include "core/GridColumn.h"
-#include "core/WordData.h"
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 
@@ -16,15 +15,15 @@ namespace {
 
 // The rows of the command line sort in the collation common to all
 // languages, as a rows table without a language does.
-void SortByText(std::vector<const WordData*>& words, bool translation, bool ascending)
+void SortByText(std::vector<WordEntry>& words, bool translation, bool ascending)
 {
     std::vector<std::string_view> texts;
     texts.reserve(words.size());
-    for (const WordData* word : words)
-        texts.push_back(translation ? word->m_translation : word->m_word);
+    for (const WordEntry& word : words)
+        texts.push_back(translation ? word.translation : word.word);
     const std::vector<std::uint32_t> order = CollatedOrder({}, texts, ascending);
     texts.clear();
-    std::vector<const WordData*> sorted;
+    std::vector<WordEntry> sorted;
     sorted.reserve(words.size());
     for (const std::uint32_t place : order)
         sorted.push_back(words[place]);
@@ -33,12 +32,12 @@ void SortByText(std::vector<const WordData*>& words, bool translation, bool asce
 
 } // namespace
 
-std::vector<const WordData*> OrderWords(const WordDataList& list, const RowOptions& options)
+std::vector<WordEntry> OrderWords(const WordDataList& list, const RowOptions& options)
 {
-    std::vector<const WordData*> words;
+    std::vector<WordEntry> words;
     words.reserve(list.m_words.size());
-    for (const WordData& entry : list.m_words)
-        words.push_back(&entry);
+    for (const WordEntry entry : list.m_words)
+        words.push_back(entry);
     const int column = options.sortColumn;
     if (column < 0 || column >= WordRows::kColumnCount)
         return words;
@@ -48,8 +47,8 @@ std::vector<const WordData*> OrderWords(const WordDataList& list, const RowOptio
     switch (WordColumns()[static_cast<std::size_t>(column)].sortKind) {
     case SortKind::Numeric:
         if (column == COL_COUNT) {
-            std::stable_sort(words.begin(), words.end(), [ascending](const WordData* x, const WordData* y) {
-                return ascending ? x->m_count < y->m_count : y->m_count < x->m_count;
+            std::stable_sort(words.begin(), words.end(), [ascending](const WordEntry& x, const WordEntry& y) {
+                return ascending ? x.count < y.count : y.count < x.count;
             });
         } else if (!ascending) {
             // Every index is different: descending is the reverse order.

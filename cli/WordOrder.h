@@ -2,12 +2,13 @@
 
 #include "cli/RowOptions.h"
 
+#include "core/WordMap.h"
+
 #include <vector>
 
-class WordData;
 class WordDataList;
 
 // The words of a list in the order the rows table would show them for the
-// same sort, as pointers into the list: a listing of millions of words then
+// same sort, as views into the list: a listing of millions of words then
 // sorts and prints without a copy of a single word or translation.
-std::vector<const WordData*> OrderWords(const WordDataList& list, const RowOptions& options);
+std::vector<WordEntry> OrderWords(const WordDataList& list, const RowOptions& options);

@@ -6,17 +6,26 @@ const ClassInfo WordData::classInfo = {"WordData", 1 | VERSIONABLE_SCHEMA, []() 
                                            return std::make_unique<WordData>();
                                        }};
 
+void WordData::WriteFields(Archive& ar, std::string_view word, std::string_view translation, std::int32_t count)
+{
+    ar.WriteString(word);
+    ar.WriteString(translation);
+    ar.WriteI32(count);
+}
+
+void WordData::CheckSchema(std::uint32_t schema)
+{
+    if (schema != 1)
+        throw ArchiveException(ArchiveErrorKind::BadSchema, "a word entry of schema " + std::to_string(schema));
+}
+
 void WordData::Serialize(Archive& ar)
 {
     if (ar.IsStoring()) {
-        ar.WriteString(m_word);
-        ar.WriteString(m_translation);
-        ar.WriteI32(m_count);
+        WriteFields(ar, m_word, m_translation, m_count);
         return;
     }
-    const std::uint32_t schema = ar.GetObjectSchema();
-    if (schema != 1)
-        throw ArchiveException(ArchiveErrorKind::BadSchema, "a word entry of schema " + std::to_string(schema));
+    CheckSchema(ar.GetObjectSchema());
     m_word = ar.ReadString();
     m_translation = ar.ReadString();
     m_count = ar.ReadI32();

@@ -4,6 +4,8 @@
 #include "core/Unicode.h"
 #include "core/WordExtraction.h"
 
+#include <algorithm>
+
 const ClassInfo WordDataList::classInfo = {"WordDataList", 1 | VERSIONABLE_SCHEMA, nullptr};
 
 WordDataList::WordDataList() : m_pTextSample(std::make_unique<TextSample>())
@@ -59,12 +61,10 @@ void WordDataList::AddLowerCaseWord(std::string_view word)
 {
     m_variant = CapitalVariant(word);
     if (m_variant != word) {
-        if (WordData* entry = m_words.Find(m_variant)) {
+        if (const WordMap::Id entry = m_words.Find(m_variant); entry != WordMap::kNone) {
             // The capitalised form stood for this word until now; it becomes
             // the word's entry in its place.
-            m_words.Rekey(*entry, std::string(word));
-            if (WordData* moved = m_words.Find(word))
-                moved->m_count += 1;
+            m_words.AddCount(m_words.Rekey(entry, word), 1);
             return;
         }
     }
@@ -74,8 +74,8 @@ void WordDataList::AddLowerCaseWord(std::string_view word)
 void WordDataList::AddMixedCaseWord(std::string_view word)
 {
     Unicode::ToLower(word, m_variant);
-    if (WordData* entry = m_words.Find(m_variant)) {
-        entry->m_count += 1;
+    if (const WordMap::Id entry = m_words.Find(m_variant); entry != WordMap::kNone) {
+        m_words.AddCount(entry, 1);
         return;
     }
     InsertWord(word);
@@ -85,10 +85,11 @@ void WordDataList::InsertWord(std::string_view word)
 {
     if (word.empty())
         return;
-    if (WordData* entry = m_words.Find(word))
-        entry->m_count += 1;
+    const std::uint64_t hash = WordMap::Hash(word);
+    if (const WordMap::Id entry = m_words.Find(word, hash); entry != WordMap::kNone)
+        m_words.AddCount(entry, 1);
     else
-        m_words.Insert(std::make_unique<WordData>(std::string(word), 1));
+        m_words.InsertNew(word, hash, 1);
     MarkDocumentModified(1);
 }
 
@@ -101,9 +102,10 @@ void WordDataList::Serialize(Archive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(m_words.size());
-        for (const WordData& entry : m_words) {
-            ar.WriteString(entry.m_word);
-            ar.WriteObject(&entry);
+        for (const WordEntry entry : m_words) {
+            ar.WriteString(entry.word);
+            ar.WriteNewObjectHeader(WordData::classInfo);
+            WordData::WriteFields(ar, entry.word, entry.translation, entry.count);
         }
         m_pTextSample->Serialize(ar);
         ar.WriteI32(m_total);
@@ -111,18 +113,31 @@ void WordDataList::Serialize(Archive& ar)
     }
     // A pair is at least a key byte and a two-byte tag.
     const std::uint32_t pairs = ar.ReadCount(3);
+    // The smallest real pair is nine bytes (empty key and word, an empty
+    // translation, the tag and the count): room for what the file can hold.
+    m_words.Reserve(std::min<std::size_t>(pairs, ar.Remaining() / 9));
+    std::string keyBuffer, translationBuffer;
     for (std::uint32_t i = 0; i < pairs; ++i) {
-        std::string key = ar.ReadString();
-        std::unique_ptr<SerializableObject> object = ar.ReadNewObject(WordData::classInfo);
-        std::unique_ptr<WordData> entry(static_cast<WordData*>(object.release()));
-        // The key is what the file looks words up by, so it wins.
-        if (entry->m_word != key)
-            entry->m_word = std::move(key);
+        // ASCII strings are used where they lie in the file, not copied.
+        std::string_view key;
+        keyBuffer = Archive::Decode(ar.ReadStringSpan(), &key);
+        if (key.empty())
+            key = keyBuffer;
+        WordData::CheckSchema(ar.ReadNewObjectHeader(WordData::classInfo));
+        // The entry's own copy of its word: the key is what the file looks
+        // words up by, so it wins.
+        ar.ReadStringSpan();
+        std::string_view translation;
+        translationBuffer = Archive::Decode(ar.ReadStringSpan(), &translation);
+        if (translation.empty())
+            translation = translationBuffer;
+        const std::int32_t count = ar.ReadI32();
         // One key twice is no word list a save ever wrote; keeping either
         // would silently drop the other's translation.
-        if (m_words.Find(entry->m_word))
+        const std::uint64_t hash = WordMap::Hash(key);
+        if (m_words.Find(key, hash) != WordMap::kNone)
             throw ArchiveException(ArchiveErrorKind::DuplicateKey, "the word list holds a key twice");
-        m_words.Insert(std::move(entry));
+        m_words.InsertNew(key, hash, count, translation);
     }
     m_pTextSample->Serialize(ar);
     m_total = ar.ReadI32();

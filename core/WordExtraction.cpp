@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include <absl/container/flat_hash_map.h>
+
 // Why the groups can be counted apart and merged afterwards.
 //
 // Call the tokens with the same lower-case form L a family. Whether a token
@@ -63,7 +65,7 @@ struct FamilyTally {
     // The family's lower-case entry, once the store has one: from then on
     // every token of the family counts there (see above). Known to the
     // counting worker from the groups it counted before, or set by the merge.
-    WordData* resolved = nullptr;
+    WordMap::Id resolved = WordMap::kNone;
     std::int32_t firstLower = -1; // token position of the first lower-case token
     std::uint32_t lowerTokens = 0;
     std::uint32_t fromFirstLower = 0; // tokens from the first lower-case one on
@@ -180,10 +182,11 @@ private:
 // The lower-case entries of the store that the counting may know of: the
 // merging thread publishes each family's entry once the family has one, and
 // a worker that has counted a group looks its families up here, so that the
-// merge only adds their counts. Its keys view the entries' own words: such an
-// entry is never renamed again while the extraction runs (only a capitalised
-// entry is re-keyed, and only to its lower case), and the merging thread
-// writes the entries' counts meanwhile, never their words.
+// merge only adds their counts. Its keys view the entries' own words in the
+// map, whose bytes never move nor change: such an entry is never renamed
+// again while the extraction runs (only a capitalised entry is re-keyed, and
+// only to its lower case), and the merging thread meanwhile writes counts and
+// new words elsewhere, never these bytes.
 class ResolvedEntries {
 public:
     // Sets the entry of every family of tally that has one, and gives every
@@ -203,30 +206,30 @@ public:
         }
         tally.capitals.resize(tally.families.size());
         for (std::size_t f = 0; f < tally.families.size(); ++f)
-            if (!tally.families[f].resolved)
+            if (tally.families[f].resolved == WordMap::kNone)
                 tally.capitals[f] = WordDataList::CapitalVariant(tally.Key(f));
     }
 
     // Adds entries that families count on from now on. A text of millions
     // of different words would make this hold millions, so it stops at a size
     // that holds the vocabulary of any book; the merge finds the others itself.
-    void Publish(const std::vector<WordData*>& entries)
+    void Publish(const std::vector<std::pair<std::string_view, WordMap::Id>>& entries)
     {
         std::lock_guard lock(m_mutex);
-        for (WordData* entry : entries) {
+        for (const auto& [word, entry] : entries) {
             if (m_entries.size() >= kMostEntries)
                 return;
-            m_entries.emplace(std::string_view(entry->m_word), entry);
+            m_entries.emplace(word, entry);
         }
     }
 
 private:
-    static constexpr std::size_t kMostEntries = std::size_t{1} << 20;
+    static constexpr std::size_t kMostEntries = std::size_t{1} << 18;
     struct Hash {
         std::size_t operator()(std::string_view key) const { return WordMap::Hash(key); }
     };
     mutable std::shared_mutex m_mutex;
-    absl::flat_hash_map<std::string_view, WordData*, Hash> m_entries;
+    absl::flat_hash_map<std::string_view, WordMap::Id, Hash> m_entries;
 };
 
 // A run of sentences [first, last] after which progress may be checked.
@@ -331,16 +334,21 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
     tally.tokens = position;
 }
 
+using Published = std::vector<std::pair<std::string_view, WordMap::Id>>;
+
 // Tells the workers that a family's tokens count on entry from now on.
-void Publish(FamilyTally& family, WordData* entry, std::vector<WordData*>& resolved)
+void Publish(FamilyTally& family, const WordMap& words, WordMap::Id entry, Published& resolved)
 {
     family.resolved = entry;
-    resolved.push_back(entry);
+    resolved.emplace_back(words.Word(entry), entry);
 }
 
+// An entry a group makes, not yet in the store: its word lies in the tally's
+// text (or is the family's key) until it is inserted.
 struct NewEntry {
     std::uint64_t position;
-    std::unique_ptr<WordData> entry;
+    std::string_view word;
+    std::int32_t count;
     FamilyTally* family; // to learn the entry, when it is the family's lower case
 };
 
@@ -348,20 +356,21 @@ struct NewEntry {
 // whether a token went the way that inserts (the document is modified then).
 // Each family that has its lower-case entry from now on, and had none that
 // the counting knew of, adds the entry to resolved.
-bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, std::vector<WordData*>& resolved)
+bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, Published& resolved,
+                std::vector<NewEntry>& created)
 {
     bool inserted = false;
-    std::vector<NewEntry> created;
+    created.clear();
     for (std::size_t f = 0; f < tally.families.size(); ++f) {
         FamilyTally& family = tally.families[f];
-        if (family.resolved) {
-            family.resolved->m_count += static_cast<std::int32_t>(family.tokens);
+        if (family.resolved != WordMap::kNone) {
+            words.AddCount(family.resolved, static_cast<std::int32_t>(family.tokens));
             inserted |= family.lowerTokens > 0;
             continue;
         }
         const std::string_view lower = tally.Key(f);
-        if (WordData* entry = words.Find(lower, tally.hashes[f])) {
-            entry->m_count += static_cast<std::int32_t>(family.tokens);
+        if (const WordMap::Id entry = words.Find(lower, tally.hashes[f]); entry != WordMap::kNone) {
+            words.AddCount(entry, static_cast<std::int32_t>(family.tokens));
             inserted |= family.lowerTokens > 0;
             // Published when it was made or re-keyed; this worker has not
             // learnt it yet.
@@ -369,53 +378,59 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, std::vect
             continue;
         }
         const std::string& capitalised = tally.capitals[f];
-        WordData* capital = nullptr;
+        // The capitalised form's entry: one in the store, or one this group
+        // makes (an index in created).
+        WordMap::Id capital = WordMap::kNone;
+        constexpr std::size_t kNoCreated = static_cast<std::size_t>(-1);
+        std::size_t createdCapital = kNoCreated;
         for (std::int32_t next = family.firstForm; next >= 0;) {
             FormTally& form = tally.forms[static_cast<std::size_t>(next)];
             next = form.next;
             inserted = true;
             const std::string_view spelling = tally.Form(form);
-            WordData* entry = words.Find(spelling);
-            if (entry) {
-                entry->m_count += static_cast<std::int32_t>(form.count);
+            const bool isCapital = spelling == capitalised && capitalised != lower;
+            if (const WordMap::Id entry = words.Find(spelling); entry != WordMap::kNone) {
+                words.AddCount(entry, static_cast<std::int32_t>(form.count));
+                if (isCapital)
+                    capital = entry;
             } else {
-                created.push_back(
-                    {base + form.first,
-                     std::make_unique<WordData>(std::string(spelling), static_cast<std::int32_t>(form.count)),
-                     nullptr});
-                entry = created.back().entry.get();
+                created.push_back({base + form.first, spelling, static_cast<std::int32_t>(form.count), nullptr});
+                if (isCapital)
+                    createdCapital = created.size() - 1;
             }
-            if (entry->m_word == capitalised && capitalised != lower)
-                capital = entry;
         }
         if (family.firstLower < 0)
             continue;
-        if (!capital && capitalised != lower)
+        if (capital == WordMap::kNone && createdCapital == kNoCreated && capitalised != lower)
             capital = words.Find(capitalised);
-        if (capital) {
-            // Re-keyed in its place; an entry created in this group is not in
-            // the store yet, so renaming it is enough.
-            if (words.Find(capital->m_word) == capital)
-                words.Rekey(*capital, std::string(lower));
-            else
-                capital->m_word = lower;
-            capital->m_count += static_cast<std::int32_t>(family.fromFirstLower);
+        if (capital != WordMap::kNone) {
+            // Re-keyed in its place.
+            const WordMap::Id moved = words.Rekey(capital, lower);
+            words.AddCount(moved, static_cast<std::int32_t>(family.fromFirstLower));
             inserted |= family.lowerTokens > 1;
-            Publish(family, capital, resolved);
+            Publish(family, words, moved, resolved);
+        } else if (createdCapital != kNoCreated) {
+            // Made in this group and not in the store yet: renaming it is
+            // enough.
+            NewEntry& entry = created[createdCapital];
+            entry.word = lower;
+            entry.count += static_cast<std::int32_t>(family.fromFirstLower);
+            entry.family = &family;
+            inserted |= family.lowerTokens > 1;
         } else {
-            created.push_back(
-                {base + static_cast<std::uint64_t>(family.firstLower),
-                 std::make_unique<WordData>(std::string(lower), static_cast<std::int32_t>(family.fromFirstLower)),
-                 &family});
+            created.push_back({base + static_cast<std::uint64_t>(family.firstLower), lower,
+                               static_cast<std::int32_t>(family.fromFirstLower), &family});
             inserted = true;
         }
     }
     std::sort(created.begin(), created.end(),
               [](const NewEntry& a, const NewEntry& b) { return a.position < b.position; });
-    for (NewEntry& n : created) {
-        WordData& entry = words.Insert(std::move(n.entry));
+    for (const NewEntry& n : created) {
+        const std::uint64_t hash =
+            n.family ? tally.hashes[static_cast<std::size_t>(n.family - tally.families.data())] : WordMap::Hash(n.word);
+        const WordMap::Id entry = words.InsertNew(n.word, hash, n.count);
         if (n.family)
-            Publish(*n.family, &entry, resolved);
+            Publish(*n.family, words, entry, resolved);
     }
     return inserted;
 }
@@ -446,7 +461,7 @@ public:
     // Hands a merged tally back for reuse, so that its memory is released
     // (or recycled) on a worker rather than on the merging thread, with the
     // entries the merge made for families that had none.
-    void Recycle(std::unique_ptr<GroupTally> tally, std::vector<WordData*>& resolved)
+    void Recycle(std::unique_ptr<GroupTally> tally, Published& resolved)
     {
         m_resolved.Publish(resolved);
         resolved.clear();
@@ -647,14 +662,15 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
         GroupCounter counter(sentences, groups, static_cast<unsigned>(std::min<std::size_t>(threads, groups.size())),
                              languageCode);
         std::uint64_t position = 0;
-        std::vector<WordData*> resolved;
+        Published resolved;
+        std::vector<NewEntry> created;
         const bool timed = PhaseTimer::Enabled();
         std::chrono::steady_clock::duration waiting{}, merging{};
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const auto before = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
             std::unique_ptr<GroupTally> tally = counter.Take(g);
             const auto taken = timed ? std::chrono::steady_clock::now() : before;
-            if (MergeGroup(*tally, position, list.m_words, resolved))
+            if (MergeGroup(*tally, position, list.m_words, resolved, created))
                 list.MarkDocumentModified(1);
             if (timed) {
                 waiting += taken - before;

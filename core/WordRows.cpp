@@ -204,9 +204,11 @@ int WordRows::Refill(const WordMap& words, Marks marks)
     m_rows.reserve(words.size());
     const bool filtered = m_filter.IsActive();
     std::int32_t index = 0;
-    for (const WordData& entry : words) {
-        RowValues values{
-            .word = entry.m_word, .translation = entry.m_translation, .count = entry.m_count, .index = ++index};
+    for (const WordEntry entry : words) {
+        RowValues values{.word = std::string(entry.word),
+                         .translation = std::string(entry.translation),
+                         .count = entry.count,
+                         .index = ++index};
         // A word left out keeps its number: the index is its place in the
         // text, whatever is shown.
         if (filtered && !m_filter.Shows(values))
@@ -216,7 +218,7 @@ int WordRows::Refill(const WordMap& words, Marks marks)
         if (m_rowFilter && !m_rowFilter(values))
             continue;
         AppendRow(std::move(values));
-        if (!ticked.empty() && ticked.contains(entry.m_word))
+        if (!ticked.empty() && ticked.contains(entry.word))
             m_rows.back().checked = true;
     }
     m_listedWords = index;

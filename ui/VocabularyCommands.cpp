@@ -272,9 +272,9 @@ void VocabularyCommands::ApplyToDocument(bool announce)
         std::vector<std::string> translations;
         words.reserve(map.size());
         translations.reserve(map.size());
-        for (const WordData& entry : map) {
-            words.push_back(entry.m_word);
-            translations.push_back(entry.m_translation);
+        for (const WordEntry entry : map) {
+            words.emplace_back(entry.word);
+            translations.emplace_back(entry.translation);
         }
         std::vector<StoredWord> stored;
         if (const StoreResult read = m_store->Lookup(m_language, words, stored); !read.ok()) {
@@ -286,8 +286,8 @@ void VocabularyCommands::ApplyToDocument(bool announce)
 
             const std::vector<TranslationFill> fills = TranslationsToFill(translations, stored);
             for (const TranslationFill& fill : fills)
-                if (WordData* entry = map.Find(words[fill.index]))
-                    entry->m_translation = fill.translation;
+                if (const WordMap::Id entry = map.Find(words[fill.index]); entry != WordMap::kNone)
+                    map.SetTranslation(entry, fill.translation);
             if (!fills.empty())
                 m_document.SetModifiedFlag(true);
             if (!fills.empty() && announce) {
@@ -342,9 +342,9 @@ void VocabularyCommands::OnWordsChanged()
 void VocabularyCommands::TakeTranslationSnapshot()
 {
     m_translations.clear();
-    for (const WordData& entry : m_document.m_list.m_words)
-        if (!entry.m_translation.empty())
-            m_translations.emplace(entry.m_word, entry.m_translation);
+    for (const WordEntry entry : m_document.m_list.m_words)
+        if (!entry.translation.empty())
+            m_translations.emplace(entry.word, entry.translation);
 }
 
 void VocabularyCommands::StoreTranslations()
@@ -353,19 +353,19 @@ void VocabularyCommands::StoreTranslations()
         return;
     std::vector<std::pair<std::string, std::string>> typed;
     static const std::string none;
-    for (const WordData& entry : m_document.m_list.m_words) {
-        const auto before = m_translations.find(entry.m_word);
+    for (const WordEntry entry : m_document.m_list.m_words) {
+        const auto before = m_translations.find(std::string(entry.word));
         const std::string& old = before == m_translations.end() ? none : before->second;
-        if (entry.m_translation == old)
+        if (entry.translation == old)
             continue;
         // A translation taken out of one document stays in the store: other
         // documents may want it, and nothing the learner typed is lost.
-        if (!entry.m_translation.empty())
-            typed.emplace_back(entry.m_word, entry.m_translation);
-        if (entry.m_translation.empty())
-            m_translations.erase(entry.m_word);
+        if (!entry.translation.empty())
+            typed.emplace_back(entry.word, entry.translation);
+        if (entry.translation.empty())
+            m_translations.erase(std::string(entry.word));
         else
-            m_translations[entry.m_word] = entry.m_translation;
+            m_translations[std::string(entry.word)] = entry.translation;
     }
     if (typed.empty())
         return;
@@ -381,8 +381,8 @@ void VocabularyCommands::RecordDocument()
         return;
     std::vector<WordCount> counts;
     counts.reserve(m_document.m_list.m_words.size());
-    for (const WordData& entry : m_document.m_list.m_words)
-        counts.push_back({entry.m_word, entry.m_count});
+    for (const WordEntry entry : m_document.m_list.m_words)
+        counts.push_back({std::string(entry.word), entry.count});
     if (counts.empty())
         return;
     if (const StoreResult r = m_store->RecordDocument(m_language, path.toStdString(), counts); !r.ok())
@@ -528,9 +528,9 @@ void VocabularyCommands::RecomputeCoverage()
     if (m_hasCoverage) {
         counts.reserve(m_document.m_list.m_words.size());
         statuses.reserve(m_document.m_list.m_words.size());
-        for (const WordData& entry : m_document.m_list.m_words) {
-            counts.push_back(entry.m_count);
-            const auto found = m_statuses.find(entry.m_word);
+        for (const WordEntry entry : m_document.m_list.m_words) {
+            counts.push_back(entry.count);
+            const auto found = m_statuses.find(std::string(entry.word));
             statuses.push_back(found == m_statuses.end() ? WordStatus::New : found->second);
         }
     }

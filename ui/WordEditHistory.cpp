@@ -88,8 +88,9 @@ public:
 private:
     void Apply(const std::string& translation)
     {
-        if (WordData* entry = m_document.m_list.m_words.Find(m_word))
-            entry->m_translation = translation;
+        WordMap& words = m_document.m_list.m_words;
+        if (const WordMap::Id entry = words.Find(m_word); entry != WordMap::kNone)
+            words.SetTranslation(entry, translation);
         CWordGridCtrl* grid = m_grid();
         if (!grid)
             return;
@@ -150,10 +151,11 @@ public:
             wanted.emplace(word, 0);
         CWordGridCtrl* view = m_grid();
         std::size_t place = 0;
-        for (const WordData& entry : m_document.m_list.m_words) {
-            if (wanted.contains(entry.m_word)) {
-                const int row = view ? view->Rows().FindWord(entry.m_word) : -1;
-                m_removed.push_back({place, entry, row > 0 && view->GetCheck(row)});
+        const WordMap& map = m_document.m_list.m_words;
+        for (const WordEntry entry : map) {
+            if (wanted.contains(entry.word)) {
+                const int row = view ? view->Rows().FindWord(std::string(entry.word)) : -1;
+                m_removed.push_back({place, map.Copy(entry.id), row > 0 && view->GetCheck(row)});
             }
             ++place;
         }
@@ -178,25 +180,25 @@ public:
         // restored entries merged in. Only entries that were last need no
         // rebuild.
         const bool atTheEnd = m_removed.front().place >= map.size();
-        std::vector<std::unique_ptr<WordData>> kept;
+        std::vector<WordData> kept;
         if (!atTheEnd) {
             kept.reserve(map.size());
-            for (const WordData& entry : map)
-                kept.push_back(std::make_unique<WordData>(entry));
+            for (const WordEntry entry : map)
+                kept.push_back(map.Copy(entry.id));
             map.Clear();
         }
         std::size_t next = 0;
         std::size_t place = 0;
         for (const Removed& removed : m_removed) {
             while (place < removed.place && next < kept.size()) {
-                map.Insert(std::move(kept[next++]));
+                map.Insert(kept[next++]);
                 ++place;
             }
-            map.Insert(std::make_unique<WordData>(removed.entry));
+            map.Insert(removed.entry);
             ++place;
         }
         while (next < kept.size())
-            map.Insert(std::move(kept[next++]));
+            map.Insert(kept[next++]);
 
         std::vector<std::string> words;
         for (const Removed& removed : m_removed)
@@ -246,10 +248,12 @@ WordEditHistory::~WordEditHistory() = default;
 void WordEditHistory::ChangeTranslation(const std::string& word, std::string translation)
 {
     Unicode::Normalize(translation);
-    const WordData* entry = m_document.m_list.m_words.Find(word);
-    if (!entry || entry->m_translation == translation)
+    const WordMap& words = m_document.m_list.m_words;
+    const WordMap::Id entry = words.Find(word);
+    if (entry == WordMap::kNone || words.Translation(entry) == translation)
         return;
-    m_stack->push(new TranslationCommand(m_document, m_grid, word, entry->m_translation, std::move(translation)));
+    m_stack->push(new TranslationCommand(m_document, m_grid, word, std::string(words.Translation(entry)),
+                                         std::move(translation)));
 }
 
 void WordEditHistory::DeleteWords(const std::vector<std::string>& words)

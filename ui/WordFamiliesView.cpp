@@ -102,8 +102,8 @@ void WordFamiliesView::Rebuild()
 {
     m_stale = false;
     m_words.clear();
-    for (const WordData& entry : m_document.m_list.m_words)
-        m_words.push_back({entry.m_word, entry.m_count});
+    for (const WordEntry entry : m_document.m_list.m_words)
+        m_words.push_back({std::string(entry.word), entry.count});
 
     const std::string language = m_vocabulary.LanguageCode();
     if (m_words.empty()) {

@@ -60,8 +60,8 @@ protected:
     std::string CurrentWord() { return Word(Grid().CurrentRow()); }
     std::string TranslationOf(const std::string& word)
     {
-        const WordData* entry = Doc().m_list.m_words.Find(word);
-        return entry ? entry->m_translation : "<gone>";
+        const std::optional<WordEntry> entry = Doc().m_list.m_words.Get(word);
+        return entry ? std::string(entry->translation) : "<gone>";
     }
     bool Ticked(const std::string& word) { return Grid().GetCheck(Grid().Rows().FindWord(word)); }
     // A key to whatever has the focus, as the keyboard sends it.

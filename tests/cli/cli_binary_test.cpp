@@ -57,9 +57,9 @@ protected:
     {
         WordDataList list;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            auto entry = std::make_unique<WordData>(entries[i].first, counts[i]);
-            entry->m_translation = entries[i].second;
-            list.m_words.Insert(std::move(entry));
+            WordData entry(entries[i].first, counts[i]);
+            entry.m_translation = entries[i].second;
+            list.m_words.Insert(entry);
         }
         const QString path = PathOf(name);
         EXPECT_TRUE(AnalysisFile::Save(path.toStdString(), list).ok());

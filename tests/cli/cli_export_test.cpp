@@ -145,9 +145,9 @@ protected:
     {
         WordDataList list;
         for (const Entry& entry : kEntries) {
-            auto data = std::make_unique<WordData>(entry.word, entry.count);
-            data->m_translation = entry.translation;
-            list.m_words.Insert(std::move(data));
+            WordData data(entry.word, entry.count);
+            data.m_translation = entry.translation;
+            list.m_words.Insert(data);
         }
         // Sentences for the context page, with an accented word and markup
         // characters that must not reach the page or the links raw.

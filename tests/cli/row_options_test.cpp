@@ -69,9 +69,9 @@ protected:
                                                                                 {"banana", "", 3},
                                                                                 {"\xE9t\xE9", "estate", 2}};
         for (const auto& [word, translation, count] : entries) {
-            auto entry = std::make_unique<WordData>(word, count);
-            entry->m_translation = translation;
-            m_list.m_words.Insert(std::move(entry));
+            WordData entry(word, count);
+            entry.m_translation = translation;
+            m_list.m_words.Insert(entry);
         }
     }
 
@@ -147,10 +147,10 @@ TEST(OrderWordsTest, AgreesWithTheRowsTableForEverySort)
             word += letters[random() % letters.size()];
         if (word.empty() || !seen.insert(word).second)
             continue;
-        auto entry = std::make_unique<WordData>(word, static_cast<int>(random() % 4) + 1);
+        WordData entry(word, static_cast<int>(random() % 4) + 1);
         static const char* const translations[] = {"", "", "casa", "casa di", "casa di legno", "\xC3\xA8"};
-        entry->m_translation = translations[random() % 6];
-        list.m_words.Insert(std::move(entry));
+        entry.m_translation = translations[random() % 6];
+        list.m_words.Insert(entry);
     }
     for (const char* sort :
          {"index", "index:desc", "word", "word:desc", "translation", "translation:desc", "count", "count:asc"}) {
@@ -158,12 +158,12 @@ TEST(OrderWordsTest, AgreesWithTheRowsTableForEverySort)
         RowOptions options;
         ASSERT_TRUE(ParseSortOption(sort, options));
         const WordRows rows = RowsFromOptions(list, options);
-        const std::vector<const WordData*> words = OrderWords(list, options);
+        const std::vector<WordEntry> words = OrderWords(list, options);
         ASSERT_EQ(static_cast<int>(words.size()) + 1, rows.GetRowCount());
         for (int row = 1; row < rows.GetRowCount(); ++row)
-            ASSERT_EQ(words[static_cast<std::size_t>(row - 1)]->m_word, rows.GetWord(row)) << "row " << row;
+            ASSERT_EQ(words[static_cast<std::size_t>(row - 1)].word, rows.GetWord(row)) << "row " << row;
     }
-    EXPECT_EQ(OrderWords(list, {}).front()->m_word, RowsFromOptions(list, {}).GetWord(1));
+    EXPECT_EQ(OrderWords(list, {}).front().word, RowsFromOptions(list, {}).GetWord(1));
 }
 
 } // namespace

@@ -230,16 +230,18 @@ TEST(UnicodeCorpus, TranslationsInAnotherScriptSurviveEveryOutput)
     ASSERT_TRUE(AnalysisFile::Load(saved.toStdString(), list).ok());
     std::map<std::string, std::string> translations;
     int n = 0;
-    for (WordData& entry : list.m_words) {
+    for (const WordEntry entry : list.m_words) {
+        std::string translation;
         if (n == 0)
-            entry.m_translation = "\u4E16\u754C \U00020000";
+            translation = "\u4E16\u754C \U00020000";
         else if (n < 5)
-            entry.m_translation = "word " + std::to_string(n);
+            translation = "word " + std::to_string(n);
         else if (n < 8)
-            entry.m_translation = entry.m_word + " \u2014 \u043F\u0435\u0440\u0435\u0432\u043E\u0434";
+            translation = std::string(entry.word) + " \u2014 \u043F\u0435\u0440\u0435\u0432\u043E\u0434";
         else
             break;
-        translations[entry.m_word] = entry.m_translation;
+        list.m_words.SetTranslation(entry.id, translation);
+        translations[std::string(entry.word)] = translation;
         ++n;
     }
     ASSERT_EQ(translations.size(), 8u);
@@ -248,9 +250,9 @@ TEST(UnicodeCorpus, TranslationsInAnotherScriptSurviveEveryOutput)
     WordDataList reopened;
     ASSERT_TRUE(AnalysisFile::Load(saved.toStdString(), reopened).ok());
     for (const auto& [word, translation] : translations) {
-        const WordData* entry = reopened.m_words.Find(word);
-        ASSERT_NE(entry, nullptr) << word;
-        EXPECT_EQ(entry->m_translation, translation) << word;
+        const std::optional<WordEntry> entry = reopened.m_words.Get(word);
+        ASSERT_TRUE(entry) << word;
+        EXPECT_EQ(entry->translation, translation) << word;
     }
 
     const CliRun words = RunCli({"words", saved, "--json"});

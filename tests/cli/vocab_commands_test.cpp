@@ -355,8 +355,8 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
     WordDataList a;
     ASSERT_TRUE(AnalysisFile::Load(bookA, a).ok());
     std::vector<WordCount> wordsA;
-    for (const WordData& entry : a.m_words)
-        wordsA.push_back({entry.m_word, entry.m_count});
+    for (const WordEntry entry : a.m_words)
+        wordsA.push_back({std::string(entry.word), entry.count});
     std::vector<WordCount> byCount = wordsA;
     std::stable_sort(byCount.begin(), byCount.end(),
                      [](const WordCount& x, const WordCount& y) { return x.count > y.count; });
@@ -384,9 +384,9 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
     ASSERT_TRUE(AnalysisFile::Load(bookB, b).ok());
     std::vector<std::string> wordsB;
     std::vector<std::string> translationsB;
-    for (const WordData& entry : b.m_words) {
-        wordsB.push_back(entry.m_word);
-        translationsB.push_back(entry.m_translation);
+    for (const WordEntry entry : b.m_words) {
+        wordsB.emplace_back(entry.word);
+        translationsB.emplace_back(entry.translation);
     }
     std::vector<StoredWord> stored;
     {

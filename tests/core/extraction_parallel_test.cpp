@@ -74,16 +74,16 @@ Outcome Extract(const std::vector<std::string>& sentences, WordExtraction::Mode 
 {
     WordDataList list;
     for (const Entry& e : stored)
-        list.m_words.Insert(std::make_unique<WordData>(e.word, e.count));
+        list.m_words.Insert(WordData(e.word, e.count));
     list.m_pTextSample->m_sentences = std::vector<std::string>(sentences);
     list.m_pTextSample->m_split = true;
     Outcome out;
     list.m_onModified = [&out](bool modified) { out.modified |= modified; };
     RecordingProgress progress(list, cancelAtPump);
     out.returned = WordExtraction::Run(list, progress, "it", mode, threads);
-    for (const WordData& entry : list.m_words) {
-        EXPECT_EQ(list.m_words.Find(entry.m_word), &entry) << "key and word differ: " << entry.m_word;
-        out.entries.push_back({entry.m_word, entry.m_count});
+    for (const WordEntry entry : list.m_words) {
+        EXPECT_EQ(list.m_words.Find(entry.word), entry.id) << "key and word differ: " << entry.word;
+        out.entries.push_back({std::string(entry.word), entry.count});
     }
     out.total = list.m_total;
     out.calls = std::move(progress.m_calls);

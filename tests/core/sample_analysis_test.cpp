@@ -62,8 +62,8 @@ std::string Text(int sentences)
 std::map<std::string, int> Counts(const WordDataList& list)
 {
     std::map<std::string, int> counts;
-    for (const WordData& entry : list.m_words)
-        counts[entry.m_word] = entry.m_count;
+    for (const WordEntry entry : list.m_words)
+        counts[std::string(entry.word)] = entry.count;
     return counts;
 }
 
@@ -112,8 +112,8 @@ TEST_P(AnalysisCancel, KeepsTheCountedWordsAndOnlyTheirSentences)
     EXPECT_TRUE(list.m_pTextSample->m_split);
     // The words are exactly those of the kept sentences.
     EXPECT_EQ(Counts(list), CountsOfFirst(text, result.sentencesCounted));
-    EXPECT_NE(list.m_words.Find(Own(result.sentencesCounted - 1)), nullptr);
-    EXPECT_EQ(list.m_words.Find(Own(result.sentencesCounted)), nullptr);
+    EXPECT_NE(list.m_words.Find(Own(result.sentencesCounted - 1)), WordMap::kNone);
+    EXPECT_EQ(list.m_words.Find(Own(result.sentencesCounted)), WordMap::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, AnalysisCancel,

@@ -65,7 +65,7 @@ TEST(WordDataList, DeletingAWordKeepsTheTotal)
     EXPECT_FALSE(list.RemoveWord("cat"));
     EXPECT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list.GetTotal(), total);
-    EXPECT_EQ(list.m_words.Find("cat"), nullptr);
+    EXPECT_EQ(list.m_words.Find("cat"), WordMap::kNone);
 }
 
 // ---------------------------------------------------------------- stored forms
@@ -169,7 +169,7 @@ TEST(WordDataStorage, ListRoundTripsInOrder)
     list.m_pTextSample->SplitIntoSentences();
     NullProgress progress;
     list.ExtractWords(progress);
-    list.m_words.Find("animals")->m_translation = "animali";
+    list.m_words.SetTranslation(list.m_words.Find("animals"), "animali");
     const Bytes bytes = Store([&](Archive& ar) { list.Serialize(ar); });
 
     WordDataList read;
@@ -178,12 +178,12 @@ TEST(WordDataStorage, ListRoundTripsInOrder)
     EXPECT_EQ(ar.Remaining(), 0u);
 
     std::vector<std::string> words, readWords;
-    for (const WordData& e : list.m_words)
-        words.push_back(e.m_word + "/" + e.m_translation + "/" + std::to_string(e.m_count));
-    for (const WordData& e : read.m_words)
-        readWords.push_back(e.m_word + "/" + e.m_translation + "/" + std::to_string(e.m_count));
+    for (const WordEntry e : list.m_words)
+        words.push_back(std::string(e.word) + "/" + std::string(e.translation) + "/" + std::to_string(e.count));
+    for (const WordEntry e : read.m_words)
+        readWords.push_back(std::string(e.word) + "/" + std::string(e.translation) + "/" + std::to_string(e.count));
     EXPECT_EQ(readWords, words);
-    EXPECT_EQ(read.m_words.Find("zoo")->m_count, 3);
+    EXPECT_EQ(read.m_words.Get("zoo")->count, 3);
     EXPECT_EQ(read.GetTotal(), list.GetTotal());
     EXPECT_EQ(read.m_pTextSample->m_text, list.m_pTextSample->m_text);
     EXPECT_EQ(read.m_pTextSample->m_sentences, list.m_pTextSample->m_sentences);

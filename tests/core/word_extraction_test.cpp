@@ -17,9 +17,9 @@ using Entries = std::vector<std::pair<std::string, int>>;
 Entries Contents(const WordDataList& list)
 {
     Entries out;
-    for (const WordData& entry : list.m_words) {
-        EXPECT_EQ(list.m_words.Find(entry.m_word), &entry) << "key and word differ";
-        out.emplace_back(entry.m_word, entry.m_count);
+    for (const WordEntry entry : list.m_words) {
+        EXPECT_EQ(list.m_words.Find(entry.word), entry.id) << "key and word differ";
+        out.emplace_back(entry.word, entry.count);
     }
     return out;
 }
@@ -345,8 +345,8 @@ TEST(WordExtractionProgress, CancelLaterKeepsEverySentenceUpToTheCheck)
         ScriptedProgress progress(list, c.cancelAtPump);
         EXPECT_EQ(list.ExtractWords(progress), c.sentencesDone);
         EXPECT_EQ(list.GetCount(), c.sentencesDone);
-        EXPECT_NE(list.m_words.Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone - 1))), nullptr);
-        EXPECT_EQ(list.m_words.Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone))), nullptr);
+        EXPECT_NE(list.m_words.Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone - 1))), WordMap::kNone);
+        EXPECT_EQ(list.m_words.Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone))), WordMap::kNone);
         EXPECT_EQ(Count(progress.m_calls, "ReportCancelled"), 1u);
         EXPECT_EQ(Count(progress.m_calls, "Pump"), static_cast<std::size_t>(c.cancelAtPump));
         EXPECT_EQ(progress.m_calls.back(), "End");

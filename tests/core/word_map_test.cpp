@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,14 +16,14 @@ using Entries = std::vector<std::pair<std::string, int>>;
 Entries Contents(const WordMap& map)
 {
     Entries out;
-    for (const WordData& entry : map)
-        out.emplace_back(entry.m_word, entry.m_count);
+    for (const WordEntry entry : map)
+        out.emplace_back(entry.word, entry.count);
     return out;
 }
 
-WordData& Add(WordMap& map, const std::string& word, int count = 1)
+WordMap::Id Add(WordMap& map, const std::string& word, int count = 1)
 {
-    return map.Insert(std::make_unique<WordData>(word, count));
+    return map.Insert(word, count);
 }
 
 } // namespace
@@ -47,11 +47,11 @@ TEST(WordMap, KeysCompareByteForByte)
     Add(map, "\xE9t\xE9", 4);
     Add(map, "\xC9t\xE9", 5);
     EXPECT_EQ(map.size(), 5u);
-    EXPECT_EQ(map.Find("The")->m_count, 2);
-    EXPECT_EQ(map.Find("\xC9t\xE9")->m_count, 5);
-    EXPECT_EQ(map.Find("tHe"), nullptr);
-    EXPECT_EQ(map.Find(""), nullptr);
-    EXPECT_EQ(map.Find("th"), nullptr);
+    EXPECT_EQ(map.Get("The")->count, 2);
+    EXPECT_EQ(map.Get("\xC9t\xE9")->count, 5);
+    EXPECT_EQ(map.Find("tHe"), WordMap::kNone);
+    EXPECT_EQ(map.Find(""), WordMap::kNone);
+    EXPECT_EQ(map.Find("th"), WordMap::kNone);
 }
 
 TEST(WordMap, InsertingAnExistingKeyReplacesTheValueInItsPlace)
@@ -60,8 +60,8 @@ TEST(WordMap, InsertingAnExistingKeyReplacesTheValueInItsPlace)
     Add(map, "a", 1);
     Add(map, "b", 2);
     Add(map, "c", 3);
-    WordData& replaced = Add(map, "a", 9);
-    EXPECT_EQ(map.Find("a"), &replaced);
+    const WordMap::Id replaced = Add(map, "a", 9);
+    EXPECT_EQ(map.Find("a"), replaced);
     EXPECT_EQ(Contents(map), (Entries{{"a", 9}, {"b", 2}, {"c", 3}}));
 }
 
@@ -73,7 +73,7 @@ TEST(WordMap, RemoveDestroysTheEntryAndKeepsTheOrderOfTheRest)
     EXPECT_TRUE(map.Remove("b"));
     EXPECT_FALSE(map.Remove("b"));
     EXPECT_FALSE(map.Remove("B"));
-    EXPECT_EQ(map.Find("b"), nullptr);
+    EXPECT_EQ(map.Find("b"), WordMap::kNone);
     EXPECT_EQ(Contents(map), (Entries{{"a", 1}, {"c", 1}, {"d", 1}}));
     // A word added again goes to the end, like any new word.
     Add(map, "b");
@@ -85,14 +85,14 @@ TEST(WordMap, RekeyKeepsThePlace)
     WordMap map;
     Add(map, "Paris", 1);
     Add(map, "and", 2);
-    WordData& moved = map.Rekey(*map.Find("Paris"), "paris");
-    EXPECT_EQ(map.Find("Paris"), nullptr);
-    EXPECT_EQ(map.Find("paris"), &moved);
-    EXPECT_EQ(moved.m_word, "paris");
+    const WordMap::Id moved = map.Rekey(map.Find("Paris"), "paris");
+    EXPECT_EQ(map.Find("Paris"), WordMap::kNone);
+    EXPECT_EQ(map.Find("paris"), moved);
+    EXPECT_EQ(map.Word(moved), "paris");
     EXPECT_EQ(Contents(map), (Entries{{"paris", 1}, {"and", 2}}));
 
     // To its own word: nothing changes.
-    EXPECT_EQ(&map.Rekey(moved, "paris"), &moved);
+    EXPECT_EQ(map.Rekey(moved, "paris"), moved);
     EXPECT_EQ(Contents(map), (Entries{{"paris", 1}, {"and", 2}}));
 }
 
@@ -102,23 +102,23 @@ TEST(WordMap, RekeyOntoATakenKeyMergesIntoTheEarlierPlace)
 {
     {
         WordMap map;
-        Add(map, "The", 2).m_translation = "il";
+        map.SetTranslation(Add(map, "The", 2), "il");
         Add(map, "cat", 1);
         Add(map, "the", 3);
-        WordData& kept = map.Rekey(*map.Find("The"), "the");
-        EXPECT_EQ(map.Find("the"), &kept);
-        EXPECT_EQ(kept.m_translation, "il");
+        const WordMap::Id kept = map.Rekey(map.Find("The"), "the");
+        EXPECT_EQ(map.Find("the"), kept);
+        EXPECT_EQ(map.Translation(kept), "il");
         EXPECT_EQ(Contents(map), (Entries{{"the", 5}, {"cat", 1}}));
     }
     {
         WordMap map;
         Add(map, "the", 3);
         Add(map, "cat", 1);
-        Add(map, "The", 2).m_translation = "il";
-        WordData& kept = map.Rekey(*map.Find("The"), "the");
-        EXPECT_EQ(map.Find("the"), &kept);
-        EXPECT_EQ(map.Find("The"), nullptr);
-        EXPECT_EQ(kept.m_translation, "il");
+        map.SetTranslation(Add(map, "The", 2), "il");
+        const WordMap::Id kept = map.Rekey(map.Find("The"), "the");
+        EXPECT_EQ(map.Find("the"), kept);
+        EXPECT_EQ(map.Find("The"), WordMap::kNone);
+        EXPECT_EQ(map.Translation(kept), "il");
         EXPECT_EQ(Contents(map), (Entries{{"the", 5}, {"cat", 1}}));
     }
 }
@@ -157,17 +157,17 @@ TEST(WordMap, ManyRemovalsKeepOrderAndLookups)
     EXPECT_EQ(map.size(), expected.size());
     EXPECT_EQ(Contents(map), expected);
     for (int i = 0; i < 5000; ++i) {
-        const WordData* found = map.Find(words[static_cast<std::size_t>(i)]);
+        const std::optional<WordEntry> found = map.Get(words[static_cast<std::size_t>(i)]);
         if (i % 10 == 3) {
-            ASSERT_NE(found, nullptr) << i;
-            EXPECT_EQ(found->m_count, i);
+            ASSERT_TRUE(found) << i;
+            EXPECT_EQ(found->count, i);
         } else {
-            EXPECT_EQ(found, nullptr) << i;
+            EXPECT_FALSE(found) << i;
         }
     }
 
     // Re-key one in the middle, remove its neighbours, add a new word.
-    map.Rekey(*map.Find("w2503"), "W2503");
+    map.Rekey(map.Find("w2503"), "W2503");
     ASSERT_TRUE(map.Remove("w2493"));
     ASSERT_TRUE(map.Remove("w2513"));
     Add(map, "new", -1);
@@ -179,8 +179,8 @@ TEST(WordMap, ManyRemovalsKeepOrderAndLookups)
     }
     after.emplace_back("new", -1);
     EXPECT_EQ(Contents(map), after);
-    EXPECT_EQ(map.Find("W2503")->m_count, 2503);
-    EXPECT_EQ(map.Find("w2503"), nullptr);
+    EXPECT_EQ(map.Get("W2503")->count, 2503);
+    EXPECT_EQ(map.Find("w2503"), WordMap::kNone);
 
     // Down to nothing and up again.
     for (const auto& [word, count] : after)
@@ -189,4 +189,52 @@ TEST(WordMap, ManyRemovalsKeepOrderAndLookups)
     EXPECT_EQ(map.begin(), map.end());
     Add(map, "again");
     EXPECT_EQ(Contents(map), (Entries{{"again", 1}}));
+}
+
+// The entries' storage: words of every length (one far past the blocks that
+// short words share), translations set, cleared and typed again, and the
+// index taking keys out of the middle of long probe runs.
+TEST(WordMap, KeepsEveryWordAndTranslationThroughGrowthAndRemovals)
+{
+    WordMap map;
+    std::vector<std::string> words;
+    for (int i = 0; i < 20000; ++i) {
+        std::string word = "k" + std::to_string(i);
+        if (i % 997 == 0)
+            word.append(static_cast<std::size_t>(5000 + i), 'x'); // longer than a shared block's share
+        words.push_back(word);
+        const WordMap::Id id = Add(map, word, i);
+        if (i % 3 == 0)
+            map.SetTranslation(id, "t" + std::to_string(i));
+    }
+    map.SetTranslation(map.Find(words[3]), "");
+    map.SetTranslation(map.Find(words[3]), "again");
+    for (int i = 0; i < 20000; i += 2)
+        ASSERT_TRUE(map.Remove(words[static_cast<std::size_t>(i)]));
+    ASSERT_EQ(map.size(), 10000u);
+    int seen = 0;
+    for (const WordEntry entry : map) {
+        const int i = entry.count;
+        ASSERT_EQ(i % 2, 1);
+        ASSERT_EQ(entry.word, words[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(map.Find(entry.word), entry.id);
+        const std::string translation = i == 3 ? "again" : i % 3 == 0 ? "t" + std::to_string(i) : "";
+        ASSERT_EQ(entry.translation, translation) << i;
+        ++seen;
+    }
+    EXPECT_EQ(seen, 10000);
+    for (int i = 0; i < 20000; i += 2)
+        ASSERT_EQ(map.Find(words[static_cast<std::size_t>(i)]), WordMap::kNone);
+}
+
+// A view of a word taken from the map stays good while the map grows: the
+// extraction's workers read words the merge published while it adds more.
+TEST(WordMap, AWordsViewOutlivesTheMapsGrowth)
+{
+    WordMap map;
+    const std::string_view first = map.Word(Add(map, "first"));
+    for (int i = 0; i < 100000; ++i)
+        Add(map, "w" + std::to_string(i));
+    EXPECT_EQ(first, "first");
+    EXPECT_EQ(map.Find(first), 0u);
 }

@@ -29,9 +29,9 @@ struct Word {
 void FillMap(WordMap& map, const std::vector<Word>& words)
 {
     for (const Word& w : words) {
-        auto entry = std::make_unique<WordData>(w.word, w.count);
-        entry->m_translation = w.translation;
-        map.Insert(std::move(entry));
+        WordData entry(w.word, w.count);
+        entry.m_translation = w.translation;
+        map.Insert(entry);
     }
 }
 
@@ -451,7 +451,7 @@ TEST(WordRows, SpanishDictionaryWordsSortAsPythonsIcuSortsThem)
 
     WordMap map;
     for (const std::string& w : words)
-        map.Insert(std::make_unique<WordData>(w, 1));
+        map.Insert(WordData(w, 1));
     WordRows rows;
     rows.SetCollationLanguage("es");
     rows.Refill(map);

@@ -426,7 +426,7 @@ TEST_F(HtmlReportTest, ReportFollowsTheGridOrder)
 {
     WordMap words;
     for (auto [word, count] : {std::pair{"apple", 2}, {"pear", 7}, {"fig", 4}})
-        words.Insert(std::make_unique<WordData>(word, count));
+        words.Insert(WordData(word, count));
     WordRows rows;
     rows.Refill(words);
     rows.SortItems(COL_COUNT, false);

@@ -84,8 +84,8 @@ std::vector<FuzzSeed> CoolSeeds()
         WordDataList list;
         list.m_pTextSample->m_text = "The cat. The end";
         list.m_pTextSample->m_sentences = {"The cat.", ""};
-        list.m_words.Insert(std::make_unique<WordData>("The", 1));
-        list.m_words.Insert(std::make_unique<WordData>("cat", 1));
+        list.m_words.Insert(WordData("The", 1));
+        list.m_words.Insert(WordData("cat", 1));
         list.m_total = 1;
         seeds.push_back({"two_words.cool", SaveAnalysis(list)});
         FuzzCheck(seeds.back().bytes.size() == 77, "the two-word analysis is 77 bytes");
@@ -100,8 +100,8 @@ std::vector<FuzzSeed> CoolSeeds()
         list.m_pTextSample->SplitIntoSentences();
         NullProgress progress;
         list.ExtractWords(progress);
-        if (WordData* cat = list.m_words.Find("cat"))
-            cat->m_translation = "gatto";
+        if (const WordMap::Id cat = list.m_words.Find("cat"); cat != WordMap::kNone)
+            list.m_words.SetTranslation(cat, "gatto");
         seeds.push_back({"extracted.cool", SaveAnalysis(list)});
     }
     // A key in the 16-bit form that differs from the entry's word.

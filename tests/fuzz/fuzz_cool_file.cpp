@@ -23,11 +23,11 @@ std::vector<std::uint8_t> SaveToBytes(WordDataList& list)
 void CheckLoadedList(const WordDataList& list)
 {
     std::size_t entries = 0;
-    for (const WordData& entry : list.m_words) {
+    for (const WordEntry entry : list.m_words) {
         ++entries;
         // The grid deletes and edits by key: an entry that its own word does
         // not find could never be reached again.
-        FuzzCheck(list.m_words.Find(entry.m_word) == &entry, "every entry is found under its own word");
+        FuzzCheck(list.m_words.Find(entry.word) == entry.id, "every entry is found under its own word");
     }
     FuzzCheck(entries == list.m_words.size(), "enumeration visits every entry once");
     FuzzCheck(list.GetCount() == static_cast<int>(entries), "the count matches the entries");
@@ -43,9 +43,9 @@ bool SameContent(const WordDataList& a, const WordDataList& b)
     if (a.m_pTextSample->m_text != b.m_pTextSample->m_text ||
         a.m_pTextSample->m_sentences != b.m_pTextSample->m_sentences)
         return false;
-    for (const WordData& entry : a.m_words) {
-        const WordData* other = b.m_words.Find(entry.m_word);
-        if (!other || other->m_count != entry.m_count || other->m_translation != entry.m_translation)
+    for (const WordEntry entry : a.m_words) {
+        const std::optional<WordEntry> other = b.m_words.Get(entry.word);
+        if (!other || other->count != entry.count || other->translation != entry.translation)
             return false;
     }
     return true;

@@ -74,22 +74,22 @@ void CheckWords(const WordDataList& list, int returnedTotal)
 {
     FuzzCheck(returnedTotal == list.GetTotal(), "the extraction returns the total");
     std::int64_t sum = 0;
-    for (const WordData& entry : list.m_words) {
-        const std::string& word = entry.m_word;
+    for (const WordEntry entry : list.m_words) {
+        const std::string word(entry.word);
         FuzzCheck(!word.empty(), "no word is empty");
         FuzzCheck(Valid(word), "a word is valid UTF-8");
         FuzzCheck(LetterAt(word, 0), "a word starts with a letter");
-        FuzzCheck(entry.m_count >= 1, "every word was counted");
-        FuzzCheck(entry.m_translation.empty(), "the extraction types no translation");
-        FuzzCheck(list.m_words.Find(word) == &entry, "every entry is found under its own word");
-        sum += entry.m_count;
+        FuzzCheck(entry.count >= 1, "every word was counted");
+        FuzzCheck(entry.translation.empty(), "the extraction types no translation");
+        FuzzCheck(list.m_words.Find(word) == entry.id, "every entry is found under its own word");
+        sum += entry.count;
 
         // The case rule merges a capitalised form into its lower-case word
         // whichever comes first, so the two never stand side by side.
         if (Unicode::IsLowerCase(word)) {
             const std::string capital = WordDataList::CapitalVariant(word);
             if (capital != word)
-                FuzzCheck(list.m_words.Find(capital) == nullptr,
+                FuzzCheck(list.m_words.Get(capital) == std::nullopt,
                           "a lower-case word and its capitalised form are one entry");
         }
     }

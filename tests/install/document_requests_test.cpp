@@ -88,9 +88,9 @@ TEST_F(DocumentRequestsTest, AHandedOverTextIsImportedIntoANewDocument)
                "de la casa tiene flores.\n");
     file.close();
     m_requests->OpenHandedOver({text});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().m_list.m_words.Find("casa") != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().m_list.m_words.Get("casa") != std::nullopt; }, 3000));
     EXPECT_TRUE(Doc().GetPathName().isEmpty());
-    EXPECT_EQ(Doc().m_list.m_words.Find("fox"), nullptr) << "the earlier analysis was kept";
+    EXPECT_EQ(Doc().m_list.m_words.Find("fox"), WordMap::kNone) << "the earlier analysis was kept";
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(QLatin1Char('|')).toStdString();
 }
 

@@ -65,8 +65,8 @@ void MakeExampleList(WordDataList& list)
 {
     list.m_pTextSample->m_text = "The cat. The end";
     list.m_pTextSample->m_sentences = {"The cat.", ""};
-    list.m_words.Insert(std::make_unique<WordData>("The", 1));
-    list.m_words.Insert(std::make_unique<WordData>("cat", 1));
+    list.m_words.Insert(WordData("The", 1));
+    list.m_words.Insert(WordData("cat", 1));
     list.m_total = 1;
 }
 
@@ -94,9 +94,9 @@ using Entries = std::vector<std::tuple<std::string, std::string, int>>;
 Entries Contents(const WordDataList& list)
 {
     Entries out;
-    for (const WordData& e : list.m_words) {
-        EXPECT_EQ(list.m_words.Find(e.m_word), &e);
-        out.emplace_back(e.m_word, e.m_translation, e.m_count);
+    for (const WordEntry e : list.m_words) {
+        EXPECT_EQ(list.m_words.Find(e.word), e.id);
+        out.emplace_back(std::string(e.word), std::string(e.translation), e.count);
     }
     return out;
 }
@@ -209,7 +209,7 @@ TEST(AnalysisFileFormat, TheKeyWinsOverTheEntrysWord)
     WordDataList list;
     ASSERT_TRUE(LoadFrom(bytes, list).ok());
     EXPECT_EQ(Contents(list), (Entries{{"cat", "gatto", 3}, {"sun", "", 1}}));
-    EXPECT_EQ(list.m_words.Find("dog"), nullptr);
+    EXPECT_EQ(list.m_words.Find("dog"), WordMap::kNone);
 }
 
 TEST(AnalysisFileFormat, ARepeatedKeyIsDamage)
@@ -272,9 +272,9 @@ TEST(AnalysisFileFormat, CyrillicKeysStayApartAndKeepTheirTranslations)
 {
     WordDataList list;
     for (const char* word : {"\u043c\u0438\u0440", "\u0434\u043e\u043c", "\u043a\u043e\u0442"}) {
-        auto entry = std::make_unique<WordData>(word, 1);
-        entry->m_translation = std::string("tr ") + word;
-        list.m_words.Insert(std::move(entry));
+        WordData entry(word, 1);
+        entry.m_translation = std::string("tr ") + word;
+        list.m_words.Insert(entry);
     }
     const Bytes bytes = Written(list);
     WordDataList read;
@@ -516,7 +516,7 @@ TEST_F(AnalysisFileOnDisk, BigAnalysisRoundTrips)
 {
     WordDataList list;
     MakeBigList(list);
-    list.m_words.Find("and")->m_translation = "e";
+    list.m_words.SetTranslation(list.m_words.Find("and"), "e");
     ASSERT_TRUE(AnalysisFile::Save(PathOf("big.cool"), list).ok());
     EXPECT_GT(fs::file_size(PathOf("big.cool")), 3u * 4096u);
 
@@ -541,7 +541,7 @@ TEST_F(AnalysisFileOnDisk, VeryManyEntriesAndSentencesRoundTrip)
             if (n < 26)
                 break;
         }
-        list.m_words.Insert(std::make_unique<WordData>(word, static_cast<std::int32_t>(i)));
+        list.m_words.Insert(WordData(word, static_cast<std::int32_t>(i)));
         list.m_pTextSample->m_sentences.AddOwned(word);
     }
     list.m_pTextSample->m_sentences.AddOwned("");
@@ -765,7 +765,7 @@ TEST_P(AnalysisFileBook, SavesThePlainBytesAndOpensFromItsOwnMemory)
     list.m_pTextSample->m_sentences.AddOwned("Not in the text.");
     NullProgress progress;
     list.ExtractWords(progress);
-    list.m_words.begin()->m_translation = "\u00e9t\u00e9";
+    list.m_words.SetTranslation((*list.m_words.begin()).id, "\u00e9t\u00e9");
 
     ASSERT_TRUE(AnalysisFile::Save(PathOf("book.cool"), list).ok());
     ASSERT_TRUE(AnalysisFile::Save(PathOf("plain.cool"), list, nullptr, [](ArchiveOutput& file) -> ArchiveOutput& {

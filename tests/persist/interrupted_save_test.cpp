@@ -87,7 +87,7 @@ void FillLargeAnalysis(WordDataList& list)
     list.m_pTextSample->m_text = text;
     list.m_pTextSample->SplitIntoSentences();
     for (int i = 0; i < 20000; ++i)
-        list.m_words.Insert(std::make_unique<WordData>("word" + std::to_string(i), i + 1));
+        list.m_words.Insert(WordData("word" + std::to_string(i), i + 1));
 }
 
 TEST_P(InterruptedSave, ASignalInTheMiddleLeavesNoTemporaryFile)
@@ -141,7 +141,7 @@ TEST_F(InterruptedSave, TheNextSaveRemovesWhatACrashedOneLeft)
     }
 
     WordDataList list;
-    list.m_words.Insert(std::make_unique<WordData>("word", 1));
+    list.m_words.Insert(WordData("word", 1));
     ASSERT_TRUE(AnalysisFile::Save(m_target, list).ok());
     auto leaf = [](std::string path) {
         path.replace(path.size() - 6, 6, "abcdef");

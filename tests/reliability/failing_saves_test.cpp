@@ -40,9 +40,10 @@ protected:
     // A change the user would not want to lose.
     void TypeTranslation()
     {
-        WordData* word = Doc().m_list.m_words.Find("fox");
-        ASSERT_NE(word, nullptr);
-        word->m_translation = "volpe";
+        WordMap& words = Doc().m_list.m_words;
+        const WordMap::Id word = words.Find("fox");
+        ASSERT_NE(word, WordMap::kNone);
+        words.SetTranslation(word, "volpe");
         Doc().SetModifiedFlag(true);
     }
 
@@ -115,7 +116,7 @@ TEST_P(BadTargetTest, SaveAsIsRefusedWithAMessageAndTheDocumentStaysModified)
     EXPECT_EQ(FolderEntries(m_dir.path()), before);
     EXPECT_TRUE(Frame().Controller().RecentFiles().isEmpty());
     // Nothing of the analysis went with the failed save.
-    EXPECT_NE(Doc().m_list.m_words.Find("fox"), nullptr);
+    EXPECT_NE(Doc().m_list.m_words.Find("fox"), WordMap::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, BadTargetTest,
@@ -155,8 +156,8 @@ TEST_F(FailingSaveTest, SaveOntoAReadOnlyFileSystemKeepsTheOldFile)
     EXPECT_TRUE(SaveAs(Path("rescued.cool")));
     WordDataList rescued;
     ASSERT_TRUE(AnalysisFile::Load(Path("rescued.cool").toStdString(), rescued).ok());
-    ASSERT_NE(rescued.m_words.Find("fox"), nullptr);
-    EXPECT_EQ(rescued.m_words.Find("fox")->m_translation, "volpe");
+    ASSERT_NE(rescued.m_words.Find("fox"), WordMap::kNone);
+    EXPECT_EQ(rescued.m_words.Get("fox")->translation, "volpe");
 }
 
 // --- a full file system -------------------------------------------------------
@@ -232,8 +233,8 @@ void FillLargeList(WordDataList& list)
     list.m_pTextSample->SplitIntoSentences();
     NullProgress progress;
     list.ExtractWords(progress);
-    for (WordData& word : list.m_words)
-        word.m_translation = "t_" + word.m_word;
+    for (const WordEntry word : list.m_words)
+        list.m_words.SetTranslation(word.id, "t_" + std::string(word.word));
 }
 
 struct Writer {

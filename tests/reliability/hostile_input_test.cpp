@@ -178,11 +178,11 @@ protected:
         const WordDataList& list = Doc().m_list;
         ASSERT_EQ(list.GetCount(), 2);
         const std::string r = "\uFFFD";
-        const WordData* first = list.m_words.Find("ab" + r + "c");
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->m_translation, r + "x");
-        const WordData* second = list.m_words.Find("tail" + r);
-        ASSERT_NE(second, nullptr);
+        const std::optional<WordEntry> first = list.m_words.Get("ab" + r + "c");
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->translation, r + "x");
+        const std::optional<WordEntry> second = list.m_words.Get("tail" + r);
+        ASSERT_TRUE(second);
         EXPECT_EQ(list.m_pTextSample->m_text, "caf\u00e9 " + r + r + " end.");
         EXPECT_EQ(View().Grid()->GetRowCount(), 3);
     }
@@ -230,9 +230,9 @@ protected:
         EXPECT_EQ(list.m_pTextSample->m_text.size(), size) << "the NULs cut the text";
         // A NUL is no letter: it ends the word before it like a blank.
         for (const char* word : {"alpha", "delta", "epsilon", "zeta", "Omega"})
-            EXPECT_NE(list.m_words.Find(word), nullptr) << word;
-        ASSERT_NE(list.m_words.Find("words"), nullptr);
-        EXPECT_EQ(list.m_words.Find("words")->m_count, 3);
+            EXPECT_NE(list.m_words.Find(word), WordMap::kNone) << word;
+        ASSERT_NE(list.m_words.Find("words"), WordMap::kNone);
+        EXPECT_EQ(list.m_words.Get("words")->count, 3);
         EXPECT_GT(View().Grid()->GetRowCount(), 10);
     }
 };

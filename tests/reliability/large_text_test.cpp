@@ -192,7 +192,7 @@ TEST_F(LargeTextTest, A50MegabyteTextWithoutAnyMarkIsOneSentence)
 
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
     EXPECT_EQ(Doc().m_list.GetTotal(), words);
-    ASSERT_NE(Doc().m_list.m_words.Find("fox"), nullptr);
+    ASSERT_NE(Doc().m_list.m_words.Find("fox"), WordMap::kNone);
     EXPECT_LE(Doc().m_list.m_pTextSample->m_sentences.size(), 2u);
     EXPECT_EQ(View().Grid()->GetRowCount(), Doc().m_list.GetCount() + 1);
 }

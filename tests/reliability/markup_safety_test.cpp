@@ -121,7 +121,7 @@ protected:
         });
         ASSERT_GT(kHostile.size(), SampleAnalysis::kMinimumLength);
         Paste(kHostile);
-        ASSERT_NE(Doc().m_list.m_words.Find("Tom"), nullptr);
+        ASSERT_NE(Doc().m_list.m_words.Find("Tom"), WordMap::kNone);
         ASSERT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
     }
     void TearDown() override { SetOpenInDesktopHandler({}); }
@@ -154,9 +154,9 @@ TEST_F(MarkupSafetyTest, TheHtmlReportShowsWordsTranslationsAndTitleAsText)
 {
     // What a .cool file from someone else may hold: any bytes as a word and
     // as a translation. The file name comes from them too.
-    WordData* tom = Doc().m_list.m_words.Find("Tom");
-    tom->m_translation = kHostile.toLatin1().toStdString();
-    Doc().m_list.m_words.Insert(std::make_unique<WordData>("<svg onload=alert(4)>", 7));
+    WordMap& words = Doc().m_list.m_words;
+    words.SetTranslation(words.Find("Tom"), kHostile.toLatin1().toStdString());
+    Doc().m_list.m_words.Insert(WordData("<svg onload=alert(4)>", 7));
     View().RefreshGrid();
     ASSERT_TRUE(SaveAs(Path("<img src=x onerror=alert(3)>.cool")));
     ASSERT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();

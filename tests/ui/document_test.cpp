@@ -113,7 +113,7 @@ TEST_F(DocumentTest, SaveAsAndReopenBringsTheWordsBack)
     EXPECT_EQ(m_prompts.m_dialogs.last(), "open: RC - Lexivore Files (*.cool);;All files (*)");
     EXPECT_EQ(m_doc.m_list.GetCount(), words);
     EXPECT_EQ(m_doc.m_list.GetTotal(), total);
-    EXPECT_NE(m_doc.m_list.m_words.Find("cat"), nullptr);
+    EXPECT_NE(m_doc.m_list.m_words.Find("cat"), WordMap::kNone);
     EXPECT_EQ(m_doc.m_list.m_pTextSample->m_text, kSample);
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetPathName(), saved);
@@ -129,7 +129,7 @@ TEST_F(DocumentTest, SaveOnANamedDocumentWritesWithoutAsking)
     EXPECT_FALSE(m_doc.IsModified());
     WordDataList reread;
     ASSERT_TRUE(AnalysisFile::Load(path.toStdString(), reread).ok());
-    EXPECT_NE(reread.m_words.Find("zebra"), nullptr);
+    EXPECT_NE(reread.m_words.Find("zebra"), WordMap::kNone);
 }
 
 struct SuffixCase {
@@ -315,7 +315,7 @@ TEST_P(AskToSaveTest, AnswerDecidesWhatHappensToTheChanges)
     switch (GetParam().answer) {
     case Answer::Yes:
         EXPECT_TRUE(done);
-        EXPECT_NE(onDisk.m_words.Find("zebra"), nullptr);
+        EXPECT_NE(onDisk.m_words.Find("zebra"), WordMap::kNone);
         break;
     case Answer::No:
         EXPECT_TRUE(done);
@@ -326,13 +326,13 @@ TEST_P(AskToSaveTest, AnswerDecidesWhatHappensToTheChanges)
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_TRUE(m_doc.IsModified());
         EXPECT_EQ(m_doc.GetPathName(), path);
-        EXPECT_NE(m_doc.m_list.m_words.Find("zebra"), nullptr);
+        EXPECT_NE(m_doc.m_list.m_words.Find("zebra"), WordMap::kNone);
         // Cancelling an open from the list keeps the entry.
         EXPECT_EQ(m_controller.RecentFiles().size(), 2);
         return;
     }
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.m_list.m_words.Find("zebra"), nullptr);
+    EXPECT_EQ(m_doc.m_list.m_words.Find("zebra"), WordMap::kNone);
     if (GetParam().operation == Replace::New)
         EXPECT_TRUE(m_doc.GetPathName().isEmpty());
     else

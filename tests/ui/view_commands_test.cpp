@@ -91,7 +91,7 @@ protected:
     {
         int count = 0;
         for (const std::string& word : words) {
-            m_document.m_list.m_words.Insert(std::make_unique<WordData>(word, ++count));
+            m_document.m_list.m_words.Insert(WordData(word, ++count));
             m_document.m_list.m_total += count;
         }
         m_document.m_list.m_pTextSample->m_split = true;
@@ -119,7 +119,7 @@ protected:
         for (std::size_t i = 0; i < marks.size(); ++i)
             Grid().SetCheck(static_cast<int>(i) + 1, marks[i]);
     }
-    bool HasWord(const std::string& word) const { return m_document.m_list.m_words.Find(word) != nullptr; }
+    bool HasWord(const std::string& word) const { return m_document.m_list.m_words.Get(word) != std::nullopt; }
     QString Field(const char* name) const { return m_view->findChild<QLineEdit*>(name)->text(); }
 
     // Answers the export options dialog with OK or Cancel, unchanged.
@@ -454,7 +454,7 @@ TEST_P(DetailsTest, DoubleClickAppliesTheDialogsAnswer)
 {
     const DetailsCase& c = GetParam();
     Fill({"cat", "house", "tree"});
-    m_document.m_list.m_words.Find("house")->m_translation = "casa";
+    m_document.m_list.m_words.SetTranslation(m_document.m_list.m_words.Find("house"), "casa");
     m_view->RefreshGrid();
     SetMarks({1, 0, 1});
     QueueWordDetailsAnswer(m_prompts, c.typed, c.tickDelete, c.ok, c.reply);
@@ -465,7 +465,7 @@ TEST_P(DetailsTest, DoubleClickAppliesTheDialogsAnswer)
     EXPECT_EQ(m_document.IsModified(), c.modified);
     EXPECT_EQ(HasWord("house"), c.present);
     if (c.present) {
-        EXPECT_EQ(m_document.m_list.m_words.Find("house")->m_translation, c.translation);
+        EXPECT_EQ(m_document.m_list.m_words.Get("house")->translation, c.translation);
     }
     // The other words keep their marks.
     EXPECT_EQ(Marks(), c.present ? (std::vector<bool>{1, 0, 1}) : (std::vector<bool>{1, 1}));

@@ -330,9 +330,9 @@ TEST_F(ViewTest, ARealTextFillsTheGridAndTheStatistics)
     const WordRows& rows = m_view->Grid()->Rows();
     ASSERT_EQ(rows.GetRowCount(), list.GetCount() + 1);
     int row = 1;
-    for (const WordData& entry : list.m_words) {
-        EXPECT_EQ(rows.GetItemText(row, COL_WORD), entry.m_word);
-        EXPECT_EQ(rows.GetItemText(row, COL_COUNT), std::to_string(entry.m_count));
+    for (const WordEntry entry : list.m_words) {
+        EXPECT_EQ(rows.GetItemText(row, COL_WORD), entry.word);
+        EXPECT_EQ(rows.GetItemText(row, COL_COUNT), std::to_string(entry.count));
         EXPECT_EQ(rows.GetItemText(row, COL_NUMBER), std::to_string(row));
         EXPECT_EQ(rows.GetItemText(row, COL_INDEX), std::to_string(row));
         ++row;

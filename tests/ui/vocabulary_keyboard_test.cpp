@@ -54,9 +54,9 @@ protected:
     std::set<std::string> WordsWhere(Keep keep) const
     {
         std::set<std::string> words;
-        for (const WordData& entry : m_document.m_list.m_words)
+        for (const WordEntry entry : m_document.m_list.m_words)
             if (keep(entry))
-                words.insert(entry.m_word);
+                words.emplace(entry.word);
         return words;
     }
     QUndoStack& Stack() const { return m_view->History().Stack(); }
@@ -69,7 +69,7 @@ TEST_F(VocabularyKeyboardTest, ATranslationTypedInTheGridReachesTheVocabularyAnd
     ClickWord("fox");
     Type("volpe");
     Key(Qt::Key_Return);
-    ASSERT_EQ(m_document.m_list.m_words.Find("fox")->m_translation, "volpe");
+    ASSERT_EQ(m_document.m_list.m_words.Get("fox")->translation, "volpe");
     EXPECT_EQ(Stored("fox").translation, "volpe");
     // Enter moved down: the next word is typed straight away.
     const std::string next = Grid().Rows().GetWord(Grid().CurrentRow());
@@ -81,7 +81,7 @@ TEST_F(VocabularyKeyboardTest, ATranslationTypedInTheGridReachesTheVocabularyAnd
     // for the other documents that want it.
     Stack().undo();
     Stack().undo();
-    EXPECT_EQ(m_document.m_list.m_words.Find("fox")->m_translation, "");
+    EXPECT_EQ(m_document.m_list.m_words.Get("fox")->translation, "");
     EXPECT_EQ(Stored("fox").translation, "volpe");
 }
 
@@ -105,8 +105,8 @@ TEST_F(VocabularyKeyboardTest, HideKnownAndTheSearchFilterHoldTogether)
     Key(Qt::Key_Up);
     ASSERT_EQ(minimum->value(), 2);
     auto expected = [this](bool hideKnown) {
-        return WordsWhere([hideKnown](const WordData& w) {
-            return w.m_count >= 2 && w.m_translation.empty() && !(hideKnown && w.m_word == "fox");
+        return WordsWhere([hideKnown](const WordEntry& w) {
+            return w.count >= 2 && w.translation.empty() && !(hideKnown && w.word == "fox");
         });
     };
     EXPECT_EQ(ShownWords(), expected(true));

@@ -91,7 +91,7 @@ TEST_F(VocabularyViewTest, AfterAnAnalysisTheWordsTheStoreKnowsArriveMarked)
     // The store's own spelling does not replace the document's.
     EXPECT_EQ(Grid().Model()->headerData(COL_STATUS, Qt::Horizontal).toString(), "status");
     // Statuses are no part of the document: it saves as it would without.
-    EXPECT_EQ(m_document.m_list.m_words.Find("fox")->m_translation, "");
+    EXPECT_EQ(m_document.m_list.m_words.Get("fox")->translation, "");
 }
 
 TEST_F(VocabularyViewTest, TheStatusColumnSortsTheWordsStillToLearnFirst)
@@ -308,14 +308,14 @@ TEST_F(VocabularyViewTest, ATranslationTypedInOneDocumentFillsTheNextOneButNever
     other.m_pTextSample->SplitIntoSentences();
     NullProgress progress;
     other.ExtractWords(progress);
-    other.m_words.Find("dog")->m_translation = "cagnolino";
-    other.m_words.Find("cat")->m_translation = "gatto";
+    other.m_words.SetTranslation(other.m_words.Find("dog"), "cagnolino");
+    other.m_words.SetTranslation(other.m_words.Find("cat"), "gatto");
     const QString path = m_dir.filePath("other.cool");
     ASSERT_TRUE(AnalysisFile::Save(path.toStdString(), other).ok());
 
     ASSERT_TRUE(m_document.OnOpenDocument(path));
-    EXPECT_EQ(m_document.m_list.m_words.Find("fox")->m_translation, "volpe");
-    EXPECT_EQ(m_document.m_list.m_words.Find("dog")->m_translation, "cagnolino");
+    EXPECT_EQ(m_document.m_list.m_words.Get("fox")->translation, "volpe");
+    EXPECT_EQ(m_document.m_list.m_words.Get("dog")->translation, "cagnolino");
     EXPECT_EQ(Grid().Rows().GetTranslation(Row("fox")), "volpe");
     // Filling in changes the document; the store learns what it brought.
     EXPECT_TRUE(m_document.IsModified());
@@ -340,10 +340,10 @@ TEST_F(VocabularyViewTest, TheBandShowsTheCoverageAnIndependentCountGives)
 
     std::int64_t running = 0;
     std::int64_t covered = 0;
-    for (const WordData& entry : m_document.m_list.m_words) {
-        running += entry.m_count;
-        if (known.count(entry.m_word))
-            covered += entry.m_count;
+    for (const WordEntry entry : m_document.m_list.m_words) {
+        running += entry.count;
+        if (known.count(std::string(entry.word)))
+            covered += entry.count;
     }
     ASSERT_GT(running, 0);
     // One decimal, cut rather than rounded.
@@ -496,7 +496,7 @@ TEST_F(VocabularyViewTest, StatusesLeaveTheSavedDocumentAsItIsAndSavingRecordsIt
     ASSERT_TRUE(OtherProgram()->Sightings("en", "dog", seen).ok());
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].first, first.toStdString());
-    EXPECT_EQ(seen[0].second, m_document.m_list.m_words.Find("dog")->m_count);
+    EXPECT_EQ(seen[0].second, m_document.m_list.m_words.Get("dog")->count);
 }
 
 TEST_F(VocabularyViewTest, TheFromLanguageDecidesWhichWordsAreKnown)

@@ -67,9 +67,8 @@ TEST_F(WordFamiliesViewTest, FormsGatherUnderTheirDictionaryFormAndAStatusReache
     QTreeWidgetItem* run = Family(QStringLiteral("run"));
     ASSERT_NE(run, nullptr) << m_families->Note()->text().toStdString();
     EXPECT_EQ(Forms(run), (std::set<QString>{"run", "runs", "running", "ran"}));
-    const int count = m_document.m_list.m_words.Find("run")->m_count + m_document.m_list.m_words.Find("runs")->m_count +
-                      m_document.m_list.m_words.Find("running")->m_count +
-                      m_document.m_list.m_words.Find("ran")->m_count;
+    const int count = m_document.m_list.m_words.Get("run")->count + m_document.m_list.m_words.Get("runs")->count +
+                      m_document.m_list.m_words.Get("running")->count + m_document.m_list.m_words.Get("ran")->count;
     EXPECT_EQ(run->text(WordFamiliesView::ColumnCount).toInt(), count);
     QTreeWidgetItem* dog = Family(QStringLiteral("dog"));
     ASSERT_NE(dog, nullptr);

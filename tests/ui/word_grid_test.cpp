@@ -33,11 +33,11 @@ public:
 
 void AddWord(WordMap& map, const std::string& word, int count, const std::string& translation = {})
 {
-    auto entry = std::make_unique<WordData>();
-    entry->m_word = word;
-    entry->m_count = count;
-    entry->m_translation = translation;
-    map.Insert(std::move(entry));
+    WordData entry;
+    entry.m_word = word;
+    entry.m_count = count;
+    entry.m_translation = translation;
+    map.Insert(entry);
 }
 
 // "w0", "w1", ...; built by appending, which GCC 12's overlap warning

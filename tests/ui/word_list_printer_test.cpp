@@ -40,11 +40,11 @@ protected:
     {
         WordMap map;
         for (int i = 0; i < words; ++i) {
-            auto entry = std::make_unique<WordData>();
-            entry->m_word = "word" + std::to_string(i);
-            entry->m_count = i;
-            entry->m_translation = i % 3 ? "" : "traducci\xF3n";
-            map.Insert(std::move(entry));
+            WordData entry;
+            entry.m_word = "word" + std::to_string(i);
+            entry.m_count = i;
+            entry.m_translation = i % 3 ? "" : "traducci\xF3n";
+            map.Insert(entry);
         }
         rows.Refill(map);
     }
