@@ -49,6 +49,41 @@ help_commands() {
   cli --help | awk '/^Commands:/ { inside = 1; next } /^[^ ]/ { inside = 0 } inside && /^  [a-z]/ { print $1 }'
 }
 
+# The library folder the installation uses under /usr (lib/<multiarch> on Debian).
+multiarch_libdir() {
+  local found
+  found=$(cd "$root" && find lib* -name liblexivore-pdf.so -printf '%h\n' 2>/dev/null | head -1)
+  echo "${found%/lexivore}"
+}
+
+# A PDF of one page that holds the text $1, written by hand: a font, a page
+# and its content stream, with the byte offsets its table needs.
+one_page_pdf() {
+  python3 - "$1" <<'PY'
+import sys
+text = sys.argv[1]
+stream = f"BT /F1 12 Tf 72 720 Td ({text}) Tj ET".encode()
+objects = [
+    b"<< /Type /Catalog /Pages 2 0 R >>",
+    b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+    b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+    b"<< /Length %d >>\nstream\n" % len(stream) + stream + b"\nendstream",
+    b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+]
+out = bytearray(b"%PDF-1.4\n")
+offsets = []
+for number, body in enumerate(objects, 1):
+    offsets.append(len(out))
+    out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+table = len(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+for offset in offsets:
+    out += b"%010d 00000 n \n" % offset
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, table)
+sys.stdout.buffer.write(bytes(out))
+PY
+}
+
 case $part in
 install)
   rm -rf "$dest"
@@ -65,7 +100,8 @@ layout)
     share/lexivore/translations/lexivore_es.qm share/lexivore/translations/lexivore_it.qm \
     share/man/man1/lexivore.1.gz share/man/man1/lexivore-cli.1.gz \
     share/bash-completion/completions/lexivore-cli \
-    share/doc/lexivore/copyright share/doc/lexivore/changelog.gz; do
+    share/doc/lexivore/copyright share/doc/lexivore/changelog.gz \
+    "$(multiarch_libdir)/lexivore/liblexivore-pdf.so"; do
     [ -f "$root/$file" ] || fail "/usr/$file was not installed"
   done
   [ -x "$root/bin/lexivore" ] && [ -x "$root/bin/lexivore-cli" ] || fail "the programs are not executable"
@@ -151,6 +187,22 @@ data)
   cli export-html "$scratch/sample.cool" -o "$scratch/report.html"
   grep -q 'installed template' "$scratch/report.html" || fail "export-html did not use the installed template"
   grep -q 'fox' "$scratch/report.html" || fail "the report lacks the words"
+  # The PDF reader is loaded when a PDF comes: the installed one, found from
+  # the installed program (the build tree's is not beside it).
+  one_page_pdf "The quick brown fox jumps over the lazy dog. The lazy dog sleeps, the quick fox jumps over the dog again." >"$scratch/fox.pdf"
+  cli analyze "$scratch/fox.pdf" >"$scratch/pdf.txt" 2>&1 || fail "the installed lexivore-cli could not read a PDF: $(cat "$scratch/pdf.txt")"
+  grep -q "^Distinct words: 10$" "$scratch/pdf.txt" || fail "the PDF's words were not counted: $(cat "$scratch/pdf.txt")"
+  # A program copied away from its installation says what is missing, and
+  # still reads every other kind of text.
+  mkdir "$scratch/alone"
+  cp "$root/bin/lexivore-cli" "$scratch/alone/"
+  if HOME="$scratch/home" "$scratch/alone/lexivore-cli" analyze "$scratch/fox.pdf" >/dev/null 2>"$scratch/alone.txt"; then
+    fail "a PDF was read without the PDF reader"
+  fi
+  grep -q "the PDF reader of this installation cannot be loaded" "$scratch/alone.txt" ||
+    fail "no word of the missing PDF reader: $(cat "$scratch/alone.txt")"
+  HOME="$scratch/home" "$scratch/alone/lexivore-cli" analyze "$scratch/sample.txt" >/dev/null ||
+    fail "without the PDF reader, a text could not be read"
   ;;
 
 manual)
