@@ -1,90 +1,16 @@
 #include "core/CharClass.h"
 
-#include "archive/Parallel.h"
-
-#include <algorithm>
-#include <memory>
-#include <mutex>
-
-#include <unicode/uchar.h>
-#include <unicode/unorm2.h>
-#include <unicode/uscript.h>
-
 namespace CharClass {
 
-namespace {
-
-std::uint16_t Compute(char32_t cp)
-{
-    const auto c = static_cast<UChar32>(cp);
-    std::uint16_t flags = 0;
-    const std::int32_t mask = U_GET_GC_MASK(c);
-    if (mask & U_GC_L_MASK)
-        flags |= kLetter;
-    if (mask & (U_GC_LU_MASK | U_GC_LT_MASK))
-        flags |= kUpper;
-    if (mask & U_GC_LO_MASK)
-        flags |= kCaseless;
-    if (mask & U_GC_M_MASK)
-        flags |= kMark;
-    if (flags & (kLetter | kMark)) {
-        UErrorCode error = U_ZERO_ERROR;
-        switch (uscript_getScript(c, &error)) {
-        case USCRIPT_HAN:
-        case USCRIPT_HIRAGANA:
-        case USCRIPT_KATAKANA:
-        case USCRIPT_THAI:
-        case USCRIPT_LAO:
-        case USCRIPT_KHMER:
-        case USCRIPT_MYANMAR: flags |= kDictionary; break;
-        default:
-            // The prolonged sound mark and the iteration marks are Common, but
-            // they only ever stand inside Japanese words.
-            if ((c >= 0x3005 && c <= 0x3006) || c == 0x30FC || c == 0x309D || c == 0x309E || c == 0x30FD || c == 0x30FE)
-                flags |= kDictionary;
-            break;
-        }
-    }
-    if (c == 0x2D || c == 0x2010 || c == 0x2011)
-        flags |= kHyphen;
-    if (c == 0x27 || c == 0x2019)
-        flags |= kApostrophe;
-    if (c == 0x200C || c == 0x200D)
-        flags |= kJoiner;
-    if (c == '.' || c == '?' || c == '!')
-        flags |= kStop;
-    else if (c >= 0x80 && u_hasBinaryProperty(c, UCHAR_S_TERM))
-        flags |= kOtherStop;
-    if (c == '"' || c == '\'' || (mask & (U_GC_PE_MASK | U_GC_PF_MASK)))
-        flags |= kClosing;
-    if (c == '_')
-        flags |= kUnderscore;
-    if (u_getCombiningClass(c) == 0 && u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) == UNORM_YES)
-        flags |= kNfcStarter;
-    return flags;
-}
-
-} // namespace
-
 // The Basic Multilingual Plane, where nearly every character of every text
-// lies, looked up in one step.
+// lies, looked up in one step. The build asks ICU for its 65 536 entries
+// (CharClassTableGen), so that no start of the program spends time on them.
 const std::uint16_t* BuildBmpTable()
 {
-    static std::unique_ptr<std::uint16_t[]> table;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        table = std::make_unique<std::uint16_t[]>(0x10000);
-        // ICU answers a few million questions a second; the table is asked
-        // for by the first text the program reads, so its 65 536 entries are
-        // filled by all cores at once.
-        const unsigned pieces = std::min(16u, Parallel::HardwareThreads());
-        Parallel::For(pieces, [&](unsigned p) {
-            for (char32_t cp = 0x10000 / pieces * p; cp < (p + 1 == pieces ? 0x10000 : 0x10000 / pieces * (p + 1));
-                 ++cp)
-                table[cp] = Compute(cp);
-        });
-    });
-    return table.get();
+    static constexpr std::uint16_t kTable[0x10000] = {
+#include "CharClassBmp.inc"
+    };
+    return kTable;
 }
 
 std::uint16_t OfAstral(char32_t cp)

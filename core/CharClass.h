@@ -24,7 +24,10 @@ enum Flag : std::uint16_t {
                            // nothing else is in NFC, and no character joins the one before it
 };
 
-// Builds the table of the Basic Multilingual Plane (once; see BmpFlags).
+// The flags of a code point as ICU's data gives them; the tables below are
+// made of it.
+std::uint16_t Compute(char32_t cp);
+// The table of the Basic Multilingual Plane (see BmpFlags).
 const std::uint16_t* BuildBmpTable();
 // The flags of a code point beyond the Basic Multilingual Plane.
 std::uint16_t OfAstral(char32_t cp);

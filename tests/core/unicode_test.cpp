@@ -184,6 +184,15 @@ TEST(CharClass, ReadsTheUnicodeProperties)
     }
 }
 
+// The table of the Basic Multilingual Plane is made by the build; the ICU
+// the program runs with must say the same of every character.
+TEST(CharClass, TheBuiltTableIsWhatIcuSaysNow)
+{
+    const std::uint16_t* table = CharClass::BmpFlags();
+    for (char32_t cp = 0; cp < 0x10000; ++cp)
+        ASSERT_EQ(table[cp], CharClass::Compute(cp)) << std::hex << static_cast<unsigned>(cp);
+}
+
 // Words are lower-cased through a table built from ICU; every character of
 // the Basic Multilingual Plane, alone and inside a word, must lower-case as
 // ICU's own string mapping lowers it.
