@@ -213,14 +213,22 @@ public:
     // Adds entries that families count on from now on. A text of millions
     // of different words would make this hold millions, so it stops at a size
     // that holds the vocabulary of any book; the merge finds the others itself.
+    // Called by the merging thread only. When workers are reading, the
+    // entries wait for a later call instead of the merge waiting for them.
     void Publish(const std::vector<std::pair<std::string_view, WordMap::Id>>& entries)
     {
-        std::lock_guard lock(m_mutex);
-        for (const auto& [word, entry] : entries) {
+        if (m_entries.size() + m_pending.size() >= kMostEntries)
+            return;
+        m_pending.insert(m_pending.end(), entries.begin(), entries.end());
+        std::unique_lock lock(m_mutex, std::try_to_lock);
+        if (!lock.owns_lock())
+            return;
+        for (const auto& [word, entry] : m_pending) {
             if (m_entries.size() >= kMostEntries)
-                return;
+                break;
             m_entries.emplace(word, entry);
         }
+        m_pending.clear();
     }
 
 private:
@@ -230,6 +238,7 @@ private:
     };
     mutable std::shared_mutex m_mutex;
     absl::flat_hash_map<std::string_view, WordMap::Id, Hash> m_entries;
+    std::vector<std::pair<std::string_view, WordMap::Id>> m_pending; // the merging thread's
 };
 
 // A run of sentences [first, last] after which progress may be checked.
@@ -665,7 +674,7 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
         Published resolved;
         std::vector<NewEntry> created;
         const bool timed = PhaseTimer::Enabled();
-        std::chrono::steady_clock::duration waiting{}, merging{};
+        std::chrono::steady_clock::duration waiting{}, merging{}, publishing{};
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const auto before = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
             std::unique_ptr<GroupTally> tally = counter.Take(g);
@@ -678,12 +687,16 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
             }
             position += tally->tokens;
             list.m_total += static_cast<std::int32_t>(tally->tokens);
+            const auto merged = timed ? std::chrono::steady_clock::now() : before;
             counter.Recycle(std::move(tally), resolved);
+            if (timed)
+                publishing += std::chrono::steady_clock::now() - merged;
             if (groups[g].last % k == 0 && checkCancelled())
                 break;
         }
         PhaseTimer::Report("extract-wait", std::chrono::duration<double, std::milli>(waiting).count());
         PhaseTimer::Report("merge", std::chrono::duration<double, std::milli>(merging).count());
+        PhaseTimer::Report("publish", std::chrono::duration<double, std::milli>(publishing).count());
     }
     progress.End();
     return list.m_total;
