@@ -44,37 +44,42 @@ Utf8Scan ScanPiece(std::string_view bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
+    auto asciiWord = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, p + at, 8);
+        return (word & kHighBits) == 0;
+    };
     while (i < n) {
-        // ASCII 32 bytes at a time, then 8 at a time.
-        while (i + 32 <= n) {
-            std::uint64_t w[4];
-            std::memcpy(w, p + i, 32);
-            if ((w[0] | w[1] | w[2] | w[3]) & kHighBits)
-                break;
-            i += 32;
-        }
-        while (i + 8 <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if (word & kHighBits)
-                break;
+        // ASCII eight bytes at a time while it lasts.
+        while (i + 8 <= n && asciiWord(i))
             i += 8;
-        }
-        if (i >= n)
-            break;
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const int length = SequenceAt(p + i, n - i);
-        if (length > 0) {
-            ++scan.multibyte;
-            i += static_cast<std::size_t>(length);
-            extra += static_cast<std::size_t>(length - 1);
-        } else {
-            ++scan.bad;
-            i += static_cast<std::size_t>(-length);
-            extra += static_cast<std::size_t>(-length - 1);
+        // Then byte by byte, with the letters of European, Cyrillic, Greek
+        // and Asian texts taken in line, until ASCII runs long again: a text
+        // in another script alternates short runs of both.
+        while (i < n) {
+            const unsigned char b0 = p[i];
+            if (b0 < 0x80) {
+                ++i;
+                if (i + 8 <= n && asciiWord(i))
+                    break;
+                continue;
+            }
+            if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < n && IsContinuation(p[i + 1])) {
+                ++scan.multibyte;
+                ++extra;
+                i += 2;
+                continue;
+            }
+            const int length = SequenceAt(p + i, n - i);
+            if (length > 0) {
+                ++scan.multibyte;
+                i += static_cast<std::size_t>(length);
+                extra += static_cast<std::size_t>(length - 1);
+            } else {
+                ++scan.bad;
+                i += static_cast<std::size_t>(-length);
+                extra += static_cast<std::size_t>(-length - 1);
+            }
         }
     }
     scan.characters = n - extra;
