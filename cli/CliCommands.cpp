@@ -111,7 +111,7 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
         return false;
     }
     ImportedText& text = imported.imported;
-    const std::size_t replaced = text.replaced + Unicode::PrepareText(text.text).replaced;
+    const std::size_t replaced = text.replaced + (text.inNfc ? 0 : Unicode::PrepareText(text.text).replaced);
     if (!ReadAsAlways(text))
         context.err.Write(ImportMessages::Summary(imported) + "\n");
     else if (replaced > 0)

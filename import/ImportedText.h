@@ -34,4 +34,8 @@ struct ImportedText {
     std::size_t replaced = 0;
     // Code points in text.
     std::size_t characters = 0;
+    // The text is valid UTF-8 in NFC as it was read (the check that proved
+    // it UTF-8 found so), so that preparing it for the analysis, one more
+    // pass over a whole book, has nothing to do.
+    bool inNfc = false;
 };

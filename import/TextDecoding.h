@@ -14,6 +14,7 @@ struct DecodedText {
     bool detected = false; // guessed from the bytes, not declared or proven
     std::size_t replaced = 0;
     std::size_t characters = 0;
+    bool inNfc = false; // valid UTF-8 read as it was, in NFC already
 };
 
 // The byte-order mark at the start of bytes, if any.

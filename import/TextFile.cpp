@@ -211,6 +211,7 @@ ImportResult ReadTextFile(std::string bytes, std::string_view extension, ImportJ
     default:
         imported.text = std::move(decoded->text);
         imported.characters = decoded->characters;
+        imported.inNfc = decoded->inNfc;
         break;
     }
     return job.Succeed(std::move(imported));

@@ -1,6 +1,7 @@
 #include "import/Utf8Text.h"
 
 #include "archive/Parallel.h"
+#include "core/CharClass.h"
 
 #include <unicode/utf8.h>
 
@@ -43,6 +44,8 @@ Utf8Scan ScanPiece(std::string_view bytes)
     std::size_t extra = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
+    const std::uint16_t* flags = CharClass::BmpFlags();
+    unsigned starters = CharClass::kNfcStarter;
     std::size_t i = 0;
     auto asciiWord = [&](std::size_t at) {
         std::uint64_t word;
@@ -65,6 +68,7 @@ Utf8Scan ScanPiece(std::string_view bytes)
                 continue;
             }
             if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < n && IsContinuation(p[i + 1])) {
+                starters &= flags[((b0 & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu)];
                 ++scan.multibyte;
                 ++extra;
                 i += 2;
@@ -72,6 +76,10 @@ Utf8Scan ScanPiece(std::string_view bytes)
             }
             const int length = SequenceAt(p + i, n - i);
             if (length > 0) {
+                std::int32_t at = 0;
+                UChar32 cp = 0;
+                U8_NEXT_UNSAFE(p + i, at, cp);
+                starters &= CharClass::Of(static_cast<char32_t>(cp));
                 ++scan.multibyte;
                 i += static_cast<std::size_t>(length);
                 extra += static_cast<std::size_t>(length - 1);
@@ -83,6 +91,7 @@ Utf8Scan ScanPiece(std::string_view bytes)
         }
     }
     scan.characters = n - extra;
+    scan.nfcStarters = starters != 0;
     return scan;
 }
 
@@ -109,6 +118,7 @@ Utf8Scan ScanUtf8(std::string_view bytes, unsigned pieces)
         all.bad += scan.bad;
         all.multibyte += scan.multibyte;
         all.characters += scan.characters;
+        all.nfcStarters &= scan.nfcStarters;
     }
     return all;
 }

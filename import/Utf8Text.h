@@ -10,6 +10,9 @@ struct Utf8Scan {
     std::size_t bad = 0;        // ill-formed sequences, each one that would become U+FFFD
     std::size_t multibyte = 0;  // well-formed sequences of 2 to 4 bytes
     std::size_t characters = 0; // code points, counting each bad sequence as one
+    // Every character has combining class 0 and is NFC at once (ICU's quick
+    // check): valid bytes are then in NFC already, with nothing to prepare.
+    bool nfcStarters = true;
 
     bool Valid() const { return bad == 0; }
 };

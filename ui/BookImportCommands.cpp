@@ -63,7 +63,7 @@ std::optional<BookText> ReadBook(QWidget* window, const QString& path, const Pro
     book.text = std::move(result.imported.text);
     // The readers give valid UTF-8; the program keeps its text in NFC as
     // well, as a pasted one is.
-    book.replaced = result.imported.replaced + Unicode::PrepareText(book.text).replaced;
+    book.replaced = result.imported.replaced + (result.imported.inNfc ? 0 : Unicode::PrepareText(book.text).replaced);
     return book;
 }
 
