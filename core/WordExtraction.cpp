@@ -59,6 +59,9 @@ struct FormTally {
     std::uint32_t count = 0;
     std::int32_t next = -1;
     std::uint32_t first = 0; // token position in the group
+    // The form's own entry, when the counting knew of one: right as long as
+    // the family has no lower-case entry, which the merge checks.
+    WordMap::Id entry = WordMap::kNone;
 };
 
 struct FamilyTally {
@@ -93,6 +96,17 @@ struct GroupTally {
     std::vector<std::uint64_t> hashes;
     std::vector<FormTally> forms;
     std::uint64_t tokens = 0;
+    // Made by the worker once the families are resolved: the counts of the
+    // families that have their entry, compact, so that the merging thread
+    // reads 8 bytes for them rather than their whole tally, and the families
+    // left for it to place.
+    struct ResolvedCount {
+        WordMap::Id entry;
+        std::uint32_t tokens;
+    };
+    std::vector<ResolvedCount> resolvedCounts;
+    std::vector<std::uint32_t> unresolved;
+    bool resolvedLower = false; // a resolved family had a lower-case token
 
     void Clear()
     {
@@ -102,6 +116,9 @@ struct GroupTally {
         families.clear();
         hashes.clear();
         forms.clear();
+        resolvedCounts.clear();
+        unresolved.clear();
+        resolvedLower = false;
         std::fill(m_slots.begin(), m_slots.end(), Slot{});
         tokens = 0;
     }
@@ -179,10 +196,11 @@ private:
     std::vector<Slot> m_slots;
 };
 
-// The lower-case entries of the store that the counting may know of: the
-// merging thread publishes each family's entry once the family has one, and
-// a worker that has counted a group looks its families up here, so that the
-// merge only adds their counts. Its keys view the entries' own words in the
+// The entries of the store that the counting may know of: the merging thread
+// publishes each family's lower-case entry once the family has one, and the
+// entries it makes for mixed-case forms; a worker that has counted a group
+// looks its families and forms up here, so that the merge only adds their
+// counts. (No lower-case key is a mixed-case form, so one table holds both.) Its keys view the entries' own words in the
 // map, whose bytes never move nor change: such an entry is never renamed
 // again while the extraction runs (only a capitalised entry is re-keyed, and
 // only to its lower case), and the merging thread meanwhile writes counts and
@@ -198,16 +216,32 @@ public:
             std::shared_lock lock(m_mutex);
             if (!m_entries.empty()) {
                 for (std::size_t f = 0; f < tally.families.size(); ++f) {
+                    FamilyTally& family = tally.families[f];
                     auto it = m_entries.find(tally.Key(f), tally.hashes[f]);
-                    if (it != m_entries.end())
-                        tally.families[f].resolved = it->second;
+                    if (it != m_entries.end()) {
+                        family.resolved = it->second;
+                        continue;
+                    }
+                    for (std::int32_t next = family.firstForm; next >= 0;) {
+                        FormTally& form = tally.forms[static_cast<std::size_t>(next)];
+                        next = form.next;
+                        if (auto known = m_entries.find(tally.Form(form)); known != m_entries.end())
+                            form.entry = known->second;
+                    }
                 }
             }
         }
         tally.capitals.resize(tally.families.size());
-        for (std::size_t f = 0; f < tally.families.size(); ++f)
-            if (tally.families[f].resolved == WordMap::kNone)
+        for (std::size_t f = 0; f < tally.families.size(); ++f) {
+            const FamilyTally& family = tally.families[f];
+            if (family.resolved == WordMap::kNone) {
                 tally.capitals[f] = WordDataList::CapitalVariant(tally.Key(f));
+                tally.unresolved.push_back(static_cast<std::uint32_t>(f));
+            } else {
+                tally.resolvedCounts.push_back({family.resolved, family.tokens});
+                tally.resolvedLower |= family.lowerTokens > 0;
+            }
+        }
     }
 
     // Adds entries that families count on from now on. A text of millions
@@ -368,15 +402,12 @@ struct NewEntry {
 bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, Published& resolved,
                 std::vector<NewEntry>& created)
 {
-    bool inserted = false;
     created.clear();
-    for (std::size_t f = 0; f < tally.families.size(); ++f) {
+    for (const GroupTally::ResolvedCount& resolvedCount : tally.resolvedCounts)
+        words.AddCount(resolvedCount.entry, static_cast<std::int32_t>(resolvedCount.tokens));
+    bool inserted = tally.resolvedLower;
+    for (const std::uint32_t f : tally.unresolved) {
         FamilyTally& family = tally.families[f];
-        if (family.resolved != WordMap::kNone) {
-            words.AddCount(family.resolved, static_cast<std::int32_t>(family.tokens));
-            inserted |= family.lowerTokens > 0;
-            continue;
-        }
         const std::string_view lower = tally.Key(f);
         if (const WordMap::Id entry = words.Find(lower, tally.hashes[f]); entry != WordMap::kNone) {
             words.AddCount(entry, static_cast<std::int32_t>(family.tokens));
@@ -398,7 +429,8 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, Published
             inserted = true;
             const std::string_view spelling = tally.Form(form);
             const bool isCapital = spelling == capitalised && capitalised != lower;
-            if (const WordMap::Id entry = words.Find(spelling); entry != WordMap::kNone) {
+            if (const WordMap::Id entry = form.entry != WordMap::kNone ? form.entry : words.Find(spelling);
+                entry != WordMap::kNone) {
                 words.AddCount(entry, static_cast<std::int32_t>(form.count));
                 if (isCapital)
                     capital = entry;
@@ -440,6 +472,8 @@ bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, Published
         const WordMap::Id entry = words.InsertNew(n.word, hash, n.count);
         if (n.family)
             Publish(*n.family, words, entry, resolved);
+        else
+            resolved.emplace_back(words.Word(entry), entry); // a mixed-case form's own
     }
     return inserted;
 }

@@ -30,7 +30,7 @@ std::string_view WordMap::Translation(Id id) const
 WordEntry WordMap::At(Id id) const
 {
     const EntryRecord& record = Record(id);
-    return {std::string_view(record.word, record.length), Translation(id), record.count, id};
+    return {std::string_view(record.word, record.length), Translation(id), CountOf(id), id};
 }
 
 WordData WordMap::Copy(Id id) const
@@ -98,12 +98,16 @@ WordMap::Id WordMap::Append(std::string_view word, std::uint32_t hash, std::int3
     if (m_records >= kNone)
         throw std::length_error("too many words for one word list");
     const std::size_t block = BlockOf(m_records);
-    if (block == m_recordBlocks.size())
-        m_recordBlocks.push_back(std::make_unique_for_overwrite<EntryRecord[]>(std::size_t{1}
-                                                                              << (block + kFirstBlockBits)));
+    if (block == m_recordBlocks.size()) {
+        m_recordBlocks.push_back(
+            std::make_unique_for_overwrite<EntryRecord[]>(std::size_t{1} << (block + kFirstBlockBits)));
+        m_countBlocks.push_back(
+            std::make_unique_for_overwrite<std::int32_t[]>(std::size_t{1} << (block + kFirstBlockBits)));
+    }
     const auto id = static_cast<Id>(m_records);
     EntryRecord& record = Record(id);
-    record = {KeepBytes(word), static_cast<std::uint32_t>(word.size()), count, 0, hash};
+    record = {KeepBytes(word), static_cast<std::uint32_t>(word.size()), 0, hash};
+    CountOf(id) = count;
     ++m_records;
     SetTranslation(id, translation);
     return id;
@@ -167,7 +171,7 @@ WordMap::Id WordMap::Insert(std::string_view word, std::int32_t count, std::stri
 {
     const std::uint64_t hash = Hash(word);
     if (const Id id = Find(word, hash); id != kNone) {
-        Record(id).count = count;
+        CountOf(id) = count;
         if (Record(id).translation || !translation.empty())
             SetTranslation(id, translation);
         return id;
@@ -222,7 +226,7 @@ WordMap::Id WordMap::Rekey(Id id, std::string_view newWord)
         EntryRecord& dropped = Record(drop);
         if (dropped.translation)
             std::string().swap(m_translations[dropped.translation - 1]);
-        dropped = {nullptr, 0, 0, 0, 0};
+        dropped = {nullptr, 0, 0, 0};
         --m_live;
         EntryRecord& kept = Record(keep);
         if (keep != other) {
@@ -233,7 +237,7 @@ WordMap::Id WordMap::Rekey(Id id, std::string_view newWord)
             kept.hash = HighHash(hash);
             PlaceInIndex(keep, kept.hash);
         }
-        kept.count = count;
+        CountOf(keep) = count;
         return keep;
     }
     TakeOutOfIndex(SlotOf(id));
@@ -249,6 +253,7 @@ std::size_t WordMap::Clear()
 {
     const std::size_t n = m_live;
     m_recordBlocks.clear();
+    m_countBlocks.clear();
     m_records = 0;
     m_live = 0;
     m_byteBlocks.clear();
@@ -274,10 +279,13 @@ void WordMap::Compact()
             translations.push_back(std::move(m_translations[record.translation - 1]));
             record.translation = static_cast<std::uint32_t>(translations.size());
         }
-        Record(static_cast<Id>(out++)) = record;
+        const std::int32_t count = CountOf(static_cast<Id>(i));
+        Record(static_cast<Id>(out)) = record;
+        CountOf(static_cast<Id>(out++)) = count;
     }
     m_records = out;
     m_recordBlocks.resize(out == 0 ? 0 : BlockOf(out - 1) + 1);
+    m_countBlocks.resize(m_recordBlocks.size());
     m_translations = std::move(translations);
     std::fill(m_index.begin(), m_index.end(), Slot{});
     for (std::size_t i = 0; i < m_records; ++i)

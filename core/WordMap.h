@@ -31,7 +31,7 @@ struct WordEntry {
 //
 // A book of millions of different words must fit in memory, so an entry is no
 // object of its own: the words' bytes sit end to end in large blocks, an entry
-// is a 24-byte record in blocks of records (neither ever moves, so views stay
+// is a 24-byte record and a count in blocks (nothing ever moves, so views stay
 // valid while the map grows), translations are kept only for the entries that
 // have one, and the index is a table of 8-byte slots.
 class WordMap {
@@ -65,9 +65,9 @@ public:
     // The entry as a value of its own, for keeping beyond the map's changes.
     WordData Copy(Id id) const;
     std::string_view Word(Id id) const { return {Record(id).word, Record(id).length}; }
-    std::int32_t Count(Id id) const { return Record(id).count; }
+    std::int32_t Count(Id id) const { return CountOf(id); }
     std::string_view Translation(Id id) const;
-    void AddCount(Id id, std::int32_t n) { Record(id).count += n; }
+    void AddCount(Id id, std::int32_t n) { CountOf(id) += n; }
     void SetTranslation(Id id, std::string_view translation);
 
     // Stores an entry under word. An entry already under that key is replaced
@@ -120,7 +120,6 @@ private:
     struct EntryRecord {
         const char* word; // null: removed
         std::uint32_t length;
-        std::int32_t count;
         std::uint32_t translation; // 1 + its index in m_translations; 0: none
         std::uint32_t hash;        // the high half of the key's Hash
     };
@@ -137,11 +136,23 @@ private:
         return static_cast<std::size_t>(std::bit_width(id + (std::uint64_t{1} << kFirstBlockBits))) - 1 -
                kFirstBlockBits;
     }
+    static std::size_t PlaceInBlock(Id id, std::size_t block)
+    {
+        return static_cast<std::size_t>(std::uint64_t{id} + (std::uint64_t{1} << kFirstBlockBits) -
+                                        (std::uint64_t{1} << (block + kFirstBlockBits)));
+    }
     EntryRecord& Record(Id id) const
     {
-        const std::uint64_t place = std::uint64_t{id} + (std::uint64_t{1} << kFirstBlockBits);
         const std::size_t block = BlockOf(id);
-        return m_recordBlocks[block][place - (std::uint64_t{1} << (block + kFirstBlockBits))];
+        return m_recordBlocks[block][PlaceInBlock(id, block)];
+    }
+    // The counts stand apart from the records, four bytes each: the
+    // extraction adds to them for every word of every group, and the counts
+    // of a book's vocabulary then stay in the processor's cache.
+    std::int32_t& CountOf(Id id) const
+    {
+        const std::size_t block = BlockOf(id);
+        return m_countBlocks[block][PlaceInBlock(id, block)];
     }
     static std::uint32_t HighHash(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
     const char* KeepBytes(std::string_view bytes);
@@ -154,12 +165,13 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<EntryRecord[]>> m_recordBlocks;
-    std::size_t m_records = 0; // records used, removed ones included
+    std::vector<std::unique_ptr<std::int32_t[]>> m_countBlocks; // laid out as the records
+    std::size_t m_records = 0;                                  // records used, removed ones included
     std::size_t m_live = 0;
     std::vector<std::unique_ptr<char[]>> m_byteBlocks;
     char* m_free = nullptr; // room left in the newest shared byte block
     std::size_t m_freeBytes = 0;
-    std::size_t m_nextByteBlock = 0; // the size of the next one
+    std::size_t m_nextByteBlock = 0;        // the size of the next one
     std::deque<std::string> m_translations; // a deque: a view of one survives adding others
     std::vector<Slot> m_index;              // linear probing; a power of two in size
 };
