@@ -27,6 +27,11 @@ enum Flag : std::uint16_t {
 // The flags of a code point as ICU's data gives them; the tables below are
 // made of it.
 std::uint16_t Compute(char32_t cp);
+// The lower case of a character of the Basic Multilingual Plane that lowers
+// to one character of it whatever stands around it, as ICU's full mapping
+// lowers it; 0 for the others (final sigma, "İ" and the like), which ICU
+// lowers in context. The table of lower cases is made of it.
+char16_t SimpleLower(char32_t cp);
 // The table of the Basic Multilingual Plane (see BmpFlags).
 const std::uint16_t* BuildBmpTable();
 // The flags of a code point beyond the Basic Multilingual Plane.

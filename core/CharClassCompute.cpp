@@ -6,6 +6,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/uscript.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 namespace CharClass {
 
@@ -57,6 +59,20 @@ std::uint16_t Compute(char32_t cp)
     if (u_getCombiningClass(c) == 0 && u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) == UNORM_YES)
         flags |= kNfcStarter;
     return flags;
+}
+
+char16_t SimpleLower(char32_t cp)
+{
+    const auto c = static_cast<UChar32>(cp);
+    if (c == 0 || c >= 0x10000 || (c >= 0xD800 && c <= 0xDFFF) || c == 0x03A3)
+        return 0;
+    const UChar one[1] = {static_cast<UChar>(c)};
+    UChar lower[4];
+    UErrorCode error = U_ZERO_ERROR;
+    const std::int32_t n = u_strToLower(lower, 4, one, 1, "", &error);
+    if (U_SUCCESS(error) && n == 1 && !U16_IS_SURROGATE(lower[0]) && lower[0] == static_cast<UChar>(u_tolower(c)))
+        return static_cast<char16_t>(lower[0]);
+    return 0;
 }
 
 } // namespace CharClass

@@ -333,32 +333,15 @@ namespace {
 // The lower case of each character of the Basic Multilingual Plane that
 // lowers to one character whatever stands around it, as ICU's full mapping
 // lowers it; 0 for the others (final sigma, "İ" and the like), which ICU
-// lowers in context. Built once from ICU, on all cores: a book's words are
-// lower-cased one by one, and asking ICU for each costs far more.
+// lowers in context. Asked of ICU by the build (CharClass::SimpleLower): a
+// book's words are lower-cased one by one, and asking ICU for each costs far
+// more.
 const char16_t* LowerTable()
 {
-    static const std::unique_ptr<char16_t[]> table = [] {
-        auto t = std::make_unique<char16_t[]>(0x10000);
-        const unsigned pieces = std::min(16u, Parallel::HardwareThreads());
-        Parallel::For(pieces, [&](unsigned p) {
-            const UChar32 from = static_cast<UChar32>(0x10000 / pieces * p);
-            const UChar32 to = p + 1 == pieces ? 0x10000 : static_cast<UChar32>(0x10000 / pieces * (p + 1));
-            for (UChar32 c = from; c < to; ++c) {
-                t[c] = 0;
-                if (c == 0 || (c >= 0xD800 && c <= 0xDFFF) || c == 0x03A3)
-                    continue;
-                const UChar one[1] = {static_cast<UChar>(c)};
-                UChar lower[4];
-                UErrorCode error = U_ZERO_ERROR;
-                const std::int32_t n = u_strToLower(lower, 4, one, 1, "", &error);
-                if (U_SUCCESS(error) && n == 1 && !U16_IS_SURROGATE(lower[0]) &&
-                    lower[0] == static_cast<UChar>(u_tolower(c)))
-                    t[c] = static_cast<char16_t>(lower[0]);
-            }
-        });
-        return t;
-    }();
-    return table.get();
+    static constexpr char16_t kTable[0x10000] = {
+#include "LowerBmp.inc"
+    };
+    return kTable;
 }
 
 // The lower case of text by the table, into out; false (out undefined)
@@ -366,21 +349,45 @@ const char16_t* LowerTable()
 bool LowerByTable(std::string_view text, std::string& out)
 {
     const char16_t* table = LowerTable();
-    out.clear();
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
+    // A lower case may be longer than its letter ("Ⱥ", two bytes, lowers to
+    // "ⱥ", three): room for half as much again.
+    out.resize(text.size() + text.size() / 2 + 3);
+    char* o = out.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        const unsigned b = p[i];
         if (b < 0x80) {
-            out.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : static_cast<char>(b));
+            *o++ = static_cast<char>(b - 'A' < 26u ? b + 32 : b);
             ++i;
             continue;
         }
         char32_t cp;
-        const std::size_t n = Utf8::Decode(text, i, cp);
-        if (n == 0 || cp >= 0x10000 || table[cp] == 0)
+        std::size_t n;
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < size && (p[i + 1] & 0xC0) == 0x80) {
+            cp = ((b & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
+            n = 2;
+        } else {
+            n = Utf8::Decode(text, i, cp);
+            if (n == 0 || cp >= 0x10000)
+                return false;
+        }
+        const char16_t lower = table[cp];
+        if (lower == 0)
             return false;
-        Utf8::Append(out, table[cp]);
+        if (lower < 0x80) {
+            *o++ = static_cast<char>(lower);
+        } else if (lower < 0x800) {
+            *o++ = static_cast<char>(0xC0 | (lower >> 6));
+            *o++ = static_cast<char>(0x80 | (lower & 0x3F));
+        } else {
+            *o++ = static_cast<char>(0xE0 | (lower >> 12));
+            *o++ = static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (lower & 0x3F));
+        }
         i += n;
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return true;
 }
 
