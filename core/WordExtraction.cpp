@@ -612,9 +612,11 @@ private:
 
 // Below this much text, starting threads costs more than it saves.
 constexpr std::size_t kParallelMinimumBytes = std::size_t{1} << 20;
-// The merge runs on one thread and takes about an eighth of the counting's
-// work, so more counting threads than this only cost memory for their tallies.
-constexpr unsigned kMaximumThreads = 8;
+// The merge runs on one thread and takes about a tenth of the counting's
+// work; past a dozen counting threads it is the merge that sets the pace, and
+// more threads only cost memory for their tallies (measured on 16 cores: 12
+// threads count the 43 MB corpus as fast as 16, 20 % faster than 8).
+constexpr unsigned kMaximumThreads = 12;
 // A text in a script written without spaces is cut into words by ICU's
 // dictionary, which makes the counting several times dearer than the merge:
 // there every core the machine has shortens the count.
