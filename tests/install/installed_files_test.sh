@@ -286,7 +286,7 @@ package)
   [ "$(field Section)" = education ] || fail "Section: $(field Section)"
   [ -n "$(field Maintainer)" ] || fail "no Maintainer"
   # dpkg-shlibdeps found the libraries the programs link.
-  for library in libqt6widgets6 libqt6network6 libqt6core6 libc6 libstdc++6; do
+  for library in libqt6widgets6 libqt6network6 libqt6core6 libc6 libstdc++6 libpoppler-cpp; do
     field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
   done
   dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$scratch/contents"
@@ -295,6 +295,9 @@ package)
     ./usr/share/doc/lexivore/copyright; do
     grep -qx -- "$file" "$scratch/contents" || fail "the package lacks $file"
   done
+  # The PDF reader, loaded on demand, travels with the programs.
+  grep -qE '^\./usr/lib/(.+/)?lexivore/liblexivore-pdf\.so$' "$scratch/contents" ||
+    fail "the package lacks the PDF reader module"
   # Installed programs are stripped in a package.
   dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$scratch" ./usr/bin/lexivore-cli
   file "$scratch/usr/bin/lexivore-cli" | grep -q 'stripped' && ! file "$scratch/usr/bin/lexivore-cli" | grep -q 'not stripped' ||
