@@ -66,12 +66,12 @@ TEST(Utf8Scan, TellsATextInNfcAsThePreparationWould)
         {"an astral mark", "a\U0001D165", false},
         {"invalid bytes", "ab\xFF", false},
     };
+    // Long enough for pieces too, with the case at the end of the last.
+    std::string longer;
+    while (longer.size() < (std::size_t{9} << 20))
+        longer += "word \u0416 \u4F60 ";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string longer;
-        // Long enough for pieces too, with the case at the end of one.
-        while (longer.size() < (std::size_t{9} << 20))
-            longer += "word \u0416 \u4F60 ";
         for (const std::string& text : {c.text, longer + c.text}) {
             const Utf8Scan scan = ScanUtf8(text);
             const bool inNfc = scan.Valid() && scan.nfcStarters;
