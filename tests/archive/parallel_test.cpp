@@ -8,6 +8,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 TEST(Parallel, RunsEveryPieceOnce)
@@ -31,6 +32,26 @@ TEST(Parallel, AFailureIsThrownAfterEveryPieceHasEnded)
                                }),
                  std::runtime_error);
     EXPECT_EQ(ended.load(), 5);
+}
+
+// Calls from several threads at once, and calls from inside a piece (a book
+// split while another is saved), must each get all their pieces run.
+TEST(Parallel, CallsAtOnceAndInsidePiecesAllFinish)
+{
+    std::vector<std::thread> callers;
+    std::atomic<long> total{0};
+    for (int c = 0; c < 6; ++c) {
+        callers.emplace_back([&] {
+            for (int round = 0; round < 200; ++round) {
+                Parallel::For(5, [&](unsigned) {
+                    Parallel::For(4, [&](unsigned q) { total += q + 1; });
+                });
+            }
+        });
+    }
+    for (std::thread& t : callers)
+        t.join();
+    EXPECT_EQ(total.load(), 6L * 200 * 5 * (1 + 2 + 3 + 4));
 }
 
 TEST(Parallel, CharacterBoundsNeverCutACharacter)
