@@ -140,6 +140,15 @@ TEST(Unicode, TheCapitalOfAWordMustLowerCaseBackToIt)
     EXPECT_EQ(WordDataList::CapitalVariant("\u043c\u0438\u0440"), "\u041c\u0438\u0440");
     // ſun capitalises to Sun, which is sun's capital, not ſun's.
     EXPECT_EQ(WordDataList::CapitalVariant("\u017fun"), "\u017fun");
+    // ASCII words take a shorter way, which must agree with the long one:
+    // the capital of each is what capitalising gives, when it lowers back.
+    for (const std::string word : {"a", "x", "o'neil", "well-known", "zzz", "iPhone", "Paris", "mcDonald", "b52"}) {
+        const std::string capital = Unicode::Capitalize(word);
+        const std::string expected = capital != word && Unicode::ToLower(capital) != word ? word : capital;
+        EXPECT_EQ(WordDataList::CapitalVariant(word), expected) << word;
+    }
+    const std::string longWord(1 << 20, 'a');
+    EXPECT_EQ(WordDataList::CapitalVariant(longWord), "A" + longWord.substr(1));
 }
 
 struct ClassCase {
