@@ -75,10 +75,11 @@ void SampleCommands::Paste()
     QString text = QGuiApplication::clipboard()->text();
     clipboard.Stop();
     PhaseTimer convert("to utf8");
-    std::string utf8 = WideTextToUtf8(text);
+    std::size_t replaced = 0;
+    std::string utf8 = WideTextToUtf8(text, &replaced);
     text = QString();
     convert.Stop();
-    PasteUtf8(std::move(utf8), 0);
+    PasteUtf8(std::move(utf8), replaced);
 }
 
 void SampleCommands::PasteText(const QString& text, std::size_t replacedCharacters)
@@ -86,13 +87,9 @@ void SampleCommands::PasteText(const QString& text, std::size_t replacedCharacte
     if (!m_canPaste())
         return;
     // Half a surrogate pair is no character; UTF-8 has U+FFFD in its place.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            ++replacedCharacters;
-    }
-    PasteUtf8(WideTextToUtf8(text), replacedCharacters);
+    std::size_t lone = 0;
+    std::string utf8 = WideTextToUtf8(text, &lone);
+    PasteUtf8(std::move(utf8), replacedCharacters + lone);
 }
 
 bool SampleCommands::ImportFile(const QString& path)

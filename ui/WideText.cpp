@@ -12,11 +12,17 @@ namespace {
 // Below this, one thread is quicker than starting others.
 constexpr qsizetype kUnitsPerPiece = qsizetype{1} << 20;
 
+struct PieceSize {
+    std::size_t bytes = 0;
+    std::size_t lone = 0; // halves of pairs without their partner
+};
+
 // The UTF-8 length of units [from, to) of text, whose pieces never split a
-// pair; a half without its partner is written as '?', as QString does.
-std::size_t Utf8Size(const char16_t* units, qsizetype from, qsizetype to)
+// pair; a half without its partner is written as U+FFFD.
+PieceSize Utf8Size(const char16_t* units, qsizetype from, qsizetype to)
 {
-    std::size_t size = 0;
+    PieceSize piece;
+    std::size_t& size = piece.bytes;
     for (qsizetype i = from; i < to; ++i) {
         const char16_t u = units[i];
         if (u < 0x80)
@@ -26,12 +32,14 @@ std::size_t Utf8Size(const char16_t* units, qsizetype from, qsizetype to)
         else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < to && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
             size += 4;
             ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF)
-            size += 1;
-        else
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
             size += 3;
+            ++piece.lone;
+        } else {
+            size += 3;
+        }
     }
-    return size;
+    return piece;
 }
 
 void WriteUtf8(const char16_t* units, qsizetype from, qsizetype to, char* out)
@@ -52,7 +60,9 @@ void WriteUtf8(const char16_t* units, qsizetype from, qsizetype to, char* out)
             *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
             ++i;
         } else if (u >= 0xD800 && u <= 0xDFFF) {
-            *o++ = '?';
+            *o++ = 0xEF;
+            *o++ = 0xBF;
+            *o++ = 0xBD;
         } else {
             *o++ = static_cast<unsigned char>(0xE0 | (u >> 12));
             *o++ = static_cast<unsigned char>(0x80 | ((u >> 6) & 0x3F));
@@ -63,11 +73,9 @@ void WriteUtf8(const char16_t* units, qsizetype from, qsizetype to, char* out)
 
 } // namespace
 
-std::string WideTextToUtf8(QStringView text)
+std::string WideTextToUtf8(QStringView text, std::size_t* replaced)
 {
     const unsigned pieces = Parallel::PiecesFor(static_cast<std::size_t>(text.size()), kUnitsPerPiece);
-    if (pieces <= 1)
-        return text.toString().toStdString();
     std::vector<qsizetype> bounds(pieces + 1, text.size());
     bounds[0] = 0;
     for (unsigned p = 1; p < pieces; ++p) {
@@ -81,12 +89,21 @@ std::string WideTextToUtf8(QStringView text)
     // Measured, then written in place: the book's bytes are written once,
     // each piece straight where it belongs.
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    std::vector<PieceSize> sizes(pieces);
+    Parallel::For(pieces, [&](unsigned p) { sizes[p] = Utf8Size(units, bounds[p], bounds[p + 1]); });
     std::vector<std::size_t> starts(pieces + 1, 0);
-    Parallel::For(pieces, [&](unsigned p) { starts[p + 1] = Utf8Size(units, bounds[p], bounds[p + 1]); });
-    for (unsigned p = 0; p < pieces; ++p)
-        starts[p + 1] += starts[p];
+    std::size_t lone = 0;
+    for (unsigned p = 0; p < pieces; ++p) {
+        starts[p + 1] = starts[p] + sizes[p].bytes;
+        lone += sizes[p].lone;
+    }
+    if (replaced)
+        *replaced = lone;
     std::string out;
-    MemoryPages::ResizeForFill(out, starts[pieces]);
+    if (starts[pieces] >= (std::size_t{1} << 20))
+        MemoryPages::ResizeForFill(out, starts[pieces]);
+    else
+        out.resize(starts[pieces]);
     Parallel::For(pieces, [&](unsigned p) { WriteUtf8(units, bounds[p], bounds[p + 1], out.data() + starts[p]); });
     return out;
 }

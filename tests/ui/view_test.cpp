@@ -682,6 +682,9 @@ TEST_F(ViewTest, ReplacedCharactersAreReportedOnTheStatusBar)
     ASSERT_EQ(status.count(), 1);
     EXPECT_EQ(status.at(0).at(0).toString(),
               QString::fromUtf8("2 characters could not be read and were replaced by \uFFFD"));
+    // ... and the text says what the message says.
+    const std::string& pasted = m_document.m_list.m_pTextSample->m_text;
+    EXPECT_NE(pasted.find("\uFFFD x \uFFFD"), std::string::npos) << pasted.substr(pasted.size() - 20);
 
     m_document.OnNewDocument();
     Paste(QString::fromLatin1(kSample));

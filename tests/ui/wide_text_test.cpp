@@ -33,8 +33,26 @@ TEST(WideTextTest, PiecesGiveTheBytesOfOnePass)
         QStringLiteral("short"),
         QString(),
     };
-    for (const QString& text : cases)
-        EXPECT_EQ(WideTextToUtf8(text), text.toStdString()) << "text of " << text.size() << " units";
+    for (const QString& text : cases) {
+        // What one pass gives: Qt's bytes, with U+FFFD for each half of a
+        // pair that stands alone.
+        QString whole;
+        std::size_t lone = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                whole += text[i];
+                whole += text[++i];
+            } else if (text[i].isSurrogate()) {
+                whole += QChar(0xFFFD);
+                ++lone;
+            } else {
+                whole += text[i];
+            }
+        }
+        std::size_t replaced = 99;
+        EXPECT_EQ(WideTextToUtf8(text, &replaced), whole.toStdString()) << "text of " << text.size() << " units";
+        EXPECT_EQ(replaced, lone) << "text of " << text.size() << " units";
+    }
 }
 
 } // namespace
