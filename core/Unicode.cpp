@@ -433,13 +433,38 @@ std::string ToLower(std::string_view text)
 
 bool IsLowerCase(std::string_view text)
 {
-    if (Utf8::IsAscii(text)) {
-        for (char c : text)
-            if (c >= 'A' && c <= 'Z')
+    // By the table, character by character, without writing the lower case:
+    // a word is its own lower case exactly when each of its characters is.
+    // A character the table leaves to ICU sends the whole word there.
+    const char16_t* table = LowerTable();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        const unsigned b = p[i];
+        if (b < 0x80) {
+            if (b - 'A' < 26u)
                 return false;
-        return true;
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        std::size_t n;
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < size && (p[i + 1] & 0xC0) == 0x80) {
+            cp = ((b & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
+            n = 2;
+        } else {
+            n = Utf8::Decode(text, i, cp);
+            if (n == 0 || cp >= 0x10000)
+                return ToLower(text) == text;
+        }
+        const char16_t lower = table[cp];
+        if (lower == 0)
+            return ToLower(text) == text;
+        if (lower != cp)
+            return false;
+        i += n;
     }
-    return ToLower(text) == text;
+    return true;
 }
 
 std::string Capitalize(std::string_view text)

@@ -312,8 +312,14 @@ std::string_view LowerCase(std::string_view word, std::string& buffer, bool& isL
     }
     for (std::size_t k = i; k < word.size(); ++k) {
         if (static_cast<unsigned char>(word[k]) >= 0x80) {
+            // Most words of any script are in lower case already: asked
+            // without writing the word again.
+            if (Unicode::IsLowerCase(word)) {
+                isLower = true;
+                return word;
+            }
             Unicode::ToLower(word, buffer);
-            isLower = buffer == word;
+            isLower = false;
             return buffer;
         }
     }

@@ -220,7 +220,15 @@ TEST(Unicode, LowerCaseOfEveryCharacterIsIcus)
         const std::string word = "A" + one + "ΜΣ";
         ASSERT_EQ(Unicode::ToLower(one), icuLower(one)) << "U+" << std::hex << static_cast<unsigned>(cp);
         ASSERT_EQ(Unicode::ToLower(word), icuLower(word)) << "U+" << std::hex << static_cast<unsigned>(cp);
+        // Whether a word is in lower case is asked without lowering it: the
+        // answer must be the one lowering gives, alone and inside a word.
+        const std::string inside = "ab" + one + "\u043c";
+        ASSERT_EQ(Unicode::IsLowerCase(one), icuLower(one) == one) << "U+" << std::hex << static_cast<unsigned>(cp);
+        ASSERT_EQ(Unicode::IsLowerCase(inside), icuLower(inside) == inside)
+            << "U+" << std::hex << static_cast<unsigned>(cp);
     }
+    for (const char* text : {"", "\xFF", "ab\xC3", "\U00010428", "\U00010400", "\u03C3\u03C2", "\u03A3"})
+        EXPECT_EQ(Unicode::IsLowerCase(text), Unicode::ToLower(text) == text) << text;
 }
 
 // A book is made valid and normalised in pieces on several threads. Any
