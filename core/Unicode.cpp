@@ -344,6 +344,21 @@ const char16_t* LowerTable()
     return kTable;
 }
 
+// The code point at i of text, a byte outside ASCII, with two-byte letters
+// read in line: its length, or 0 when it is ill-formed or beyond the Basic
+// Multilingual Plane, which the lower-case table does not hold.
+std::size_t BmpCodePointAt(std::string_view text, std::size_t i, char32_t& cp)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned b = p[i];
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (p[i + 1] & 0xC0) == 0x80) {
+        cp = ((b & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
+        return 2;
+    }
+    const std::size_t n = Utf8::Decode(text, i, cp);
+    return n == 0 || cp >= 0x10000 ? 0 : n;
+}
+
 // The lower case of text by the table, into out; false (out undefined)
 // when a character needs ICU.
 bool LowerByTable(std::string_view text, std::string& out)
@@ -363,15 +378,9 @@ bool LowerByTable(std::string_view text, std::string& out)
             continue;
         }
         char32_t cp;
-        std::size_t n;
-        if (b >= 0xC2 && b <= 0xDF && i + 1 < size && (p[i + 1] & 0xC0) == 0x80) {
-            cp = ((b & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
-            n = 2;
-        } else {
-            n = Utf8::Decode(text, i, cp);
-            if (n == 0 || cp >= 0x10000)
-                return false;
-        }
+        const std::size_t n = BmpCodePointAt(text, i, cp);
+        if (n == 0)
+            return false;
         const char16_t lower = table[cp];
         if (lower == 0)
             return false;
@@ -448,16 +457,8 @@ bool IsLowerCase(std::string_view text)
             continue;
         }
         char32_t cp;
-        std::size_t n;
-        if (b >= 0xC2 && b <= 0xDF && i + 1 < size && (p[i + 1] & 0xC0) == 0x80) {
-            cp = ((b & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
-            n = 2;
-        } else {
-            n = Utf8::Decode(text, i, cp);
-            if (n == 0 || cp >= 0x10000)
-                return ToLower(text) == text;
-        }
-        const char16_t lower = table[cp];
+        const std::size_t n = BmpCodePointAt(text, i, cp);
+        const char16_t lower = n == 0 ? 0 : table[cp];
         if (lower == 0)
             return ToLower(text) == text;
         if (lower != cp)
