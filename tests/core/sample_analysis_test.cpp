@@ -4,6 +4,7 @@
 
 #include "core/WordDataList.h"
 #include "core/WordScanner.h"
+#include "tests/support/MadeUpWords.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,10 @@ private:
     bool m_cancelled = false;
 };
 
-// A word of letters only for each number: wa, wb, ..., wz, wba, ...
+// The sentences' own words: wa, wb, ...
 std::string Own(std::size_t i)
 {
-    std::string letters;
-    do {
-        letters.push_back(static_cast<char>('a' + i % 26));
-        i /= 26;
-    } while (i);
-    return "w" + std::string(letters.rbegin(), letters.rend());
+    return MadeUpWord('w', i);
 }
 
 // Sentences of a few words each, every one with a word of its own.

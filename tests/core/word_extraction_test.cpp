@@ -2,6 +2,7 @@
 // capitalised in every cased script, the total-words counter, and progress
 // with cancellation. Where words begin and end is word_scanner_test's.
 #include "core/WordDataList.h"
+#include "tests/support/MadeUpWords.h"
 
 #include <gtest/gtest.h>
 
@@ -219,17 +220,10 @@ private:
     bool m_cancelled = false;
 };
 
-// A word of letters only for each number: xa, xb, ..., xz, xba, xbb, ...
+// Each sentence's own word: xa, xb, ...
 std::string SentenceWord(std::size_t i)
 {
-    std::string letters;
-    do {
-        letters.push_back(static_cast<char>('a' + i % 26));
-        i /= 26;
-    } while (i);
-    std::string word = "x";
-    word.append(letters.rbegin(), letters.rend());
-    return word;
+    return MadeUpWord('x', i);
 }
 
 // A split sample of entries sentence entries, the terminator included; each
