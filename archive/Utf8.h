@@ -70,9 +70,12 @@ inline std::size_t Decode(std::string_view text, std::size_t i, char32_t& cp)
     return n;
 }
 
-// The length of the run of ASCII bytes at text[i], eight bytes at a time:
-// most text is ASCII, and this is what makes a book's conversion cheap.
-inline std::size_t AsciiRun(std::string_view text, std::size_t i)
+// The length of the run from i of ASCII bytes that pass byteOk, eight bytes
+// at a time while blockOk passes the eight (all below 0x80, so that sums on
+// them carry no byte into the next one): a word of a book may be a megabyte
+// long.
+template <typename BlockOk, typename ByteOk>
+inline std::size_t AsciiRunWhere(std::string_view text, std::size_t i, BlockOk blockOk, ByteOk byteOk)
 {
     const std::size_t start = i;
     const char* data = text.data();
@@ -80,13 +83,48 @@ inline std::size_t AsciiRun(std::string_view text, std::size_t i)
     while (i + 8 <= size) {
         std::uint64_t word;
         std::memcpy(&word, data + i, sizeof word);
-        if (word & 0x8080808080808080ull)
+        if ((word & 0x8080808080808080ull) != 0 || !blockOk(word))
             break;
         i += 8;
     }
-    while (i < size && static_cast<unsigned char>(data[i]) < 0x80)
+    while (i < size && static_cast<unsigned char>(data[i]) < 0x80 && byteOk(static_cast<unsigned char>(data[i])))
         ++i;
     return i - start;
+}
+
+// The length of the run of ASCII bytes at text[i]: most text is ASCII, and
+// this is what makes a book's conversion cheap.
+inline std::size_t AsciiRun(std::string_view text, std::size_t i)
+{
+    return AsciiRunWhere(text, i, [](std::uint64_t) { return true; }, [](unsigned) { return true; });
+}
+
+// The length of the run of ASCII letters (A-Z, a-z) from i.
+inline std::size_t AsciiLetterRun(std::string_view text, std::size_t i)
+{
+    return AsciiRunWhere(
+        text, i,
+        [](std::uint64_t word) {
+            // Folded to lower case, each byte must lie in 'a'..'z'.
+            const std::uint64_t folded = word | 0x2020202020202020ull;
+            const std::uint64_t atLeastA = folded + 0x1F1F1F1F1F1F1F1Full;
+            const std::uint64_t aboveZ = folded + 0x0505050505050505ull;
+            return (atLeastA & ~aboveZ & 0x8080808080808080ull) == 0x8080808080808080ull;
+        },
+        [](unsigned b) { return static_cast<unsigned>((b | 0x20) - 'a') < 26u; });
+}
+
+// The length of the run of ASCII bytes other than capitals (A-Z) from i.
+inline std::size_t LowerAsciiRun(std::string_view text, std::size_t i)
+{
+    return AsciiRunWhere(
+        text, i,
+        [](std::uint64_t word) {
+            const std::uint64_t atLeastA = word + 0x3F3F3F3F3F3F3F3Full;
+            const std::uint64_t aboveZ = word + 0x2525252525252525ull;
+            return (atLeastA & ~aboveZ & 0x8080808080808080ull) == 0;
+        },
+        [](unsigned b) { return static_cast<unsigned>(b - 'A') >= 26u; });
 }
 
 // The characters of a text: the bytes that are no continuation byte (10xxxxxx),

@@ -22,6 +22,8 @@ enum Flag : std::uint16_t {
     kUnderscore = 1 << 11, // '_', which the sentence rule treats like a letter
     kNfcStarter = 1 << 12, // NFC quick check "yes" and combining class 0: a text of
                            // nothing else is in NFC, and no character joins the one before it
+    kNonStarter = 1 << 13, // combining class not 0: a mark the normaliser may reorder, which
+                           // always joins the character before it
 };
 
 // The flags of a code point as ICU's data gives them; the tables below are

@@ -56,7 +56,9 @@ std::uint16_t Compute(char32_t cp)
         flags |= kClosing;
     if (c == '_')
         flags |= kUnderscore;
-    if (u_getCombiningClass(c) == 0 && u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) == UNORM_YES)
+    if (u_getCombiningClass(c) != 0)
+        flags |= kNonStarter;
+    else if (u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) == UNORM_YES)
         flags |= kNfcStarter;
     return flags;
 }

@@ -53,6 +53,17 @@ UCaseMap* CaseMap()
 // run stays in its word.
 constexpr int kMaxMarkRun = 30;
 
+// The character at i of valid UTF-8, the common two-byte form without a call.
+inline std::size_t CharAt(std::string_view text, std::size_t i, char32_t& cp)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+        cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+        return 2;
+    }
+    return Utf8::Decode(text, i, cp);
+}
+
 // A quick look first: real text never has a run this long, and marks are
 // found by the character table without asking ICU.
 bool NeedsStreamSafe(std::string_view text)
@@ -66,7 +77,7 @@ bool NeedsStreamSafe(std::string_view text)
             continue;
         }
         char32_t cp;
-        const std::size_t n = Utf8::Decode(text, i, cp);
+        const std::size_t n = CharAt(text, i, cp);
         run = n > 0 && (CharClass::Of(cp) & CharClass::kMark) ? run + 1 : 0;
         if (run > kMaxMarkRun)
             return true;
@@ -75,27 +86,108 @@ bool NeedsStreamSafe(std::string_view text)
     return false;
 }
 
+// A mark to the stream-safe format: a character of combining class not 0.
+bool IsNonStarterMark(std::size_t n, char32_t cp)
+{
+    return n > 1 && (CharClass::Of(cp) & CharClass::kNonStarter);
+}
+
+// The marks in a row a run stands at after count more of them, from run.
+int RunAfter(int run, std::size_t count)
+{
+    return count == 0 ? run : static_cast<int>((run + count - 1) % kMaxMarkRun) + 1;
+}
+
+// Calls mark(i) for each mark to the stream-safe format in text and other(i)
+// for each other character or run of ASCII, i where it starts.
+template <typename Mark, typename Other>
+void ForEachMark(std::string_view text, Mark mark, Other other)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t ascii = Utf8::AsciiRun(text, i); ascii > 0) {
+            other(i);
+            i += ascii;
+            continue;
+        }
+        char32_t cp;
+        std::size_t n = CharAt(text, i, cp);
+        if (n == 0)
+            n = 1;
+        if (IsNonStarterMark(n, cp))
+            mark(i);
+        else
+            other(i);
+        i += n;
+    }
+}
+
+// text with the joiners put in, its first run of marks continuing a run of
+// `run` marks before it.
+void AppendStreamSafe(std::string_view text, int run, std::string& out)
+{
+    std::size_t copied = 0;
+    ForEachMark(
+        text,
+        [&](std::size_t i) {
+            if (++run > kMaxMarkRun) {
+                out.append(text, copied, i - copied);
+                copied = i;
+                out += "\xCD\x8F";
+                run = 1;
+            }
+        },
+        [&](std::size_t) { run = 0; });
+    out.append(text, copied, text.size() - copied);
+}
+
 std::string StreamSafe(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 32);
-    int run = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t cp;
-        std::size_t n = Utf8::Decode(text, i, cp);
-        if (n == 0)
-            n = 1;
-        if (n > 1 && u_getCombiningClass(static_cast<UChar32>(cp)) != 0) {
-            if (++run > kMaxMarkRun) {
-                out += "\xCD\x8F";
-                run = 1;
-            }
-        } else {
-            run = 0;
-        }
-        out.append(text, i, n);
-        i += n;
+    AppendStreamSafe(text, 0, out);
+    return out;
+}
+
+// The same on a whole book, in pieces: each piece first learns how many
+// marks it ends with (or that it is nothing but marks), which tells every
+// piece the run it starts in.
+std::string StreamSafe(std::string_view text, unsigned pieces)
+{
+    if (pieces < 2)
+        return StreamSafe(text);
+    const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
+    struct Tail {
+        std::size_t marks = 0;
+        bool allMarks = true;
+    };
+    std::vector<Tail> tails(pieces);
+    Parallel::For(pieces, [&](unsigned p) {
+        Tail& tail = tails[p];
+        ForEachMark(
+            text.substr(bounds[p], bounds[p + 1] - bounds[p]), [&](std::size_t) { ++tail.marks; },
+            [&](std::size_t) {
+                tail.marks = 0;
+                tail.allMarks = false;
+            });
+    });
+    std::vector<int> runs(pieces, 0);
+    for (unsigned p = 1; p < pieces; ++p) {
+        const Tail& before = tails[p - 1];
+        runs[p] = RunAfter(before.allMarks ? runs[p - 1] : 0, before.marks);
     }
+    std::vector<std::string> parts(pieces);
+    Parallel::For(pieces, [&](unsigned p) {
+        const std::string_view piece = text.substr(bounds[p], bounds[p + 1] - bounds[p]);
+        parts[p].reserve(piece.size() + piece.size() / 32);
+        AppendStreamSafe(piece, runs[p], parts[p]);
+    });
+    std::size_t size = 0;
+    for (const std::string& part : parts)
+        size += part.size();
+    std::string out;
+    out.reserve(size);
+    for (const std::string& part : parts)
+        out += part;
     return out;
 }
 
@@ -104,7 +196,10 @@ std::string StreamSafe(std::string_view text)
 namespace {
 
 // A piece of at least this size is worth a thread of its own.
-constexpr std::size_t kBytesPerPiece = std::size_t{256} << 10;
+constexpr std::size_t kBytesPerPiece = std::size_t{64} << 10;
+// Real text has a place to cut every few characters; a bound that finds none
+// in this many bytes stands in a hostile run.
+constexpr std::size_t kFarWalk = 4096;
 // ICU counts in 32 bits: no piece handed to it may be longer.
 constexpr std::size_t kLargestIcuPiece = std::size_t{1} << 30;
 
@@ -194,6 +289,19 @@ Scan ScanText(std::string_view text, unsigned pieces)
     return all;
 }
 
+// Whether no character before cp changes when cp is normalised with it. The
+// table answers for starters and for marks; the rest (Hangul vowels and
+// other characters that compose with the one before them) ask ICU.
+bool HasBoundaryBefore(const icu::Normalizer2& nfc, char32_t cp)
+{
+    const std::uint16_t flags = CharClass::Of(cp);
+    if (flags & CharClass::kNfcStarter)
+        return true;
+    if (flags & CharClass::kNonStarter)
+        return false;
+    return nfc.hasBoundaryBefore(static_cast<UChar32>(cp));
+}
+
 // NFC of valid UTF-8, in pieces cut where ICU says no character interacts
 // with the one before it, so that each piece normalises alone to what the
 // whole text would give there. Such a character has combining class 0, which
@@ -204,7 +312,13 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
     std::vector<std::size_t> bounds;
     bool cutInARun = false;
     bool movedFar = false;
-    auto cut = [&] {
+    // Without far, a bound stops looking for a place to cut after a few
+    // kilobytes (no real text goes that long without one): a run of marks
+    // that long is made stream-safe first, which gives places to cut, so
+    // walking the whole run for every bound would be wasted.
+    auto cut = [&](bool far) {
+        cutInARun = false;
+        movedFar = false;
         bounds = Parallel::CharacterBounds(text, pieces);
         for (unsigned p = 1; p < pieces; ++p) {
             const std::size_t even = bounds[p];
@@ -212,30 +326,36 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
             const std::size_t limit = bounds[p - 1] + kLargestIcuPiece;
             while (b < text.size()) {
                 char32_t cp;
-                const std::size_t n = Utf8::Decode(text, b, cp);
-                if (n == 0 || nfc.hasBoundaryBefore(static_cast<UChar32>(cp)))
+                const std::size_t n = CharAt(text, b, cp);
+                if (n == 0 || HasBoundaryBefore(nfc, cp))
                     break;
                 if (b >= limit) {
                     cutInARun = true;
                     break;
                 }
+                if (!far && b - even > kFarWalk) {
+                    movedFar = true;
+                    break;
+                }
                 b += n;
             }
-            movedFar |= b - even > kBytesPerPiece;
+            movedFar |= b - even > kFarWalk;
             bounds[p] = b;
         }
     };
-    cut();
+    cut(false);
     // A run of marks that leaves no place to cut for a piece's length (a
     // hostile text), or a gigabyte of them: the marks are counted over the
     // whole text first, as one pass counts them, and the joiners give places
-    // to cut.
+    // to cut. A long run of characters that join the one before without
+    // being marks (no language has one) is cut where it ends.
     bool streamSafe = false;
-    if ((movedFar || cutInARun) && NeedsStreamSafe(text)) {
-        text = StreamSafe(text);
-        streamSafe = true;
-        if (movedFar)
-            cut();
+    if (movedFar || cutInARun) {
+        if (NeedsStreamSafe(text)) {
+            text = StreamSafe(text, pieces);
+            streamSafe = true;
+        }
+        cut(true);
     }
     std::vector<std::string> normalized(pieces);
     std::vector<char> changed(pieces, 0);
@@ -453,7 +573,7 @@ bool IsLowerCase(std::string_view text)
         if (b < 0x80) {
             if (b - 'A' < 26u)
                 return false;
-            ++i;
+            i += Utf8::LowerAsciiRun(text, i);
             continue;
         }
         char32_t cp;
@@ -466,6 +586,42 @@ bool IsLowerCase(std::string_view text)
         i += n;
     }
     return true;
+}
+
+bool LowersTo(std::string_view text, std::string_view lower)
+{
+    // By the table, both walked side by side; a character the table leaves
+    // to ICU sends the whole text there.
+    const char16_t* table = LowerTable();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < size;) {
+        const unsigned b = p[i];
+        char32_t want;
+        std::size_t n;
+        if (b < 0x80) {
+            want = b - 'A' < 26u ? b + 32 : b;
+            n = 1;
+        } else {
+            char32_t cp;
+            n = BmpCodePointAt(text, i, cp);
+            want = n == 0 ? 0 : table[cp];
+            if (want == 0)
+                return ToLower(text) == lower;
+        }
+        if (j < lower.size() && static_cast<unsigned char>(lower[j]) == want && want < 0x80) {
+            ++j;
+        } else {
+            char32_t got;
+            const std::size_t m = j < lower.size() ? Utf8::Decode(lower, j, got) : 0;
+            if (m == 0 || got != want)
+                return false;
+            j += m;
+        }
+        i += n;
+    }
+    return j == lower.size();
 }
 
 std::string Capitalize(std::string_view text)

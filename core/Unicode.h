@@ -35,6 +35,9 @@ void ToLower(std::string_view text, std::string& out);
 std::string ToLower(std::string_view text);
 // True when text equals its lower-case form (also for text without letters).
 bool IsLowerCase(std::string_view text);
+// True when the lower case of text is lower (ToLower(text) == lower), told
+// without writing it where the characters allow.
+bool LowersTo(std::string_view text, std::string_view lower);
 // A copy whose first character is in title case ("ǆemper" -> "ǅemper").
 std::string Capitalize(std::string_view text);
 

@@ -32,14 +32,14 @@ std::string WordDataList::CapitalVariant(std::string_view lower)
 {
     // An ASCII word in lower case: its capital lowers back to it by itself,
     // with no second pass over a word that may be a whole book long.
-    if (Utf8::IsAscii(lower) && std::none_of(lower.begin(), lower.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+    if (Utf8::LowerAsciiRun(lower, 0) == lower.size()) {
         std::string capital(lower);
         if (!capital.empty() && capital[0] >= 'a' && capital[0] <= 'z')
             capital[0] = static_cast<char>(capital[0] - 32);
         return capital;
     }
     std::string capital = Unicode::Capitalize(lower);
-    if (capital != lower && Unicode::ToLower(capital) != lower)
+    if (capital != lower && !Unicode::LowersTo(capital, lower))
         return std::string(lower);
     return capital;
 }

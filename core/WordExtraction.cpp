@@ -300,12 +300,7 @@ std::vector<Group> PlanGroups(std::size_t n, std::size_t k)
 // tokens are), otherwise its lower case made in buffer. isLower tells which.
 std::string_view LowerCase(std::string_view word, std::string& buffer, bool& isLower)
 {
-    std::size_t i = 0;
-    for (; i < word.size(); ++i) {
-        const auto c = static_cast<unsigned char>(word[i]);
-        if (c >= 0x80 || static_cast<unsigned>(c - 'A') < 26u)
-            break;
-    }
+    const std::size_t i = Utf8::LowerAsciiRun(word, 0);
     if (i == word.size()) {
         isLower = true;
         return word;

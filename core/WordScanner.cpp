@@ -218,7 +218,7 @@ bool WordScanner::Next(std::string_view& word)
             const auto b = static_cast<unsigned char>(text[i]);
             if (b < 0x80) {
                 if ((b | 0x20) >= 'a' && (b | 0x20) <= 'z') {
-                    ++i;
+                    i += Utf8::AsciiLetterRun(text, i);
                     continue;
                 }
                 // Of the other ASCII characters only the hyphen and the

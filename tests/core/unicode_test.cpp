@@ -205,30 +205,110 @@ TEST(CharClass, TheBuiltTableIsWhatIcuSaysNow)
 // Words are lower-cased through a table built from ICU; every character of
 // the Basic Multilingual Plane, alone and inside a word, must lower-case as
 // ICU's own string mapping lowers it.
+std::string IcuLower(const std::string& text)
+{
+    std::string out;
+    icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
+    return out;
+}
+
 TEST(Unicode, LowerCaseOfEveryCharacterIsIcus)
 {
-    auto icuLower = [](const std::string& text) {
-        std::string out;
-        icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
-        return out;
-    };
     for (char32_t cp = 1; cp < 0x10000; ++cp) {
         if (cp >= 0xD800 && cp <= 0xDFFF)
             continue;
         std::string one;
         Utf8::Append(one, cp);
         const std::string word = "A" + one + "ΜΣ";
-        ASSERT_EQ(Unicode::ToLower(one), icuLower(one)) << "U+" << std::hex << static_cast<unsigned>(cp);
-        ASSERT_EQ(Unicode::ToLower(word), icuLower(word)) << "U+" << std::hex << static_cast<unsigned>(cp);
+        ASSERT_EQ(Unicode::ToLower(one), IcuLower(one)) << "U+" << std::hex << static_cast<unsigned>(cp);
+        ASSERT_EQ(Unicode::ToLower(word), IcuLower(word)) << "U+" << std::hex << static_cast<unsigned>(cp);
         // Whether a word is in lower case is asked without lowering it: the
         // answer must be the one lowering gives, alone and inside a word.
         const std::string inside = "ab" + one + "\u043c";
-        ASSERT_EQ(Unicode::IsLowerCase(one), icuLower(one) == one) << "U+" << std::hex << static_cast<unsigned>(cp);
-        ASSERT_EQ(Unicode::IsLowerCase(inside), icuLower(inside) == inside)
+        ASSERT_EQ(Unicode::IsLowerCase(one), IcuLower(one) == one) << "U+" << std::hex << static_cast<unsigned>(cp);
+        ASSERT_EQ(Unicode::IsLowerCase(inside), IcuLower(inside) == inside)
             << "U+" << std::hex << static_cast<unsigned>(cp);
     }
     for (const char* text : {"", "\xFF", "ab\xC3", "\U00010428", "\U00010400", "\u03C3\u03C2", "\u03A3"})
         EXPECT_EQ(Unicode::IsLowerCase(text), Unicode::ToLower(text) == text) << text;
+}
+
+// Whether a capital lowers back to its word is told without lowering it; the
+// answer must be ICU's for every character, alone and beside others whose
+// lower case depends on them (a final sigma, a dotted capital I).
+TEST(Unicode, LowersToAgreesWithLowering)
+{
+    for (char32_t cp = 1; cp < 0x10000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            continue;
+        std::string one;
+        Utf8::Append(one, cp);
+        for (const std::string& text : {one, "Q" + one + "\u03a3", "\u03a3" + one + "b"}) {
+            const std::string lower = IcuLower(text);
+            ASSERT_TRUE(Unicode::LowersTo(text, lower)) << "U+" << std::hex << static_cast<unsigned>(cp);
+            ASSERT_EQ(Unicode::LowersTo(text, text), lower == text) << "U+" << std::hex << static_cast<unsigned>(cp);
+            ASSERT_FALSE(Unicode::LowersTo(text, lower + "a"));
+            ASSERT_FALSE(Unicode::LowersTo(text + "a", lower));
+        }
+    }
+    EXPECT_TRUE(Unicode::LowersTo("", ""));
+    EXPECT_FALSE(Unicode::LowersTo("A", ""));
+    EXPECT_FALSE(Unicode::LowersTo("", "a"));
+    EXPECT_TRUE(Unicode::LowersTo("\U00010400", "\U00010428"));
+    EXPECT_FALSE(Unicode::LowersTo("ab\xC3", "ab"));
+}
+
+// Runs of ASCII letters and of ASCII without capitals are measured eight
+// bytes at a time: every byte value, at every place of a word-sized block
+// and past it, must end the run exactly where a byte-by-byte look ends it.
+TEST(Utf8, RunsOfAsciiEndAtTheFirstOtherByte)
+{
+    auto letterRun = [](std::string_view text, std::size_t i) {
+        std::size_t k = i;
+        while (k < text.size() && ((text[k] >= 'a' && text[k] <= 'z') || (text[k] >= 'A' && text[k] <= 'Z')))
+            ++k;
+        return k - i;
+    };
+    auto lowerRun = [](std::string_view text, std::size_t i) {
+        std::size_t k = i;
+        while (k < text.size() && static_cast<unsigned char>(text[k]) < 0x80 && !(text[k] >= 'A' && text[k] <= 'Z'))
+            ++k;
+        return k - i;
+    };
+    for (const char fill : {'a', 'Z', 'm'}) {
+        for (std::size_t at = 0; at < 27; ++at) {
+            for (unsigned b = 0; b < 256; ++b) {
+                std::string text(27, fill);
+                text[at] = static_cast<char>(b);
+                for (const std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{5}}) {
+                    ASSERT_EQ(Utf8::AsciiLetterRun(text, from), letterRun(text, from)) << at << " " << b;
+                    ASSERT_EQ(Utf8::LowerAsciiRun(text, from), lowerRun(text, from)) << at << " " << b;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Utf8::AsciiLetterRun("", 0), 0u);
+    EXPECT_EQ(Utf8::LowerAsciiRun("abc", 3), 0u);
+}
+
+// The split of a book for the normaliser asks the character table, not ICU,
+// where it may cut: a starter the table names must have a boundary before
+// it, and a mark of a combining class never.
+TEST(CharClass, StartersAndMarksTellWhereTheNormaliserMayCut)
+{
+    UErrorCode error = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(error);
+    ASSERT_TRUE(U_SUCCESS(error));
+    for (char32_t cp = 0; cp < 0x110000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            continue;
+        const std::uint16_t flags = CharClass::Of(cp);
+        const auto c = static_cast<UChar32>(cp);
+        ASSERT_EQ((flags & CharClass::kNonStarter) != 0, u_getCombiningClass(c) != 0) << std::hex << c;
+        if (flags & (CharClass::kNfcStarter | CharClass::kNonStarter)) {
+            ASSERT_EQ(nfc->hasBoundaryBefore(c), (flags & CharClass::kNfcStarter) != 0) << std::hex << c;
+        }
+    }
 }
 
 // A book is made valid and normalised in pieces on several threads. Any
@@ -290,14 +370,17 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
         }
     }
     // A run of marks longer than a piece leaves no place to cut until it is
-    // made stream-safe.
-    const std::string text = "x " + Repeat("a" + Repeat("\u0301\u0323", 90000) + " word ", 3) + "\xff end";
-    const auto expected = plain(text);
-    for (unsigned pieces : {1u, 3u, 16u}) {
-        std::string prepared = text;
-        const Unicode::Prepared result = Unicode::PrepareText(prepared, pieces);
-        ASSERT_EQ(prepared, expected.first) << pieces << " pieces";
-        ASSERT_EQ(result.replaced, expected.second);
+    // made stream-safe; a run of Hangul vowels, which join the character
+    // before them without being marks, leaves none at all until it ends.
+    for (const std::string& text : {"x " + Repeat("a" + Repeat("\u0301\u0323", 90000) + " word ", 3) + "\xff end",
+                                    "x \u1100" + Repeat("\u1161", 60000) + "\u11a8 end " + Repeat("\u0301", 5000)}) {
+        const auto expected = plain(text);
+        for (unsigned pieces : {1u, 3u, 16u}) {
+            std::string prepared = text;
+            const Unicode::Prepared result = Unicode::PrepareText(prepared, pieces);
+            ASSERT_EQ(prepared, expected.first) << pieces << " pieces";
+            ASSERT_EQ(result.replaced, expected.second);
+        }
     }
 }
 

@@ -78,8 +78,9 @@ TEST(Utf8Scan, TellsATextInNfcAsThePreparationWould)
             EXPECT_EQ(inNfc, c.inNfc);
             std::string prepared = text;
             Unicode::PrepareText(prepared);
-            if (inNfc)
+            if (inNfc) {
                 EXPECT_EQ(prepared, text) << "a text called NFC was changed by the preparation";
+            }
         }
     }
 }
