@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -71,32 +72,66 @@ inline std::size_t Decode(std::string_view text, std::size_t i, char32_t& cp)
 }
 
 // The length of the run from i of ASCII bytes that pass byteOk, eight bytes
-// at a time while blockOk passes the eight (all below 0x80, so that sums on
-// them carry no byte into the next one): a word of a book may be a megabyte
-// long.
-template <typename BlockOk, typename ByteOk>
-inline std::size_t AsciiRunWhere(std::string_view text, std::size_t i, BlockOk blockOk, ByteOk byteOk)
+// at a time: stops(block) marks with its high bit each byte of the eight that
+// ends the run (every byte from 0x80 on, and those byteOk refuses), so that a
+// run ends where it ends without a look at each byte. A word of a book may be
+// a megabyte long, and most are a few letters.
+template <typename Stops, typename ByteOk>
+inline std::size_t AsciiRunWhere(std::string_view text, std::size_t i, Stops stops, ByteOk byteOk)
 {
     const std::size_t start = i;
     const char* data = text.data();
     const std::size_t size = text.size();
     while (i + 8 <= size) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, sizeof word);
-        if ((word & 0x8080808080808080ull) != 0 || !blockOk(word))
-            break;
+        std::uint64_t block;
+        std::memcpy(&block, data + i, sizeof block);
+        if (const std::uint64_t stop = stops(block); stop != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(stop) / 8) - start;
+            else
+                return i + static_cast<std::size_t>(std::countl_zero(stop) / 8) - start;
+        }
         i += 8;
     }
-    while (i < size && static_cast<unsigned char>(data[i]) < 0x80 && byteOk(static_cast<unsigned char>(data[i])))
-        ++i;
-    return i - start;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The last few bytes (all of a short word's) in one block too, filled
+        // up with 0x80, which ends every run.
+        const std::size_t left = size - i;
+        if (left == 0)
+            return i - start;
+        std::uint64_t block = 0;
+        std::size_t at = 0;
+        if (left & 4) {
+            std::uint32_t four;
+            std::memcpy(&four, data + i, sizeof four);
+            block = four;
+            at = 4;
+        }
+        if (left & 2) {
+            std::uint16_t two;
+            std::memcpy(&two, data + i + at, sizeof two);
+            block |= std::uint64_t{two} << (8 * at);
+            at += 2;
+        }
+        if (left & 1)
+            block |= std::uint64_t{static_cast<unsigned char>(data[i + at])} << (8 * at);
+        block |= 0x8080808080808080ull << (8 * left);
+        return i + static_cast<std::size_t>(std::countr_zero(stops(block)) / 8) - start;
+    } else {
+        while (i < size && static_cast<unsigned char>(data[i]) < 0x80 && byteOk(static_cast<unsigned char>(data[i])))
+            ++i;
+        return i - start;
+    }
 }
+
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+inline constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
 
 // The length of the run of ASCII bytes at text[i]: most text is ASCII, and
 // this is what makes a book's conversion cheap.
 inline std::size_t AsciiRun(std::string_view text, std::size_t i)
 {
-    return AsciiRunWhere(text, i, [](std::uint64_t) { return true; }, [](unsigned) { return true; });
+    return AsciiRunWhere(text, i, [](std::uint64_t block) { return block & kHighBits; }, [](unsigned) { return true; });
 }
 
 // The length of the run of ASCII letters (A-Z, a-z) from i.
@@ -104,12 +139,15 @@ inline std::size_t AsciiLetterRun(std::string_view text, std::size_t i)
 {
     return AsciiRunWhere(
         text, i,
-        [](std::uint64_t word) {
-            // Folded to lower case, each byte must lie in 'a'..'z'.
-            const std::uint64_t folded = word | 0x2020202020202020ull;
+        [](std::uint64_t block) {
+            // Folded to lower case, a letter lies in 'a'..'z'. The sums are
+            // made on the low seven bits, so that no byte carries into the
+            // next; a byte from 0x80 on is no letter.
+            const std::uint64_t folded = (block & kLowBits) | 0x2020202020202020ull;
             const std::uint64_t atLeastA = folded + 0x1F1F1F1F1F1F1F1Full;
             const std::uint64_t aboveZ = folded + 0x0505050505050505ull;
-            return (atLeastA & ~aboveZ & 0x8080808080808080ull) == 0x8080808080808080ull;
+            const std::uint64_t letters = atLeastA & ~aboveZ & ~block & kHighBits;
+            return ~letters & kHighBits;
         },
         [](unsigned b) { return static_cast<unsigned>((b | 0x20) - 'a') < 26u; });
 }
@@ -119,10 +157,10 @@ inline std::size_t LowerAsciiRun(std::string_view text, std::size_t i)
 {
     return AsciiRunWhere(
         text, i,
-        [](std::uint64_t word) {
-            const std::uint64_t atLeastA = word + 0x3F3F3F3F3F3F3F3Full;
-            const std::uint64_t aboveZ = word + 0x2525252525252525ull;
-            return (atLeastA & ~aboveZ & 0x8080808080808080ull) == 0;
+        [](std::uint64_t block) {
+            const std::uint64_t low = block & kLowBits;
+            const std::uint64_t capitals = (low + 0x3F3F3F3F3F3F3F3Full) & ~(low + 0x2525252525252525ull);
+            return (capitals | block) & kHighBits;
         },
         [](unsigned b) { return static_cast<unsigned>(b - 'A') >= 26u; });
 }

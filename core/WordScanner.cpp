@@ -45,6 +45,15 @@ inline std::size_t At(std::string_view text, std::size_t i, char32_t& cp)
         cp = b;
         return 1;
     }
+    // The two-byte form of the alphabets (Cyrillic, Greek, Latin with
+    // accents, Hebrew, Arabic) without a call.
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i + 1]);
+        if ((c & 0xC0) == 0x80) {
+            cp = ((b & 0x1Fu) << 6) | (c & 0x3Fu);
+            return 2;
+        }
+    }
     const std::size_t n = Utf8::Decode(text, i, cp);
     if (n == 0) {
         cp = 0xFFFD;
@@ -195,7 +204,12 @@ bool WordScanner::Next(std::string_view& word)
             m_pos = size;
             return false;
         }
-        flags = FlagsAt(text, i, &n);
+        // The loop above stops at an ASCII byte only for a letter, and at any
+        // other character after reading its flags and length.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            n = 1;
+            flags = kLetter;
+        }
 
         if (flags & kDictionary) {
             const std::size_t begin = i;

@@ -258,9 +258,10 @@ TEST(Unicode, LowersToAgreesWithLowering)
     EXPECT_FALSE(Unicode::LowersTo("ab\xC3", "ab"));
 }
 
-// Runs of ASCII letters and of ASCII without capitals are measured eight
-// bytes at a time: every byte value, at every place of a word-sized block
-// and past it, must end the run exactly where a byte-by-byte look ends it.
+// Runs of ASCII, of ASCII letters and of ASCII without capitals are measured
+// eight bytes at a time: every byte value, at every place of texts from one
+// byte to more than two blocks long, must end the run exactly where a
+// byte-by-byte look ends it.
 TEST(Utf8, RunsOfAsciiEndAtTheFirstOtherByte)
 {
     auto letterRun = [](std::string_view text, std::size_t i) {
@@ -275,14 +276,23 @@ TEST(Utf8, RunsOfAsciiEndAtTheFirstOtherByte)
             ++k;
         return k - i;
     };
+    auto asciiRun = [](std::string_view text, std::size_t i) {
+        std::size_t k = i;
+        while (k < text.size() && static_cast<unsigned char>(text[k]) < 0x80)
+            ++k;
+        return k - i;
+    };
     for (const char fill : {'a', 'Z', 'm'}) {
-        for (std::size_t at = 0; at < 27; ++at) {
-            for (unsigned b = 0; b < 256; ++b) {
-                std::string text(27, fill);
-                text[at] = static_cast<char>(b);
-                for (const std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{5}}) {
-                    ASSERT_EQ(Utf8::AsciiLetterRun(text, from), letterRun(text, from)) << at << " " << b;
-                    ASSERT_EQ(Utf8::LowerAsciiRun(text, from), lowerRun(text, from)) << at << " " << b;
+        for (std::size_t size = 1; size <= 19; ++size) {
+            for (std::size_t at = 0; at < size; ++at) {
+                for (unsigned b = 0; b < 256; ++b) {
+                    std::string text(size, fill);
+                    text[at] = static_cast<char>(b);
+                    for (std::size_t from = 0; from < std::min<std::size_t>(size, 3); ++from) {
+                        ASSERT_EQ(Utf8::AsciiLetterRun(text, from), letterRun(text, from)) << size << " " << at << " " << b;
+                        ASSERT_EQ(Utf8::LowerAsciiRun(text, from), lowerRun(text, from)) << size << " " << at << " " << b;
+                        ASSERT_EQ(Utf8::AsciiRun(text, from), asciiRun(text, from)) << size << " " << at << " " << b;
+                    }
                 }
             }
         }
