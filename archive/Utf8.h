@@ -134,12 +134,15 @@ inline std::size_t AsciiRun(std::string_view text, std::size_t i)
     return AsciiRunWhere(text, i, [](std::uint64_t block) { return block & kHighBits; }, [](unsigned) { return true; });
 }
 
-// The length of the run of ASCII letters (A-Z, a-z) from i.
-inline std::size_t AsciiLetterRun(std::string_view text, std::size_t i)
+// The length of the run of ASCII letters (A-Z, a-z) from i; capital is set
+// when a capital stands in it (and left alone otherwise), found in the same
+// blocks.
+inline std::size_t AsciiLetterRun(std::string_view text, std::size_t i, bool& capital)
 {
-    return AsciiRunWhere(
+    std::uint64_t capitals = 0;
+    const std::size_t run = AsciiRunWhere(
         text, i,
-        [](std::uint64_t block) {
+        [&capitals](std::uint64_t block) {
             // Folded to lower case, a letter lies in 'a'..'z'. The sums are
             // made on the low seven bits, so that no byte carries into the
             // next; a byte from 0x80 on is no letter.
@@ -147,9 +150,27 @@ inline std::size_t AsciiLetterRun(std::string_view text, std::size_t i)
             const std::uint64_t atLeastA = folded + 0x1F1F1F1F1F1F1F1Full;
             const std::uint64_t aboveZ = folded + 0x0505050505050505ull;
             const std::uint64_t letters = atLeastA & ~aboveZ & ~block & kHighBits;
-            return ~letters & kHighBits;
+            const std::uint64_t stop = ~letters & kHighBits;
+            // A capital is a letter without bit 5 (0x20), which the shift
+            // brings up to bit 7 of its own byte; only the letters before the
+            // first stop count.
+            const std::uint64_t before = stop == 0 ? ~std::uint64_t{0} : (stop & (0 - stop)) - 1;
+            capitals |= letters & ~(block << 2) & before;
+            return stop;
         },
-        [](unsigned b) { return static_cast<unsigned>((b | 0x20) - 'a') < 26u; });
+        [&capitals](unsigned b) {
+            if (static_cast<unsigned>(b - 'A') < 26u)
+                capitals = 1;
+            return static_cast<unsigned>((b | 0x20) - 'a') < 26u;
+        });
+    capital |= capitals != 0;
+    return run;
+}
+
+inline std::size_t AsciiLetterRun(std::string_view text, std::size_t i)
+{
+    bool capital = false;
+    return AsciiLetterRun(text, i, capital);
 }
 
 // The length of the run of ASCII bytes other than capitals (A-Z) from i.

@@ -51,7 +51,10 @@ int WordDataList::ProcessSentence(std::string_view sentence, WordScanner& scanne
     std::string_view word;
     while (scanner.Next(word)) {
         ++words;
-        AddWord(word);
+        if (scanner.LastIsAsciiLowerCase())
+            AddLowerCaseWord(word);
+        else
+            AddWord(word);
     }
     return words;
 }

@@ -357,8 +357,8 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
         scanner.Reset(sentences[s]);
         std::string_view word;
         while (scanner.Next(word)) {
-            bool isLower = false;
-            const std::string_view lower = LowerCase(word, buffer, isLower);
+            bool isLower = scanner.LastIsAsciiLowerCase();
+            const std::string_view lower = isLower ? word : LowerCase(word, buffer, isLower);
             const std::uint64_t hash = WordMap::Hash(lower);
             FamilyTally& family = tally.Family(lower, hash);
             ++family.tokens;

@@ -121,6 +121,7 @@ bool WordScanner::TakeSegment(std::string_view& word)
     if (m_nextSegment >= m_segments.size())
         return false;
     word = m_segments[m_nextSegment++];
+    m_lastAsciiLower = false;
     m_lastBegin = static_cast<std::size_t>(word.data() - m_text.data());
     m_lastEnd = m_lastBegin + word.size();
     return true;
@@ -228,11 +229,17 @@ bool WordScanner::Next(std::string_view& word)
         const std::size_t begin = i;
         bool rewrite = false;
         bool apostropheSeen = false;
-        for (i += n; i < size;) {
+        // Whether the word is ASCII, and a capital in it, are learnt on the
+        // way: most words of a book are ASCII in lower case, which the
+        // counting then need not check again.
+        bool ascii = n == 1;
+        bool capital = false;
+        i += ascii ? Utf8::AsciiLetterRun(text, i, capital) : n;
+        while (i < size) {
             const auto b = static_cast<unsigned char>(text[i]);
             if (b < 0x80) {
                 if ((b | 0x20) >= 'a' && (b | 0x20) <= 'z') {
-                    i += Utf8::AsciiLetterRun(text, i);
+                    i += Utf8::AsciiLetterRun(text, i, capital);
                     continue;
                 }
                 // Of the other ASCII characters only the hyphen and the
@@ -242,6 +249,7 @@ bool WordScanner::Next(std::string_view& word)
             }
             const std::uint16_t f = FlagsAt(text, i, &n);
             if (IsWordLetter(f) || ((f & kMark) && !(f & kLetter))) {
+                ascii = false;
                 i += n;
                 continue;
             }
@@ -255,6 +263,7 @@ bool WordScanner::Next(std::string_view& word)
                         m_pos = i + n;
                         m_lastBegin = begin;
                         m_lastEnd = i + n;
+                        m_lastAsciiLower = false;
                         if (n == 1) {
                             word = text.substr(begin, i + 1 - begin);
                         } else {
@@ -267,6 +276,7 @@ bool WordScanner::Next(std::string_view& word)
                     apostropheSeen = true;
                     rewrite |= n > 1;
                 }
+                ascii &= n == 1;
                 i += n;
                 continue;
             }
@@ -275,6 +285,7 @@ bool WordScanner::Next(std::string_view& word)
         m_pos = i;
         m_lastBegin = begin;
         m_lastEnd = i;
+        m_lastAsciiLower = ascii && !capital;
         word = text.substr(begin, i - begin);
         if (rewrite) {
             // U+2019 (three bytes) becomes U+0027, so a word is one word

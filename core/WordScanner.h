@@ -42,6 +42,9 @@ public:
     // Where the word last given stands in the text: [LastBegin, LastEnd).
     std::size_t LastBegin() const { return m_lastBegin; }
     std::size_t LastEnd() const { return m_lastEnd; }
+    // True when the word last given is ASCII without a capital, so its own
+    // lower case; false says nothing (it may be so all the same).
+    bool LastIsAsciiLowerCase() const { return m_lastAsciiLower; }
 
     // Every word of text, for tests and small jobs.
     std::vector<std::string> Words(std::string_view text);
@@ -55,6 +58,7 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_lastBegin = 0;
     std::size_t m_lastEnd = 0;
+    bool m_lastAsciiLower = false;
     std::vector<std::string_view> m_elided;
     std::string m_rewritten; // a word whose apostrophes were made U+0027
     // Words found by the dictionary iterator in the current run.

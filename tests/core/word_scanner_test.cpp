@@ -110,6 +110,50 @@ TEST(WordScanner, SaysWhereEachWordStands)
     EXPECT_FALSE(scanner.Next(word));
 }
 
+// The scanner tells which words are ASCII without a capital, for the
+// counting to take them as their own lower case: it must never say so of
+// another word, and should of every such word of the spaced scripts.
+TEST(WordScanner, TellsWhichWordsAreAsciiInLowerCase)
+{
+    std::vector<std::string> texts = {"hello World", "well-known Sister-in-law o'neil O'Neil", "na\u00efve caf\u00e9 x Z",
+                                      "iPhone mcDONALD r\u00e9sum\u00e9", "abc", "Abc."};
+    // A capital at every place of words longer than a block, and at the end
+    // of a text.
+    for (std::size_t length : {7u, 8u, 9u, 15u, 16u, 17u, 25u}) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string word(length, 'q');
+            if (at < length)
+                word[at] = 'Q';
+            texts.push_back(word);
+            texts.push_back(word + " tail");
+        }
+    }
+    for (const std::string& text : texts) {
+        WordScanner scanner;
+        scanner.Reset(text);
+        std::string_view word;
+        while (scanner.Next(word)) {
+            bool asciiLower = true;
+            for (const char c : word)
+                asciiLower &= static_cast<unsigned char>(c) < 0x80 && !(c >= 'A' && c <= 'Z');
+            EXPECT_EQ(scanner.LastIsAsciiLowerCase(), asciiLower) << text << ": " << word;
+        }
+    }
+    // Elided forms, words whose apostrophe was made U+0027 and the
+    // dictionary's words may be either; a yes must be right all the same.
+    for (const char* language : {"fr", "it", "zh"}) {
+        WordScanner scanner(language);
+        scanner.Reset("l'homme L'Homme dell'arte don\u2019t \u7528Linux\u7cfb\u7edf linux");
+        std::string_view word;
+        while (scanner.Next(word)) {
+            if (!scanner.LastIsAsciiLowerCase())
+                continue;
+            for (const char c : word)
+                EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80 && !(c >= 'A' && c <= 'Z')) << word;
+        }
+    }
+}
+
 // A megabyte of one letter and its marks, or of marks alone, is one pass.
 TEST(WordScanner, LongRunsAreOneWordOrNone)
 {
