@@ -173,6 +173,27 @@ inline std::size_t AsciiLetterRun(std::string_view text, std::size_t i)
     return AsciiLetterRun(text, i, capital);
 }
 
+// The length of the run of ASCII bytes other than letters (A-Z, a-z) and
+// '_' from i: what lies between sentences, and a hostile text's megabyte of
+// marks or digits.
+inline std::size_t AsciiNonLetterRun(std::string_view text, std::size_t i)
+{
+    return AsciiRunWhere(
+        text, i,
+        [](std::uint64_t block) {
+            const std::uint64_t folded = (block & kLowBits) | 0x2020202020202020ull;
+            const std::uint64_t letters =
+                (folded + 0x1F1F1F1F1F1F1F1Full) & ~(folded + 0x0505050505050505ull) & kHighBits;
+            // A byte that is 0x5F becomes zero: the borrow of the subtraction
+            // sets its high bit (and may set those of the bytes after it,
+            // which only the first stop matters before).
+            const std::uint64_t x = (block & kLowBits) ^ 0x5F5F5F5F5F5F5F5Full;
+            const std::uint64_t underscores = (x - 0x0101010101010101ull) & ~x & kHighBits;
+            return (letters | underscores | block) & kHighBits;
+        },
+        [](unsigned b) { return static_cast<unsigned>((b | 0x20) - 'a') >= 26u && b != '_'; });
+}
+
 // The length of the run of ASCII bytes other than capitals (A-Z) from i.
 inline std::size_t LowerAsciiRun(std::string_view text, std::size_t i)
 {

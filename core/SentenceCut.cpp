@@ -30,9 +30,13 @@ using CharClass::kUpper;
 
 inline std::size_t CharAt(std::string_view text, std::size_t i, std::uint16_t& flags)
 {
-    // The two-byte form (Latin, Greek, Cyrillic, the combining marks) without
-    // a call.
+    // ASCII and the two-byte form (Latin, Greek, Cyrillic, the combining
+    // marks) without a call.
     const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+        flags = CharClass::BmpFlags()[b];
+        return 1;
+    }
     if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
         flags = CharClass::BmpFlags()[((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu)];
         return 2;
@@ -86,7 +90,7 @@ std::size_t NextLetter(std::string_view text, std::size_t from, std::uint16_t& f
                 flags = CharClass::Of(b);
                 return i;
             }
-            ++i;
+            i += Utf8::AsciiNonLetterRun(text, i);
             continue;
         }
         const std::size_t n = CharAt(text, i, flags);
@@ -180,10 +184,11 @@ void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece&
         letter = NextLetter(text, i, flags);
         known = true;
     }
-    for (; i < to; i = FindSentenceMark(text.data(), i + 1, to)) {
-        // The next letter is the same for every mark before it, so it is
-        // searched once per run of marks: the search stays linear even for a
-        // text of nothing but full stops.
+    // The next letter is the same for every mark before it, so it is
+    // searched once per run of marks, and the marks before it are passed
+    // over: the search stays linear even for a text of nothing but full
+    // stops.
+    for (; i < to; i = FindSentenceMark(text.data(), known ? std::max(i + 1, letter) : i + 1, to)) {
         if (known && letter > i)
             continue;
         known = true;
@@ -282,10 +287,10 @@ bool FindNextCut(std::string_view text, std::size_t from, SentenceCut& cut)
 {
     std::size_t letter = 0;
     bool known = false;
+    // A mark before the letter of the mark that came first shares it, and
+    // the first one has decided for both: the search goes on from there.
     for (std::size_t i = FindSentenceMark(text.data(), from, text.size()); i < text.size();
-         i = FindSentenceMark(text.data(), i + 1, text.size())) {
-        // A mark before the letter of the mark that came first shares it,
-        // and the first one has decided for both.
+         i = FindSentenceMark(text.data(), known ? std::max(i + 1, letter) : i + 1, text.size())) {
         if (known && letter > i)
             continue;
         known = true;

@@ -60,6 +60,10 @@ int TextSample::SplitIntoSentences()
     // text: a final sentence ending in a full stop, or a text without any
     // sentence end at all, must not lose its words.
     for (std::size_t i = start; i < m_text.size();) {
+        if (const std::size_t none = Utf8::AsciiNonLetterRun(m_text, i); none > 0) {
+            i += none;
+            continue;
+        }
         char32_t cp;
         std::size_t n = Utf8::Decode(m_text, i, cp);
         if (n == 0)

@@ -258,7 +258,8 @@ TEST(Unicode, LowersToAgreesWithLowering)
     EXPECT_FALSE(Unicode::LowersTo("ab\xC3", "ab"));
 }
 
-// Runs of ASCII, of ASCII letters and of ASCII without capitals are measured
+// Runs of ASCII, of ASCII letters, of ASCII without letters and of ASCII
+// without capitals are measured
 // eight bytes at a time: every byte value, at every place of texts from one
 // byte to more than two blocks long, must end the run exactly where a
 // byte-by-byte look ends it.
@@ -282,7 +283,14 @@ TEST(Utf8, RunsOfAsciiEndAtTheFirstOtherByte)
             ++k;
         return k - i;
     };
-    for (const char fill : {'a', 'Z', 'm'}) {
+    auto nonLetterRun = [](std::string_view text, std::size_t i) {
+        std::size_t k = i;
+        while (k < text.size() && static_cast<unsigned char>(text[k]) < 0x80 && text[k] != '_' &&
+               !((text[k] >= 'a' && text[k] <= 'z') || (text[k] >= 'A' && text[k] <= 'Z')))
+            ++k;
+        return k - i;
+    };
+    for (const char fill : {'a', 'Z', 'm', ' ', '9'}) {
         for (std::size_t size = 1; size <= 19; ++size) {
             for (std::size_t at = 0; at < size; ++at) {
                 for (unsigned b = 0; b < 256; ++b) {
@@ -292,6 +300,8 @@ TEST(Utf8, RunsOfAsciiEndAtTheFirstOtherByte)
                         ASSERT_EQ(Utf8::AsciiLetterRun(text, from), letterRun(text, from)) << size << " " << at << " " << b;
                         ASSERT_EQ(Utf8::LowerAsciiRun(text, from), lowerRun(text, from)) << size << " " << at << " " << b;
                         ASSERT_EQ(Utf8::AsciiRun(text, from), asciiRun(text, from)) << size << " " << at << " " << b;
+                        ASSERT_EQ(Utf8::AsciiNonLetterRun(text, from), nonLetterRun(text, from))
+                            << size << " " << at << " " << b;
                     }
                 }
             }
