@@ -580,13 +580,25 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
     constexpr std::size_t kScanFrom = 2048;
     constexpr std::int64_t kScanRatio = 3;
     bool scan = false;
+    bool inTableOrder = false;
     if (words.size() >= kScanFrom) {
         Statement count(m_db, "SELECT count(*) FROM words WHERE lang = ?1");
         count.Bind(1, lang);
         const int code = count.ok() ? count.Step() : count.code();
         if (code != SQLITE_ROW)
             return Fail(code, Operation::Read);
-        scan = count.Int(0) <= kScanRatio * static_cast<std::int64_t>(words.size());
+        const std::int64_t stored = count.Int(0);
+        scan = stored <= kScanRatio * static_cast<std::int64_t>(words.size());
+        // When the language holds most of the store, its rows are read in
+        // the table's order (half the time of following the index to each
+        // row); among many rows of other languages, through the index.
+        if (scan) {
+            Statement all(m_db, "SELECT count(*) FROM words");
+            const int allCode = all.ok() ? all.Step() : all.code();
+            if (allCode != SQLITE_ROW)
+                return Fail(allCode, Operation::Read);
+            inTableOrder = all.Int(0) <= 2 * stored;
+        }
     }
     if (scan) {
         absl::flat_hash_map<std::string_view, std::vector<std::size_t>> wanted;
@@ -594,8 +606,10 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
         for (std::size_t i = 0; i < words.size(); ++i)
             if (!keys[i].empty())
                 wanted[keys[i]].push_back(i);
-        Statement all(m_db, "SELECT key, display, status, translation, first_seen, times_seen FROM words"
-                            " WHERE lang = ?1");
+        Statement all(m_db, inTableOrder ? "SELECT key, display, status, translation, first_seen, times_seen"
+                                           " FROM words WHERE +lang = ?1"
+                                         : "SELECT key, display, status, translation, first_seen, times_seen"
+                                           " FROM words WHERE lang = ?1");
         if (!all.ok())
             return Fail(all.code(), Operation::Read);
         all.Bind(1, lang);

@@ -185,23 +185,31 @@ TEST_F(StoreTest, ABookSizedLookupAgreesWithSingleLookups)
     book.push_back("word7");
     book.push_back("bad\xFF");
     book.push_back("solo");
-    std::vector<StoredWord> together;
-    ASSERT_TRUE(m_store.Lookup("en", book, together).ok());
-    ASSERT_EQ(together.size(), book.size());
-    for (std::size_t i = 0; i < book.size(); ++i) {
-        const StoredWord one = LookupOne(book[i]);
-        EXPECT_EQ(together[i].found, one.found) << book[i];
-        EXPECT_EQ(together[i].key, one.key) << book[i];
-        EXPECT_EQ(together[i].display, one.display) << book[i];
-        EXPECT_EQ(together[i].status, one.status) << book[i];
-        EXPECT_EQ(together[i].translation, one.translation) << book[i];
+    // Read in the table's order while English holds most of the store, then
+    // through the index once another language holds more.
+    for (const int others : {0, 7000}) {
+        std::vector<std::string> spanish;
+        for (int i = 0; i < others; ++i)
+            spanish.push_back("palabra" + std::to_string(i));
+        ASSERT_TRUE(m_store.Mark("es", spanish, WordStatus::Known).ok());
+        std::vector<StoredWord> together;
+        ASSERT_TRUE(m_store.Lookup("en", book, together).ok());
+        ASSERT_EQ(together.size(), book.size());
+        for (std::size_t i = 0; i < book.size(); ++i) {
+            const StoredWord one = LookupOne(book[i]);
+            EXPECT_EQ(together[i].found, one.found) << book[i];
+            EXPECT_EQ(together[i].key, one.key) << book[i];
+            EXPECT_EQ(together[i].display, one.display) << book[i];
+            EXPECT_EQ(together[i].status, one.status) << book[i];
+            EXPECT_EQ(together[i].translation, one.translation) << book[i];
+        }
+        EXPECT_TRUE(together[1].found);
+        EXPECT_EQ(together[1].display, "Word1");
+        EXPECT_EQ(together[2500].translation, "sette");
+        EXPECT_EQ(together[2501].translation, "sette");
+        EXPECT_FALSE(together[2502].found);
+        EXPECT_FALSE(together[2503].found) << "another language's word is not this one's";
     }
-    EXPECT_TRUE(together[1].found);
-    EXPECT_EQ(together[1].display, "Word1");
-    EXPECT_EQ(together[2500].translation, "sette");
-    EXPECT_EQ(together[2501].translation, "sette");
-    EXPECT_FALSE(together[2502].found);
-    EXPECT_FALSE(together[2503].found) << "another language's word is not this one's";
 }
 
 TEST_F(StoreTest, ListsByKeyWithAStatusFilter)
