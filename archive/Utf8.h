@@ -41,6 +41,17 @@ inline std::size_t Decode(std::string_view text, std::size_t i, char32_t& cp)
         cp = b0;
         return 1;
     }
+    // The two-byte form of the alphabets (Latin with accents, Greek,
+    // Cyrillic, Hebrew, Arabic) and of the combining marks, the commonest
+    // after ASCII, in a few instructions: a first byte from 0xC2 on makes no
+    // overlong form.
+    if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < text.size()) {
+        const auto b1 = static_cast<unsigned char>(text[i + 1]);
+        if ((b1 & 0xC0) == 0x80) {
+            cp = ((b0 & 0x1Fu) << 6) | (b1 & 0x3Fu);
+            return 2;
+        }
+    }
     std::size_t n;
     char32_t min;
     if ((b0 & 0xE0) == 0xC0) {

@@ -30,17 +30,6 @@ using CharClass::kUpper;
 
 inline std::size_t CharAt(std::string_view text, std::size_t i, std::uint16_t& flags)
 {
-    // ASCII and the two-byte form (Latin, Greek, Cyrillic, the combining
-    // marks) without a call.
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-        flags = CharClass::BmpFlags()[b];
-        return 1;
-    }
-    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-        flags = CharClass::BmpFlags()[((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu)];
-        return 2;
-    }
     char32_t cp;
     std::size_t n = Utf8::Decode(text, i, cp);
     if (n == 0) {

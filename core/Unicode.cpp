@@ -53,17 +53,6 @@ UCaseMap* CaseMap()
 // run stays in its word.
 constexpr int kMaxMarkRun = 30;
 
-// The character at i of valid UTF-8, the common two-byte form without a call.
-inline std::size_t CharAt(std::string_view text, std::size_t i, char32_t& cp)
-{
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-        cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-        return 2;
-    }
-    return Utf8::Decode(text, i, cp);
-}
-
 // A quick look first: real text never has a run this long, and marks are
 // found by the character table without asking ICU.
 bool NeedsStreamSafe(std::string_view text)
@@ -77,7 +66,7 @@ bool NeedsStreamSafe(std::string_view text)
             continue;
         }
         char32_t cp;
-        const std::size_t n = CharAt(text, i, cp);
+        const std::size_t n = Utf8::Decode(text, i, cp);
         run = n > 0 && (CharClass::Of(cp) & CharClass::kMark) ? run + 1 : 0;
         if (run > kMaxMarkRun)
             return true;
@@ -110,7 +99,7 @@ void ForEachMark(std::string_view text, Mark mark, Other other)
             continue;
         }
         char32_t cp;
-        std::size_t n = CharAt(text, i, cp);
+        std::size_t n = Utf8::Decode(text, i, cp);
         if (n == 0)
             n = 1;
         if (IsNonStarterMark(n, cp))
@@ -326,7 +315,7 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
             const std::size_t limit = bounds[p - 1] + kLargestIcuPiece;
             while (b < text.size()) {
                 char32_t cp;
-                const std::size_t n = CharAt(text, b, cp);
+                const std::size_t n = Utf8::Decode(text, b, cp);
                 if (n == 0 || HasBoundaryBefore(nfc, cp))
                     break;
                 if (b >= limit) {
@@ -464,17 +453,11 @@ const char16_t* LowerTable()
     return kTable;
 }
 
-// The code point at i of text, a byte outside ASCII, with two-byte letters
-// read in line: its length, or 0 when it is ill-formed or beyond the Basic
-// Multilingual Plane, which the lower-case table does not hold.
+// The code point at i of text: its length, or 0 when it is ill-formed or
+// beyond the Basic Multilingual Plane, which the lower-case table does not
+// hold.
 std::size_t BmpCodePointAt(std::string_view text, std::size_t i, char32_t& cp)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const unsigned b = p[i];
-    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (p[i + 1] & 0xC0) == 0x80) {
-        cp = ((b & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
-        return 2;
-    }
     const std::size_t n = Utf8::Decode(text, i, cp);
     return n == 0 || cp >= 0x10000 ? 0 : n;
 }

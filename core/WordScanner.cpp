@@ -45,15 +45,6 @@ inline std::size_t At(std::string_view text, std::size_t i, char32_t& cp)
         cp = b;
         return 1;
     }
-    // The two-byte form of the alphabets (Cyrillic, Greek, Latin with
-    // accents, Hebrew, Arabic) without a call.
-    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i + 1]);
-        if ((c & 0xC0) == 0x80) {
-            cp = ((b & 0x1Fu) << 6) | (c & 0x3Fu);
-            return 2;
-        }
-    }
     const std::size_t n = Utf8::Decode(text, i, cp);
     if (n == 0) {
         cp = 0xFFFD;
