@@ -202,9 +202,6 @@ TEST(CharClass, TheBuiltTableIsWhatIcuSaysNow)
         ASSERT_EQ(table[cp], CharClass::Compute(cp)) << std::hex << static_cast<unsigned>(cp);
 }
 
-// Words are lower-cased through a table built from ICU; every character of
-// the Basic Multilingual Plane, alone and inside a word, must lower-case as
-// ICU's own string mapping lowers it.
 std::string IcuLower(const std::string& text)
 {
     std::string out;
@@ -212,13 +209,26 @@ std::string IcuLower(const std::string& text)
     return out;
 }
 
-TEST(Unicode, LowerCaseOfEveryCharacterIsIcus)
+// Calls check(cp, its UTF-8) for every character of the Basic Multilingual
+// Plane.
+template <typename Check>
+void ForEveryBmpCharacter(Check check)
 {
     for (char32_t cp = 1; cp < 0x10000; ++cp) {
         if (cp >= 0xD800 && cp <= 0xDFFF)
             continue;
         std::string one;
         Utf8::Append(one, cp);
+        check(cp, one);
+    }
+}
+
+// Words are lower-cased through a table built from ICU; every character of
+// the Basic Multilingual Plane, alone and inside a word, must lower-case as
+// ICU's own string mapping lowers it.
+TEST(Unicode, LowerCaseOfEveryCharacterIsIcus)
+{
+    ForEveryBmpCharacter([](char32_t cp, const std::string& one) {
         const std::string word = "A" + one + "ΜΣ";
         ASSERT_EQ(Unicode::ToLower(one), IcuLower(one)) << "U+" << std::hex << static_cast<unsigned>(cp);
         ASSERT_EQ(Unicode::ToLower(word), IcuLower(word)) << "U+" << std::hex << static_cast<unsigned>(cp);
@@ -228,21 +238,17 @@ TEST(Unicode, LowerCaseOfEveryCharacterIsIcus)
         ASSERT_EQ(Unicode::IsLowerCase(one), IcuLower(one) == one) << "U+" << std::hex << static_cast<unsigned>(cp);
         ASSERT_EQ(Unicode::IsLowerCase(inside), IcuLower(inside) == inside)
             << "U+" << std::hex << static_cast<unsigned>(cp);
-    }
+    });
     for (const char* text : {"", "\xFF", "ab\xC3", "\U00010428", "\U00010400", "\u03C3\u03C2", "\u03A3"})
         EXPECT_EQ(Unicode::IsLowerCase(text), Unicode::ToLower(text) == text) << text;
 }
 
 // Whether a capital lowers back to its word is told without lowering it; the
-// answer must be ICU's for every character, alone and beside others whose
-// lower case depends on them (a final sigma, a dotted capital I).
+// answer must be ICU's for every character, alone and beside a final sigma,
+// whose lower case depends on what stands around it.
 TEST(Unicode, LowersToAgreesWithLowering)
 {
-    for (char32_t cp = 1; cp < 0x10000; ++cp) {
-        if (cp >= 0xD800 && cp <= 0xDFFF)
-            continue;
-        std::string one;
-        Utf8::Append(one, cp);
+    ForEveryBmpCharacter([](char32_t cp, const std::string& one) {
         for (const std::string& text : {one, "Q" + one + "\u03a3", "\u03a3" + one + "b"}) {
             const std::string lower = IcuLower(text);
             ASSERT_TRUE(Unicode::LowersTo(text, lower)) << "U+" << std::hex << static_cast<unsigned>(cp);
@@ -250,7 +256,7 @@ TEST(Unicode, LowersToAgreesWithLowering)
             ASSERT_FALSE(Unicode::LowersTo(text, lower + "a"));
             ASSERT_FALSE(Unicode::LowersTo(text + "a", lower));
         }
-    }
+    });
     EXPECT_TRUE(Unicode::LowersTo("", ""));
     EXPECT_FALSE(Unicode::LowersTo("A", ""));
     EXPECT_FALSE(Unicode::LowersTo("", "a"));
