@@ -53,27 +53,6 @@ UCaseMap* CaseMap()
 // run stays in its word.
 constexpr int kMaxMarkRun = 30;
 
-// A quick look first: real text never has a run this long, and marks are
-// found by the character table without asking ICU.
-bool NeedsStreamSafe(std::string_view text)
-{
-    int run = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t ascii = Utf8::AsciiRun(text, i);
-        if (ascii > 0) {
-            run = 0;
-            i += ascii;
-            continue;
-        }
-        char32_t cp;
-        const std::size_t n = Utf8::Decode(text, i, cp);
-        run = n > 0 && (CharClass::Of(cp) & CharClass::kMark) ? run + 1 : 0;
-        if (run > kMaxMarkRun)
-            return true;
-        i += n == 0 ? 1 : n;
-    }
-    return false;
-}
 
 // A mark to the stream-safe format: a character of combining class not 0.
 bool IsNonStarterMark(std::size_t n, char32_t cp)
@@ -108,6 +87,17 @@ void ForEachMark(std::string_view text, Mark mark, Other other)
             other(i);
         i += n;
     }
+}
+
+// A quick look first: real text never has a run this long, and the marks are
+// found by the character table without asking ICU.
+bool NeedsStreamSafe(std::string_view text)
+{
+    int run = 0;
+    bool tooLong = false;
+    ForEachMark(
+        text, [&](std::size_t) { tooLong |= ++run > kMaxMarkRun; }, [&](std::size_t) { run = 0; });
+    return tooLong;
 }
 
 // text with the joiners put in, its first run of marks continuing a run of
