@@ -24,6 +24,9 @@ enum Flag : std::uint16_t {
                            // nothing else is in NFC, and no character joins the one before it
     kNonStarter = 1 << 13, // combining class not 0: a mark the normaliser may reorder, which
                            // always joins the character before it
+    kOwnLower = 1 << 14,   // its own lower case whatever stands around it, so that a word of
+                           // nothing else is in lower case (a character of the Basic
+                           // Multilingual Plane only)
 };
 
 // The flags of a code point as ICU's data gives them; the tables below are

@@ -60,6 +60,8 @@ std::uint16_t Compute(char32_t cp)
         flags |= kNonStarter;
     else if (u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) == UNORM_YES)
         flags |= kNfcStarter;
+    if (cp != 0 && SimpleLower(cp) == cp)
+        flags |= kOwnLower;
     return flags;
 }
 

@@ -51,7 +51,7 @@ int WordDataList::ProcessSentence(std::string_view sentence, WordScanner& scanne
     std::string_view word;
     while (scanner.Next(word)) {
         ++words;
-        if (scanner.LastIsAsciiLowerCase())
+        if (scanner.LastIsLowerCase())
             AddLowerCaseWord(word);
         else
             AddWord(word);

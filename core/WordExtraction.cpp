@@ -67,7 +67,7 @@ struct FormTally {
 struct FamilyTally {
     // The family's lower-case entry, once the store has one: from then on
     // every token of the family counts there (see above). Known to the
-    // counting worker from the groups it counted before, or set by the merge.
+    // counting worker from what the merge has published.
     WordMap::Id resolved = WordMap::kNone;
     std::int32_t firstLower = -1; // token position of the first lower-case token
     std::uint32_t lowerTokens = 0;
@@ -90,8 +90,7 @@ struct GroupTally {
         std::uint32_t at;
         std::uint32_t length;
     };
-    std::vector<Span> keySpans;        // each family's key in text
-    std::vector<std::string> capitals; // and its capitalised form, where the merge needs it
+    std::vector<Span> keySpans; // each family's key in text
     std::vector<FamilyTally> families;
     std::vector<std::uint64_t> hashes;
     std::vector<FormTally> forms;
@@ -99,26 +98,65 @@ struct GroupTally {
     // Made by the worker once the families are resolved: the counts of the
     // families that have their entry, compact, so that the merging thread
     // reads 8 bytes for them rather than their whole tally, and the families
-    // left for it to place.
+    // left for it to place, each with all the merge needs laid out end to end.
+    // The merging thread reads a tally that another core wrote: spread over
+    // the counting's tables, that was a cache miss for every family, form and
+    // word it looked at, which made up most of the merge.
     struct ResolvedCount {
         WordMap::Id entry;
         std::uint32_t tokens;
     };
     std::vector<ResolvedCount> resolvedCounts;
-    std::vector<std::uint32_t> unresolved;
     bool resolvedLower = false; // a resolved family had a lower-case token
+    struct PendingForm {
+        std::uint32_t at; // in pendingText
+        std::uint32_t length;
+        std::uint32_t count;
+        std::uint32_t first;
+        WordMap::Id entry;
+    };
+    struct PendingFamily {
+        std::uint64_t hash;
+        std::uint32_t at; // the key in pendingText, its capitalised form after it
+        std::uint32_t keyLength;
+        std::uint32_t capitalLength; // 0: the key has no other capitalised form
+        std::uint32_t tokens;
+        std::uint32_t lowerTokens;
+        std::uint32_t fromFirstLower;
+        std::int32_t firstLower;
+        std::uint32_t firstForm; // its forms in pendingForms
+        std::uint32_t formCount;
+    };
+    std::vector<PendingFamily> pending;
+    std::vector<PendingForm> pendingForms;
+    std::string pendingText;
+
+    std::string_view PendingKey(const PendingFamily& p) const
+    {
+        return std::string_view(pendingText).substr(p.at, p.keyLength);
+    }
+    std::string_view PendingCapital(const PendingFamily& p) const
+    {
+        return p.capitalLength == 0 ? PendingKey(p)
+                                    : std::string_view(pendingText).substr(p.at + p.keyLength, p.capitalLength);
+    }
+    std::string_view PendingSpelling(const PendingForm& form) const
+    {
+        return std::string_view(pendingText).substr(form.at, form.length);
+    }
 
     void Clear()
     {
         text.clear();
         keySpans.clear();
-        capitals.clear();
         families.clear();
         hashes.clear();
         forms.clear();
         resolvedCounts.clear();
-        unresolved.clear();
         resolvedLower = false;
+        pending.clear();
+        pendingForms.clear();
+        pendingText.clear();
         std::fill(m_slots.begin(), m_slots.end(), Slot{});
         tokens = 0;
     }
@@ -207,9 +245,10 @@ private:
 // new words elsewhere, never these bytes.
 class ResolvedEntries {
 public:
-    // Sets the entry of every family of tally that has one, and gives every
-    // other family its capitalised form, which its merge needs: asked of ICU
-    // here, on a worker, rather than on the merging thread.
+    // Sets the entry of every family of tally that has one, and lays every
+    // other family out for the merge with its forms and its capitalised form,
+    // which the merge needs: asked of ICU here, on a worker, rather than on the
+    // merging thread.
     void Resolve(GroupTally& tally) const
     {
         {
@@ -231,16 +270,40 @@ public:
                 }
             }
         }
-        tally.capitals.resize(tally.families.size());
         for (std::size_t f = 0; f < tally.families.size(); ++f) {
             const FamilyTally& family = tally.families[f];
-            if (family.resolved == WordMap::kNone) {
-                tally.capitals[f] = WordDataList::CapitalVariant(tally.Key(f));
-                tally.unresolved.push_back(static_cast<std::uint32_t>(f));
-            } else {
+            if (family.resolved != WordMap::kNone) {
                 tally.resolvedCounts.push_back({family.resolved, family.tokens});
                 tally.resolvedLower |= family.lowerTokens > 0;
+                continue;
             }
+            const std::string_view key = tally.Key(f);
+            GroupTally::PendingFamily pending{};
+            pending.hash = tally.hashes[f];
+            pending.at = static_cast<std::uint32_t>(tally.pendingText.size());
+            pending.keyLength = static_cast<std::uint32_t>(key.size());
+            tally.pendingText.append(key);
+            const std::string capital = WordDataList::CapitalVariant(key);
+            if (capital != key) {
+                pending.capitalLength = static_cast<std::uint32_t>(capital.size());
+                tally.pendingText.append(capital);
+            }
+            pending.tokens = family.tokens;
+            pending.lowerTokens = family.lowerTokens;
+            pending.fromFirstLower = family.fromFirstLower;
+            pending.firstLower = family.firstLower;
+            pending.firstForm = static_cast<std::uint32_t>(tally.pendingForms.size());
+            for (std::int32_t next = family.firstForm; next >= 0;) {
+                const FormTally& form = tally.forms[static_cast<std::size_t>(next)];
+                next = form.next;
+                const std::string_view spelling = tally.Form(form);
+                tally.pendingForms.push_back({static_cast<std::uint32_t>(tally.pendingText.size()),
+                                              static_cast<std::uint32_t>(spelling.size()), form.count, form.first,
+                                              form.entry});
+                tally.pendingText.append(spelling);
+            }
+            pending.formCount = static_cast<std::uint32_t>(tally.pendingForms.size()) - pending.firstForm;
+            tally.pending.push_back(pending);
         }
     }
 
@@ -357,7 +420,7 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
         scanner.Reset(sentences[s]);
         std::string_view word;
         while (scanner.Next(word)) {
-            bool isLower = scanner.LastIsAsciiLowerCase();
+            bool isLower = scanner.LastIsLowerCase();
             const std::string_view lower = isLower ? word : LowerCase(word, buffer, isLower);
             const std::uint64_t hash = WordMap::Hash(lower);
             FamilyTally& family = tally.Family(lower, hash);
@@ -380,101 +443,91 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
 
 using Published = std::vector<std::pair<std::string_view, WordMap::Id>>;
 
-// Tells the workers that a family's tokens count on entry from now on.
-void Publish(FamilyTally& family, const WordMap& words, WordMap::Id entry, Published& resolved)
-{
-    family.resolved = entry;
-    resolved.emplace_back(words.Word(entry), entry);
-}
-
 // An entry a group makes, not yet in the store: its word lies in the tally's
-// text (or is the family's key) until it is inserted.
+// text until it is inserted.
 struct NewEntry {
     std::uint64_t position;
     std::string_view word;
     std::int32_t count;
-    FamilyTally* family; // to learn the entry, when it is the family's lower case
+    bool lower;         // the family's lower-case entry, whose hash is known
+    std::uint64_t hash; // when lower
 };
 
 // Applies one group to the store as the sequential rules would; returns
 // whether a token went the way that inserts (the document is modified then).
 // Each family that has its lower-case entry from now on, and had none that
 // the counting knew of, adds the entry to resolved.
-bool MergeGroup(GroupTally& tally, std::uint64_t base, WordMap& words, Published& resolved,
+bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Published& resolved,
                 std::vector<NewEntry>& created)
 {
     created.clear();
     for (const GroupTally::ResolvedCount& resolvedCount : tally.resolvedCounts)
         words.AddCount(resolvedCount.entry, static_cast<std::int32_t>(resolvedCount.tokens));
     bool inserted = tally.resolvedLower;
-    for (const std::uint32_t f : tally.unresolved) {
-        FamilyTally& family = tally.families[f];
-        const std::string_view lower = tally.Key(f);
-        if (const WordMap::Id entry = words.Find(lower, tally.hashes[f]); entry != WordMap::kNone) {
+    for (const GroupTally::PendingFamily& family : tally.pending) {
+        const std::string_view lower = tally.PendingKey(family);
+        if (const WordMap::Id entry = words.Find(lower, family.hash); entry != WordMap::kNone) {
+            // Published when it was made or re-keyed; this worker had not
+            // learnt it yet.
             words.AddCount(entry, static_cast<std::int32_t>(family.tokens));
             inserted |= family.lowerTokens > 0;
-            // Published when it was made or re-keyed; this worker has not
-            // learnt it yet.
-            family.resolved = entry;
             continue;
         }
-        const std::string& capitalised = tally.capitals[f];
+        const std::string_view capitalised = tally.PendingCapital(family);
+        const bool hasCapital = family.capitalLength != 0;
         // The capitalised form's entry: one in the store, or one this group
         // makes (an index in created).
         WordMap::Id capital = WordMap::kNone;
         constexpr std::size_t kNoCreated = static_cast<std::size_t>(-1);
         std::size_t createdCapital = kNoCreated;
-        for (std::int32_t next = family.firstForm; next >= 0;) {
-            FormTally& form = tally.forms[static_cast<std::size_t>(next)];
-            next = form.next;
+        for (std::uint32_t i = 0; i < family.formCount; ++i) {
+            const GroupTally::PendingForm& form = tally.pendingForms[family.firstForm + i];
             inserted = true;
-            const std::string_view spelling = tally.Form(form);
-            const bool isCapital = spelling == capitalised && capitalised != lower;
+            const std::string_view spelling = tally.PendingSpelling(form);
+            const bool isCapital = hasCapital && spelling == capitalised;
             if (const WordMap::Id entry = form.entry != WordMap::kNone ? form.entry : words.Find(spelling);
                 entry != WordMap::kNone) {
                 words.AddCount(entry, static_cast<std::int32_t>(form.count));
                 if (isCapital)
                     capital = entry;
             } else {
-                created.push_back({base + form.first, spelling, static_cast<std::int32_t>(form.count), nullptr});
+                created.push_back({base + form.first, spelling, static_cast<std::int32_t>(form.count), false, 0});
                 if (isCapital)
                     createdCapital = created.size() - 1;
             }
         }
         if (family.firstLower < 0)
             continue;
-        if (capital == WordMap::kNone && createdCapital == kNoCreated && capitalised != lower)
+        if (capital == WordMap::kNone && createdCapital == kNoCreated && hasCapital)
             capital = words.Find(capitalised);
         if (capital != WordMap::kNone) {
             // Re-keyed in its place.
             const WordMap::Id moved = words.Rekey(capital, lower);
             words.AddCount(moved, static_cast<std::int32_t>(family.fromFirstLower));
             inserted |= family.lowerTokens > 1;
-            Publish(family, words, moved, resolved);
+            resolved.emplace_back(words.Word(moved), moved);
         } else if (createdCapital != kNoCreated) {
             // Made in this group and not in the store yet: renaming it is
             // enough.
             NewEntry& entry = created[createdCapital];
             entry.word = lower;
             entry.count += static_cast<std::int32_t>(family.fromFirstLower);
-            entry.family = &family;
+            entry.lower = true;
+            entry.hash = family.hash;
             inserted |= family.lowerTokens > 1;
         } else {
             created.push_back({base + static_cast<std::uint64_t>(family.firstLower), lower,
-                               static_cast<std::int32_t>(family.fromFirstLower), &family});
+                               static_cast<std::int32_t>(family.fromFirstLower), true, family.hash});
             inserted = true;
         }
     }
     std::sort(created.begin(), created.end(),
               [](const NewEntry& a, const NewEntry& b) { return a.position < b.position; });
+    // Every entry made here is published: a family's lower-case one, and a
+    // mixed-case form's own.
     for (const NewEntry& n : created) {
-        const std::uint64_t hash =
-            n.family ? tally.hashes[static_cast<std::size_t>(n.family - tally.families.data())] : WordMap::Hash(n.word);
-        const WordMap::Id entry = words.InsertNew(n.word, hash, n.count);
-        if (n.family)
-            Publish(*n.family, words, entry, resolved);
-        else
-            resolved.emplace_back(words.Word(entry), entry); // a mixed-case form's own
+        const WordMap::Id entry = words.InsertNew(n.word, n.lower ? n.hash : WordMap::Hash(n.word), n.count);
+        resolved.emplace_back(words.Word(entry), entry);
     }
     return inserted;
 }

@@ -17,6 +17,7 @@ using CharClass::kHyphen;
 using CharClass::kJoiner;
 using CharClass::kLetter;
 using CharClass::kMark;
+using CharClass::kOwnLower;
 
 struct Elisions {
     std::string_view language;
@@ -112,7 +113,7 @@ bool WordScanner::TakeSegment(std::string_view& word)
     if (m_nextSegment >= m_segments.size())
         return false;
     word = m_segments[m_nextSegment++];
-    m_lastAsciiLower = false;
+    m_lastLower = m_segmentsLower;
     m_lastBegin = static_cast<std::size_t>(word.data() - m_text.data());
     m_lastEnd = m_lastBegin + word.size();
     return true;
@@ -205,13 +206,16 @@ bool WordScanner::Next(std::string_view& word)
 
         if (flags & kDictionary) {
             const std::size_t begin = i;
+            bool lower = flags & kOwnLower;
             for (i += n; i < size; i += n) {
                 const std::uint16_t f = FlagsAt(text, i, &n);
                 if (!((f & kDictionary) || ((f & kMark) && !(f & kLetter))))
                     break;
+                lower &= (f & kOwnLower) != 0;
             }
             m_pos = i;
             SegmentRun(begin, i);
+            m_segmentsLower = lower;
             if (TakeSegment(word))
                 return true;
             continue;
@@ -220,11 +224,13 @@ bool WordScanner::Next(std::string_view& word)
         const std::size_t begin = i;
         bool rewrite = false;
         bool apostropheSeen = false;
-        // Whether the word is ASCII, and a capital in it, are learnt on the
-        // way: most words of a book are ASCII in lower case, which the
-        // counting then need not check again.
-        bool ascii = n == 1;
+        // Whether the word is in lower case is learnt on the way (a capital
+        // in its ASCII, a character of any other script that is not its own
+        // lower case): most words of a book are, which the counting then need
+        // not check again.
+        const bool ascii = n == 1;
         bool capital = false;
+        bool lower = ascii || (flags & kOwnLower);
         i += ascii ? Utf8::AsciiLetterRun(text, i, capital) : n;
         while (i < size) {
             const auto b = static_cast<unsigned char>(text[i]);
@@ -240,7 +246,7 @@ bool WordScanner::Next(std::string_view& word)
             }
             const std::uint16_t f = FlagsAt(text, i, &n);
             if (IsWordLetter(f) || ((f & kMark) && !(f & kLetter))) {
-                ascii = false;
+                lower &= (f & kOwnLower) != 0;
                 i += n;
                 continue;
             }
@@ -254,7 +260,7 @@ bool WordScanner::Next(std::string_view& word)
                         m_pos = i + n;
                         m_lastBegin = begin;
                         m_lastEnd = i + n;
-                        m_lastAsciiLower = false;
+                        m_lastLower = false;
                         if (n == 1) {
                             word = text.substr(begin, i + 1 - begin);
                         } else {
@@ -267,7 +273,7 @@ bool WordScanner::Next(std::string_view& word)
                     apostropheSeen = true;
                     rewrite |= n > 1;
                 }
-                ascii &= n == 1;
+                lower &= (f & kOwnLower) != 0;
                 i += n;
                 continue;
             }
@@ -276,7 +282,7 @@ bool WordScanner::Next(std::string_view& word)
         m_pos = i;
         m_lastBegin = begin;
         m_lastEnd = i;
-        m_lastAsciiLower = ascii && !capital;
+        m_lastLower = lower && !capital;
         word = text.substr(begin, i - begin);
         if (rewrite) {
             // U+2019 (three bytes) becomes U+0027, so a word is one word

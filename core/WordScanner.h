@@ -42,9 +42,10 @@ public:
     // Where the word last given stands in the text: [LastBegin, LastEnd).
     std::size_t LastBegin() const { return m_lastBegin; }
     std::size_t LastEnd() const { return m_lastEnd; }
-    // True when the word last given is ASCII without a capital, so its own
-    // lower case; false says nothing (it may be so all the same).
-    bool LastIsAsciiLowerCase() const { return m_lastAsciiLower; }
+    // True when the word last given is its own lower case, as the character
+    // table tells it character by character on the way (most words of any
+    // script are); false says nothing (it may be so all the same).
+    bool LastIsLowerCase() const { return m_lastLower; }
 
     // Every word of text, for tests and small jobs.
     std::vector<std::string> Words(std::string_view text);
@@ -58,12 +59,13 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_lastBegin = 0;
     std::size_t m_lastEnd = 0;
-    bool m_lastAsciiLower = false;
+    bool m_lastLower = false;
     std::vector<std::string_view> m_elided;
     std::string m_rewritten; // a word whose apostrophes were made U+0027
     // Words found by the dictionary iterator in the current run.
     std::vector<std::string_view> m_segments;
     std::size_t m_nextSegment = 0;
+    bool m_segmentsLower = false; // every character of the run is its own lower case
     struct Dictionary;
     std::unique_ptr<Dictionary> m_dictionary;
 };

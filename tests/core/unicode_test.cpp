@@ -5,6 +5,7 @@
 #include "core/CharClass.h"
 #include "core/Unicode.h"
 #include "core/WordDataList.h"
+#include "tests/support/IcuLower.h"
 
 #include <gtest/gtest.h>
 
@@ -202,13 +203,6 @@ TEST(CharClass, TheBuiltTableIsWhatIcuSaysNow)
         ASSERT_EQ(table[cp], CharClass::Compute(cp)) << std::hex << static_cast<unsigned>(cp);
 }
 
-std::string IcuLower(const std::string& text)
-{
-    std::string out;
-    icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
-    return out;
-}
-
 // Calls check(cp, its UTF-8) for every character of the Basic Multilingual
 // Plane.
 template <typename Check>
@@ -238,7 +232,11 @@ TEST(Unicode, LowerCaseOfEveryCharacterIsIcus)
         ASSERT_EQ(Unicode::IsLowerCase(one), IcuLower(one) == one) << "U+" << std::hex << static_cast<unsigned>(cp);
         ASSERT_EQ(Unicode::IsLowerCase(inside), IcuLower(inside) == inside)
             << "U+" << std::hex << static_cast<unsigned>(cp);
+        // The word scanner tells lower-case words by the table's flag.
+        ASSERT_EQ((CharClass::Of(cp) & CharClass::kOwnLower) != 0, IcuLower(one) == one)
+            << "U+" << std::hex << static_cast<unsigned>(cp);
     });
+    EXPECT_EQ(CharClass::Of(U'\U00010428') & CharClass::kOwnLower, 0);
     for (const char* text : {"", "\xFF", "ab\xC3", "\U00010428", "\U00010400", "\u03C3\u03C2", "\u03A3"})
         EXPECT_EQ(Unicode::IsLowerCase(text), Unicode::ToLower(text) == text) << text;
 }

@@ -1,6 +1,9 @@
 // Where words begin and end, per language and script: one table of cases.
 #include "core/WordScanner.h"
 
+#include "archive/Utf8.h"
+#include "tests/support/IcuLower.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,13 +113,29 @@ TEST(WordScanner, SaysWhereEachWordStands)
     EXPECT_FALSE(scanner.Next(word));
 }
 
-// The scanner tells which words are ASCII without a capital, for the
-// counting to take them as their own lower case: it must never say so of
-// another word, and should of every such word of the spaced scripts.
-TEST(WordScanner, TellsWhichWordsAreAsciiInLowerCase)
+// The scanner tells which words are in lower case, for the counting to take
+// them as they are: it must never say so of another word, and should of
+// every such word of the spaced scripts.
+TEST(WordScanner, TellsWhichWordsAreInLowerCase)
 {
-    std::vector<std::string> texts = {"hello World", "well-known Sister-in-law o'neil O'Neil", "na\u00efve caf\u00e9 x Z",
-                                      "iPhone mcDONALD r\u00e9sum\u00e9", "abc", "Abc."};
+    struct Case {
+        std::string text;
+        std::vector<bool> lower; // per word
+    };
+    std::vector<Case> cases = {
+        {"hello World", {true, false}},
+        {"well-known Sister-in-law o'neil O'Neil", {true, false, true, false}},
+        {"na\u00efve caf\u00e9 x Z", {true, true, true, false}},
+        {"iPhone mcDONALD r\u00e9sum\u00e9 R\u00e9sum\u00e9 \u00c9t\u00e9 \u00e9T\u00c9",
+         {false, false, true, false, false, false}},
+        {"\u043f\u0440\u0438\u0432\u0435\u0442 \u041c\u0438\u0440 \u043c\u0418\u0440", {true, false, false}},
+        {"\u03c3\u03bf\u03c6\u03cc\u03c2 \u03a3\u03bf\u03c6\u03cc\u03c2 \u03bf\u03a3", {true, false, false}},
+        {"don\u2019t Don\u2019t \u0130stanbul i\u0307 \u01c5a \u1e9e", {true, false, false, true, false, false}},
+        {"\u0928\u092e\u0938\u094d\u0924\u0947 \u05e9\u05dc\u05d5\u05dd \u10d0\u10d1 \u1c90\u10d1", {true, true, true, false}},
+        {"\U00010428\U00010429", {false}}, // beyond the table: left to the counting's own check
+        {"abc", {true}},
+        {"Abc.", {false}},
+    };
     // A capital at every place of words longer than a block, and at the end
     // of a text.
     for (std::size_t length : {7u, 8u, 9u, 15u, 16u, 17u, 25u}) {
@@ -124,32 +143,45 @@ TEST(WordScanner, TellsWhichWordsAreAsciiInLowerCase)
             std::string word(length, 'q');
             if (at < length)
                 word[at] = 'Q';
-            texts.push_back(word);
-            texts.push_back(word + " tail");
+            cases.push_back({word, {at == length}});
+            cases.push_back({word + " tail", {at == length, true}});
         }
     }
-    for (const std::string& text : texts) {
+    for (const Case& c : cases) {
         WordScanner scanner;
+        scanner.Reset(c.text);
+        std::string_view word;
+        std::vector<bool> lower;
+        while (scanner.Next(word))
+            lower.push_back(scanner.LastIsLowerCase());
+        EXPECT_EQ(lower, c.lower) << c.text;
+    }
+    // Elided forms, words whose apostrophe was made U+0027, the dictionary's
+    // words and every character of the Basic Multilingual Plane inside a word
+    // may be either; a yes must be right all the same.
+    for (const char* language : {"fr", "it", "zh"}) {
+        WordScanner scanner(language);
+        scanner.Reset("l'homme L'Homme dell'arte don\u2019t \u7528Linux\u7cfb\u7edf linux \u3067\u30fc\u30bf "
+                      "\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22");
+        std::string_view word;
+        while (scanner.Next(word)) {
+            if (scanner.LastIsLowerCase())
+                EXPECT_EQ(IcuLower(word), word) << word;
+        }
+    }
+    WordScanner scanner;
+    for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            continue;
+        std::string text = "a";
+        Utf8::Append(text, cp);
+        text += "b ";
+        Utf8::Append(text, cp);
         scanner.Reset(text);
         std::string_view word;
         while (scanner.Next(word)) {
-            bool asciiLower = true;
-            for (const char c : word)
-                asciiLower &= static_cast<unsigned char>(c) < 0x80 && !(c >= 'A' && c <= 'Z');
-            EXPECT_EQ(scanner.LastIsAsciiLowerCase(), asciiLower) << text << ": " << word;
-        }
-    }
-    // Elided forms, words whose apostrophe was made U+0027 and the
-    // dictionary's words may be either; a yes must be right all the same.
-    for (const char* language : {"fr", "it", "zh"}) {
-        WordScanner scanner(language);
-        scanner.Reset("l'homme L'Homme dell'arte don\u2019t \u7528Linux\u7cfb\u7edf linux");
-        std::string_view word;
-        while (scanner.Next(word)) {
-            if (!scanner.LastIsAsciiLowerCase())
-                continue;
-            for (const char c : word)
-                EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80 && !(c >= 'A' && c <= 'Z')) << word;
+            if (scanner.LastIsLowerCase())
+                ASSERT_EQ(IcuLower(word), word) << "U+" << std::hex << static_cast<unsigned>(cp);
         }
     }
 }
