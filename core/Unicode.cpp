@@ -6,6 +6,7 @@
 #include "core/CharClass.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -203,6 +204,96 @@ struct Scan {
 constexpr int kStarterShift = 12;
 static_assert(CharClass::kNfcStarter == 1 << kStarterShift);
 
+// The lead bytes of two (C2 to DF) whose 64 characters are all NFC starters,
+// as bits 2 to 31 by the lead's low five bits: Cyrillic's D0 and D1, most of
+// Latin's accented letters, but not the leads of Greek, Hebrew or Arabic,
+// where some characters are marks or decompose.
+std::uint32_t AllStarterLeads(const std::uint16_t* flags)
+{
+    std::uint32_t leads = 0;
+    for (unsigned lead = 0xC2; lead <= 0xDF; ++lead) {
+        bool all = true;
+        for (unsigned c = 0; c < 64; ++c)
+            all &= (flags[((lead & 0x1Fu) << 6) | c] & CharClass::kNfcStarter) != 0;
+        if (all)
+            leads |= 1u << (lead & 0x1F);
+    }
+    return leads;
+}
+
+// Per byte of x, in its top bit: whether the byte is zero.
+inline std::uint64_t ZeroBytes(std::uint64_t x)
+{
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+    return ~(((x & kLow) + kLow) | x) & ~kLow;
+}
+
+} // namespace
+
+std::size_t ScanTwoByteBlocks(std::string_view text, std::size_t i, std::size_t end, bool& starters,
+                              std::size_t& twoByte)
+{
+    // Each byte's kind is told by its top bits for all eight at once, so the
+    // words and spaces of such a text cost no branch each: a continuation
+    // byte must follow a lead byte of two and nothing else. A block whose
+    // leads are all one of the last two leads of all-starter characters
+    // (Russian: D0 and D1) is in NFC as it stands; in any other, each
+    // character's flags are looked up.
+    if constexpr (std::endian::native != std::endian::little)
+        return i; // the bytes' order in a block is read as little-endian
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::uint16_t* flags = CharClass::BmpFlags();
+    static const std::uint32_t allStarterLeads = AllStarterLeads(flags);
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kEach = 0x0101010101010101u;
+    // The two leads last seen whose characters are all starters, in every
+    // byte; 0 (no lead) until then.
+    std::uint64_t recent[2] = {0, 0};
+    unsigned all = starters ? 1u : 0u;
+    std::size_t count = 0;
+    while (i + 8 <= end) {
+        std::uint64_t x;
+        std::memcpy(&x, bytes + i, sizeof x);
+        if ((x & kHigh) == 0) {
+            i += 8;
+            continue;
+        }
+        // Per byte, in its top bit: 10xxxxxx, 110xxxxx, 111xxxxx.
+        const std::uint64_t continuation = x & ~(x << 1) & kHigh;
+        const std::uint64_t lead = x & (x << 1) & ~(x << 2) & kHigh;
+        if ((x & (x << 1) & (x << 2) & kHigh) != 0 || continuation != lead << 8)
+            break;
+        // A lead in the last byte has its continuation in the next block.
+        const bool lastIsLead = (lead >> 63) != 0;
+        const std::uint64_t leads = lastIsLead ? lead & ~(std::uint64_t{1} << 63) : lead;
+        if ((leads & ~(ZeroBytes(x ^ recent[0]) | ZeroBytes(x ^ recent[1]))) != 0) {
+            unsigned blockAll = all;
+            bool overlong = false;
+            for (std::uint64_t m = leads; m != 0; m &= m - 1) {
+                const std::size_t k = i + static_cast<std::size_t>(std::countr_zero(m) / 8);
+                const unsigned b0 = bytes[k];
+                const unsigned cp = ((b0 & 0x1Fu) << 6) | (bytes[k + 1] & 0x3Fu);
+                overlong |= cp < 0x80;
+                blockAll &= flags[cp] >> kStarterShift;
+                if ((allStarterLeads >> (b0 & 0x1F)) & 1 && recent[0] != b0 * kEach) {
+                    recent[1] = recent[0];
+                    recent[0] = b0 * kEach;
+                }
+            }
+            if (overlong)
+                break; // C0 and C1 lead nothing: left to the caller's careful look
+            all = blockAll;
+        }
+        count += static_cast<std::size_t>(std::popcount(leads));
+        i += lastIsLead ? 7 : 8;
+    }
+    starters = all != 0;
+    twoByte += count;
+    return i;
+}
+
+namespace {
+
 Scan ScanPiece(std::string_view text, std::size_t from, std::size_t to)
 {
     // A piece ends before a byte that is no continuation byte, so no valid
@@ -218,6 +309,11 @@ Scan ScanPiece(std::string_view text, std::size_t from, std::size_t to)
     std::size_t i = from;
     while (i < to) {
         i += Utf8::AsciiRun(upTo, i);
+        bool blockStarters = true;
+        std::size_t twoByte = 0;
+        i = ScanTwoByteBlocks(text, i, to, blockStarters, twoByte);
+        starters &= blockStarters ? 1u : 0u;
+        scan.multiByte |= twoByte > 0;
         // The characters of Cyrillic, Greek, Hebrew, Arabic (two bytes) and
         // of the scripts of Asia (three bytes) are read here without a call.
         while (i < to && bytes[i] >= 0x80) {

@@ -23,6 +23,17 @@ Prepared PrepareText(std::string& text, unsigned pieces = 0);
 // NFC alone, for text known to be valid UTF-8 (a typed translation).
 void Normalize(std::string& text);
 
+// Reads text from i as UTF-8 of ASCII and two-byte characters (Cyrillic,
+// Greek, Hebrew, Arabic, accented Latin) eight bytes at a time, up to end (a
+// character boundary), and stops before the first block that holds a longer
+// character or a bad sequence; returns where it stopped, a character
+// boundary (i itself when the first block is such). twoByte counts the
+// two-byte characters read; starters is cleared when one of them is not an
+// NFC starter (see PrepareText). Both scans of a book's bytes, the import's
+// and the preparation's, read such text here.
+std::size_t ScanTwoByteBlocks(std::string_view text, std::size_t i, std::size_t end, bool& starters,
+                              std::size_t& twoByte);
+
 // The bytes of a text file as the program reads them when nothing better is
 // known of their encoding: UTF-8 when they are UTF-8 (a byte order mark is
 // dropped), otherwise Windows-1252, the code page of the program's Western

@@ -2,6 +2,7 @@
 
 #include "archive/Parallel.h"
 #include "core/CharClass.h"
+#include "core/Unicode.h"
 
 #include <unicode/utf8.h>
 
@@ -53,12 +54,20 @@ Utf8Scan ScanPiece(std::string_view bytes)
         return (word & kHighBits) == 0;
     };
     while (i < n) {
-        // ASCII eight bytes at a time while it lasts.
+        // ASCII eight bytes at a time while it lasts, and text of ASCII and
+        // two-byte characters (European, Cyrillic, Greek...) too.
         while (i + 8 <= n && asciiWord(i))
             i += 8;
-        // Then byte by byte, with the letters of European, Cyrillic, Greek
-        // and Asian texts taken in line, until ASCII runs long again: a text
-        // in another script alternates short runs of both.
+        bool blockStarters = true;
+        std::size_t twoByte = 0;
+        i = Unicode::ScanTwoByteBlocks(bytes, i, n, blockStarters, twoByte);
+        scan.multibyte += twoByte;
+        extra += twoByte;
+        if (!blockStarters)
+            starters = 0;
+        // Then byte by byte, with the letters of Asian texts taken in line,
+        // until ASCII runs long again or a two-byte character may begin
+        // blocks of them again.
         while (i < n) {
             const unsigned char b0 = p[i];
             if (b0 < 0x80) {
@@ -72,7 +81,7 @@ Utf8Scan ScanPiece(std::string_view bytes)
                 ++scan.multibyte;
                 ++extra;
                 i += 2;
-                continue;
+                break;
             }
             const int length = SequenceAt(p + i, n - i);
             if (length > 0) {

@@ -335,35 +335,37 @@ TEST(CharClass, StartersAndMarksTellWhereTheNormaliserMayCut)
     }
 }
 
+// What preparing a text must give, the plain way: every bad sequence
+// replaced, a joiner after each 30 combining marks in a row, then ICU's NFC
+// of the whole text at once; and how many sequences were replaced.
+std::pair<std::string, std::size_t> PlainPrepare(std::string text)
+{
+    UErrorCode error = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(error);
+    const std::size_t replaced = Utf8::MakeValid(text);
+    const icu::UnicodeString whole = icu::UnicodeString::fromUTF8(text);
+    icu::UnicodeString safe;
+    int run = 0;
+    for (std::int32_t i = 0; i < whole.length(); i = whole.moveIndex32(i, 1)) {
+        const UChar32 c = whole.char32At(i);
+        run = u_getCombiningClass(c) != 0 ? run + 1 : 0;
+        if (run > 30) {
+            safe.append(static_cast<UChar32>(0x034F));
+            run = 1;
+        }
+        safe.append(c);
+    }
+    std::string out;
+    nfc->normalize(safe, error).toUTF8String(out);
+    return {out, replaced};
+}
+
 // A book is made valid and normalised in pieces on several threads. Any
 // number of pieces must give what the plain way gives: every bad sequence
 // replaced, a joiner after each 30 combining marks in a row, then ICU's NFC
 // of the whole text at once.
 TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
 {
-    const icu::Normalizer2* nfc = nullptr;
-    UErrorCode error = U_ZERO_ERROR;
-    nfc = icu::Normalizer2::getNFCInstance(error);
-    ASSERT_TRUE(U_SUCCESS(error));
-    auto plain = [&](std::string text) {
-        const std::size_t replaced = Utf8::MakeValid(text);
-        const icu::UnicodeString whole = icu::UnicodeString::fromUTF8(text);
-        icu::UnicodeString safe;
-        int run = 0;
-        for (std::int32_t i = 0; i < whole.length(); i = whole.moveIndex32(i, 1)) {
-            const UChar32 c = whole.char32At(i);
-            run = u_getCombiningClass(c) != 0 ? run + 1 : 0;
-            if (run > 30) {
-                safe.append(static_cast<UChar32>(0x034F));
-                run = 1;
-            }
-            safe.append(c);
-        }
-        std::string out;
-        UErrorCode e = U_ZERO_ERROR;
-        nfc->normalize(safe, e).toUTF8String(out);
-        return std::make_pair(out, replaced);
-    };
     // Combining marks that reorder and compose, Hangul jamo, a mark after a
     // cut, runs of marks with no boundary for a long way, and bad bytes, at
     // every offset from the piece bounds of a few pieces.
@@ -385,7 +387,7 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
             if (rng() % 40 == 0)
                 text += hostile;
         }
-        const auto expected = plain(text);
+        const auto expected = PlainPrepare(text);
         for (unsigned pieces : {1u, 2u, 3u, 7u, 16u}) {
             std::string prepared = text;
             const Unicode::Prepared result = Unicode::PrepareText(prepared, pieces);
@@ -398,12 +400,54 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
     // before them without being marks, leaves none at all until it ends.
     for (const std::string& text : {"x " + Repeat("a" + Repeat("\u0301\u0323", 90000) + " word ", 3) + "\xff end",
                                     "x \u1100" + Repeat("\u1161", 60000) + "\u11a8 end " + Repeat("\u0301", 5000)}) {
-        const auto expected = plain(text);
+        const auto expected = PlainPrepare(text);
         for (unsigned pieces : {1u, 3u, 16u}) {
             std::string prepared = text;
             const Unicode::Prepared result = Unicode::PrepareText(prepared, pieces);
             ASSERT_EQ(prepared, expected.first) << pieces << " pieces";
             ASSERT_EQ(result.replaced, expected.second);
+        }
+    }
+}
+
+// Text of one- and two-byte characters is checked eight bytes at a time:
+// bad sequences, overlong leads, marks and characters that are not their own
+// NFC must be found in a block wherever they stand, as the plain way finds
+// them.
+TEST(Unicode, PreparingBlocksOfTwoByteCharactersFindsWhatThePlainWayFinds)
+{
+    const std::string units[] = {
+        "a", " ", "Zz", "\u043c\u0438\u0440", "\u0451", "\u00e9", // Cyrillic, accented Latin
+        "\u0301", "\u0483",                                     // marks (of Latin, of Cyrillic)
+        "\u0387", "\u0374", "\u03b1\u03b2",                          // Greek: two that are not their own NFC
+        "\xC0\x80", "\xC1\xBF", "\x80", "\xBF\xBF", "\xD0", "\xDF ",   // bad: overlong, lone bytes
+        "\u20ac", "\xE2\x82", "\U0001F600", "\xF5\x80",              // three and four bytes, cut, bad
+    };
+    // A character that is not its own NFC, with a lead byte whose other
+    // characters are, after blocks of those others and inside a block.
+    std::vector<std::string> texts;
+    for (const char* odd : {"\u0387", "\u0483", "\u0340"})
+        for (const char* others : {"\u03b1\u03b2\u03b3", "\u048a\u048b\u048c", "\u00e9\u0416\u00e8"})
+            texts.push_back(Repeat(others, 3) + odd + Repeat(others, 3));
+    std::mt19937 rng(23);
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const std::size_t size = 1 + rng() % 120;
+        while (text.size() < size) {
+            // Mostly Cyrillic, as a Russian book is, so that whole blocks of
+            // it come before the odd one out.
+            const std::size_t u = rng() % 3 == 0 ? rng() % std::size(units) : 3 + rng() % 2;
+            text += units[u];
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const auto expected = PlainPrepare(text);
+        for (unsigned pieces : {1u, 3u}) {
+            std::string prepared = text;
+            const Unicode::Prepared result = Unicode::PrepareText(prepared, pieces);
+            ASSERT_EQ(prepared, expected.first) << text;
+            ASSERT_EQ(result.replaced, expected.second) << text;
         }
     }
 }

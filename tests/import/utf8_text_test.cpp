@@ -5,6 +5,9 @@
 #include "core/Unicode.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/utf8.h>
 
 #include <random>
 #include <string>
@@ -81,6 +84,47 @@ TEST(Utf8Scan, TellsATextInNfcAsThePreparationWould)
             if (inNfc) {
                 EXPECT_EQ(prepared, text) << "a text called NFC was changed by the preparation";
             }
+        }
+    }
+}
+
+// Text of one- and two-byte characters is scanned eight bytes at a time: the
+// counts must be ICU's, character by character, wherever a bad sequence, a
+// longer character or a character that is not its own NFC stands in a block.
+TEST(Utf8Scan, CountsWhatIcuCountsInTextOfTwoByteCharacters)
+{
+    const std::string units[] = {
+        "a", " ", "Zz", "\u043c\u0438\u0440", "\u0451", "\u00e9", "\u0301", "\u0483", "\u0387", "\u03b1\u03b2",
+        "\xC0\x80", "\xC1\xBF", "\x80", "\xBF\xBF", "\xD0", "\xDF ", "\u20ac", "\xE2\x82", "\U0001F600", "\xF5\x80",
+    };
+    std::mt19937 rng(29);
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const std::size_t size = 1 + rng() % 120;
+        while (text.size() < size)
+            text += units[rng() % 3 == 0 ? rng() % std::size(units) : 3 + rng() % 2];
+        Utf8Scan icu;
+        const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+        const auto n = static_cast<std::int32_t>(text.size());
+        for (std::int32_t i = 0; i < n;) {
+            const std::int32_t at = i;
+            UChar32 c;
+            U8_NEXT(s, i, n, c);
+            ++icu.characters;
+            if (c < 0) {
+                ++icu.bad;
+                continue;
+            }
+            icu.multibyte += i - at > 1 ? 1 : 0;
+            icu.nfcStarters &= u_getCombiningClass(c) == 0 &&
+                               u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) == UNORM_YES;
+        }
+        for (unsigned pieces : {1u, 2u}) {
+            const Utf8Scan scan = ScanUtf8(text, pieces);
+            ASSERT_EQ(scan.bad, icu.bad) << text;
+            ASSERT_EQ(scan.multibyte, icu.multibyte) << text;
+            ASSERT_EQ(scan.characters, icu.characters) << text;
+            ASSERT_EQ(scan.nfcStarters, icu.nfcStarters) << text;
         }
     }
 }
