@@ -61,14 +61,14 @@ FileResult ReadStream(int fd, const std::string& name, std::string& bytes, std::
 
 // A file this large is read in pieces on several threads: the copies out of
 // the system's cache and the page faults of the buffer then run side by side.
-constexpr std::uint64_t kParallelReadMinimum = std::uint64_t{8} << 20;
+constexpr std::uint64_t kParallelReadMinimum = std::uint64_t{2} << 20;
 
 // Reads [0, size) of fd into data in pieces at once; got is how much was read
 // before the first piece that met the end (a file that shrank). Returns the
 // first error, or 0.
 int ReadInPieces(int fd, char* data, std::size_t size, std::size_t& got)
 {
-    const unsigned pieces = Parallel::PiecesFor(size, std::size_t{4} << 20);
+    const unsigned pieces = Parallel::PiecesFor(size, std::size_t{1} << 20);
     std::vector<std::size_t> read(pieces, 0);
     std::vector<int> errors(pieces, 0);
     const std::size_t step = size / pieces + 1;
