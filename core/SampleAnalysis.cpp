@@ -85,14 +85,26 @@ void KeepFirstSentences(TextSample& sample, std::size_t keep)
     sample.m_sentences.AddPiece(text.size(), 0);
 }
 
+// The characters of text when it has no more than kMinimumLength of them;
+// otherwise a count above it, made from the text's start.
+std::size_t CharactersBeyondMinimum(std::string_view text)
+{
+    constexpr std::size_t kStep = 4096;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size() && characters <= kMinimumLength; at += kStep)
+        characters += Utf8::CountCharacters(text.substr(at, kStep));
+    return characters;
+}
+
 } // namespace
 
 Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view languageCode)
 {
     Result result;
     TextSample& sample = *list.m_pTextSample;
-    // Characters, not bytes: a hundred accented letters are a hundred.
-    result.characters = Utf8::CountCharacters(sample.m_text);
+    // Characters, not bytes: a hundred accented letters are a hundred. Only
+    // as far as the rule needs: a few hundred bytes of a book.
+    result.characters = CharactersBeyondMinimum(sample.m_text);
     if (result.characters <= kMinimumLength) {
         result.outcome = Outcome::TooShort;
         return result;
@@ -118,6 +130,7 @@ Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view lang
         }
     } catch (const std::bad_alloc&) {
         progress.End();
+        result.characters = Utf8::CountCharacters(sample.m_text);
         // A half-counted list would pass for the analysis of the text; an
         // empty one says plainly that there is none.
         std::string text = std::move(sample.m_text);

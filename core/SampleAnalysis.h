@@ -26,7 +26,10 @@ enum class Outcome {
 
 struct Result {
     Outcome outcome = Outcome::Analysed;
-    std::size_t characters = 0; // of the sample, in Unicode characters
+    // Of the sample, in Unicode characters, where the outcome tells it (too
+    // short, out of memory); for the others only known to be more than
+    // kMinimumLength: counting a whole book would cost a pass over it.
+    std::size_t characters = 0;
     // The sentences of the sample (the list's empty terminator not counted),
     // and how many of them were counted: all of them unless cancelled.
     std::size_t sentences = 0;
