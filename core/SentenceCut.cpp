@@ -15,9 +15,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <unicode/uchar.h>
-#include <unicode/uniset.h>
-
 namespace {
 
 using CharClass::kCaseless;
@@ -47,21 +44,20 @@ const std::array<bool, 256>& MarkLeads()
     static const std::array<bool, 256> leads = [] {
         std::array<bool, 256> t{};
         t['.'] = t['?'] = t['!'] = true;
-        // The terminals are a few hundred characters; asking ICU for them
-        // beats testing all 1.1 million code points.
-        UErrorCode error = U_ZERO_ERROR;
-        icu::UnicodeSet terminals;
-        terminals.applyIntPropertyValue(UCHAR_S_TERM, 1, error);
-        for (std::int32_t r = 0; U_SUCCESS(error) && r < terminals.getRangeCount(); ++r) {
-            for (UChar32 c = terminals.getRangeStart(r); c <= terminals.getRangeEnd(r); ++c) {
-                const auto cp = static_cast<char32_t>(c);
-                if (CharClass::Of(cp) & kOtherStop) {
-                    std::string bytes;
-                    Utf8::Append(bytes, cp);
-                    t[static_cast<unsigned char>(bytes[0])] = true;
-                }
+        // From the character table, not from ICU: asking ICU for the set of
+        // terminals cost every run of the program half a millisecond.
+        const std::uint16_t* flags = CharClass::BmpFlags();
+        for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
+            if (flags[cp] & kOtherStop) {
+                std::string bytes;
+                Utf8::Append(bytes, cp);
+                t[static_cast<unsigned char>(bytes[0])] = true;
             }
         }
+        // The terminals beyond the Basic Multilingual Plane (Brahmi, Chakma
+        // and their kin) all begin with F0; a byte here only says "look
+        // closer", which the character's flags then answer.
+        t[0xF0] = true;
         return t;
     }();
     return leads;
@@ -220,14 +216,21 @@ std::size_t FindSentenceMark(const char* text, std::size_t from, std::size_t len
                 bytes.push_back(static_cast<unsigned char>(b));
         return bytes;
     }();
+    // The lowest of those leads: the letters of Cyrillic, Greek and Latin
+    // lie below it (D6 and up are Armenian, Arabic, the scripts of India and
+    // Asia), so a block of them is not compared with every lead.
+    static const unsigned char lowestHighLead =
+        highLeads.empty() ? 0xFF : *std::min_element(highLeads.begin(), highLeads.end());
     const __m128i dot = _mm_set1_epi8('.');
     const __m128i question = _mm_set1_epi8('?');
     const __m128i exclamation = _mm_set1_epi8('!');
+    const __m128i lowest = _mm_set1_epi8(static_cast<char>(lowestHighLead));
     for (; i + 16 <= length; i += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, dot), _mm_cmpeq_epi8(block, question)),
                                     _mm_cmpeq_epi8(block, exclamation));
-        if (_mm_movemask_epi8(block) != 0)
+        if (_mm_movemask_epi8(block) != 0 &&
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(block, lowest), block)) != 0)
             for (const unsigned char lead : highLeads)
                 hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(lead))));
         for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {

@@ -4,6 +4,7 @@
 // plain versions written here from ICU's character properties, on generated
 // text with the interesting characters at every offset of a word.
 #include "archive/Utf8.h"
+#include "core/CharClass.h"
 #include "core/SentenceCut.h"
 #include "core/TextSample.h"
 #include "core/Unicode.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 
 #include <algorithm>
 #include <random>
@@ -211,6 +213,39 @@ TEST(FastScans, SplitFindsAMarkAtEveryOffsetOfAWord)
             }
         }
     }
+}
+
+// Every sentence terminal of Unicode that the split counts is found by the
+// search for marks, after a block of ASCII, of Cyrillic or of Chinese and at
+// every offset of the block.
+TEST(FastScans, TheSearchForMarksFindsEveryTerminal)
+{
+    UErrorCode error = U_ZERO_ERROR;
+    icu::UnicodeSet terminals;
+    terminals.applyIntPropertyValue(UCHAR_S_TERM, 1, error);
+    ASSERT_TRUE(U_SUCCESS(error));
+    std::size_t found = 0;
+    for (std::int32_t r = 0; r < terminals.getRangeCount(); ++r) {
+        for (UChar32 c = terminals.getRangeStart(r); c <= terminals.getRangeEnd(r); ++c) {
+            const auto cp = static_cast<char32_t>(c);
+            if (!(CharClass::Of(cp) & (CharClass::kStop | CharClass::kOtherStop)))
+                continue;
+            std::string mark;
+            Utf8::Append(mark, cp);
+            for (const char* filler : {"ab", "\u0436\u0438", "\u4f60"}) {
+                for (std::size_t k = 0; k < 18; ++k) {
+                    std::string text;
+                    while (text.size() < k)
+                        text += filler;
+                    const std::size_t at = text.size();
+                    text += mark + "xyz xyz xyz xyz xyz xyz";
+                    ASSERT_EQ(FindSentenceMark(text.data(), 0, text.size()), at) << "U+" << std::hex << c;
+                }
+            }
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 100u);
 }
 
 TEST(FastScans, ValidUtf8IsTakenAsItIs)
