@@ -108,8 +108,12 @@ struct GroupTally {
     };
     std::vector<ResolvedCount> resolvedCounts;
     bool resolvedLower = false; // a resolved family had a lower-case token
+    // A word longer than this stays where the counting put it, and its
+    // capitalised form is kept as made: copying a word of a megabyte costs
+    // the fresh memory's page faults, and one such word is read once anyway.
+    static constexpr std::size_t kLongWord = 256;
     struct PendingForm {
-        std::uint32_t at; // in pendingText
+        std::uint32_t at; // in pendingText, or in text when long
         std::uint32_t length;
         std::uint32_t count;
         std::uint32_t first;
@@ -117,9 +121,12 @@ struct GroupTally {
     };
     struct PendingFamily {
         std::uint64_t hash;
-        std::uint32_t at; // the key in pendingText, its capitalised form after it
+        // The key in pendingText, its capitalised form after it; when long,
+        // the key in text and the capitalised form in longCapitals[capital].
+        std::uint32_t at;
         std::uint32_t keyLength;
         std::uint32_t capitalLength; // 0: the key has no other capitalised form
+        std::uint32_t capital;
         std::uint32_t tokens;
         std::uint32_t lowerTokens;
         std::uint32_t fromFirstLower;
@@ -130,19 +137,23 @@ struct GroupTally {
     std::vector<PendingFamily> pending;
     std::vector<PendingForm> pendingForms;
     std::string pendingText;
+    std::vector<std::string> longCapitals;
 
     std::string_view PendingKey(const PendingFamily& p) const
     {
-        return std::string_view(pendingText).substr(p.at, p.keyLength);
+        return std::string_view(p.keyLength > kLongWord ? text : pendingText).substr(p.at, p.keyLength);
     }
     std::string_view PendingCapital(const PendingFamily& p) const
     {
-        return p.capitalLength == 0 ? PendingKey(p)
-                                    : std::string_view(pendingText).substr(p.at + p.keyLength, p.capitalLength);
+        if (p.capitalLength == 0)
+            return PendingKey(p);
+        if (p.keyLength > kLongWord)
+            return longCapitals[p.capital];
+        return std::string_view(pendingText).substr(p.at + p.keyLength, p.capitalLength);
     }
     std::string_view PendingSpelling(const PendingForm& form) const
     {
-        return std::string_view(pendingText).substr(form.at, form.length);
+        return std::string_view(form.length > kLongWord ? text : pendingText).substr(form.at, form.length);
     }
 
     void Clear()
@@ -157,6 +168,7 @@ struct GroupTally {
         pending.clear();
         pendingForms.clear();
         pendingText.clear();
+        longCapitals.clear();
         std::fill(m_slots.begin(), m_slots.end(), Slot{});
         tokens = 0;
     }
@@ -278,15 +290,25 @@ public:
                 continue;
             }
             const std::string_view key = tally.Key(f);
+            const bool inPlace = key.size() > GroupTally::kLongWord;
             GroupTally::PendingFamily pending{};
             pending.hash = tally.hashes[f];
-            pending.at = static_cast<std::uint32_t>(tally.pendingText.size());
             pending.keyLength = static_cast<std::uint32_t>(key.size());
-            tally.pendingText.append(key);
-            const std::string capital = WordDataList::CapitalVariant(key);
+            std::string capital = WordDataList::CapitalVariant(key);
+            if (inPlace) {
+                pending.at = tally.keySpans[f].at;
+            } else {
+                pending.at = static_cast<std::uint32_t>(tally.pendingText.size());
+                tally.pendingText.append(key);
+            }
             if (capital != key) {
                 pending.capitalLength = static_cast<std::uint32_t>(capital.size());
-                tally.pendingText.append(capital);
+                if (inPlace) {
+                    pending.capital = static_cast<std::uint32_t>(tally.longCapitals.size());
+                    tally.longCapitals.push_back(std::move(capital));
+                } else {
+                    tally.pendingText.append(capital);
+                }
             }
             pending.tokens = family.tokens;
             pending.lowerTokens = family.lowerTokens;
@@ -297,10 +319,12 @@ public:
                 const FormTally& form = tally.forms[static_cast<std::size_t>(next)];
                 next = form.next;
                 const std::string_view spelling = tally.Form(form);
-                tally.pendingForms.push_back({static_cast<std::uint32_t>(tally.pendingText.size()),
-                                              static_cast<std::uint32_t>(spelling.size()), form.count, form.first,
-                                              form.entry});
-                tally.pendingText.append(spelling);
+                const bool longForm = spelling.size() > GroupTally::kLongWord;
+                tally.pendingForms.push_back(
+                    {longForm ? form.at : static_cast<std::uint32_t>(tally.pendingText.size()),
+                     static_cast<std::uint32_t>(spelling.size()), form.count, form.first, form.entry});
+                if (!longForm)
+                    tally.pendingText.append(spelling);
             }
             pending.formCount = static_cast<std::uint32_t>(tally.pendingForms.size()) - pending.firstForm;
             tally.pending.push_back(pending);

@@ -270,6 +270,11 @@ TEST(ParallelExtraction, MatchesTheSequentialCountForEachCaseRule)
         {Long('B', 'b', ".", 90),
          Long('b', 'b', " ", 90).append(Long('b', 'b', "-", 44)).append(Long('b', 'b', ".", 45)),
          Long('B', 'B', " ", 90).append(Long('B', 'b', ".", 90))},
+        // words far longer than a word is (kept where they were counted), in
+        // each of their forms, beside short ones
+        {Long('W', 'w', " x.", 300), Long('W', 'W', " ", 300).append(Long('w', 'W', " y.", 300)),
+         Long('w', 'w', " X.", 300), Long('W', 'w', " ", 5000).append(Long('w', 'w', ".", 5000)),
+         Long('W', 'w', " ", 300).append(Long('W', 'W', " ", 5000)).append(Long('w', 'W', ".", 5000))},
     };
     for (const std::vector<std::string>& text : cases) {
         std::vector<std::string> sentences = text;
