@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -87,10 +88,15 @@ struct GroupTally {
     // buffer instead of a string each.
     std::string text;
     struct Span {
-        std::uint32_t at;
+        std::uint32_t at; // in text, or the index in longKeys
         std::uint32_t length;
+        bool inLongKeys;
     };
-    std::vector<Span> keySpans; // each family's key in text
+    std::vector<Span> keySpans; // each family's key in text, or in longKeys
+    // Keys longer than kLongWord that the sample's own text holds, as they
+    // lie there: a word of a megabyte is not copied (the fresh memory's page
+    // faults cost more than the copy).
+    std::vector<std::string_view> longKeys;
     std::vector<FamilyTally> families;
     std::vector<std::uint64_t> hashes;
     std::vector<FormTally> forms;
@@ -108,9 +114,10 @@ struct GroupTally {
     };
     std::vector<ResolvedCount> resolvedCounts;
     bool resolvedLower = false; // a resolved family had a lower-case token
-    // A word longer than this stays where the counting put it, and its
-    // capitalised form is kept as made: copying a word of a megabyte costs
-    // the fresh memory's page faults, and one such word is read once anyway.
+    // A word longer than this stays where it lies (in the sample's text, or
+    // where the counting put it), and its capitalised form is kept as made:
+    // copying a word of a megabyte costs the fresh memory's page faults, and
+    // one such word is read once anyway.
     static constexpr std::size_t kLongWord = 256;
     struct PendingForm {
         std::uint32_t at; // in pendingText, or in text when long
@@ -122,11 +129,14 @@ struct GroupTally {
     struct PendingFamily {
         std::uint64_t hash;
         // The key in pendingText, its capitalised form after it; when long,
-        // the key in text and the capitalised form in longCapitals[capital].
+        // the family's index (its key is Key(at)) and the capitalised form in
+        // longCapitals[capital], or, for a key of ASCII, capitalHead and the
+        // rest of the key (never written out).
         std::uint32_t at;
         std::uint32_t keyLength;
         std::uint32_t capitalLength; // 0: the key has no other capitalised form
         std::uint32_t capital;
+        char capitalHead; // 0: none
         std::uint32_t tokens;
         std::uint32_t lowerTokens;
         std::uint32_t fromFirstLower;
@@ -141,15 +151,25 @@ struct GroupTally {
 
     std::string_view PendingKey(const PendingFamily& p) const
     {
-        return std::string_view(p.keyLength > kLongWord ? text : pendingText).substr(p.at, p.keyLength);
+        return p.keyLength > kLongWord ? Key(p.at) : std::string_view(pendingText).substr(p.at, p.keyLength);
     }
-    std::string_view PendingCapital(const PendingFamily& p) const
+    // A spelling in two pieces, head then rest.
+    struct Spelling {
+        std::string_view head;
+        std::string_view rest;
+        bool operator==(std::string_view s) const
+        {
+            return s.size() == head.size() + rest.size() && s.starts_with(head) && s.substr(head.size()) == rest;
+        }
+    };
+    Spelling PendingCapital(const PendingFamily& p) const
     {
         if (p.capitalLength == 0)
-            return PendingKey(p);
+            return {PendingKey(p), {}};
         if (p.keyLength > kLongWord)
-            return longCapitals[p.capital];
-        return std::string_view(pendingText).substr(p.at + p.keyLength, p.capitalLength);
+            return p.capitalHead != 0 ? Spelling{std::string_view(&p.capitalHead, 1), PendingKey(p).substr(1)}
+                                      : Spelling{longCapitals[p.capital], {}};
+        return {std::string_view(pendingText).substr(p.at + p.keyLength, p.capitalLength), {}};
     }
     std::string_view PendingSpelling(const PendingForm& form) const
     {
@@ -160,6 +180,7 @@ struct GroupTally {
     {
         text.clear();
         keySpans.clear();
+        longKeys.clear();
         families.clear();
         hashes.clear();
         forms.clear();
@@ -173,8 +194,10 @@ struct GroupTally {
         tokens = 0;
     }
 
-    // The family of lower (whose hash is given), added when new.
-    FamilyTally& Family(std::string_view lower, std::uint64_t hash)
+    // The family of lower (whose hash is given), added when new; lower is a
+    // word of sentence, a view of the sample's text that outlives the tally,
+    // unless the counting wrote it anew.
+    FamilyTally& Family(std::string_view lower, std::uint64_t hash, std::string_view sentence)
     {
         if (2 * (families.size() + 1) > m_slots.size())
             Grow();
@@ -185,7 +208,7 @@ struct GroupTally {
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.family == 0) {
-                AddKey(lower);
+                AddKey(lower, sentence);
                 families.emplace_back();
                 hashes.push_back(hash);
                 slot = {head, tag, static_cast<std::uint32_t>(families.size())};
@@ -198,7 +221,10 @@ struct GroupTally {
 
     std::string_view Key(std::size_t f) const
     {
-        return std::string_view(text).substr(keySpans[f].at, keySpans[f].length);
+        const Span span = keySpans[f];
+        if (span.length > kLongWord && span.inLongKeys)
+            return longKeys[span.at];
+        return std::string_view(text).substr(span.at, span.length);
     }
     std::string_view Form(const FormTally& form) const { return std::string_view(text).substr(form.at, form.length); }
 
@@ -211,7 +237,18 @@ struct GroupTally {
     }
 
 private:
-    void AddKey(std::string_view lower) { keySpans.push_back({Keep(lower), static_cast<std::uint32_t>(lower.size())}); }
+    void AddKey(std::string_view lower, std::string_view sentence)
+    {
+        const auto length = static_cast<std::uint32_t>(lower.size());
+        const std::less_equal<const char*> notAfter;
+        if (lower.size() > kLongWord && notAfter(sentence.data(), lower.data()) &&
+            notAfter(lower.data() + lower.size(), sentence.data() + sentence.size())) {
+            keySpans.push_back({static_cast<std::uint32_t>(longKeys.size()), length, true});
+            longKeys.push_back(lower);
+        } else {
+            keySpans.push_back({Keep(lower), length, false});
+        }
+    }
 
     struct Slot {
         std::uint64_t head = 0;   // the key's first eight bytes, zeros after its end
@@ -294,19 +331,26 @@ public:
             GroupTally::PendingFamily pending{};
             pending.hash = tally.hashes[f];
             pending.keyLength = static_cast<std::uint32_t>(key.size());
-            std::string capital = WordDataList::CapitalVariant(key);
             if (inPlace) {
-                pending.at = tally.keySpans[f].at;
+                pending.at = static_cast<std::uint32_t>(f);
+                if (Utf8::LowerAsciiRun(key, 0) == key.size()) {
+                    // The capital of a long ASCII word is its first letter's
+                    // (see CapitalVariant): kept as that letter and the rest
+                    // of the key, not written out.
+                    if (key[0] >= 'a' && key[0] <= 'z') {
+                        pending.capitalLength = pending.keyLength;
+                        pending.capitalHead = static_cast<char>(key[0] - 32);
+                    }
+                } else if (std::string capital = WordDataList::CapitalVariant(key); capital != key) {
+                    pending.capitalLength = static_cast<std::uint32_t>(capital.size());
+                    pending.capital = static_cast<std::uint32_t>(tally.longCapitals.size());
+                    tally.longCapitals.push_back(std::move(capital));
+                }
             } else {
                 pending.at = static_cast<std::uint32_t>(tally.pendingText.size());
                 tally.pendingText.append(key);
-            }
-            if (capital != key) {
-                pending.capitalLength = static_cast<std::uint32_t>(capital.size());
-                if (inPlace) {
-                    pending.capital = static_cast<std::uint32_t>(tally.longCapitals.size());
-                    tally.longCapitals.push_back(std::move(capital));
-                } else {
+                if (const std::string capital = WordDataList::CapitalVariant(key); capital != key) {
+                    pending.capitalLength = static_cast<std::uint32_t>(capital.size());
                     tally.pendingText.append(capital);
                 }
             }
@@ -441,13 +485,14 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
     std::string buffer;
     std::uint32_t position = 0;
     for (std::size_t s = group.first; s <= group.last; ++s) {
-        scanner.Reset(sentences[s]);
+        const std::string_view sentence = sentences[s];
+        scanner.Reset(sentence);
         std::string_view word;
         while (scanner.Next(word)) {
             bool isLower = scanner.LastIsLowerCase();
             const std::string_view lower = isLower ? word : LowerCase(word, buffer, isLower);
             const std::uint64_t hash = WordMap::Hash(lower);
-            FamilyTally& family = tally.Family(lower, hash);
+            FamilyTally& family = tally.Family(lower, hash, sentence);
             ++family.tokens;
             if (isLower) {
                 ++family.lowerTokens;
@@ -497,7 +542,7 @@ bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Pub
             inserted |= family.lowerTokens > 0;
             continue;
         }
-        const std::string_view capitalised = tally.PendingCapital(family);
+        const GroupTally::Spelling capitalised = tally.PendingCapital(family);
         const bool hasCapital = family.capitalLength != 0;
         // The capitalised form's entry: one in the store, or one this group
         // makes (an index in created).
@@ -508,7 +553,7 @@ bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Pub
             const GroupTally::PendingForm& form = tally.pendingForms[family.firstForm + i];
             inserted = true;
             const std::string_view spelling = tally.PendingSpelling(form);
-            const bool isCapital = hasCapital && spelling == capitalised;
+            const bool isCapital = hasCapital && capitalised == spelling;
             if (const WordMap::Id entry = form.entry != WordMap::kNone ? form.entry : words.Find(spelling);
                 entry != WordMap::kNone) {
                 words.AddCount(entry, static_cast<std::int32_t>(form.count));
@@ -523,7 +568,7 @@ bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Pub
         if (family.firstLower < 0)
             continue;
         if (capital == WordMap::kNone && createdCapital == kNoCreated && hasCapital)
-            capital = words.Find(capitalised);
+            capital = words.Find(capitalised.head, capitalised.rest);
         if (capital != WordMap::kNone) {
             // Re-keyed in its place.
             const WordMap::Id moved = words.Rekey(capital, lower);

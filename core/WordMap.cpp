@@ -51,7 +51,8 @@ void WordMap::SetTranslation(Id id, std::string_view translation)
     }
 }
 
-WordMap::Id WordMap::Find(std::string_view key, std::uint64_t hash) const
+template <typename SameBytes>
+WordMap::Id WordMap::Probe(std::uint64_t hash, std::size_t length, SameBytes sameBytes) const
 {
     if (m_index.empty())
         return kNone;
@@ -63,10 +64,30 @@ WordMap::Id WordMap::Find(std::string_view key, std::uint64_t hash) const
             return kNone;
         if (slot.hash == high) {
             const EntryRecord& record = Record(slot.id);
-            if (record.length == key.size() && std::memcmp(record.word, key.data(), key.size()) == 0)
+            if (record.length == length && sameBytes(record.word))
                 return slot.id;
         }
     }
+}
+
+WordMap::Id WordMap::Find(std::string_view key, std::uint64_t hash) const
+{
+    return Probe(hash, key.size(), [&](const char* word) { return std::memcmp(word, key.data(), key.size()) == 0; });
+}
+
+WordMap::Id WordMap::Find(std::string_view head, std::string_view rest) const
+{
+    if (rest.empty())
+        return Find(head);
+    // The streaming hash gives what Hash gives for the bytes end to end.
+    XXH3_state_t state;
+    XXH3_64bits_reset(&state);
+    XXH3_64bits_update(&state, head.data(), head.size());
+    XXH3_64bits_update(&state, rest.data(), rest.size());
+    return Probe(XXH3_64bits_digest(&state), head.size() + rest.size(), [&](const char* word) {
+        return std::memcmp(word, head.data(), head.size()) == 0 &&
+               std::memcmp(word + head.size(), rest.data(), rest.size()) == 0;
+    });
 }
 
 const char* WordMap::KeepBytes(std::string_view bytes)

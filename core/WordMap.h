@@ -59,6 +59,9 @@ public:
         const Id id = Find(key);
         return id == kNone ? std::nullopt : std::optional<const WordEntry>(At(id));
     }
+    // The entry under the key head + rest, which is never written out (a
+    // word of a megabyte and its capitalised form share all but a letter).
+    Id Find(std::string_view head, std::string_view rest) const;
     static std::uint64_t Hash(std::string_view key) { return XXH3_64bits(key.data(), key.size()); }
 
     WordEntry At(Id id) const;
@@ -157,6 +160,10 @@ private:
     static std::uint32_t HighHash(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
     const char* KeepBytes(std::string_view bytes);
     Id Append(std::string_view word, std::uint32_t hash, std::int32_t count, std::string_view translation);
+    // The entry whose hash and length are given and whose bytes sameBytes
+    // accepts, or kNone.
+    template <typename SameBytes>
+    Id Probe(std::uint64_t hash, std::size_t length, SameBytes sameBytes) const;
     // The slot that holds id, or that key would take.
     std::size_t SlotOf(Id id) const;
     void PlaceInIndex(Id id, std::uint32_t hash);

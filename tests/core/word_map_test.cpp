@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,37 @@ TEST(WordMap, KeysCompareByteForByte)
     EXPECT_EQ(map.Find("tHe"), WordMap::kNone);
     EXPECT_EQ(map.Find(""), WordMap::kNone);
     EXPECT_EQ(map.Find("th"), WordMap::kNone);
+}
+
+// A key given in two pieces is found as the whole key is: every cut of keys
+// around the lengths where the hash changes its method (16, 128 and 240
+// bytes), and never a key that differs in one byte or in length.
+TEST(WordMap, AKeyInTwoPiecesIsFoundAsTheWholeKey)
+{
+    WordMap map;
+    std::vector<std::string> keys;
+    for (std::size_t length : {1u, 2u, 15u, 16u, 17u, 127u, 128u, 129u, 239u, 240u, 241u, 5000u}) {
+        std::string key;
+        for (std::size_t i = 0; i < length; ++i)
+            key += static_cast<char>('a' + (i * 7 + length) % 26);
+        keys.push_back(key);
+        Add(map, key, static_cast<int>(length));
+    }
+    for (const std::string& key : keys) {
+        const WordMap::Id id = map.Find(key);
+        ASSERT_NE(id, WordMap::kNone);
+        for (std::size_t cut = 0; cut <= key.size(); cut += key.size() > 300 ? 499 : 1) {
+            const std::string_view whole(key);
+            ASSERT_EQ(map.Find(whole.substr(0, cut), whole.substr(cut)), id) << key.size() << " cut at " << cut;
+            std::string other = key;
+            other[cut == key.size() ? cut - 1 : cut] ^= 0x20;
+            ASSERT_EQ(map.Find(std::string_view(other).substr(0, cut), std::string_view(other).substr(cut)),
+                      map.Find(other));
+            const std::string_view shorter = whole.substr(0, key.size() - 1);
+            const std::size_t at = std::min(cut, shorter.size());
+            ASSERT_EQ(map.Find(shorter.substr(0, at), shorter.substr(at)), map.Find(shorter));
+        }
+    }
 }
 
 TEST(WordMap, InsertingAnExistingKeyReplacesTheValueInItsPlace)
