@@ -205,6 +205,46 @@ inline std::size_t AsciiNonLetterRun(std::string_view text, std::size_t i)
         [](unsigned b) { return static_cast<unsigned>((b | 0x20) - 'a') >= 26u && b != '_'; });
 }
 
+// The length of the run of Cyrillic letters of U+0400 to U+047F (two bytes
+// each, led by D0 or D1: every one is a letter) from i, found four at a time
+// as long as eight bytes are left (0 when fewer are); lower is cleared when
+// one of them is not in lower case (U+0400 to U+042F, and the even ones of
+// U+0460 to U+047F). A Russian word is read here without a look at each
+// character.
+inline std::size_t CyrillicLetterRun(std::string_view text, std::size_t i, bool& lower)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return 0; // the pairs are read as little-endian lanes
+    // Each 16-bit lane holds a lead (low byte) and a continuation (high).
+    constexpr std::uint64_t kMask = 0xC0FEC0FEC0FEC0FEull;
+    constexpr std::uint64_t kPairs = 0x80D080D080D080D0ull;
+    constexpr std::uint64_t kLaneLow = 0x7FFF7FFF7FFF7FFFull;
+    constexpr std::uint64_t kLaneHigh = 0x8000800080008000ull;
+    constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+    const std::size_t start = i;
+    while (i + 8 <= text.size()) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, sizeof x);
+        const std::uint64_t t = (x ^ kPairs) & kMask; // 0 in a lane that is such a letter
+        const std::uint64_t other = (((t & kLaneLow) + kLaneLow) | t) & kLaneHigh;
+        const unsigned letters = other == 0 ? 4u : static_cast<unsigned>(std::countr_zero(other)) / 16;
+        // In lower case: after D0, a continuation from B0 on (bits 5 and 4);
+        // after D1, one below A0 (bit 5 clear) or an odd one.
+        const std::uint64_t d1 = x & kOnes;
+        const std::uint64_t c5 = (x >> 13) & kOnes;
+        const std::uint64_t c4 = (x >> 12) & kOnes;
+        const std::uint64_t c0 = (x >> 8) & kOnes;
+        const std::uint64_t lowerLanes = ((~d1 & c5 & c4) | (d1 & (~c5 | c0))) & kOnes;
+        const std::uint64_t counted = letters == 4 ? kOnes : kOnes & ((std::uint64_t{1} << (16 * letters)) - 1);
+        if ((lowerLanes & counted) != counted)
+            lower = false;
+        i += 2 * letters;
+        if (letters < 4)
+            break;
+    }
+    return i - start;
+}
+
 // The length of the run of ASCII bytes other than capitals (A-Z) from i.
 inline std::size_t LowerAsciiRun(std::string_view text, std::size_t i)
 {

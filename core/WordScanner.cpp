@@ -243,6 +243,11 @@ bool WordScanner::Next(std::string_view& word)
                 // apostrophe may stand inside a word.
                 if (b != '-' && b != '\'')
                     break;
+            } else if ((b & 0xFE) == 0xD0) {
+                if (const std::size_t run = Utf8::CyrillicLetterRun(text, i, lower); run > 0) {
+                    i += run;
+                    continue;
+                }
             }
             const std::uint16_t f = FlagsAt(text, i, &n);
             if (IsWordLetter(f) || ((f & kMark) && !(f & kLetter))) {

@@ -2,6 +2,7 @@
 #include "core/WordScanner.h"
 
 #include "archive/Utf8.h"
+#include "core/CharClass.h"
 #include "tests/support/IcuLower.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,50 @@ TEST(WordScanner, TellsWhichWordsAreInLowerCase)
         while (scanner.Next(word)) {
             if (scanner.LastIsLowerCase())
                 ASSERT_EQ(IcuLower(word), word) << "U+" << std::hex << static_cast<unsigned>(cp);
+        }
+    }
+}
+
+// Cyrillic words are read four letters at a time: each character of the
+// Cyrillic block (letters, the thousands sign, the combining marks) at every
+// place of words shorter and longer than a block must end the word or not as
+// a reader ends it, and the word be called lower case exactly as ICU lowers it.
+TEST(WordScanner, ReadsCyrillicWordsFourLettersAtATime)
+{
+    WordScanner scanner;
+    for (char32_t cp = 0x3F0; cp < 0x500; ++cp) {
+        std::string odd;
+        Utf8::Append(odd, cp);
+        for (std::size_t length : {1u, 3u, 4u, 5u, 8u, 9u}) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string word;
+                for (std::size_t k = 0; k < length; ++k)
+                    word += k == at ? odd : (k % 3 == 0 ? "\u0436" : "\u043e");
+                for (const std::string& tail : {std::string(" y"), std::string("-\u0430\u0431\u0432 z"), std::string()}) {
+                    const std::string text = word + tail;
+                    scanner.Reset(text);
+                    std::string_view found;
+                    // A symbol (the thousands sign, the Greek ones) ends the
+                    // word; a mark belongs to the letter before it, so one
+                    // at the start belongs to none.
+                    const std::uint16_t flags = CharClass::Of(cp);
+                    const bool splits = !(flags & (CharClass::kLetter | CharClass::kMark));
+                    if (!scanner.Next(found)) {
+                        ASSERT_TRUE(at == 0 && length == 1 && tail.empty() && !(flags & CharClass::kLetter));
+                        continue;
+                    }
+                    if (at == 0 && !(flags & CharClass::kLetter)) {
+                        // the word begins after it
+                    } else if (!splits) {
+                        ASSERT_EQ(found.substr(0, word.size()), word) << std::hex << static_cast<unsigned>(cp) << " at " << at;
+                        ASSERT_EQ(found.size(), tail.starts_with("-") ? word.size() + 7 : word.size());
+                    } else if (at > 0) {
+                        ASSERT_EQ(found, word.substr(0, word.find(odd))) << std::hex << static_cast<unsigned>(cp);
+                    }
+                    ASSERT_EQ(scanner.LastIsLowerCase(), IcuLower(found) == found)
+                        << std::hex << static_cast<unsigned>(cp) << " at " << at << " in " << length;
+                }
+            }
         }
     }
 }
