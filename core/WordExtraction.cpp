@@ -222,7 +222,7 @@ struct GroupTally {
     std::string_view Key(std::size_t f) const
     {
         const Span span = keySpans[f];
-        if (span.length > kLongWord && span.inLongKeys)
+        if (span.inLongKeys)
             return longKeys[span.at];
         return std::string_view(text).substr(span.at, span.length);
     }
@@ -512,8 +512,8 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
 
 using Published = std::vector<std::pair<std::string_view, WordMap::Id>>;
 
-// An entry a group makes, not yet in the store: its word lies in the tally's
-// text until it is inserted.
+// An entry a group makes, not yet in the store: its word lies in the tally
+// (or, for a long word, in the sample's text) until it is inserted.
 struct NewEntry {
     std::uint64_t position;
     std::string_view word;
