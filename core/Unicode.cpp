@@ -224,8 +224,7 @@ std::uint32_t AllStarterLeads(const std::uint16_t* flags)
 // Per byte of x, in its top bit: whether the byte is zero.
 inline std::uint64_t ZeroBytes(std::uint64_t x)
 {
-    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
-    return ~(((x & kLow) + kLow) | x) & ~kLow;
+    return ~(((x & Utf8::kLowBits) + Utf8::kLowBits) | x) & Utf8::kHighBits;
 }
 
 } // namespace
@@ -244,7 +243,6 @@ std::size_t ScanTwoByteBlocks(std::string_view text, std::size_t i, std::size_t 
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::uint16_t* flags = CharClass::BmpFlags();
     static const std::uint32_t allStarterLeads = AllStarterLeads(flags);
-    constexpr std::uint64_t kHigh = 0x8080808080808080u;
     constexpr std::uint64_t kEach = 0x0101010101010101u;
     // The two leads last seen whose characters are all starters, in every
     // byte; 0 (no lead) until then.
@@ -254,14 +252,14 @@ std::size_t ScanTwoByteBlocks(std::string_view text, std::size_t i, std::size_t 
     while (i + 8 <= end) {
         std::uint64_t x;
         std::memcpy(&x, bytes + i, sizeof x);
-        if ((x & kHigh) == 0) {
+        if ((x & Utf8::kHighBits) == 0) {
             i += 8;
             continue;
         }
         // Per byte, in its top bit: 10xxxxxx, 110xxxxx, 111xxxxx.
-        const std::uint64_t continuation = x & ~(x << 1) & kHigh;
-        const std::uint64_t lead = x & (x << 1) & ~(x << 2) & kHigh;
-        if ((x & (x << 1) & (x << 2) & kHigh) != 0 || continuation != lead << 8)
+        const std::uint64_t continuation = x & ~(x << 1) & Utf8::kHighBits;
+        const std::uint64_t lead = x & (x << 1) & ~(x << 2) & Utf8::kHighBits;
+        if ((x & (x << 1) & (x << 2) & Utf8::kHighBits) != 0 || continuation != lead << 8)
             break;
         // A lead in the last byte has its continuation in the next block.
         const bool lastIsLead = (lead >> 63) != 0;

@@ -34,8 +34,8 @@ std::string WordDataList::CapitalVariant(std::string_view lower)
     // with no second pass over a word that may be a whole book long.
     if (Utf8::LowerAsciiRun(lower, 0) == lower.size()) {
         std::string capital(lower);
-        if (!capital.empty() && capital[0] >= 'a' && capital[0] <= 'z')
-            capital[0] = static_cast<char>(capital[0] - 32);
+        if (const char letter = AsciiCapital(lower); letter != '\0')
+            capital[0] = letter;
         return capital;
     }
     std::string capital = Unicode::Capitalize(lower);

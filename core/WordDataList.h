@@ -48,6 +48,13 @@ public:
     // other's case forms ("ſun" capitalises to "Sun", whose lower case is
     // "sun"), so that the forms of a word never reach into another word's.
     static std::string CapitalVariant(std::string_view lower);
+    // For a word of ASCII without capitals, the letter its capitalised form
+    // begins with, or 0 when it begins with no letter (it is then its own
+    // capitalised form); the rest of the form is the word's own.
+    static char AsciiCapital(std::string_view lower)
+    {
+        return !lower.empty() && lower[0] >= 'a' && lower[0] <= 'z' ? static_cast<char>(lower[0] - 32) : '\0';
+    }
 
     // Removes one entry, as deleting a word in the grid does; m_total stays.
     bool RemoveWord(std::string_view key) { return m_words.Remove(key); }

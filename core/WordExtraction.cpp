@@ -334,12 +334,11 @@ public:
             if (inPlace) {
                 pending.at = static_cast<std::uint32_t>(f);
                 if (Utf8::LowerAsciiRun(key, 0) == key.size()) {
-                    // The capital of a long ASCII word is its first letter's
-                    // (see CapitalVariant): kept as that letter and the rest
-                    // of the key, not written out.
-                    if (key[0] >= 'a' && key[0] <= 'z') {
+                    // The capital of a long ASCII word: kept as its first
+                    // letter and the rest of the key, not written out.
+                    if (const char letter = WordDataList::AsciiCapital(key); letter != '\0') {
                         pending.capitalLength = pending.keyLength;
-                        pending.capitalHead = static_cast<char>(key[0] - 32);
+                        pending.capitalHead = letter;
                     }
                 } else if (std::string capital = WordDataList::CapitalVariant(key); capital != key) {
                     pending.capitalLength = static_cast<std::uint32_t>(capital.size());
