@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -405,22 +406,38 @@ private:
     std::vector<std::pair<std::string_view, WordMap::Id>> m_pending; // the merging thread's
 };
 
-// A run of sentences [first, last] after which progress may be checked.
+// A run of sentences [first, last] counted as one piece of work. Progress may
+// be checked after a group that closes: the last of the groups a span
+// between two checks is counted in.
 struct Group {
     std::size_t first;
     std::size_t last;
+    bool closes = true;
 };
 
-std::vector<Group> PlanGroups(std::size_t n, std::size_t k)
+// The spans between progress checks, each cut into groups of at most
+// maxBytes of sentences (a longer sentence is a group of its own).
+std::vector<Group> PlanGroups(const SentenceList& sentences, std::size_t k, std::size_t maxBytes)
 {
     // Checks follow sentence i when i % k == 0: after 0, k, 2k, ...
     std::vector<Group> groups;
+    const std::size_t n = sentences.size();
     if (n == 0)
         return groups;
     groups.push_back({0, 0});
     for (std::size_t first = 1; first < n;) {
         const std::size_t last = std::min(first + k - 1, n - 1);
-        groups.push_back({first, last});
+        std::size_t from = first;
+        std::size_t bytes = 0;
+        for (std::size_t s = first; s < last; ++s) {
+            bytes += sentences[s].size();
+            if (bytes >= maxBytes) {
+                groups.push_back({from, s, false});
+                from = s + 1;
+                bytes = 0;
+            }
+        }
+        groups.push_back({from, last});
         first = last + 1;
     }
     return groups;
@@ -606,10 +623,11 @@ bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Pub
 // later groups the merge only adds their counts.
 class GroupCounter {
 public:
+    // window: how many groups may be counted ahead of the merge.
     GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, unsigned threads,
-                 std::string_view languageCode)
+                 std::size_t window, std::string_view languageCode)
         : m_sentences(sentences), m_groups(groups), m_language(languageCode), m_tallies(groups.size()),
-          m_window(threads + 2)
+          m_window(std::max<std::size_t>(window, threads))
     {
         try {
             for (unsigned i = 0; i < threads; ++i)
@@ -745,6 +763,12 @@ constexpr std::size_t kBytesPerThread = std::size_t{1} << 20;
 // dictionary, which makes the counting several times dearer than the merge:
 // there every core the machine has shortens the count.
 constexpr unsigned kMaximumDictionaryThreads = 16;
+// A group of the dictionary's scripts takes a few milliseconds to count, and
+// each thread may count this many groups ahead of the merge (43 MB of
+// Chinese: 384 ms with groups of a hundredth of the text and two ahead, 264
+// ms with groups of 64 KB and six ahead, medians of 20 runs on 15 cores).
+constexpr std::size_t kDictionaryGroupBytes = std::size_t{64} << 10;
+constexpr unsigned kDictionaryWindow = 6;
 
 // True when a fair share of the text's first sentences is in a script that
 // the dictionary cuts (Chinese, Japanese, Thai...). A sample is enough: the
@@ -803,8 +827,8 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
     };
 
     const bool chosen = threads == 0;
-    const bool dictionary = chosen && mode != Mode::Sequential && MostlyDictionaryScript(sentences);
-    threads = ChooseThreads(threads, dictionary ? kMaximumDictionaryThreads : kMaximumThreads);
+    const bool dictionary = mode != Mode::Sequential && MostlyDictionaryScript(sentences);
+    threads = ChooseThreads(threads, chosen && dictionary ? kMaximumDictionaryThreads : kMaximumThreads);
     // The groups' reasoning holds for a store that this extraction fills from
     // empty; words already stored (and their spellings) take the careful way.
     bool parallel = mode == Mode::Parallel && list.m_words.empty();
@@ -833,21 +857,36 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
         return list.m_total;
     }
 
-    const std::vector<Group> groups = PlanGroups(n, k);
+    // The dictionary's cost per byte varies several-fold with the text (a
+    // page of Chinese against a page of Latin script in it), so its spans are
+    // counted in smaller groups, which keep every thread busy to the end; a
+    // spaced script costs the same throughout, and smaller groups would only
+    // give the merge more tallies to read.
+    const std::vector<Group> groups =
+        PlanGroups(sentences, k, dictionary ? kDictionaryGroupBytes : std::numeric_limits<std::size_t>::max());
     {
-        GroupCounter counter(sentences, groups, static_cast<unsigned>(std::min<std::size_t>(threads, groups.size())),
-                             languageCode);
+        const auto counting = static_cast<unsigned>(std::min<std::size_t>(threads, groups.size()));
+        // A few groups ahead of the merge keep the threads busy while it reads
+        // a tally. The dictionary's groups are small and their costs uneven:
+        // one that takes several times the others' time must not stop every
+        // thread, so there the threads may run a few megabytes ahead.
+        const std::size_t window = dictionary ? std::size_t{kDictionaryWindow} * counting : counting + 2;
+        GroupCounter counter(sentences, groups, counting, window, languageCode);
         std::uint64_t position = 0;
         Published resolved;
         std::vector<NewEntry> created;
+        bool inserted = false;
         const bool timed = PhaseTimer::Enabled();
         std::chrono::steady_clock::duration waiting{}, merging{}, publishing{};
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const auto before = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
             std::unique_ptr<GroupTally> tally = counter.Take(g);
             const auto taken = timed ? std::chrono::steady_clock::now() : before;
-            if (MergeGroup(*tally, position, list.m_words, resolved, created))
+            inserted |= MergeGroup(*tally, position, list.m_words, resolved, created);
+            if (inserted && groups[g].closes) {
                 list.MarkDocumentModified(1);
+                inserted = false;
+            }
             if (timed) {
                 waiting += taken - before;
                 merging += std::chrono::steady_clock::now() - taken;
@@ -858,7 +897,7 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
             counter.Recycle(std::move(tally), resolved);
             if (timed)
                 publishing += std::chrono::steady_clock::now() - merged;
-            if (groups[g].last % k == 0 && checkCancelled())
+            if (groups[g].closes && groups[g].last % k == 0 && checkCancelled())
                 break;
         }
         PhaseTimer::Report("extract-wait", std::chrono::duration<double, std::milli>(waiting).count());

@@ -8,7 +8,8 @@ class WordDataList;
 
 // Runs the word extraction of a list's split sample, showing progress on a sink.
 // A large sample is cut into the groups of sentences between two progress
-// checks; worker threads count each group on its own and the calling thread
+// checks (a text of a script the dictionary cuts, into smaller groups within
+// them); worker threads count each group on its own and the calling thread
 // merges the groups in sentence order, which gives exactly what counting the
 // sentences one after another gives: the same entries in the same order, the
 // same counts, the same total, and the same calls on the sink.

@@ -342,3 +342,34 @@ TEST(ParallelExtraction, AutomaticChoiceOnALargeChineseTextMatchesTheSequentialC
     EXPECT_EQ(automatic.total, sequential.total);
     EXPECT_EQ(automatic.calls, sequential.calls);
 }
+
+TEST(ParallelExtraction, DictionaryScriptCountedInSmallGroupsMatchesTheSequentialCount)
+{
+    // Long sentences of Chinese and of words in all their case forms: a span
+    // between two progress checks holds more text than a group of a script
+    // the dictionary cuts, so it is counted in several groups, and a family's
+    // forms meet in different ones. Cancelling at a check must still keep
+    // the same sentences.
+    static const char* const chinese[] = {"\u6211\u4eec", "\u670b\u53cb", "\u5b66\u4e60\u4e2d\u6587", "\u4eca\u5929",
+                                          "\u5f88\u597d"};
+    std::mt19937 rng(1219);
+    std::vector<std::string> sentences;
+    for (int i = 0; i < 210; ++i) { // a check every 3 sentences
+        std::string s;
+        // Two sentences are often more than a group, sometimes less.
+        const std::size_t length = 15000 + rng() % 30000;
+        while (s.size() < length) {
+            s += chinese[rng() % std::size(chinese)];
+            s += ' ';
+            s += Token(rng);
+            s += ' ';
+        }
+        s += "\u3002";
+        sentences.push_back(std::move(s));
+    }
+    sentences.emplace_back();
+    for (int cancelAt : {0, 2, 29, 58}) {
+        SCOPED_TRACE("cancel at pump " + std::to_string(cancelAt));
+        ExpectSameOutcome(sentences, cancelAt, 3);
+    }
+}
