@@ -1,5 +1,7 @@
 #include "core/SentenceList.h"
 
+#include "archive/MemoryPages.h"
+
 #include <ostream>
 
 void SentenceList::clear()
@@ -8,6 +10,17 @@ void SentenceList::clear()
     m_entries.shrink_to_fit();
     m_owned.clear();
     m_owned.shrink_to_fit();
+}
+
+void SentenceList::reserve(std::size_t n)
+{
+    if (n <= m_entries.capacity())
+        return;
+    m_entries.reserve(n);
+    // A book has hundreds of thousands of sentences: the list's pages are
+    // faulted in together rather than one at a time as it is filled.
+    MemoryPages::PrepareToFill(m_entries.data() + m_entries.size(),
+                               (m_entries.capacity() - m_entries.size()) * sizeof(Entry));
 }
 
 std::string_view SentenceList::operator[](std::size_t i) const

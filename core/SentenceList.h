@@ -21,7 +21,7 @@ public:
     std::size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     void clear();
-    void reserve(std::size_t n) { m_entries.reserve(n); }
+    void reserve(std::size_t n);
 
     // The sentence; a piece that no longer lies inside the text (it changed
     // under the list) reads as empty rather than beyond its end.
