@@ -7,6 +7,10 @@
 
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Below this, one thread is quicker than starting others.
@@ -17,6 +21,29 @@ struct PieceSize {
     std::size_t lone = 0; // halves of pairs without their partner
 };
 
+// How many units from i on, in whole blocks of eight, are ASCII; when out is
+// given, they are written there as bytes. A book pasted from a browser is
+// mostly ASCII, which is then measured and written eight units at a time.
+qsizetype AsciiBlocks(const char16_t* units, qsizetype i, qsizetype to, unsigned char* out)
+{
+    const qsizetype from = i;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= to; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, high), zero)) != 0xFFFF)
+            break;
+        if (out)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (i - from)), _mm_packus_epi16(block, block));
+    }
+#else
+    (void)to;
+    (void)out;
+#endif
+    return i - from;
+}
+
 // The UTF-8 length of units [from, to) of text, whose pieces never split a
 // pair; a half without its partner is written as U+FFFD.
 PieceSize Utf8Size(const char16_t* units, qsizetype from, qsizetype to)
@@ -25,11 +52,16 @@ PieceSize Utf8Size(const char16_t* units, qsizetype from, qsizetype to)
     std::size_t& size = piece.bytes;
     for (qsizetype i = from; i < to; ++i) {
         const char16_t u = units[i];
-        if (u < 0x80)
+        if (u < 0x80) {
+            if (const qsizetype ascii = AsciiBlocks(units, i, to, nullptr); ascii > 0) {
+                size += static_cast<std::size_t>(ascii);
+                i += ascii - 1;
+                continue;
+            }
             size += 1;
-        else if (u < 0x800)
+        } else if (u < 0x800) {
             size += 2;
-        else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < to && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < to && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
             size += 4;
             ++i;
         } else if (u >= 0xD800 && u <= 0xDFFF) {
@@ -48,6 +80,11 @@ void WriteUtf8(const char16_t* units, qsizetype from, qsizetype to, char* out)
     for (qsizetype i = from; i < to; ++i) {
         const char32_t u = units[i];
         if (u < 0x80) {
+            if (const qsizetype ascii = AsciiBlocks(units, i, to, o); ascii > 0) {
+                o += ascii;
+                i += ascii - 1;
+                continue;
+            }
             *o++ = static_cast<unsigned char>(u);
         } else if (u < 0x800) {
             *o++ = static_cast<unsigned char>(0xC0 | (u >> 6));
