@@ -1,5 +1,6 @@
 #include "core/Unicode.h"
 
+#include "archive/MemoryPages.h"
 #include "archive/Parallel.h"
 #include "archive/Utf8.h"
 #include "archive/Windows1252.h"
@@ -128,38 +129,59 @@ std::string StreamSafe(std::string_view text)
     return out;
 }
 
-// The same on a whole book, in pieces: each piece first learns how many
-// marks it ends with (or that it is nothing but marks), which tells every
-// piece the run it starts in.
-std::string StreamSafe(std::string_view text, unsigned pieces)
+// The same on a whole book, in pieces, when it needs it (true then): each
+// piece first learns its runs of marks, which tells whether any run is too
+// long (across pieces too) and every piece the run it starts in.
+bool MakeStreamSafe(std::string& text, unsigned pieces)
 {
-    if (pieces < 2)
-        return StreamSafe(text);
+    if (pieces < 2) {
+        if (!NeedsStreamSafe(text))
+            return false;
+        text = StreamSafe(text);
+        return true;
+    }
     const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
-    struct Tail {
-        std::size_t marks = 0;
+    struct Runs {
+        std::size_t leading = 0;  // marks before the first other character
+        std::size_t longest = 0;  // the longest run inside the piece
+        std::size_t trailing = 0; // marks after the last other character
         bool allMarks = true;
     };
-    std::vector<Tail> tails(pieces);
+    std::vector<Runs> runsOf(pieces);
     Parallel::For(pieces, [&](unsigned p) {
-        Tail& tail = tails[p];
+        // Counted here and stored once: the pieces' records share cache
+        // lines.
+        Runs runs;
         ForEachMark(
-            text.substr(bounds[p], bounds[p + 1] - bounds[p]), [&](std::size_t) { ++tail.marks; },
+            std::string_view(text).substr(bounds[p], bounds[p + 1] - bounds[p]),
+            [&](std::size_t) { runs.longest = std::max(runs.longest, ++runs.trailing); },
             [&](std::size_t) {
-                tail.marks = 0;
-                tail.allMarks = false;
+                if (runs.allMarks)
+                    runs.leading = runs.trailing;
+                runs.trailing = 0;
+                runs.allMarks = false;
             });
+        if (runs.allMarks)
+            runs.leading = runs.trailing;
+        runsOf[p] = runs;
     });
-    std::vector<int> runs(pieces, 0);
-    for (unsigned p = 1; p < pieces; ++p) {
-        const Tail& before = tails[p - 1];
-        runs[p] = RunAfter(before.allMarks ? runs[p - 1] : 0, before.marks);
+    bool needed = false;
+    std::size_t reaching = 0; // the marks of the run that reaches into piece p
+    std::vector<int> startRun(pieces, 0);
+    for (unsigned p = 0; p < pieces; ++p) {
+        const Runs& runs = runsOf[p];
+        needed |= runs.longest > kMaxMarkRun || reaching + runs.leading > kMaxMarkRun;
+        if (p + 1 < pieces)
+            startRun[p + 1] = RunAfter(runs.allMarks ? startRun[p] : 0, runs.trailing);
+        reaching = runs.allMarks ? reaching + runs.trailing : runs.trailing;
     }
+    if (!needed)
+        return false;
     std::vector<std::string> parts(pieces);
     Parallel::For(pieces, [&](unsigned p) {
-        const std::string_view piece = text.substr(bounds[p], bounds[p + 1] - bounds[p]);
+        const std::string_view piece = std::string_view(text).substr(bounds[p], bounds[p + 1] - bounds[p]);
         parts[p].reserve(piece.size() + piece.size() / 32);
-        AppendStreamSafe(piece, runs[p], parts[p]);
+        AppendStreamSafe(piece, startRun[p], parts[p]);
     });
     std::size_t size = 0;
     for (const std::string& part : parts)
@@ -168,7 +190,8 @@ std::string StreamSafe(std::string_view text, unsigned pieces)
     out.reserve(size);
     for (const std::string& part : parts)
         out += part;
-    return out;
+    text = std::move(out);
+    return true;
 }
 
 } // namespace
@@ -180,6 +203,7 @@ constexpr std::size_t kBytesPerPiece = std::size_t{64} << 10;
 // Real text has a place to cut every few characters; a bound that finds none
 // in this many bytes stands in a hostile run.
 constexpr std::size_t kFarWalk = 4096;
+constexpr std::size_t kParallelCopyBytes = std::size_t{8} << 20;
 // ICU counts in 32 bits: no piece handed to it may be longer.
 constexpr std::size_t kLargestIcuPiece = std::size_t{1} << 30;
 
@@ -424,10 +448,7 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
     // being marks (no language has one) is cut where it ends.
     bool streamSafe = false;
     if (movedFar || cutInARun) {
-        if (NeedsStreamSafe(text)) {
-            text = StreamSafe(text, pieces);
-            streamSafe = true;
-        }
+        streamSafe = MakeStreamSafe(text, pieces);
         cut(true);
     }
     std::vector<std::string> normalized(pieces);
@@ -469,13 +490,20 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
     std::vector<std::size_t> at(pieces + 1, 0);
     for (unsigned p = 0; p < pieces; ++p)
         at[p + 1] = at[p] + (changed[p] ? normalized[p].size() : bounds[p + 1] - bounds[p]);
-    std::string out(at[pieces], '\0');
-    Parallel::For(pieces, [&](unsigned p) {
+    std::string out;
+    MemoryPages::ResizeForFill(out, at[pieces]);
+    auto copy = [&](unsigned p) {
         if (changed[p])
             std::memcpy(out.data() + at[p], normalized[p].data(), normalized[p].size());
         else
             std::memcpy(out.data() + at[p], text.data() + bounds[p], bounds[p + 1] - bounds[p]);
-    });
+    };
+    // A few megabytes are copied sooner than threads start.
+    if (at[pieces] >= kParallelCopyBytes)
+        Parallel::For(pieces, copy);
+    else
+        for (unsigned p = 0; p < pieces; ++p)
+            copy(p);
     text = std::move(out);
 }
 

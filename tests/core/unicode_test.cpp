@@ -410,6 +410,29 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
     }
 }
 
+// A run of Hangul vowels that leaves no place to cut for kilobytes makes the
+// whole text stream-safe before it is cut: whether any run of marks is too
+// long is then learnt piece by piece, so a run of about thirty marks across
+// the place between two pieces must count as one run.
+TEST(Unicode, RunsOfMarksAcrossPiecesAreMadeStreamSafeAsOneRun)
+{
+    std::mt19937 rng(31);
+    for (int round = 0; round < 60; ++round) {
+        std::string text = "x \u1100" + Repeat("\u1161", 2000) + " ";
+        const std::size_t size = 8000 + rng() % 30000;
+        while (text.size() < size) {
+            text += std::string(1 + rng() % 40, 'w');
+            text += "a" + Repeat(rng() % 2 ? "\u0301" : "\u0323", 26 + rng() % 10);
+        }
+        const auto expected = PlainPrepare(text);
+        for (unsigned pieces : {2u, 3u, 7u, 16u}) {
+            std::string prepared = text;
+            Unicode::PrepareText(prepared, pieces);
+            ASSERT_EQ(prepared, expected.first) << "round " << round << ", " << pieces << " pieces";
+        }
+    }
+}
+
 // Text of one- and two-byte characters is checked eight bytes at a time:
 // bad sequences, overlong leads, marks and characters that are not their own
 // NFC must be found in a block wherever they stand, as the plain way finds
