@@ -17,9 +17,11 @@ unsigned HardwareThreads();
 // bytesPerPiece (at least one), at most the machine's threads.
 unsigned PiecesFor(std::size_t bytes, std::size_t bytesPerPiece);
 
-// Runs work(0) ... work(pieces - 1) and returns when all have ended: piece 0
-// on the calling thread, each other piece on a thread of its own. The first
-// exception a piece throws is thrown again here, once every piece has ended.
+// Runs work(0) ... work(pieces - 1) and returns when all have ended, on the
+// calling thread and threads kept for the purpose, each taking the next
+// piece not yet taken (a job started inside a piece, or beside another job,
+// has threads of its own). The first exception a piece throws is thrown
+// again here, once every piece has ended.
 void For(unsigned pieces, const std::function<void(unsigned)>& work);
 
 // pieces + 1 bounds that cut text into pieces of about the same size, each

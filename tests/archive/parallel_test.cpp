@@ -32,6 +32,10 @@ TEST(Parallel, AFailureIsThrownAfterEveryPieceHasEnded)
                                }),
                  std::runtime_error);
     EXPECT_EQ(ended.load(), 5);
+    // The threads kept for the next job are not lost to the failure.
+    std::atomic<int> after{0};
+    Parallel::For(8, [&](unsigned) { ++after; });
+    EXPECT_EQ(after.load(), 8);
 }
 
 // Calls from several threads at once, and calls from inside a piece (a book
