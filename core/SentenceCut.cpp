@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -129,42 +130,66 @@ Decision Decide(std::string_view text, std::size_t i, std::size_t& letter, Sente
     return Decision::Cut;
 }
 
-// True when an earlier mark shares the next letter of the mark at i: only
-// non-letters lie between the two.
-bool EarlierMarkShares(std::string_view text, std::size_t i)
+// What lies first before a place, looking back over non-letters: a mark
+// (which then shares the next letter of a mark at that place), a letter, or
+// neither as far as the look goes.
+enum class Before { Mark, Letter, Nothing };
+
+// Looks back from i to from.
+Before LookBack(std::string_view text, std::size_t i, std::size_t from)
 {
     const auto& leads = MarkLeads();
     std::size_t k = i;
-    while (k > 0) {
+    while (k > from) {
         --k;
-        // Back to the first byte of the character.
-        while (k > 0 && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80)
+        // Back to the first byte of the character (from is the first byte
+        // of one).
+        while (k > from && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80)
             --k;
         std::uint16_t flags = 0;
         CharAt(text, k, flags);
         if (flags & (kLetter | kUnderscore))
-            return false;
+            return Before::Letter;
         if (leads[static_cast<unsigned char>(text[k])] && (flags & (kStop | kOtherStop)))
-            return true;
+            return Before::Mark;
     }
-    return false;
+    return Before::Nothing;
 }
 
 struct Piece {
     std::vector<SentenceCut> cuts;
     bool stopped = false; // the search ends in this piece
+    // Its first mark has only non-letters before it in the piece: whether a
+    // mark of an earlier piece shares its letter is learnt from the pieces
+    // before, and the piece is searched again.
+    bool waits = false;
+    Before last = Before::Nothing; // the last mark or letter in the piece
 };
 
-// The cuts at marks in [from, to), by the same steps as FindNextCut.
-void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece& piece)
+// The cuts at marks in [from, to), by the same steps as FindNextCut; shared
+// tells whether a mark before the piece shares the next letter of its first
+// mark, when that is known.
+void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece& piece, std::optional<bool> shared)
 {
+    if (!shared)
+        piece.last = LookBack(text, to, from);
     std::size_t i = FindSentenceMark(text.data(), from, to);
     if (i >= to)
         return;
+    if (!shared) {
+        // Looking back past the piece's start would walk a whole hostile
+        // run of non-letters (a megabyte of combining marks) on one thread.
+        const Before before = LookBack(text, i, from);
+        if (before == Before::Nothing && from > 0) {
+            piece.waits = true;
+            return;
+        }
+        shared = before == Before::Mark;
+    }
     std::size_t letter = 0;
     bool known = false;
     // A mark in an earlier piece with the same next letter has had its say.
-    if (EarlierMarkShares(text, i)) {
+    if (*shared) {
         std::uint16_t flags = 0;
         letter = NextLetter(text, i, flags);
         known = true;
@@ -302,7 +327,26 @@ std::vector<std::vector<SentenceCut>> FindSentenceCutsByPiece(std::string_view t
     pieces = static_cast<unsigned>(std::clamp<std::size_t>(pieces, 1, std::max<std::size_t>(text.size(), 1)));
     const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
     std::vector<Piece> found(pieces);
-    Parallel::For(pieces, [&](unsigned p) { SearchPiece(text, bounds[p], bounds[p + 1], found[p]); });
+    Parallel::For(pieces, [&](unsigned p) { SearchPiece(text, bounds[p], bounds[p + 1], found[p], std::nullopt); });
+    // A piece that waits learns from the last mark or letter of the pieces
+    // before it whether its first mark shares an earlier one's letter.
+    std::vector<unsigned> waiting;
+    std::vector<char> shares(pieces, 0);
+    for (unsigned p = 1; p < pieces; ++p) {
+        if (!found[p].waits)
+            continue;
+        waiting.push_back(p);
+        for (unsigned q = p; q-- > 0;) {
+            if (found[q].last != Before::Nothing) {
+                shares[p] = found[q].last == Before::Mark;
+                break;
+            }
+        }
+    }
+    Parallel::For(static_cast<unsigned>(waiting.size()), [&](unsigned w) {
+        const unsigned p = waiting[w];
+        SearchPiece(text, bounds[p], bounds[p + 1], found[p], shares[p] != 0);
+    });
     std::vector<std::vector<SentenceCut>> cuts;
     cuts.reserve(pieces);
     for (Piece& piece : found) {
