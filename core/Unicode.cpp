@@ -498,7 +498,7 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
         else
             std::memcpy(out.data() + at[p], text.data() + bounds[p], bounds[p + 1] - bounds[p]);
     };
-    // A few megabytes are copied sooner than threads start.
+    // A few megabytes are copied as fast by one thread as by several.
     if (at[pieces] >= kParallelCopyBytes)
         Parallel::For(pieces, copy);
     else

@@ -76,3 +76,73 @@ TEST(Parallel, CharacterBoundsNeverCutACharacter)
         }
     }
 }
+
+// Workers beside the caller each have a thread of its own, so they may wait
+// for each other and for the caller: every worker here waits until all have
+// started and the caller lets them go. Tried with the threads kept for jobs,
+// with more workers than those, and from inside a job's piece (which has to
+// start threads of its own).
+TEST(Parallel, AlongsideWorkersRunAtTheSameTimeAsTheCaller)
+{
+    auto pipeline = [](unsigned workers) {
+        std::atomic<unsigned> started{0};
+        std::atomic<bool> go{false};
+        std::vector<std::atomic<int>> runs(workers);
+        bool sawAll = false;
+        Parallel::Alongside(
+            workers,
+            [&](unsigned w) {
+                ++runs[w];
+                ++started;
+                while (!go.load())
+                    std::this_thread::yield();
+            },
+            [&] {
+                while (started.load() < workers)
+                    std::this_thread::yield();
+                sawAll = true;
+                go = true;
+            });
+        EXPECT_TRUE(sawAll);
+        for (unsigned w = 0; w < workers; ++w)
+            EXPECT_EQ(runs[w].load(), 1) << workers << " workers, worker " << w;
+    };
+    const unsigned cores = Parallel::HardwareThreads();
+    for (unsigned workers : {1u, 3u, cores, cores + 3})
+        pipeline(workers);
+    Parallel::For(2, [&](unsigned) { pipeline(3); });
+}
+
+TEST(Parallel, AlongsideThrowsOnceEveryWorkerHasEnded)
+{
+    // The caller's failure comes first; the workers end because the caller
+    // tells them to before it fails.
+    std::atomic<bool> stop{false};
+    std::atomic<int> ended{0};
+    EXPECT_THROW(Parallel::Alongside(
+                     4,
+                     [&](unsigned) {
+                         while (!stop.load())
+                             std::this_thread::yield();
+                         ++ended;
+                         throw std::logic_error("worker");
+                     },
+                     [&] {
+                         stop = true;
+                         throw std::runtime_error("caller");
+                     }),
+                 std::runtime_error);
+    EXPECT_EQ(ended.load(), 4);
+    // A worker's failure, when the caller has none.
+    EXPECT_THROW(Parallel::Alongside(
+                     3, [&](unsigned w) {
+                         if (w == 1)
+                             throw std::logic_error("worker");
+                     },
+                     [] {}),
+                 std::logic_error);
+    // The pool is free again afterwards.
+    std::atomic<int> after{0};
+    Parallel::For(8, [&](unsigned) { ++after; });
+    EXPECT_EQ(after.load(), 8);
+}
