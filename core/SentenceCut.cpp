@@ -9,7 +9,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -159,37 +158,35 @@ Before LookBack(std::string_view text, std::size_t i, std::size_t from)
 struct Piece {
     std::vector<SentenceCut> cuts;
     bool stopped = false; // the search ends in this piece
-    // Its first mark has only non-letters before it in the piece: whether a
-    // mark of an earlier piece shares its letter is learnt from the pieces
-    // before, and the piece is searched again.
-    bool waits = false;
+    // The piece's first mark when only non-letters stand before it in the
+    // piece: whether a mark of an earlier piece shares its letter is learnt
+    // from the pieces before, and the mark is decided then (none: npos).
+    std::size_t undecided = std::string_view::npos;
     Before last = Before::Nothing; // the last mark or letter in the piece
 };
 
-// The cuts at marks in [from, to), by the same steps as FindNextCut; shared
-// tells whether a mark before the piece shares the next letter of its first
-// mark, when that is known.
-void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece& piece, std::optional<bool> shared)
+// The cuts at marks in [from, to), by the same steps as FindNextCut.
+void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece& piece)
 {
-    if (!shared)
-        piece.last = LookBack(text, to, from);
+    piece.last = LookBack(text, to, from);
+    // Room for a sentence per 128 bytes (a novel has one per 100 to 200): a
+    // list that grows by moving to ever larger blocks, on every core at
+    // once, has the threads queue for the system's memory map.
+    piece.cuts.reserve((to - from) / 128 + 1);
     std::size_t i = FindSentenceMark(text.data(), from, to);
     if (i >= to)
         return;
-    if (!shared) {
-        // Looking back past the piece's start would walk a whole hostile
-        // run of non-letters (a megabyte of combining marks) on one thread.
-        const Before before = LookBack(text, i, from);
-        if (before == Before::Nothing && from > 0) {
-            piece.waits = true;
-            return;
-        }
-        shared = before == Before::Mark;
-    }
+    // Looking back past the piece's start could walk a whole hostile run of
+    // non-letters (a megabyte of combining marks) on one thread. What the
+    // first mark decides does not change the search after its letter, so
+    // the piece goes on as if it were shared, and it is decided later.
+    const Before before = LookBack(text, i, from);
+    if (before == Before::Nothing && from > 0)
+        piece.undecided = i;
     std::size_t letter = 0;
     bool known = false;
     // A mark in an earlier piece with the same next letter has had its say.
-    if (*shared) {
+    if (before == Before::Mark || piece.undecided == i) {
         std::uint16_t flags = 0;
         letter = NextLetter(text, i, flags);
         known = true;
@@ -327,26 +324,34 @@ std::vector<std::vector<SentenceCut>> FindSentenceCutsByPiece(std::string_view t
     pieces = static_cast<unsigned>(std::clamp<std::size_t>(pieces, 1, std::max<std::size_t>(text.size(), 1)));
     const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
     std::vector<Piece> found(pieces);
-    Parallel::For(pieces, [&](unsigned p) { SearchPiece(text, bounds[p], bounds[p + 1], found[p], std::nullopt); });
-    // A piece that waits learns from the last mark or letter of the pieces
-    // before it whether its first mark shares an earlier one's letter.
-    std::vector<unsigned> waiting;
-    std::vector<char> shares(pieces, 0);
+    Parallel::For(pieces, [&](unsigned p) { SearchPiece(text, bounds[p], bounds[p + 1], found[p]); });
+    // An undecided first mark learns from the last mark or letter of the
+    // pieces before it whether an earlier mark shares its letter; when none
+    // does, it is decided as the search would have.
     for (unsigned p = 1; p < pieces; ++p) {
-        if (!found[p].waits)
+        Piece& piece = found[p];
+        if (piece.undecided == std::string_view::npos)
             continue;
-        waiting.push_back(p);
+        bool shared = false;
         for (unsigned q = p; q-- > 0;) {
             if (found[q].last != Before::Nothing) {
-                shares[p] = found[q].last == Before::Mark;
+                shared = found[q].last == Before::Mark;
                 break;
             }
         }
+        if (shared)
+            continue;
+        std::size_t letter = 0;
+        SentenceCut cut{};
+        switch (Decide(text, piece.undecided, letter, cut)) {
+        case Decision::Stop:
+            piece.stopped = true;
+            piece.cuts.clear();
+            break;
+        case Decision::Cut: piece.cuts.insert(piece.cuts.begin(), cut); break;
+        case Decision::None: break;
+        }
     }
-    Parallel::For(static_cast<unsigned>(waiting.size()), [&](unsigned w) {
-        const unsigned p = waiting[w];
-        SearchPiece(text, bounds[p], bounds[p + 1], found[p], shares[p] != 0);
-    });
     std::vector<std::vector<SentenceCut>> cuts;
     cuts.reserve(pieces);
     for (Piece& piece : found) {
