@@ -422,7 +422,8 @@ TEST(Unicode, RunsOfMarksAcrossPiecesAreMadeStreamSafeAsOneRun)
         const std::size_t size = 8000 + rng() % 30000;
         while (text.size() < size) {
             text += std::string(1 + rng() % 40, 'w');
-            text += "a" + Repeat(rng() % 2 ? "\u0301" : "\u0323", 26 + rng() % 10);
+            text += 'a';
+            text += Repeat(rng() % 2 ? "\u0301" : "\u0323", 26 + rng() % 10);
         }
         const auto expected = PlainPrepare(text);
         for (unsigned pieces : {2u, 3u, 7u, 16u}) {

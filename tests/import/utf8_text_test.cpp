@@ -11,6 +11,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,43 +89,59 @@ TEST(Utf8Scan, TellsATextInNfcAsThePreparationWould)
     }
 }
 
-// Text of one- and two-byte characters is scanned eight bytes at a time: the
-// counts must be ICU's, character by character, wherever a bad sequence, a
-// longer character or a character that is not its own NFC stands in a block.
-TEST(Utf8Scan, CountsWhatIcuCountsInTextOfTwoByteCharacters)
+// Text of one- and two-byte characters is scanned eight bytes at a time, and
+// runs of ideographs a character at a time without a look-up: the counts
+// must be ICU's, character by character, wherever a bad sequence, a longer
+// character or a character that is not its own NFC stands among them.
+TEST(Utf8Scan, CountsWhatIcuCountsInRunsOfCommonCharacters)
 {
-    const std::string units[] = {
-        "a", " ", "Zz", "\u043c\u0438\u0440", "\u0451", "\u00e9", "\u0301", "\u0483", "\u0387", "\u03b1\u03b2",
-        "\xC0\x80", "\xC1\xBF", "\x80", "\xBF\xBF", "\xD0", "\xDF ", "\u20ac", "\xE2\x82", "\U0001F600", "\xF5\x80",
+    struct Case {
+        const char* name;
+        std::vector<std::string> units;
+        std::size_t common; // units[common] and the one after make most of the text
     };
-    std::mt19937 rng(29);
-    for (int round = 0; round < 400; ++round) {
-        std::string text;
-        const std::size_t size = 1 + rng() % 120;
-        while (text.size() < size)
-            text += units[rng() % 3 == 0 ? rng() % std::size(units) : 3 + rng() % 2];
-        Utf8Scan icu;
-        const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-        const auto n = static_cast<std::int32_t>(text.size());
-        for (std::int32_t i = 0; i < n;) {
-            const std::int32_t at = i;
-            UChar32 c;
-            U8_NEXT(s, i, n, c);
-            ++icu.characters;
-            if (c < 0) {
-                ++icu.bad;
-                continue;
+    const Case cases[] = {
+        {"two-byte",
+         {"a", " ", "Zz", "\u043c\u0438\u0440", "\u0451", "\u00e9", "\u0301", "\u0483", "\u0387", "\u03b1\u03b2",
+          "\xC0\x80", "\xC1\xBF", "\x80", "\xBF\xBF", "\xD0", "\xDF ", "\u20ac", "\xE2\x82", "\U0001F600", "\xF5\x80"},
+         3},
+        {"ideographs",
+         {"a", "\u4f60\u597d", "\u9fff\u4e00", "\u3400", "\u4dc0", "\u3042\u3099", "\uac00", "\u0915\u093c",
+          "\uff0c", "\ufb1d", "\u2126", "\xE4\xB8", "\xE4\xB8\xC0", "\xED\xA0\x80", "\xE0\x80\x80",
+          "\xE9\xBF", "\xE5\x80\x80\x80", "\U0002000B", "\xEF\xBF"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 rng(29);
+        for (int round = 0; round < 400; ++round) {
+            std::string text;
+            const std::size_t size = 1 + rng() % 120;
+            while (text.size() < size)
+                text += c.units[rng() % 3 == 0 ? rng() % c.units.size() : c.common + rng() % 2];
+            Utf8Scan icu;
+            const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+            const auto n = static_cast<std::int32_t>(text.size());
+            for (std::int32_t i = 0; i < n;) {
+                const std::int32_t at = i;
+                UChar32 ch;
+                U8_NEXT(s, i, n, ch);
+                ++icu.characters;
+                if (ch < 0) {
+                    ++icu.bad;
+                    continue;
+                }
+                icu.multibyte += i - at > 1 ? 1 : 0;
+                icu.nfcStarters &= u_getCombiningClass(ch) == 0 &&
+                                   u_getIntPropertyValue(ch, UCHAR_NFC_QUICK_CHECK) == UNORM_YES;
             }
-            icu.multibyte += i - at > 1 ? 1 : 0;
-            icu.nfcStarters &= u_getCombiningClass(c) == 0 &&
-                               u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) == UNORM_YES;
-        }
-        for (unsigned pieces : {1u, 2u}) {
-            const Utf8Scan scan = ScanUtf8(text, pieces);
-            ASSERT_EQ(scan.bad, icu.bad) << text;
-            ASSERT_EQ(scan.multibyte, icu.multibyte) << text;
-            ASSERT_EQ(scan.characters, icu.characters) << text;
-            ASSERT_EQ(scan.nfcStarters, icu.nfcStarters) << text;
+            for (unsigned pieces : {1u, 2u}) {
+                const Utf8Scan scan = ScanUtf8(text, pieces);
+                ASSERT_EQ(scan.bad, icu.bad) << text;
+                ASSERT_EQ(scan.multibyte, icu.multibyte) << text;
+                ASSERT_EQ(scan.characters, icu.characters) << text;
+                ASSERT_EQ(scan.nfcStarters, icu.nfcStarters) << text;
+            }
         }
     }
 }
