@@ -24,40 +24,21 @@ unsigned PiecesFor(std::size_t bytes, std::size_t bytesPerPiece)
 
 namespace {
 
-// Runs pieces on several threads, keeping the first exception one throws.
-class FirstFailure {
-public:
-    explicit FirstFailure(const std::function<void(unsigned)>& work) : m_work(work) {}
-
-    void Run(unsigned p)
-    {
-        try {
-            m_work(p);
-        } catch (...) {
-            std::lock_guard lock(m_mutex);
-            if (!m_failure)
-                m_failure = std::current_exception();
-        }
-    }
-
-    void Rethrow() const
-    {
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-    }
-
-private:
-    const std::function<void(unsigned)>& m_work;
-    std::mutex m_mutex;
-    std::exception_ptr m_failure;
-};
-
 // Runs pieces on threads of their own, started for the job: the way when the
 // pool is taken (a job inside a job's piece, or two jobs at once).
 void ForOnNewThreads(unsigned pieces, const std::function<void(unsigned)>& work)
 {
-    FirstFailure failure(work);
-    auto run = [&](unsigned p) { failure.Run(p); };
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto run = [&](unsigned p) {
+        try {
+            work(p);
+        } catch (...) {
+            std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
     std::vector<std::thread> threads;
     threads.reserve(pieces - 1);
     try {
@@ -72,7 +53,8 @@ void ForOnNewThreads(unsigned pieces, const std::function<void(unsigned)>& work)
     run(0);
     for (std::thread& t : threads)
         t.join();
-    failure.Rethrow();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // Threads kept waiting for the pieces of the next job. Starting and ending a
@@ -83,7 +65,7 @@ public:
     // Never destroyed: its threads wait for work until the process ends.
     static Pool& Instance()
     {
-        static Pool* pool = new Pool(HardwareThreads());
+        static Pool* pool = new Pool(HardwareThreads() - 1);
         return *pool;
     }
 
@@ -92,28 +74,31 @@ public:
     // pool is busy with another job.
     bool Run(unsigned pieces, const std::function<void(unsigned)>& work)
     {
-        if (!Post(pieces, work, false))
+        if (m_busy.exchange(true))
             return false;
-        TakePieces(work, pieces, pieces);
-        Finish(nullptr);
-        return true;
-    }
-
-    // Runs each piece on a pool thread of its own while the calling thread
-    // runs alongside(); false, having run nothing, when the pool is busy or
-    // has fewer threads than pieces.
-    bool RunAlongside(unsigned pieces, const std::function<void(unsigned)>& work,
-                      const std::function<void()>& alongside)
-    {
-        if (pieces > m_threads || !Post(pieces, work, true))
-            return false;
-        std::exception_ptr failure;
-        try {
-            alongside();
-        } catch (...) {
-            failure = std::current_exception();
+        {
+            std::lock_guard lock(m_mutex);
+            m_work = &work;
+            m_pieces = pieces;
+            m_next.store(0);
+            m_failure = nullptr;
+            ++m_generation;
         }
-        Finish(failure);
+        m_wake.notify_all();
+        TakePieces(work, pieces);
+        std::exception_ptr failure;
+        {
+            std::unique_lock lock(m_mutex);
+            // Every piece has been taken: a thread that wakes from now on
+            // finds no job, and the ones at work are waited for.
+            m_work = nullptr;
+            m_finished.wait(lock, [&] { return m_working == 0; });
+            failure = m_failure;
+            m_failure = nullptr;
+        }
+        m_busy.store(false);
+        if (failure)
+            std::rethrow_exception(failure);
         return true;
     }
 
@@ -121,7 +106,7 @@ private:
     explicit Pool(unsigned threads)
     {
         try {
-            for (; m_threads < threads; ++m_threads)
+            for (unsigned i = 0; i < threads; ++i)
                 std::thread([this] { Serve(); }).detach();
         } catch (...) {
             // Fewer threads than cores (the system's limit): the calling
@@ -129,60 +114,16 @@ private:
         }
     }
 
-    bool Post(unsigned pieces, const std::function<void(unsigned)>& work, bool onePerThread)
+    void TakePieces(const std::function<void(unsigned)>& work, unsigned pieces)
     {
-        if (m_busy.exchange(true))
-            return false;
-        {
-            std::lock_guard lock(m_mutex);
-            m_work = &work;
-            m_pieces = pieces;
-            m_onePerThread = onePerThread;
-            m_next.store(0);
-            m_done = 0;
-            m_failure = nullptr;
-            ++m_generation;
-        }
-        m_wake.notify_all();
-        return true;
-    }
-
-    // Waits for every piece to end, then frees the pool; throws the first
-    // failure (the caller's own, when it has one).
-    void Finish(std::exception_ptr failure)
-    {
-        {
-            std::unique_lock lock(m_mutex);
-            m_finished.wait(lock, [&] { return m_done == m_pieces && m_working == 0; });
-            // A thread that wakes from now on finds no job.
-            m_work = nullptr;
-            if (!failure)
-                failure = m_failure;
-            m_failure = nullptr;
-        }
-        m_busy.store(false);
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-
-    // Takes up to most pieces not yet taken, one after another.
-    void TakePieces(const std::function<void(unsigned)>& work, unsigned pieces, unsigned most)
-    {
-        for (unsigned taken = 0; taken < most; ++taken) {
-            const unsigned p = m_next.fetch_add(1);
-            if (p >= pieces)
-                return;
-            std::exception_ptr failure;
+        for (unsigned p = m_next.fetch_add(1); p < pieces; p = m_next.fetch_add(1)) {
             try {
                 work(p);
             } catch (...) {
-                failure = std::current_exception();
+                std::lock_guard lock(m_mutex);
+                if (!m_failure)
+                    m_failure = std::current_exception();
             }
-            std::lock_guard lock(m_mutex);
-            if (failure && !m_failure)
-                m_failure = failure;
-            if (++m_done == m_pieces)
-                m_finished.notify_all();
         }
     }
 
@@ -197,28 +138,24 @@ private:
                 continue;
             const std::function<void(unsigned)>& work = *m_work;
             const unsigned pieces = m_pieces;
-            const unsigned most = m_onePerThread ? 1 : pieces;
             ++m_working;
             lock.unlock();
-            TakePieces(work, pieces, most);
+            TakePieces(work, pieces);
             lock.lock();
             if (--m_working == 0)
                 m_finished.notify_all();
         }
     }
 
-    unsigned m_threads = 0;
     std::atomic<bool> m_busy{false};
     std::mutex m_mutex;
     std::condition_variable m_wake;     // a job was posted (the pool's threads wait)
-    std::condition_variable m_finished; // the job's pieces have ended (its caller waits)
+    std::condition_variable m_finished; // the last thread at work left the job (its caller waits)
     std::uint64_t m_generation = 0;
     const std::function<void(unsigned)>* m_work = nullptr;
     unsigned m_pieces = 0;
-    bool m_onePerThread = false;
     std::atomic<unsigned> m_next{0};
-    unsigned m_done = 0;    // pieces ended
-    unsigned m_working = 0; // threads inside the job
+    unsigned m_working = 0;
     std::exception_ptr m_failure;
 };
 
@@ -234,43 +171,6 @@ void For(unsigned pieces, const std::function<void(unsigned)>& work)
     }
     if (!Pool::Instance().Run(pieces, work))
         ForOnNewThreads(pieces, work);
-}
-
-void Alongside(unsigned workers, const std::function<void(unsigned)>& work, const std::function<void()>& alongside)
-{
-    if (workers == 0) {
-        alongside();
-        return;
-    }
-    if (Pool::Instance().RunAlongside(workers, work, alongside))
-        return;
-    FirstFailure failure(work);
-    auto run = [&](unsigned p) { failure.Run(p); };
-    std::vector<std::thread> threads;
-    threads.reserve(workers);
-    try {
-        for (unsigned p = 0; p < workers; ++p)
-            threads.emplace_back(run, p);
-    } catch (...) {
-        // With no worker at all, alongside() could wait for one forever.
-        if (threads.empty())
-            throw;
-    }
-    std::exception_ptr own;
-    try {
-        alongside();
-    } catch (...) {
-        own = std::current_exception();
-    }
-    // The workers no thread could be had for (the system's limit) run once
-    // the others are under way.
-    for (auto p = static_cast<unsigned>(threads.size()); p < workers; ++p)
-        run(p);
-    for (std::thread& t : threads)
-        t.join();
-    if (own)
-        std::rethrow_exception(own);
-    failure.Rethrow();
 }
 
 std::vector<std::size_t> CharacterBounds(std::string_view text, unsigned pieces)

@@ -24,15 +24,6 @@ unsigned PiecesFor(std::size_t bytes, std::size_t bytesPerPiece);
 // again here, once every piece has ended.
 void For(unsigned pieces, const std::function<void(unsigned)>& work);
 
-// Runs work(0) ... work(workers - 1) each on a thread of its own, at the same
-// time as alongside() on the calling thread, and returns when all have
-// ended: for workers that wait for the caller or for each other (a pipeline
-// whose last stage is the caller's). Workers the system gives no thread for
-// run after alongside() (at least one gets a thread, or the system's error
-// is thrown before anything runs). The caller's exception is thrown again
-// first, then the workers' first.
-void Alongside(unsigned workers, const std::function<void(unsigned)>& work, const std::function<void()>& alongside);
-
 // pieces + 1 bounds that cut text into pieces of about the same size, each
 // bound on the first byte of a character (never on a UTF-8 continuation
 // byte): bounds[0] is 0, bounds[pieces] is text.size().

@@ -1,6 +1,5 @@
 #include "core/WordExtraction.h"
 
-#include "archive/Parallel.h"
 #include "archive/PhaseTimer.h"
 #include "archive/Utf8.h"
 #include "core/CharClass.h"
@@ -624,43 +623,23 @@ bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Pub
 // later groups the merge only adds their counts.
 class GroupCounter {
 public:
-    // window: how many groups may be counted ahead of the merge (at least
-    // one for each counting thread).
-    GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, std::size_t window,
-                 std::string_view languageCode)
+    // window: how many groups may be counted ahead of the merge.
+    GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, unsigned threads,
+                 std::size_t window, std::string_view languageCode)
         : m_sentences(sentences), m_groups(groups), m_language(languageCode), m_tallies(groups.size()),
-          m_window(window)
+          m_window(std::max<std::size_t>(window, threads))
     {
+        try {
+            for (unsigned i = 0; i < threads; ++i)
+                m_workers.emplace_back([this] { Work(); });
+        } catch (...) {
+            Stop();
+            throw;
+        }
     }
     GroupCounter(const GroupCounter&) = delete;
     GroupCounter& operator=(const GroupCounter&) = delete;
-
-    // What each counting thread does: counts the next group not yet taken
-    // until every group is counted or the merge stops; a failure (out of
-    // memory) is kept for the merge.
-    void Work()
-    {
-        try {
-            Count();
-        } catch (...) {
-            {
-                std::lock_guard lock(m_mutex);
-                if (!m_failure)
-                    m_failure = std::current_exception();
-            }
-            m_ready.notify_all();
-        }
-    }
-
-    // Tells the counting threads to end (the merge is over, done or not).
-    void Stop()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_room.notify_all();
-    }
+    ~GroupCounter() { Stop(); }
 
     // Hands a merged tally back for reuse, so that its memory is released
     // (or recycled) on a worker rather than on the merging thread, with the
@@ -693,6 +672,31 @@ public:
     }
 
 private:
+    void Stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_room.notify_all();
+        for (std::thread& w : m_workers)
+            w.join();
+        m_workers.clear();
+    }
+
+    void Work()
+    {
+        try {
+            Count();
+        } catch (...) {
+            {
+                std::lock_guard lock(m_mutex);
+                if (!m_failure)
+                    m_failure = std::current_exception();
+            }
+            m_ready.notify_all();
+        }
+    }
 
     void Count()
     {
@@ -743,6 +747,7 @@ private:
     std::size_t m_taken = 0; // groups handed to the merge so far
     std::size_t m_next = 0;  // the next group to count
     bool m_stop = false;
+    std::vector<std::thread> m_workers;
 };
 
 // Below this much text, starting threads costs more than it saves.
@@ -866,49 +871,38 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
         // one that takes several times the others' time must not stop every
         // thread, so there the threads may run a few megabytes ahead.
         const std::size_t window = dictionary ? std::size_t{kDictionaryWindow} * counting : counting + 2;
-        GroupCounter counter(sentences, groups, window, languageCode);
-        // Merged on this thread, which shows the progress, as the counting
-        // threads hand the groups over.
-        auto merge = [&] {
-            // The counting threads end when the merge does, however it ends.
-            struct StopCounting {
-                GroupCounter& counter;
-                ~StopCounting() { counter.Stop(); }
-            } stopCounting{counter};
-            std::uint64_t position = 0;
-            Published resolved;
-            std::vector<NewEntry> created;
-            bool inserted = false;
-            const bool timed = PhaseTimer::Enabled();
-            std::chrono::steady_clock::duration waiting{}, merging{}, publishing{};
-            for (std::size_t g = 0; g < groups.size(); ++g) {
-                const auto before =
-                    timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
-                std::unique_ptr<GroupTally> tally = counter.Take(g);
-                const auto taken = timed ? std::chrono::steady_clock::now() : before;
-                inserted |= MergeGroup(*tally, position, list.m_words, resolved, created);
-                if (inserted && groups[g].closes) {
-                    list.MarkDocumentModified(1);
-                    inserted = false;
-                }
-                if (timed) {
-                    waiting += taken - before;
-                    merging += std::chrono::steady_clock::now() - taken;
-                }
-                position += tally->tokens;
-                list.m_total += static_cast<std::int32_t>(tally->tokens);
-                const auto merged = timed ? std::chrono::steady_clock::now() : before;
-                counter.Recycle(std::move(tally), resolved);
-                if (timed)
-                    publishing += std::chrono::steady_clock::now() - merged;
-                if (groups[g].closes && groups[g].last % k == 0 && checkCancelled())
-                    break;
+        GroupCounter counter(sentences, groups, counting, window, languageCode);
+        std::uint64_t position = 0;
+        Published resolved;
+        std::vector<NewEntry> created;
+        bool inserted = false;
+        const bool timed = PhaseTimer::Enabled();
+        std::chrono::steady_clock::duration waiting{}, merging{}, publishing{};
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const auto before = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+            std::unique_ptr<GroupTally> tally = counter.Take(g);
+            const auto taken = timed ? std::chrono::steady_clock::now() : before;
+            inserted |= MergeGroup(*tally, position, list.m_words, resolved, created);
+            if (inserted && groups[g].closes) {
+                list.MarkDocumentModified(1);
+                inserted = false;
             }
-            PhaseTimer::Report("extract-wait", std::chrono::duration<double, std::milli>(waiting).count());
-            PhaseTimer::Report("merge", std::chrono::duration<double, std::milli>(merging).count());
-            PhaseTimer::Report("publish", std::chrono::duration<double, std::milli>(publishing).count());
-        };
-        Parallel::Alongside(counting, [&](unsigned) { counter.Work(); }, merge);
+            if (timed) {
+                waiting += taken - before;
+                merging += std::chrono::steady_clock::now() - taken;
+            }
+            position += tally->tokens;
+            list.m_total += static_cast<std::int32_t>(tally->tokens);
+            const auto merged = timed ? std::chrono::steady_clock::now() : before;
+            counter.Recycle(std::move(tally), resolved);
+            if (timed)
+                publishing += std::chrono::steady_clock::now() - merged;
+            if (groups[g].closes && groups[g].last % k == 0 && checkCancelled())
+                break;
+        }
+        PhaseTimer::Report("extract-wait", std::chrono::duration<double, std::milli>(waiting).count());
+        PhaseTimer::Report("merge", std::chrono::duration<double, std::milli>(merging).count());
+        PhaseTimer::Report("publish", std::chrono::duration<double, std::milli>(publishing).count());
     }
     progress.End();
     return list.m_total;
