@@ -76,6 +76,10 @@ public:
     {
         if (m_busy.exchange(true))
             return false;
+        // Threads are started as jobs first need them: each holds memory of
+        // its own (a stack, an allocator's arena), which a small book's run
+        // should not pay for threads it never uses.
+        StartThreads(std::min(pieces - 1, m_most));
         {
             std::lock_guard lock(m_mutex);
             m_work = &work;
@@ -103,14 +107,18 @@ public:
     }
 
 private:
-    explicit Pool(unsigned threads)
+    explicit Pool(unsigned most) : m_most(most) {}
+
+    // Only by the job's caller, which has the pool to itself.
+    void StartThreads(unsigned wanted)
     {
         try {
-            for (unsigned i = 0; i < threads; ++i)
+            for (; m_threads < wanted; ++m_threads)
                 std::thread([this] { Serve(); }).detach();
         } catch (...) {
             // Fewer threads than cores (the system's limit): the calling
             // thread does the rest.
+            m_most = m_threads;
         }
     }
 
@@ -147,6 +155,8 @@ private:
         }
     }
 
+    unsigned m_most;        // threads it may start
+    unsigned m_threads = 0; // threads started
     std::atomic<bool> m_busy{false};
     std::mutex m_mutex;
     std::condition_variable m_wake;     // a job was posted (the pool's threads wait)
