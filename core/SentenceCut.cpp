@@ -169,10 +169,6 @@ struct Piece {
 void SearchPiece(std::string_view text, std::size_t from, std::size_t to, Piece& piece)
 {
     piece.last = LookBack(text, to, from);
-    // Room for a sentence per 128 bytes (a novel has one per 100 to 200): a
-    // list that grows by moving to ever larger blocks, on every core at
-    // once, has the threads queue for the system's memory map.
-    piece.cuts.reserve((to - from) / 128 + 1);
     std::size_t i = FindSentenceMark(text.data(), from, to);
     if (i >= to)
         return;
@@ -324,6 +320,13 @@ std::vector<std::vector<SentenceCut>> FindSentenceCutsByPiece(std::string_view t
     pieces = static_cast<unsigned>(std::clamp<std::size_t>(pieces, 1, std::max<std::size_t>(text.size(), 1)));
     const std::vector<std::size_t> bounds = Parallel::CharacterBounds(text, pieces);
     std::vector<Piece> found(pieces);
+    // Room for a sentence per 128 bytes (a novel has one per 100 to 200): a
+    // list that grows by moving to ever larger blocks, on every core at
+    // once, has the threads queue for the system's memory map. Made here, so
+    // that the memory comes back to this thread's heap, not to the heaps of
+    // the threads kept for jobs.
+    for (unsigned p = 0; p < pieces; ++p)
+        found[p].cuts.reserve((bounds[p + 1] - bounds[p]) / 128 + 1);
     Parallel::For(pieces, [&](unsigned p) { SearchPiece(text, bounds[p], bounds[p + 1], found[p]); });
     // An undecided first mark learns from the last mark or letter of the
     // pieces before it whether an earlier mark shares its letter; when none
