@@ -34,6 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.nimbodeck.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libzip is opened when a zip file is first read or written, not linked
+# (archive/ZipLibrary.h), so the library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4")
 # Qt's own translations of its standard buttons and dialogs, loaded for the
 # user's language when present, Qt's native Wayland plugin (without it the
 # window is shown through XWayland), and a Hunspell dictionary for the word

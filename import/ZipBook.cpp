@@ -1,8 +1,8 @@
 #include "import/ZipBook.h"
 
+#include "archive/ZipLibrary.h"
 #include "import/ImportJob.h"
 
-#include <zip.h>
 
 #include <utility>
 #include <vector>
@@ -16,13 +16,19 @@ constexpr std::uint64_t kCancelEvery = std::uint64_t{1} << 20;
 // entries that would take real memory.
 constexpr std::uint64_t kRatioFreeBytes = std::uint64_t{1} << 20;
 
+// libzip's functions; only called once Open has found the library loaded.
+const ZipLibrary::Functions& Zip()
+{
+    return *ZipLibrary::Get();
+}
+
 struct FileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { Zip().zip_fclose(file); }
 };
 
 std::string ZipErrorText(zip_error_t* error)
 {
-    const char* text = zip_error_strerror(error);
+    const char* text = Zip().zip_error_strerror(error);
     return text ? text : "unknown zip error";
 }
 
@@ -31,7 +37,7 @@ std::string ZipErrorText(zip_error_t* error)
 ZipBook::~ZipBook()
 {
     if (m_archive)
-        zip_discard(m_archive);
+        Zip().zip_discard(m_archive);
 }
 
 ZipBook::ZipBook(ZipBook&& other) noexcept : m_archive(std::exchange(other.m_archive, nullptr))
@@ -42,7 +48,7 @@ ZipBook& ZipBook::operator=(ZipBook&& other) noexcept
 {
     if (this != &other) {
         if (m_archive)
-            zip_discard(m_archive);
+            Zip().zip_discard(m_archive);
         m_archive = std::exchange(other.m_archive, nullptr);
     }
     return *this;
@@ -50,24 +56,29 @@ ZipBook& ZipBook::operator=(ZipBook&& other) noexcept
 
 std::optional<ZipBook> ZipBook::Open(std::string_view bytes, ImportJob& job, ImportResult& failure)
 {
+    if (std::string why; !ZipLibrary::Get(&why)) {
+        failure = job.Fail(ImportResult::Status::Unsupported,
+                           "the zip library cannot be loaded (" + why + "); install the libzip4 package");
+        return std::nullopt;
+    }
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    Zip().zip_error_init(&error);
+    zip_source_t* source = Zip().zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) {
         failure =
             job.Fail(ImportResult::Status::Damaged, "the zip archive cannot be opened (" + ZipErrorText(&error) + ")");
-        zip_error_fini(&error);
+        Zip().zip_error_fini(&error);
         return std::nullopt;
     }
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_t* archive = Zip().zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive) {
-        zip_source_free(source);
+        Zip().zip_source_free(source);
         std::string reason = "the zip archive is broken (" + ZipErrorText(&error) + ")";
-        zip_error_fini(&error);
+        Zip().zip_error_fini(&error);
         failure = job.Fail(ImportResult::Status::Damaged, std::move(reason));
         return std::nullopt;
     }
-    zip_error_fini(&error);
+    Zip().zip_error_fini(&error);
     ZipBook book;
     book.m_archive = archive;
     const std::uint64_t entries = book.EntryCount();
@@ -82,22 +93,22 @@ std::optional<ZipBook> ZipBook::Open(std::string_view bytes, ImportJob& job, Imp
 
 std::uint64_t ZipBook::EntryCount() const
 {
-    const zip_int64_t n = zip_get_num_entries(m_archive, 0);
+    const zip_int64_t n = Zip().zip_get_num_entries(m_archive, 0);
     return n > 0 ? static_cast<std::uint64_t>(n) : 0;
 }
 
 std::string ZipBook::EntryName(std::uint64_t index) const
 {
-    const char* name = zip_get_name(m_archive, index, ZIP_FL_ENC_GUESS);
+    const char* name = Zip().zip_get_name(m_archive, index, ZIP_FL_ENC_GUESS);
     return name ? name : "";
 }
 
 std::optional<std::uint64_t> ZipBook::Find(std::string_view name) const
 {
     const std::string key(name);
-    zip_int64_t index = zip_name_locate(m_archive, key.c_str(), ZIP_FL_ENC_GUESS);
+    zip_int64_t index = Zip().zip_name_locate(m_archive, key.c_str(), ZIP_FL_ENC_GUESS);
     if (index < 0)
-        index = zip_name_locate(m_archive, key.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
+        index = Zip().zip_name_locate(m_archive, key.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
     if (index < 0)
         return std::nullopt;
     return static_cast<std::uint64_t>(index);
@@ -105,11 +116,11 @@ std::optional<std::uint64_t> ZipBook::Find(std::string_view name) const
 
 std::string ZipBook::Peek(std::uint64_t index, std::size_t max) const
 {
-    std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(m_archive, index, 0));
+    std::unique_ptr<zip_file_t, FileCloser> file(Zip().zip_fopen_index(m_archive, index, 0));
     if (!file)
         return {};
     std::string out(max, '\0');
-    const zip_int64_t n = zip_fread(file.get(), out.data(), max);
+    const zip_int64_t n = Zip().zip_fread(file.get(), out.data(), max);
     out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return out;
 }
@@ -119,8 +130,8 @@ std::optional<ImportResult> ZipBook::Read(std::uint64_t index, std::string& out,
     using Status = ImportResult::Status;
     const std::string name = EntryName(index);
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_archive, index, 0, &stat) != 0)
+    Zip().zip_stat_init(&stat);
+    if (Zip().zip_stat_index(m_archive, index, 0, &stat) != 0)
         return job.Fail(Status::Damaged, "the entry " + name + " cannot be read");
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
         return job.Fail(Status::Encrypted, "its file " + name + " is encrypted with a password");
@@ -148,12 +159,12 @@ std::optional<ImportResult> ZipBook::Read(std::uint64_t index, std::string& out,
     if (auto refused = tooMuch(declared))
         return refused;
 
-    std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(m_archive, index, 0));
+    std::unique_ptr<zip_file_t, FileCloser> file(Zip().zip_fopen_index(m_archive, index, 0));
     if (!file) {
-        zip_error_t* error = zip_get_error(m_archive);
-        if (zip_error_code_zip(error) == ZIP_ER_ENCRNOTSUPP || zip_error_code_zip(error) == ZIP_ER_NOPASSWD)
+        zip_error_t* error = Zip().zip_get_error(m_archive);
+        if (Zip().zip_error_code_zip(error) == ZIP_ER_ENCRNOTSUPP || Zip().zip_error_code_zip(error) == ZIP_ER_NOPASSWD)
             return job.Fail(Status::Encrypted, "its file " + name + " is encrypted with a password");
-        if (zip_error_code_zip(error) == ZIP_ER_COMPNOTSUPP)
+        if (Zip().zip_error_code_zip(error) == ZIP_ER_COMPNOTSUPP)
             return job.Fail(Status::Damaged, "its file " + name + " is packed by a method Lexivore does not know");
         return job.Fail(Status::Damaged, "its file " + name + " cannot be unpacked (" + ZipErrorText(error) + ")");
     }
@@ -162,9 +173,9 @@ std::optional<ImportResult> ZipBook::Read(std::uint64_t index, std::string& out,
     std::vector<char> chunk(kReadChunk);
     std::uint64_t sinceCheck = 0;
     for (;;) {
-        const zip_int64_t n = zip_fread(file.get(), chunk.data(), chunk.size());
+        const zip_int64_t n = Zip().zip_fread(file.get(), chunk.data(), chunk.size());
         if (n < 0) {
-            zip_error_t* error = zip_file_get_error(file.get());
+            zip_error_t* error = Zip().zip_file_get_error(file.get());
             return job.Fail(Status::Damaged, "its file " + name + " is damaged (" + ZipErrorText(error) + ")");
         }
         if (n == 0)

@@ -285,8 +285,9 @@ package)
   [ "$(field Version)" = 1.1 ] || fail "Version: $(field Version)"
   [ "$(field Section)" = education ] || fail "Section: $(field Section)"
   [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-  # dpkg-shlibdeps found the libraries the programs link.
-  for library in libqt6widgets6 libqt6network6 libqt6core6 libc6 libstdc++6 libpoppler-cpp; do
+  # dpkg-shlibdeps found the libraries the programs link, and libzip, which
+  # they open when a zip file is first read, is named by hand.
+  for library in libqt6widgets6 libqt6network6 libqt6core6 libc6 libstdc++6 libpoppler-cpp libzip4; do
     field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
   done
   dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$scratch/contents"
