@@ -12,6 +12,15 @@
 
 namespace {
 
+// prefix followed by i ("w42"), made without the operator+ of a literal and
+// a temporary string, of which GCC 12 warns wrongly.
+std::string Numbered(const char* prefix, int i)
+{
+    std::string word(prefix);
+    word += std::to_string(i);
+    return word;
+}
+
 using Entries = std::vector<std::pair<std::string, int>>;
 
 Entries Contents(const WordMap& map)
@@ -231,13 +240,13 @@ TEST(WordMap, KeepsEveryWordAndTranslationThroughGrowthAndRemovals)
     WordMap map;
     std::vector<std::string> words;
     for (int i = 0; i < 20000; ++i) {
-        std::string word = "k" + std::to_string(i);
+        std::string word = Numbered("k", i);
         if (i % 997 == 0)
             word.append(static_cast<std::size_t>(5000 + i), 'x'); // longer than a shared block's share
         words.push_back(word);
         const WordMap::Id id = Add(map, word, i);
         if (i % 3 == 0)
-            map.SetTranslation(id, "t" + std::to_string(i));
+            map.SetTranslation(id, Numbered("t", i));
     }
     map.SetTranslation(map.Find(words[3]), "");
     map.SetTranslation(map.Find(words[3]), "again");
@@ -250,7 +259,7 @@ TEST(WordMap, KeepsEveryWordAndTranslationThroughGrowthAndRemovals)
         ASSERT_EQ(i % 2, 1);
         ASSERT_EQ(entry.word, words[static_cast<std::size_t>(i)]);
         ASSERT_EQ(map.Find(entry.word), entry.id);
-        const std::string translation = i == 3 ? "again" : i % 3 == 0 ? "t" + std::to_string(i) : "";
+        const std::string translation = i == 3 ? "again" : i % 3 == 0 ? Numbered("t", i) : "";
         ASSERT_EQ(entry.translation, translation) << i;
         ++seen;
     }
@@ -266,7 +275,7 @@ TEST(WordMap, AWordsViewOutlivesTheMapsGrowth)
     WordMap map;
     const std::string_view first = map.Word(Add(map, "first"));
     for (int i = 0; i < 100000; ++i)
-        Add(map, "w" + std::to_string(i));
+        Add(map, Numbered("w", i));
     EXPECT_EQ(first, "first");
     EXPECT_EQ(map.Find(first), 0u);
 }

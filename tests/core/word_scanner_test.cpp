@@ -166,8 +166,9 @@ TEST(WordScanner, TellsWhichWordsAreInLowerCase)
                       "\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22");
         std::string_view word;
         while (scanner.Next(word)) {
-            if (scanner.LastIsLowerCase())
+            if (scanner.LastIsLowerCase()) {
                 EXPECT_EQ(IcuLower(word), word) << word;
+            }
         }
     }
     WordScanner scanner;
@@ -181,8 +182,9 @@ TEST(WordScanner, TellsWhichWordsAreInLowerCase)
         scanner.Reset(text);
         std::string_view word;
         while (scanner.Next(word)) {
-            if (scanner.LastIsLowerCase())
+            if (scanner.LastIsLowerCase()) {
                 ASSERT_EQ(IcuLower(word), word) << "U+" << std::hex << static_cast<unsigned>(cp);
+            }
         }
     }
 }
