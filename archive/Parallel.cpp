@@ -24,21 +24,26 @@ unsigned PiecesFor(std::size_t bytes, std::size_t bytesPerPiece)
 
 namespace {
 
+// Runs piece p of work; what it throws is kept in failure (guarded by mutex)
+// unless another piece's failure is there already.
+void RunPiece(const std::function<void(unsigned)>& work, unsigned p, std::exception_ptr& failure, std::mutex& mutex)
+{
+    try {
+        work(p);
+    } catch (...) {
+        std::lock_guard lock(mutex);
+        if (!failure)
+            failure = std::current_exception();
+    }
+}
+
 // Runs pieces on threads of their own, started for the job: the way when the
 // pool is taken (a job inside a job's piece, or two jobs at once).
 void ForOnNewThreads(unsigned pieces, const std::function<void(unsigned)>& work)
 {
     std::exception_ptr failure;
     std::mutex failureMutex;
-    auto run = [&](unsigned p) {
-        try {
-            work(p);
-        } catch (...) {
-            std::lock_guard lock(failureMutex);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
+    auto run = [&](unsigned p) { RunPiece(work, p, failure, failureMutex); };
     std::vector<std::thread> threads;
     threads.reserve(pieces - 1);
     try {
@@ -124,15 +129,8 @@ private:
 
     void TakePieces(const std::function<void(unsigned)>& work, unsigned pieces)
     {
-        for (unsigned p = m_next.fetch_add(1); p < pieces; p = m_next.fetch_add(1)) {
-            try {
-                work(p);
-            } catch (...) {
-                std::lock_guard lock(m_mutex);
-                if (!m_failure)
-                    m_failure = std::current_exception();
-            }
-        }
+        for (unsigned p = m_next.fetch_add(1); p < pieces; p = m_next.fetch_add(1))
+            RunPiece(work, p, m_failure, m_mutex);
     }
 
     void Serve()

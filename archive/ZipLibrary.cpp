@@ -8,15 +8,15 @@ namespace ZipLibrary {
 
 namespace {
 
-struct Loaded {
+struct Library {
     Functions functions;
     bool ok = false;
     std::string failure;
 };
 
-const Loaded& Load()
+const Library& Load()
 {
-    static Loaded loaded;
+    static Library loaded;
     static std::once_flag once;
     std::call_once(once, [] {
         // Kept for the rest of the run: the functions are called until the
@@ -44,7 +44,7 @@ const Loaded& Load()
 
 const Functions* Get(std::string* failure)
 {
-    const Loaded& loaded = Load();
+    const Library& loaded = Load();
     if (!loaded.ok && failure)
         *failure = loaded.failure;
     return loaded.ok ? &loaded.functions : nullptr;

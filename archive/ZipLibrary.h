@@ -9,7 +9,7 @@
 // crypto library it brings in cost every start 2.4 ms, most runs for nothing.
 namespace ZipLibrary {
 
-#define LEXIVORE_ZIP_FUNCTIONS(F)                                                                                     \
+#define LEXIVORE_ZIP_FUNCTIONS(F)                                                                                      \
     F(zip_close)                                                                                                       \
     F(zip_discard)                                                                                                     \
     F(zip_error_code_zip)                                                                                              \
@@ -47,5 +47,12 @@ struct Functions {
 // The library's functions, loaded at the first call; null when it cannot be
 // loaded, and then failure (when given) says why.
 const Functions* Get(std::string* failure = nullptr);
+
+// The functions, for code that has seen Get succeed (the readers check when a
+// zip file is opened, the Anki export before it builds its package).
+inline const Functions& Loaded()
+{
+    return *Get();
+}
 
 } // namespace ZipLibrary

@@ -327,16 +327,9 @@ std::vector<std::uint8_t> BuildCollection(const AnkiDeck& deck)
     return bytes;
 }
 
-// libzip's functions; only called once BuildPackage has found the library
-// loaded.
-const ZipLibrary::Functions& Zip()
-{
-    return *ZipLibrary::Get();
-}
-
 std::string ZipMessage(zip_error_t* error)
 {
-    return Zip().zip_error_strerror(error);
+    return ZipLibrary::Loaded().zip_error_strerror(error);
 }
 
 // The zip, built in memory so that the file itself is written in one go.
@@ -346,46 +339,46 @@ std::vector<std::uint8_t> BuildPackage(const std::vector<std::uint8_t>& collecti
     if (std::string why; !ZipLibrary::Get(&why))
         throw BuildError{"the zip library cannot be loaded (" + why + "); install the libzip4 package"};
     zip_error_t error;
-    Zip().zip_error_init(&error);
-    zip_source_t* buffer = Zip().zip_source_buffer_create(nullptr, 0, 0, &error);
+    ZipLibrary::Loaded().zip_error_init(&error);
+    zip_source_t* buffer = ZipLibrary::Loaded().zip_source_buffer_create(nullptr, 0, 0, &error);
     if (!buffer)
         throw BuildError{ZipMessage(&error)};
-    zip_t* archive = Zip().zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    zip_t* archive = ZipLibrary::Loaded().zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     if (!archive) {
-        Zip().zip_source_free(buffer);
+        ZipLibrary::Loaded().zip_source_free(buffer);
         throw BuildError{ZipMessage(&error)};
     }
-    Zip().zip_source_keep(buffer);
+    ZipLibrary::Loaded().zip_source_keep(buffer);
     auto add = [&](const char* name, const void* data, std::size_t size) {
-        zip_source_t* source = Zip().zip_source_buffer(archive, data, size, 0);
-        if (!source || Zip().zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8) < 0) {
-            Zip().zip_source_free(source);
-            std::string what = Zip().zip_strerror(archive);
-            Zip().zip_discard(archive);
-            Zip().zip_source_free(buffer);
+        zip_source_t* source = ZipLibrary::Loaded().zip_source_buffer(archive, data, size, 0);
+        if (!source || ZipLibrary::Loaded().zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8) < 0) {
+            ZipLibrary::Loaded().zip_source_free(source);
+            std::string what = ZipLibrary::Loaded().zip_strerror(archive);
+            ZipLibrary::Loaded().zip_discard(archive);
+            ZipLibrary::Loaded().zip_source_free(buffer);
             throw BuildError{what};
         }
     };
     add("collection.anki2", collection.data(), collection.size());
     add("media", kMedia, sizeof kMedia - 1);
-    if (Zip().zip_close(archive) < 0) {
-        std::string what = Zip().zip_strerror(archive);
-        Zip().zip_discard(archive);
-        Zip().zip_source_free(buffer);
+    if (ZipLibrary::Loaded().zip_close(archive) < 0) {
+        std::string what = ZipLibrary::Loaded().zip_strerror(archive);
+        ZipLibrary::Loaded().zip_discard(archive);
+        ZipLibrary::Loaded().zip_source_free(buffer);
         throw BuildError{what};
     }
 
     std::vector<std::uint8_t> bytes;
-    if (Zip().zip_source_open(buffer) < 0) {
-        Zip().zip_source_free(buffer);
+    if (ZipLibrary::Loaded().zip_source_open(buffer) < 0) {
+        ZipLibrary::Loaded().zip_source_free(buffer);
         throw BuildError{"cannot read the package back"};
     }
     std::uint8_t chunk[1 << 16];
     zip_int64_t n;
-    while ((n = Zip().zip_source_read(buffer, chunk, sizeof chunk)) > 0)
+    while ((n = ZipLibrary::Loaded().zip_source_read(buffer, chunk, sizeof chunk)) > 0)
         bytes.insert(bytes.end(), chunk, chunk + n);
-    Zip().zip_source_close(buffer);
-    Zip().zip_source_free(buffer);
+    ZipLibrary::Loaded().zip_source_close(buffer);
+    ZipLibrary::Loaded().zip_source_free(buffer);
     if (n < 0)
         throw BuildError{"cannot read the package back"};
     return bytes;

@@ -3,7 +3,6 @@
 #include "archive/ZipLibrary.h"
 #include "import/ImportJob.h"
 
-
 #include <utility>
 #include <vector>
 
@@ -16,19 +15,13 @@ constexpr std::uint64_t kCancelEvery = std::uint64_t{1} << 20;
 // entries that would take real memory.
 constexpr std::uint64_t kRatioFreeBytes = std::uint64_t{1} << 20;
 
-// libzip's functions; only called once Open has found the library loaded.
-const ZipLibrary::Functions& Zip()
-{
-    return *ZipLibrary::Get();
-}
-
 struct FileCloser {
-    void operator()(zip_file_t* file) const { Zip().zip_fclose(file); }
+    void operator()(zip_file_t* file) const { ZipLibrary::Loaded().zip_fclose(file); }
 };
 
 std::string ZipErrorText(zip_error_t* error)
 {
-    const char* text = Zip().zip_error_strerror(error);
+    const char* text = ZipLibrary::Loaded().zip_error_strerror(error);
     return text ? text : "unknown zip error";
 }
 
@@ -37,7 +30,7 @@ std::string ZipErrorText(zip_error_t* error)
 ZipBook::~ZipBook()
 {
     if (m_archive)
-        Zip().zip_discard(m_archive);
+        ZipLibrary::Loaded().zip_discard(m_archive);
 }
 
 ZipBook::ZipBook(ZipBook&& other) noexcept : m_archive(std::exchange(other.m_archive, nullptr))
@@ -48,7 +41,7 @@ ZipBook& ZipBook::operator=(ZipBook&& other) noexcept
 {
     if (this != &other) {
         if (m_archive)
-            Zip().zip_discard(m_archive);
+            ZipLibrary::Loaded().zip_discard(m_archive);
         m_archive = std::exchange(other.m_archive, nullptr);
     }
     return *this;
@@ -62,23 +55,23 @@ std::optional<ZipBook> ZipBook::Open(std::string_view bytes, ImportJob& job, Imp
         return std::nullopt;
     }
     zip_error_t error;
-    Zip().zip_error_init(&error);
-    zip_source_t* source = Zip().zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    ZipLibrary::Loaded().zip_error_init(&error);
+    zip_source_t* source = ZipLibrary::Loaded().zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) {
         failure =
             job.Fail(ImportResult::Status::Damaged, "the zip archive cannot be opened (" + ZipErrorText(&error) + ")");
-        Zip().zip_error_fini(&error);
+        ZipLibrary::Loaded().zip_error_fini(&error);
         return std::nullopt;
     }
-    zip_t* archive = Zip().zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_t* archive = ZipLibrary::Loaded().zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive) {
-        Zip().zip_source_free(source);
+        ZipLibrary::Loaded().zip_source_free(source);
         std::string reason = "the zip archive is broken (" + ZipErrorText(&error) + ")";
-        Zip().zip_error_fini(&error);
+        ZipLibrary::Loaded().zip_error_fini(&error);
         failure = job.Fail(ImportResult::Status::Damaged, std::move(reason));
         return std::nullopt;
     }
-    Zip().zip_error_fini(&error);
+    ZipLibrary::Loaded().zip_error_fini(&error);
     ZipBook book;
     book.m_archive = archive;
     const std::uint64_t entries = book.EntryCount();
@@ -93,22 +86,22 @@ std::optional<ZipBook> ZipBook::Open(std::string_view bytes, ImportJob& job, Imp
 
 std::uint64_t ZipBook::EntryCount() const
 {
-    const zip_int64_t n = Zip().zip_get_num_entries(m_archive, 0);
+    const zip_int64_t n = ZipLibrary::Loaded().zip_get_num_entries(m_archive, 0);
     return n > 0 ? static_cast<std::uint64_t>(n) : 0;
 }
 
 std::string ZipBook::EntryName(std::uint64_t index) const
 {
-    const char* name = Zip().zip_get_name(m_archive, index, ZIP_FL_ENC_GUESS);
+    const char* name = ZipLibrary::Loaded().zip_get_name(m_archive, index, ZIP_FL_ENC_GUESS);
     return name ? name : "";
 }
 
 std::optional<std::uint64_t> ZipBook::Find(std::string_view name) const
 {
     const std::string key(name);
-    zip_int64_t index = Zip().zip_name_locate(m_archive, key.c_str(), ZIP_FL_ENC_GUESS);
+    zip_int64_t index = ZipLibrary::Loaded().zip_name_locate(m_archive, key.c_str(), ZIP_FL_ENC_GUESS);
     if (index < 0)
-        index = Zip().zip_name_locate(m_archive, key.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
+        index = ZipLibrary::Loaded().zip_name_locate(m_archive, key.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
     if (index < 0)
         return std::nullopt;
     return static_cast<std::uint64_t>(index);
@@ -116,11 +109,11 @@ std::optional<std::uint64_t> ZipBook::Find(std::string_view name) const
 
 std::string ZipBook::Peek(std::uint64_t index, std::size_t max) const
 {
-    std::unique_ptr<zip_file_t, FileCloser> file(Zip().zip_fopen_index(m_archive, index, 0));
+    std::unique_ptr<zip_file_t, FileCloser> file(ZipLibrary::Loaded().zip_fopen_index(m_archive, index, 0));
     if (!file)
         return {};
     std::string out(max, '\0');
-    const zip_int64_t n = Zip().zip_fread(file.get(), out.data(), max);
+    const zip_int64_t n = ZipLibrary::Loaded().zip_fread(file.get(), out.data(), max);
     out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return out;
 }
@@ -130,8 +123,8 @@ std::optional<ImportResult> ZipBook::Read(std::uint64_t index, std::string& out,
     using Status = ImportResult::Status;
     const std::string name = EntryName(index);
     zip_stat_t stat;
-    Zip().zip_stat_init(&stat);
-    if (Zip().zip_stat_index(m_archive, index, 0, &stat) != 0)
+    ZipLibrary::Loaded().zip_stat_init(&stat);
+    if (ZipLibrary::Loaded().zip_stat_index(m_archive, index, 0, &stat) != 0)
         return job.Fail(Status::Damaged, "the entry " + name + " cannot be read");
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
         return job.Fail(Status::Encrypted, "its file " + name + " is encrypted with a password");
@@ -159,12 +152,13 @@ std::optional<ImportResult> ZipBook::Read(std::uint64_t index, std::string& out,
     if (auto refused = tooMuch(declared))
         return refused;
 
-    std::unique_ptr<zip_file_t, FileCloser> file(Zip().zip_fopen_index(m_archive, index, 0));
+    std::unique_ptr<zip_file_t, FileCloser> file(ZipLibrary::Loaded().zip_fopen_index(m_archive, index, 0));
     if (!file) {
-        zip_error_t* error = Zip().zip_get_error(m_archive);
-        if (Zip().zip_error_code_zip(error) == ZIP_ER_ENCRNOTSUPP || Zip().zip_error_code_zip(error) == ZIP_ER_NOPASSWD)
+        zip_error_t* error = ZipLibrary::Loaded().zip_get_error(m_archive);
+        if (ZipLibrary::Loaded().zip_error_code_zip(error) == ZIP_ER_ENCRNOTSUPP ||
+            ZipLibrary::Loaded().zip_error_code_zip(error) == ZIP_ER_NOPASSWD)
             return job.Fail(Status::Encrypted, "its file " + name + " is encrypted with a password");
-        if (Zip().zip_error_code_zip(error) == ZIP_ER_COMPNOTSUPP)
+        if (ZipLibrary::Loaded().zip_error_code_zip(error) == ZIP_ER_COMPNOTSUPP)
             return job.Fail(Status::Damaged, "its file " + name + " is packed by a method Lexivore does not know");
         return job.Fail(Status::Damaged, "its file " + name + " cannot be unpacked (" + ZipErrorText(error) + ")");
     }
@@ -173,9 +167,9 @@ std::optional<ImportResult> ZipBook::Read(std::uint64_t index, std::string& out,
     std::vector<char> chunk(kReadChunk);
     std::uint64_t sinceCheck = 0;
     for (;;) {
-        const zip_int64_t n = Zip().zip_fread(file.get(), chunk.data(), chunk.size());
+        const zip_int64_t n = ZipLibrary::Loaded().zip_fread(file.get(), chunk.data(), chunk.size());
         if (n < 0) {
-            zip_error_t* error = Zip().zip_file_get_error(file.get());
+            zip_error_t* error = ZipLibrary::Loaded().zip_file_get_error(file.get());
             return job.Fail(Status::Damaged, "its file " + name + " is damaged (" + ZipErrorText(error) + ")");
         }
         if (n == 0)
