@@ -101,7 +101,9 @@ const char* WordMap::KeepBytes(std::string_view bytes)
         return m_byteBlocks.back().get();
     }
     if (bytes.size() > m_freeBytes) {
-        const std::size_t size = std::clamp(m_nextByteBlock, kFirstByteBlock, kLastByteBlock);
+        // Never smaller than the word: one of a few kilobytes may come while
+        // the blocks are still smaller than that.
+        const std::size_t size = std::max(std::clamp(m_nextByteBlock, kFirstByteBlock, kLastByteBlock), bytes.size());
         m_byteBlocks.push_back(std::make_unique_for_overwrite<char[]>(size));
         m_free = m_byteBlocks.back().get();
         m_freeBytes = size;

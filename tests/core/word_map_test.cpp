@@ -279,3 +279,25 @@ TEST(WordMap, AWordsViewOutlivesTheMapsGrowth)
     EXPECT_EQ(first, "first");
     EXPECT_EQ(map.Find(first), 0u);
 }
+
+// A word of one to four kilobytes shares the blocks that the small words
+// fill, which start at a kilobyte: as the first word of a map, or after a few
+// small ones, it must get room of its own size and read back whole.
+TEST(WordMap, AWordOfAFewKilobytesFitsWhileTheBlocksAreSmall)
+{
+    for (const std::size_t size : {1023u, 1024u, 1025u, 2000u, 2049u, 3000u, 4095u, 4096u}) {
+        for (const int before : {0, 1, 30}) {
+            WordMap map;
+            for (int i = 0; i < before; ++i)
+                Add(map, Numbered("w", i));
+            const std::string word(size, 'z');
+            const WordMap::Id id = Add(map, word, 7);
+            const std::string after = Numbered("after", before);
+            Add(map, after);
+            SCOPED_TRACE(std::to_string(size) + " bytes after " + std::to_string(before) + " words");
+            EXPECT_EQ(map.Word(id), word);
+            EXPECT_EQ(map.Find(word), id);
+            EXPECT_NE(map.Find(after), WordMap::kNone);
+        }
+    }
+}
