@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -65,6 +65,12 @@ void ForOnNewThreads(unsigned pieces, const std::function<void(unsigned)>& work)
 // Threads kept waiting for the pieces of the next job. Starting and ending a
 // dozen threads costs most of a millisecond, more than many of a book's
 // passes take, and a run makes several such passes.
+//
+// A job is handed over without a lock: waking a dozen threads that then
+// queue for one mutex passes it from thread to thread, each hand-over a
+// sleep and a wake-up, and the last thread started a millisecond after the
+// first. The threads wait on the job's number itself, spinning a moment
+// first, since a run's passes follow each other closely.
 class Pool {
 public:
     // Never destroyed: its threads wait for work until the process ends.
@@ -79,46 +85,105 @@ public:
     // pool is busy with another job.
     bool Run(unsigned pieces, const std::function<void(unsigned)>& work)
     {
-        if (m_busy.exchange(true))
+        if (m_busy.exchange(true, std::memory_order_acquire))
             return false;
         // Threads are started as jobs first need them: each holds memory of
         // its own (a stack, an allocator's arena), which a small book's run
         // should not pay for threads it never uses.
-        StartThreads(std::min(pieces - 1, m_most));
-        {
-            std::lock_guard lock(m_mutex);
-            m_work = &work;
-            m_pieces = pieces;
-            m_next.store(0);
-            m_failure = nullptr;
-            ++m_generation;
-        }
-        m_wake.notify_all();
+        StartThreads(pieces - 1);
+        m_work = &work;
+        m_pieces = pieces;
+        m_failure = nullptr;
+        m_next.store(0, std::memory_order_relaxed);
+        m_lastJob = m_lastJob == kMaxJob ? 1 : m_lastJob + 1;
+        m_open.store(m_lastJob);
+        m_open.notify_all();
         TakePieces(work, pieces);
-        std::exception_ptr failure;
-        {
-            std::unique_lock lock(m_mutex);
-            // Every piece has been taken: a thread that wakes from now on
-            // finds no job, and the ones at work are waited for.
-            m_work = nullptr;
-            m_finished.wait(lock, [&] { return m_working == 0; });
-            failure = m_failure;
-            m_failure = nullptr;
-        }
-        m_busy.store(false);
+        // Every piece has been taken: closed, the job lets no thread in,
+        // and the ones inside are waited for.
+        m_open.store(kNoJob);
+        Await([&] { return m_inside.load() == 0; }, [&] {
+            const unsigned inside = m_inside.load();
+            if (inside != 0)
+                m_inside.wait(inside);
+        });
+        std::exception_ptr failure = std::move(m_failure);
+        m_failure = nullptr;
+        m_busy.store(false, std::memory_order_release);
         if (failure)
             std::rethrow_exception(failure);
         return true;
     }
 
 private:
+    static constexpr std::uint32_t kNoJob = 0;
+    static constexpr std::uint32_t kMaxJob = 0xFFFFFFFFu;
+
     explicit Pool(unsigned most) : m_most(most) {}
 
-    // Only by the job's caller, which has the pool to itself.
+    // Waits until done() holds: spinning a moment, then sleep() at a time.
+    template <typename Done, typename Sleep>
+    static void Await(Done done, Sleep sleep)
+    {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point until = Clock::now() + std::chrono::microseconds(100);
+        for (unsigned spin = 0; !done(); ++spin) {
+            if (spin % 64 == 63 && Clock::now() > until) {
+                while (!done())
+                    sleep();
+                return;
+            }
+            Relax();
+        }
+    }
+
+    static void Relax()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+
+public:
+    // Starts up to wanted threads on a thread of its own, which then serves
+    // as one of them: starting a dozen threads takes most of a millisecond.
+    void Prepare(unsigned wanted)
+    {
+        std::lock_guard lock(m_startMutex);
+        if (m_starting || m_threads >= std::min(wanted, m_most))
+            return;
+        try {
+            std::thread([this, wanted] {
+                {
+                    std::lock_guard starting(m_startMutex);
+                    ++m_threads;
+                    StartThreadsLocked(wanted);
+                    m_starting = false;
+                }
+                Serve();
+            }).detach();
+            m_starting = true;
+        } catch (...) {
+            // No thread to be had now: the first job starts its own.
+        }
+    }
+
+private:
+    // Starts threads up to wanted for a job about to run; while a starter is
+    // at work, the job runs on those already there (the others join it as
+    // they come).
     void StartThreads(unsigned wanted)
     {
+        std::unique_lock lock(m_startMutex, std::try_to_lock);
+        if (lock.owns_lock() && !m_starting)
+            StartThreadsLocked(wanted);
+    }
+
+    // With m_startMutex held.
+    void StartThreadsLocked(unsigned wanted)
+    {
         try {
-            for (; m_threads < wanted; ++m_threads)
+            for (; m_threads < std::min(wanted, m_most); ++m_threads)
                 std::thread([this] { Serve(); }).detach();
         } catch (...) {
             // Fewer threads than cores (the system's limit): the calling
@@ -130,40 +195,50 @@ private:
     void TakePieces(const std::function<void(unsigned)>& work, unsigned pieces)
     {
         for (unsigned p = m_next.fetch_add(1); p < pieces; p = m_next.fetch_add(1))
-            RunPiece(work, p, m_failure, m_mutex);
+            RunPiece(work, p, m_failure, m_failureMutex);
     }
 
     void Serve()
     {
-        std::uint64_t seen = 0;
-        std::unique_lock lock(m_mutex);
+        std::uint32_t served = kNoJob;
         for (;;) {
-            m_wake.wait(lock, [&] { return m_generation != seen; });
-            seen = m_generation;
-            if (!m_work)
-                continue;
-            const std::function<void(unsigned)>& work = *m_work;
-            const unsigned pieces = m_pieces;
-            ++m_working;
-            lock.unlock();
-            TakePieces(work, pieces);
-            lock.lock();
-            if (--m_working == 0)
-                m_finished.notify_all();
+            std::uint32_t job = kNoJob;
+            auto posted = [&] {
+                job = m_open.load();
+                return job != kNoJob && job != served;
+            };
+            Await(posted, [&] {
+                const std::uint32_t seen = m_open.load();
+                if (seen == kNoJob || seen == served)
+                    m_open.wait(seen);
+            });
+            // Inside first, then the job looked at again: a caller that
+            // closed it before seeing this thread inside finds it closed
+            // here (both sides in one total order), and one that sees it
+            // inside waits for it, so the job's fields stay as they are.
+            m_inside.fetch_add(1);
+            if (m_open.load() == job)
+                TakePieces(*m_work, m_pieces);
+            served = job;
+            if (m_inside.fetch_sub(1) == 1)
+                m_inside.notify_all();
         }
     }
 
-    unsigned m_most;        // threads it may start
-    unsigned m_threads = 0; // threads started
+    std::mutex m_startMutex; // guards the three below
+    unsigned m_most;         // threads it may start
+    unsigned m_threads = 0;  // threads started
+    bool m_starting = false; // a starter thread is at work
     std::atomic<bool> m_busy{false};
-    std::mutex m_mutex;
-    std::condition_variable m_wake;     // a job was posted (the pool's threads wait)
-    std::condition_variable m_finished; // the last thread at work left the job (its caller waits)
-    std::uint64_t m_generation = 0;
+    // The open job's number, kNoJob when none is open (the pool's threads
+    // wait on it).
+    std::atomic<std::uint32_t> m_open{kNoJob};
+    std::uint32_t m_lastJob = kNoJob; // only by the caller
+    std::atomic<unsigned> m_inside{0}; // pool threads inside the job (its caller waits on it)
     const std::function<void(unsigned)>* m_work = nullptr;
     unsigned m_pieces = 0;
     std::atomic<unsigned> m_next{0};
-    unsigned m_working = 0;
+    std::mutex m_failureMutex;
     std::exception_ptr m_failure;
 };
 
@@ -179,6 +254,12 @@ void For(unsigned pieces, const std::function<void(unsigned)>& work)
     }
     if (!Pool::Instance().Run(pieces, work))
         ForOnNewThreads(pieces, work);
+}
+
+void Prepare(unsigned pieces)
+{
+    if (pieces > 1)
+        Pool::Instance().Prepare(pieces - 1);
 }
 
 std::vector<std::size_t> CharacterBounds(std::string_view text, unsigned pieces)

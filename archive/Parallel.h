@@ -24,6 +24,11 @@ unsigned PiecesFor(std::size_t bytes, std::size_t bytesPerPiece);
 // again here, once every piece has ended.
 void For(unsigned pieces, const std::function<void(unsigned)>& work);
 
+// Starts, without waiting for them, the threads that jobs of this many
+// pieces will run on, so that their start (most of a millisecond for a dozen)
+// overlaps what the caller does before its first job, such as reading a book.
+void Prepare(unsigned pieces);
+
 // pieces + 1 bounds that cut text into pieces of about the same size, each
 // bound on the first byte of a character (never on a UTF-8 continuation
 // byte): bounds[0] is 0, bounds[pieces] is text.size().
