@@ -42,6 +42,8 @@
 #include <span>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace CliCommands {
 
 namespace {
@@ -77,6 +79,10 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
     std::string raw;
     // A file the import would refuse is refused before it is read.
     const std::uint64_t cap = std::min<std::uint64_t>(FileInput::DefaultLimit(), limits.maxInputBytes);
+    // The threads that will work on a book start while it is read.
+    struct stat st;
+    if ((path == "-" ? ::fstat(context.inputFd, &st) : ::stat(path.c_str(), &st)) == 0 && S_ISREG(st.st_mode))
+        SampleAnalysis::PrepareThreadsFor(static_cast<std::size_t>(std::min<std::uint64_t>(st.st_size, cap)));
     if (const FileResult read = ReadInputBytes(path, context, raw, cap); !read.ok()) {
         ReportFailure(context, read, false);
         return false;
@@ -111,7 +117,7 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
         return false;
     }
     ImportedText& text = imported.imported;
-    const std::size_t replaced = text.replaced + (text.inNfc ? 0 : Unicode::PrepareText(text.text).replaced);
+    const std::size_t replaced = PrepareForAnalysis(text);
     if (!ReadAsAlways(text))
         context.err.Write(ImportMessages::Summary(imported) + "\n");
     else if (replaced > 0)

@@ -1,7 +1,9 @@
 #include "core/SampleAnalysis.h"
 
+#include "archive/Parallel.h"
 #include "archive/PhaseTimer.h"
 #include "archive/Utf8.h"
+#include "core/Unicode.h"
 #include "core/WordDataList.h"
 #include "core/WordScanner.h"
 
@@ -97,6 +99,12 @@ std::size_t CharactersBeyondMinimum(std::string_view text)
 }
 
 } // namespace
+
+void PrepareThreadsFor(std::size_t textBytes)
+{
+    // The Unicode checks cut a text into the most pieces of all its passes.
+    Parallel::Prepare(Unicode::PiecesFor(textBytes));
+}
 
 Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view languageCode)
 {

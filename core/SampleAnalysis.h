@@ -48,4 +48,9 @@ struct Result {
 // notice is not shown, since the caller has more to say.
 Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view languageCode = {});
 
+// Starts the threads that the preparing and the analysis of a text of about
+// this many bytes will use, in the background: called before the text is
+// read or converted, their start overlaps that work.
+void PrepareThreadsFor(std::size_t textBytes);
+
 } // namespace SampleAnalysis

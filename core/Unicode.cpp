@@ -17,6 +17,7 @@
 #include <unicode/stringpiece.h>
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
@@ -102,23 +103,42 @@ bool NeedsStreamSafe(std::string_view text)
     return tooLong;
 }
 
-// text with the joiners put in, its first run of marks continuing a run of
-// `run` marks before it.
-void AppendStreamSafe(std::string_view text, int run, std::string& out)
+// Calls copy(from, to) for each stretch of text between the joiners and
+// joiner() where one goes, the first run of marks in text continuing a run
+// of `run` marks before it.
+template <typename Copy, typename Joiner>
+void ForEachStreamSafeStretch(std::string_view text, int run, Copy copy, Joiner joiner)
 {
     std::size_t copied = 0;
     ForEachMark(
         text,
         [&](std::size_t i) {
             if (++run > kMaxMarkRun) {
-                out.append(text, copied, i - copied);
+                copy(copied, i);
                 copied = i;
-                out += "\xCD\x8F";
+                joiner();
                 run = 1;
             }
         },
         [&](std::size_t) { run = 0; });
-    out.append(text, copied, text.size() - copied);
+    copy(copied, text.size());
+}
+
+constexpr std::string_view kJoiner = "\xCD\x8F";
+
+// text with the joiners put in, its first run of marks continuing a run of
+// `run` marks before it.
+void AppendStreamSafe(std::string_view text, int run, std::string& out)
+{
+    ForEachStreamSafeStretch(
+        text, run, [&](std::size_t from, std::size_t to) { out.append(text, from, to - from); },
+        [&] { out += kJoiner; });
+}
+
+// The joiners a run of count marks gets when run marks came before it.
+std::size_t JoinersIn(int run, std::size_t count)
+{
+    return count == 0 ? 0 : (static_cast<std::size_t>(run) + count - 1) / kMaxMarkRun;
 }
 
 std::string StreamSafe(std::string_view text)
@@ -145,6 +165,7 @@ bool MakeStreamSafe(std::string& text, unsigned pieces)
         std::size_t leading = 0;  // marks before the first other character
         std::size_t longest = 0;  // the longest run inside the piece
         std::size_t trailing = 0; // marks after the last other character
+        std::size_t joiners = 0;  // the joiners of the runs after the leading one
         bool allMarks = true;
     };
     std::vector<Runs> runsOf(pieces);
@@ -158,38 +179,51 @@ bool MakeStreamSafe(std::string& text, unsigned pieces)
             [&](std::size_t) {
                 if (runs.allMarks)
                     runs.leading = runs.trailing;
+                else
+                    runs.joiners += JoinersIn(0, runs.trailing);
                 runs.trailing = 0;
                 runs.allMarks = false;
             });
         if (runs.allMarks)
             runs.leading = runs.trailing;
+        else
+            runs.joiners += JoinersIn(0, runs.trailing);
         runsOf[p] = runs;
     });
     bool needed = false;
     std::size_t reaching = 0; // the marks of the run that reaches into piece p
     std::vector<int> startRun(pieces, 0);
+    // Where each piece goes in the result: the joiners before it move it on.
+    std::vector<std::size_t> at(pieces + 1, 0);
     for (unsigned p = 0; p < pieces; ++p) {
         const Runs& runs = runsOf[p];
         needed |= runs.longest > kMaxMarkRun || reaching + runs.leading > kMaxMarkRun;
         if (p + 1 < pieces)
             startRun[p + 1] = RunAfter(runs.allMarks ? startRun[p] : 0, runs.trailing);
         reaching = runs.allMarks ? reaching + runs.trailing : runs.trailing;
+        const std::size_t joiners = runs.joiners + JoinersIn(startRun[p], runs.leading);
+        at[p + 1] = at[p] + (bounds[p + 1] - bounds[p]) + joiners * kJoiner.size();
     }
     if (!needed)
         return false;
-    std::vector<std::string> parts(pieces);
+    // Each piece written where it goes, the pages of the result first
+    // touched on all the threads at once.
+    std::string out;
+    MemoryPages::ResizeForFill(out, at[pieces]);
     Parallel::For(pieces, [&](unsigned p) {
         const std::string_view piece = std::string_view(text).substr(bounds[p], bounds[p + 1] - bounds[p]);
-        parts[p].reserve(piece.size() + piece.size() / 32);
-        AppendStreamSafe(piece, startRun[p], parts[p]);
+        char* o = out.data() + at[p];
+        ForEachStreamSafeStretch(
+            piece, startRun[p],
+            [&](std::size_t from, std::size_t to) {
+                std::memcpy(o, piece.data() + from, to - from);
+                o += to - from;
+            },
+            [&] {
+                std::memcpy(o, kJoiner.data(), kJoiner.size());
+                o += kJoiner.size();
+            });
     });
-    std::size_t size = 0;
-    for (const std::string& part : parts)
-        size += part.size();
-    std::string out;
-    out.reserve(size);
-    for (const std::string& part : parts)
-        out += part;
     text = std::move(out);
     return true;
 }
@@ -199,7 +233,7 @@ bool MakeStreamSafe(std::string& text, unsigned pieces)
 namespace {
 
 // A piece of at least this size is worth a thread of its own.
-constexpr std::size_t kBytesPerPiece = std::size_t{64} << 10;
+constexpr std::size_t kBytesPerPiece = std::size_t{16} << 10;
 // Real text has a place to cut every few characters; a bound that finds none
 // in this many bytes stands in a hostile run.
 constexpr std::size_t kFarWalk = 4096;
@@ -207,10 +241,16 @@ constexpr std::size_t kParallelCopyBytes = std::size_t{8} << 20;
 // ICU counts in 32 bits: no piece handed to it may be longer.
 constexpr std::size_t kLargestIcuPiece = std::size_t{1} << 30;
 
+// A few pieces per thread: the threads take the next piece as they finish,
+// so a piece that costs more than the others (a page of many marks), or a
+// thread that starts late, holds the rest up for less.
+constexpr unsigned kPiecesPerThread = 4;
+
 unsigned PiecesOf(std::size_t size, unsigned pieces)
 {
     if (pieces == 0)
-        pieces = Parallel::PiecesFor(size, kBytesPerPiece);
+        pieces = static_cast<unsigned>(
+            std::min<std::size_t>(size / kBytesPerPiece + 1, std::size_t{kPiecesPerThread} * Parallel::HardwareThreads()));
     return std::max<unsigned>(pieces, static_cast<unsigned>(size / kLargestIcuPiece + 1));
 }
 
@@ -399,6 +439,82 @@ bool HasBoundaryBefore(const icu::Normalizer2& nfc, char32_t cp)
     return nfc.hasBoundaryBefore(static_cast<UChar32>(cp));
 }
 
+// Puts each run of marks in text in the order of their combining classes,
+// in place, as the normaliser would: the text stays canonically equivalent
+// (two marks of different classes side by side may trade places), so its
+// NFC is the same. The normaliser puts a mark in order by walking back over
+// the run, the square of the run's length; a run of thirty marks of two
+// alternating classes (as a hostile text's, made stream-safe) costs it many
+// times what sorting it here costs. Marks that decompose end a run here,
+// and runs longer than a stream-safe one are left to the normaliser.
+void OrderMarkRuns(std::string& text, std::size_t from, std::size_t to)
+{
+    struct Mark {
+        char bytes[4];
+        std::uint8_t length;
+        std::uint8_t ccc;
+    };
+    Mark run[kMaxMarkRun];
+    std::size_t count = 0;
+    std::size_t start = from;
+    bool ordered = true;
+    auto flush = [&] {
+        if (!ordered && count <= kMaxMarkRun) {
+            // Stable, and at most thirty marks.
+            for (std::size_t k = 1; k < count; ++k)
+                for (std::size_t j = k; j > 0 && run[j - 1].ccc > run[j].ccc; --j)
+                    std::swap(run[j - 1], run[j]);
+            char* o = text.data() + start;
+            for (std::size_t k = 0; k < count; ++k)
+                o = std::copy_n(run[k].bytes, run[k].length, o);
+        }
+        count = 0;
+        ordered = true;
+    };
+    // What ICU says of the marks last seen: a hostile run repeats a few.
+    struct Known {
+        char32_t cp = 0; // 0: nothing yet (no mark)
+        std::uint8_t ccc = 0;
+        bool decomposes = false;
+    };
+    Known known[64];
+    auto lookUp = [&](char32_t cp) -> const Known& {
+        Known& k = known[cp % std::size(known)];
+        if (k.cp != cp) {
+            const auto c = static_cast<UChar32>(cp);
+            k.cp = cp;
+            k.ccc = u_getCombiningClass(c);
+            k.decomposes = u_getIntPropertyValue(c, UCHAR_NFD_QUICK_CHECK) != UNORM_YES;
+        }
+        return k;
+    };
+    for (std::size_t i = from; i < to;) {
+        char32_t cp;
+        std::size_t n = Utf8::Decode(text, i, cp);
+        const Known* found = n > 1 && (CharClass::Of(cp) & CharClass::kNonStarter) ? &lookUp(cp) : nullptr;
+        if (found && !found->decomposes) {
+            if (count == 0)
+                start = i;
+            if (count < kMaxMarkRun) {
+                Mark& mark = run[count];
+                mark.ccc = found->ccc;
+                mark.length = static_cast<std::uint8_t>(n);
+                std::copy_n(text.data() + i, n, mark.bytes);
+                ordered &= count == 0 || run[count - 1].ccc <= mark.ccc;
+            }
+            ++count;
+        } else {
+            if (count > 0)
+                flush();
+            if (n == 0)
+                n = 1;
+        }
+        i += n;
+    }
+    if (count > 0)
+        flush();
+}
+
 // NFC of valid UTF-8, in pieces cut where ICU says no character interacts
 // with the one before it, so that each piece normalises alone to what the
 // whole text would give there. Such a character has combining class 0, which
@@ -462,7 +578,10 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
         std::string_view piece(text.data() + from, size);
         if (!streamSafe && NeedsStreamSafe(piece)) {
             safe = StreamSafe(piece);
+            OrderMarkRuns(safe, 0, safe.size());
             piece = safe;
+        } else if (streamSafe) {
+            OrderMarkRuns(text, from, from + size);
         }
         const icu::StringPiece icuPiece(piece.data(), static_cast<std::int32_t>(piece.size()));
         UErrorCode error = U_ZERO_ERROR;
@@ -520,6 +639,19 @@ Prepared Finish(std::string& text, const Scan& scan, unsigned pieces)
 }
 
 } // namespace
+
+void NormalizeValid(std::string& text)
+{
+    Scan scan;
+    scan.multiByte = true;
+    scan.starters = false;
+    Finish(text, scan, 0);
+}
+
+unsigned PiecesFor(std::size_t bytes)
+{
+    return PiecesOf(bytes, 0);
+}
 
 void Normalize(std::string& text)
 {
@@ -681,6 +813,11 @@ bool IsLowerCase(std::string_view text)
         i += n;
     }
     return true;
+}
+
+char32_t LowerByItself(char32_t cp)
+{
+    return cp < 0x10000 ? LowerTable()[cp] : 0;
 }
 
 bool LowersTo(std::string_view text, std::string_view lower)

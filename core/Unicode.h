@@ -20,6 +20,14 @@ struct Prepared {
 // in pieces on several threads (pieces 0 lets its size decide); the result
 // is the same for any number of pieces.
 Prepared PrepareText(std::string& text, unsigned pieces = 0);
+// The lower case of cp when it is one character whatever stands around it
+// (of the Basic Multilingual Plane), otherwise 0.
+char32_t LowerByItself(char32_t cp);
+// NFC of text known to be valid UTF-8 with a character in it that is no NFC
+// starter (as a check already made found): done without looking first.
+void NormalizeValid(std::string& text);
+// How many pieces PrepareText cuts a text of this many bytes into.
+unsigned PiecesFor(std::size_t bytes);
 // NFC alone, for text known to be valid UTF-8 (a typed translation).
 void Normalize(std::string& text);
 

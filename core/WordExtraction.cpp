@@ -26,6 +26,8 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include <unicode/uchar.h>
+
 // Why the groups can be counted apart and merged afterwards.
 //
 // Call the tokens with the same lower-case form L a family. Whether a token
@@ -131,13 +133,15 @@ struct GroupTally {
         std::uint64_t hash;
         // The key in pendingText, its capitalised form after it; when long,
         // the family's index (its key is Key(at)) and the capitalised form in
-        // longCapitals[capital], or, for a key of ASCII, capitalHead and the
-        // rest of the key (never written out).
+        // longCapitals[capital], or capitalHead and the key after its first
+        // keyHeadLength bytes (never written out).
         std::uint32_t at;
         std::uint32_t keyLength;
         std::uint32_t capitalLength; // 0: the key has no other capitalised form
         std::uint32_t capital;
-        char capitalHead; // 0: none
+        char capitalHead[4];
+        std::uint8_t capitalHeadLength; // 0: none
+        std::uint8_t keyHeadLength;
         std::uint32_t tokens;
         std::uint32_t lowerTokens;
         std::uint32_t fromFirstLower;
@@ -168,8 +172,9 @@ struct GroupTally {
         if (p.capitalLength == 0)
             return {PendingKey(p), {}};
         if (p.keyLength > kLongWord)
-            return p.capitalHead != 0 ? Spelling{std::string_view(&p.capitalHead, 1), PendingKey(p).substr(1)}
-                                      : Spelling{longCapitals[p.capital], {}};
+            return p.capitalHeadLength != 0
+                       ? Spelling{std::string_view(p.capitalHead, p.capitalHeadLength), PendingKey(p).substr(p.keyHeadLength)}
+                       : Spelling{longCapitals[p.capital], {}};
         return {std::string_view(pendingText).substr(p.at + p.keyLength, p.capitalLength), {}};
     }
     std::string_view PendingSpelling(const PendingForm& form) const
@@ -284,6 +289,34 @@ private:
     std::vector<Slot> m_slots;
 };
 
+// The capital of a long key that is its own lower case (a token wrote it so:
+// each of its characters is its own lower case whatever stands around it),
+// as WordDataList::CapitalVariant makes it, kept in pending as its first
+// letter's title case and the rest of the key: that capital lowers back to
+// the key exactly when the title case lowers back to the letter by itself.
+// Neither written out nor walked again, which for a word of a megabyte is
+// the better part of its count. False, with pending as it was, for a key
+// whose first letter is no such case (CapitalVariant looks at those).
+bool CapitalHead(std::string_view key, GroupTally::PendingFamily& pending)
+{
+    char32_t first;
+    const std::size_t n = Utf8::Decode(key, 0, first);
+    if (n == 0)
+        return false;
+    const auto title = static_cast<char32_t>(u_totitle(static_cast<UChar32>(first)));
+    if (title == first)
+        return true; // no other capitalised form
+    if (Unicode::LowerByItself(title) != first)
+        return false;
+    std::string head;
+    Utf8::Append(head, title);
+    std::copy(head.begin(), head.end(), pending.capitalHead);
+    pending.capitalHeadLength = static_cast<std::uint8_t>(head.size());
+    pending.keyHeadLength = static_cast<std::uint8_t>(n);
+    pending.capitalLength = static_cast<std::uint32_t>(head.size() + key.size() - n);
+    return true;
+}
+
 // The entries of the store that the counting may know of: the merging thread
 // publishes each family's lower-case entry once the family has one, and the
 // entries it makes for mixed-case forms; a worker that has counted a group
@@ -339,8 +372,13 @@ public:
                     // letter and the rest of the key, not written out.
                     if (const char letter = WordDataList::AsciiCapital(key); letter != '\0') {
                         pending.capitalLength = pending.keyLength;
-                        pending.capitalHead = letter;
+                        pending.capitalHead[0] = letter;
+                        pending.capitalHeadLength = 1;
+                        pending.keyHeadLength = 1;
                     }
+                } else if (family.lowerTokens > 0 && CapitalHead(key, pending)) {
+                    // The same for a key of any script that a token wrote
+                    // as it is.
                 } else if (std::string capital = WordDataList::CapitalVariant(key); capital != key) {
                     pending.capitalLength = static_cast<std::uint32_t>(capital.size());
                     pending.capital = static_cast<std::uint32_t>(tally.longCapitals.size());

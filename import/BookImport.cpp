@@ -1,6 +1,7 @@
 #include "import/BookImport.h"
 
 #include "core/ProgressSink.h"
+#include "core/Unicode.h"
 #include "import/BookReaders.h"
 #include "import/FileBytes.h"
 #include "import/ImportJob.h"
@@ -151,6 +152,17 @@ ImportResult ImportBytes(std::string bytes, std::string_view fileName, ProgressS
     if (result.ok() && result.imported.format != BookFormat::Text)
         result.imported.characters = ScanUtf8(result.imported.text).characters;
     return result;
+}
+
+std::size_t PrepareForAnalysis(ImportedText& imported)
+{
+    if (imported.inNfc)
+        return imported.replaced;
+    if (imported.hasNonStarters) {
+        Unicode::NormalizeValid(imported.text);
+        return imported.replaced;
+    }
+    return imported.replaced + Unicode::PrepareText(imported.text).replaced;
 }
 
 ImportResult ImportFile(const std::string& path, ProgressSink& progress, const ImportLimits& limits)

@@ -17,6 +17,11 @@ class ProgressSink;
 ImportResult ImportBytes(std::string bytes, std::string_view fileName, ProgressSink& progress,
                          const ImportLimits& limits = {});
 
+// Makes an imported text what the analysis takes (valid UTF-8 in NFC) with
+// no more passes over it than the import's own check leaves to do; the byte
+// sequences replaced by U+FFFD, on the way and before.
+std::size_t PrepareForAnalysis(ImportedText& imported);
+
 // Reads the file at path (refusing one larger than limits.maxInputBytes
 // before reading it) and imports it as ImportBytes does.
 ImportResult ImportFile(const std::string& path, ProgressSink& progress, const ImportLimits& limits = {});

@@ -38,4 +38,7 @@ struct ImportedText {
     // it UTF-8 found so), so that preparing it for the analysis, one more
     // pass over a whole book, has nothing to do.
     bool inNfc = false;
+    // The same check found a character that is no NFC starter: the text needs
+    // normalising, and need not be looked over again to learn so.
+    bool hasNonStarters = false;
 };

@@ -111,6 +111,7 @@ DecodedText AsUtf8(std::string bytes, bool detected, const Utf8Scan& scan)
     out.replaced = scan.bad;
     out.text = scan.Valid() ? std::move(bytes) : RepairUtf8(bytes);
     out.inNfc = scan.Valid() && scan.nfcStarters;
+    out.hasNonStarters = !scan.nfcStarters;
     return out;
 }
 

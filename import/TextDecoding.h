@@ -15,6 +15,7 @@ struct DecodedText {
     std::size_t replaced = 0;
     std::size_t characters = 0;
     bool inNfc = false; // valid UTF-8 read as it was, in NFC already
+    bool hasNonStarters = false; // read as UTF-8, with a character that is no NFC starter
 };
 
 // The byte-order mark at the start of bytes, if any.

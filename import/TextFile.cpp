@@ -212,6 +212,7 @@ ImportResult ReadTextFile(std::string bytes, std::string_view extension, ImportJ
         imported.text = std::move(decoded->text);
         imported.characters = decoded->characters;
         imported.inNfc = decoded->inNfc;
+        imported.hasNonStarters = decoded->hasNonStarters;
         break;
     }
     return job.Succeed(std::move(imported));

@@ -105,7 +105,7 @@ Utf8Scan ScanPiece(std::string_view bytes)
 }
 
 // A piece of at least this size is worth a thread of its own.
-constexpr std::size_t kBytesPerPiece = std::size_t{4} << 20;
+constexpr std::size_t kBytesPerPiece = std::size_t{256} << 10;
 
 } // namespace
 

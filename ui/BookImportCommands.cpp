@@ -3,7 +3,6 @@
 #include "messages/ImportMessages.h"
 
 #include "core/ProgressSink.h"
-#include "core/Unicode.h"
 #include "import/BookImport.h"
 #include "platform/PromptService.h"
 
@@ -60,10 +59,10 @@ std::optional<BookText> ReadBook(QWidget* window, const QString& path, const Pro
     }
     BookText book;
     book.summary = Summary(result);
-    book.text = std::move(result.imported.text);
     // The readers give valid UTF-8; the program keeps its text in NFC as
     // well, as a pasted one is.
-    book.replaced = result.imported.replaced + (result.imported.inNfc ? 0 : Unicode::PrepareText(book.text).replaced);
+    book.replaced = PrepareForAnalysis(result.imported);
+    book.text = std::move(result.imported.text);
     return book;
 }
 

@@ -74,6 +74,8 @@ void SampleCommands::Paste()
     PhaseTimer clipboard("clipboard");
     QString text = QGuiApplication::clipboard()->text();
     clipboard.Stop();
+    // The threads that will work on it start while it is converted.
+    SampleAnalysis::PrepareThreadsFor(static_cast<std::size_t>(text.size()));
     PhaseTimer convert("to utf8");
     std::size_t replaced = 0;
     std::string utf8 = WideTextToUtf8(text, &replaced);

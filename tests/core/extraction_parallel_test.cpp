@@ -11,6 +11,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,16 @@ std::string Long(char first, char rest, const char* tail, std::size_t n)
     std::string word(1, first);
     word.append(n, rest);
     word.append(tail);
+    return word;
+}
+
+// The same of characters of any script: first, then rest n times, then tail.
+std::string Long(std::string_view first, std::string_view rest, std::string_view tail, std::size_t n)
+{
+    std::string word(first);
+    for (std::size_t i = 0; i < n; ++i)
+        word += rest;
+    word += tail;
     return word;
 }
 
@@ -275,6 +286,19 @@ TEST(ParallelExtraction, MatchesTheSequentialCountForEachCaseRule)
         {Long('W', 'w', " x.", 300), Long('W', 'W', " ", 300).append(Long('w', 'W', " y.", 300)),
          Long('w', 'w', " X.", 300), Long('W', 'w', " ", 5000).append(Long('w', 'w', ".", 5000)),
          Long('W', 'w', " ", 300).append(Long('W', 'W', " ", 5000)).append(Long('w', 'W', ".", 5000))},
+        // the same in other scripts: Cyrillic, a letter under a thousand
+        // marks (of two classes, in order), a capital that belongs to another
+        // word (long s), a first letter with no capital of its own (sharp s),
+        // final sigma, a title-case digraph
+        {Long("\u0416", "\u0436", " x.", 300), Long("\u0436", "\u0436", ".", 300),
+         Long("\u0416", "\u0416", " ", 300).append(Long("\u0416", "\u0436", ".", 300))},
+        {Long("A", "\u0323\u0301", ".", 500), Long("a", "\u0323\u0301", " ", 500).append(Long("A", "\u0323\u0301", ".", 500)),
+         Long("a", "\u0323\u0301", ".", 500)},
+        {Long("S", "u", ".", 300), Long("\u017f", "u", ".", 300), Long("s", "u", " ", 300).append(Long("S", "u", ".", 300))},
+        {Long("\u00df", "e", ".", 300), Long("\u00df", "E", " ", 300).append(Long("\u00df", "e", ".", 300))},
+        {Long("\u03a3", "\u03c3", "\u03c2.", 300), Long("\u03c3", "\u03c3", "\u03c2.", 300),
+         Long("\u03a3", "\u03c3", "\u03c2.", 300)},
+        {Long("\u01c5", "\u00e9", ".", 300), Long("\u01c6", "\u00e9", ".", 300), Long("\u01c4", "\u00e9", ".", 300)},
     };
     for (const std::vector<std::string>& text : cases) {
         std::vector<std::string> sentences = text;
