@@ -398,8 +398,12 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
     // A run of marks longer than a piece leaves no place to cut until it is
     // made stream-safe; a run of Hangul vowels, which join the character
     // before them without being marks, leaves none at all until it ends.
+    // Marks of one class keep their order among those of others (acute and
+    // grave above, dot below), and a mark that decomposes (dialytika tonos)
+    // or a mark outside the Basic Multilingual Plane stands among them.
     for (const std::string& text : {"x " + Repeat("a" + Repeat("\u0301\u0323", 90000) + " word ", 3) + "\xff end",
-                                    "x \u1100" + Repeat("\u1161", 60000) + "\u11a8 end " + Repeat("\u0301", 5000)}) {
+                                    "x \u1100" + Repeat("\u1161", 60000) + "\u11a8 end " + Repeat("\u0301", 5000),
+                                    "o" + Repeat("\u0301\u0323\u0300\u0344\u0301\u0316\U0001D167\u0300", 20000) + " o"}) {
         const auto expected = PlainPrepare(text);
         for (unsigned pieces : {1u, 3u, 16u}) {
             std::string prepared = text;
