@@ -285,6 +285,14 @@ std::uint32_t AllStarterLeads(const std::uint16_t* flags)
     return leads;
 }
 
+// How many bytes of x have their top bit set, x having no other bit set: the
+// bytes summed by one multiplication. std::popcount is a call into the
+// compiler's library on processors it may not assume have the instruction.
+inline std::size_t HighBitsSet(std::uint64_t x)
+{
+    return static_cast<std::size_t>(((x >> 7) * 0x0101010101010101u) >> 56);
+}
+
 // Per byte of x, in its top bit: whether the byte is zero.
 inline std::uint64_t ZeroBytes(std::uint64_t x)
 {
@@ -346,7 +354,7 @@ std::size_t ScanTwoByteBlocks(std::string_view text, std::size_t i, std::size_t 
                 break; // C0 and C1 lead nothing: left to the caller's careful look
             all = blockAll;
         }
-        count += static_cast<std::size_t>(std::popcount(leads));
+        count += HighBitsSet(leads);
         i += lastIsLead ? 7 : 8;
     }
     starters = all != 0;
