@@ -156,9 +156,12 @@ public:
             std::thread([this, wanted] {
                 {
                     std::lock_guard starting(m_startMutex);
+                    m_starting = false;
+                    // A job may have come first and started them itself.
+                    if (m_threads >= std::min(wanted, m_most))
+                        return;
                     ++m_threads;
                     StartThreadsLocked(wanted);
-                    m_starting = false;
                 }
                 Serve();
             }).detach();
@@ -169,14 +172,14 @@ public:
     }
 
 private:
-    // Starts threads up to wanted for a job about to run; while a starter is
-    // at work, the job runs on those already there (the others join it as
-    // they come).
+    // Starts threads up to wanted for a job about to run. A starter at work
+    // is waited for (it holds the mutex until it has started them all):
+    // a job that began on the few threads already there ran slower than one
+    // that waits the moment left (reading a book, 3 ms more of 9).
     void StartThreads(unsigned wanted)
     {
-        std::unique_lock lock(m_startMutex, std::try_to_lock);
-        if (lock.owns_lock() && !m_starting)
-            StartThreadsLocked(wanted);
+        std::lock_guard lock(m_startMutex);
+        StartThreadsLocked(wanted);
     }
 
     // With m_startMutex held.

@@ -58,6 +58,31 @@ TEST(Parallel, CallsAtOnceAndInsidePiecesAllFinish)
     EXPECT_EQ(total.load(), 6L * 200 * 5 * (1 + 2 + 3 + 4));
 }
 
+// Threads started ahead (while a book is read) take the pieces of the jobs
+// that follow, also when a job comes while they are still being started,
+// and when other callers prepare and run jobs at the same time.
+TEST(Parallel, JobsRunWhileThreadsAreStartedAhead)
+{
+    std::vector<std::thread> callers;
+    std::atomic<long> total{0};
+    for (int c = 0; c < 4; ++c) {
+        callers.emplace_back([&, c] {
+            for (int round = 0; round < 100; ++round) {
+                Parallel::Prepare(static_cast<unsigned>(2 + (round + c) % 30));
+                Parallel::For(6, [&](unsigned p) { total += p + 1; });
+            }
+        });
+    }
+    for (std::thread& t : callers)
+        t.join();
+    EXPECT_EQ(total.load(), 4L * 100 * (1 + 2 + 3 + 4 + 5 + 6));
+    std::vector<std::atomic<int>> runs(64);
+    Parallel::Prepare(64);
+    Parallel::For(64, [&](unsigned p) { ++runs[p]; });
+    for (unsigned p = 0; p < 64; ++p)
+        EXPECT_EQ(runs[p].load(), 1) << "piece " << p;
+}
+
 TEST(Parallel, CharacterBoundsNeverCutACharacter)
 {
     // Two-, three- and four-byte characters between ASCII, cut in every
