@@ -587,7 +587,12 @@ bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Pub
     for (const GroupTally::ResolvedCount& resolvedCount : tally.resolvedCounts)
         words.AddCount(resolvedCount.entry, static_cast<std::int32_t>(resolvedCount.tokens));
     bool inserted = tally.resolvedLower;
-    for (const GroupTally::PendingFamily& family : tally.pending) {
+    // Far enough ahead for the index's memory to arrive in time.
+    constexpr std::size_t kPrefetchAhead = 8;
+    for (std::size_t p = 0; p < tally.pending.size(); ++p) {
+        if (p + kPrefetchAhead < tally.pending.size())
+            words.Prefetch(tally.pending[p + kPrefetchAhead].hash);
+        const GroupTally::PendingFamily& family = tally.pending[p];
         const std::string_view lower = tally.PendingKey(family);
         if (const WordMap::Id entry = words.Find(lower, family.hash); entry != WordMap::kNone) {
             // Published when it was made or re-keyed; this worker had not

@@ -52,6 +52,14 @@ public:
     // The same with the key's Hash already known (the extraction hashes each
     // word once and uses the value for its own tables too).
     Id Find(std::string_view key, std::uint64_t hash) const;
+    // Asks the processor for the first place a Find of this hash looks at,
+    // ahead of the Find: a caller with many keys to look up in turn (the
+    // extraction's merge) waits for the memory of one while it reads another.
+    void Prefetch(std::uint64_t hash) const
+    {
+        if (!m_index.empty())
+            __builtin_prefetch(&m_index[HighHash(hash) & (m_index.size() - 1)]);
+    }
     // The entry under key, when there is one. Read-only, so that assigning
     // to it cannot pass for a change of the map.
     std::optional<const WordEntry> Get(std::string_view key) const
