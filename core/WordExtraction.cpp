@@ -8,6 +8,7 @@
 #include "core/WordScanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -267,10 +268,25 @@ private:
         return (static_cast<std::uint32_t>(hash >> 32) & ~0xFFu) |
                static_cast<std::uint32_t>(std::min<std::size_t>(length, 0xFF));
     }
-    static std::uint64_t HeadOf(std::string_view key)
+    // The key's first eight bytes (fewer for a shorter key, the rest 0).
+    // Read as one load and masked when all eight lie on the key's page, so
+    // that the read cannot fault: copying as many bytes as the key has takes
+    // a branch on each bit of its length, which words of varying lengths
+    // mispredict. The bytes past a short key are never looked at (masked off
+    // at once), which the sanitizers cannot see, hence their exemption.
+    __attribute__((no_sanitize("address", "thread"))) static std::uint64_t HeadOf(std::string_view key)
     {
+        constexpr std::uintptr_t kPage = 4096;
+        const std::size_t n = std::min(key.size(), sizeof(std::uint64_t));
         std::uint64_t head = 0;
-        std::memcpy(&head, key.data(), std::min(key.size(), sizeof head));
+        if constexpr (std::endian::native == std::endian::little) {
+            if ((reinterpret_cast<std::uintptr_t>(key.data()) & (kPage - 1)) <= kPage - sizeof head) {
+                using Unaligned [[gnu::may_alias, gnu::aligned(1)]] = std::uint64_t;
+                head = *reinterpret_cast<const Unaligned*>(key.data());
+                return n == sizeof head ? head : head & ((std::uint64_t{1} << (8 * n)) - 1);
+            }
+        }
+        std::memcpy(&head, key.data(), n);
         return head;
     }
 
