@@ -614,6 +614,29 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
     });
     if (std::find(changed.begin(), changed.end(), 1) == changed.end())
         return;
+    // Composing mostly shortens a piece. When no piece grew, the pieces are
+    // put together in the text itself, each moved back to where the one
+    // before it now ends: no second text of the book's size, and nothing
+    // copied but the changed pieces and what follows a shortened one.
+    bool grew = false;
+    for (unsigned p = 0; p < pieces; ++p)
+        grew |= changed[p] && normalized[p].size() > bounds[p + 1] - bounds[p];
+    if (!grew) {
+        std::size_t end = 0;
+        for (unsigned p = 0; p < pieces; ++p) {
+            if (changed[p]) {
+                std::memcpy(text.data() + end, normalized[p].data(), normalized[p].size());
+                end += normalized[p].size();
+            } else {
+                const std::size_t size = bounds[p + 1] - bounds[p];
+                if (end != bounds[p])
+                    std::memmove(text.data() + end, text.data() + bounds[p], size);
+                end += size;
+            }
+        }
+        text.resize(end);
+        return;
+    }
     std::vector<std::size_t> at(pieces + 1, 0);
     for (unsigned p = 0; p < pieces; ++p)
         at[p + 1] = at[p] + (changed[p] ? normalized[p].size() : bounds[p + 1] - bounds[p]);

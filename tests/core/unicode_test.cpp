@@ -418,6 +418,24 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
 // whole text stream-safe before it is cut: whether any run of marks is too
 // long is then learnt piece by piece, so a run of about thirty marks across
 // the place between two pieces must count as one run.
+// Composing shortens a piece ("e" and an acute accent become "é"): the
+// pieces after it, changed or not, close up behind it; a piece that grows
+// (a character whose NFC is two) makes a new text instead.
+TEST(Unicode, NormalisedPiecesCloseUpBehindAShortenedOne)
+{
+    const std::string plain = Repeat("plain words and more. ", 3000);
+    for (const std::string& text : {Repeat("e\u0301 ", 200) + plain + Repeat("e\u0301 ", 200) + plain,
+                                    plain + Repeat("o\u0308 ", 300) + plain + "A\u030a",
+                                    Repeat("e\u0301 ", 200) + plain + "\u0958 " + plain}) {
+        const auto expected = PlainPrepare(text);
+        for (unsigned pieces : {2u, 3u, 7u, 16u}) {
+            std::string prepared = text;
+            Unicode::PrepareText(prepared, pieces);
+            ASSERT_EQ(prepared, expected.first) << pieces << " pieces";
+        }
+    }
+}
+
 TEST(Unicode, RunsOfMarksAcrossPiecesAreMadeStreamSafeAsOneRun)
 {
     std::mt19937 rng(31);
