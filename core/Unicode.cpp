@@ -457,26 +457,56 @@ bool HasBoundaryBefore(const icu::Normalizer2& nfc, char32_t cp)
 // and runs longer than a stream-safe one are left to the normaliser.
 void OrderMarkRuns(std::string& text, std::size_t from, std::size_t to)
 {
+    // A mark of the run: where its bytes begin in the run, how many, and its
+    // combining class.
     struct Mark {
-        char bytes[4];
+        std::uint8_t at;
         std::uint8_t length;
         std::uint8_t ccc;
     };
     Mark run[kMaxMarkRun];
     std::size_t count = 0;
-    std::size_t start = from;
+    std::size_t start = from; // the run's first byte
+    std::size_t runBytes = 0;
     bool ordered = true;
+    char* const data = text.data();
     auto flush = [&] {
         if (!ordered && count <= kMaxMarkRun) {
-            // Stable, and at most thirty marks.
-            for (std::size_t k = 1; k < count; ++k)
-                for (std::size_t j = k; j > 0 && run[j - 1].ccc > run[j].ccc; --j)
-                    std::swap(run[j - 1], run[j]);
-            char* o = text.data() + start;
-            for (std::size_t k = 0; k < count; ++k)
-                o = std::copy_n(run[k].bytes, run[k].length, o);
+            // A stable sort by class: the classes in the run (a run has few),
+            // lowest first, and for each the marks of that class in their
+            // order, picked without a branch (the classes of a hostile run
+            // alternate, which an insertion sort's comparisons mispredict).
+            std::uint8_t classes[kMaxMarkRun];
+            std::size_t distinct = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::uint8_t c = run[k].ccc;
+                std::size_t j = 0;
+                while (j < distinct && classes[j] < c)
+                    ++j;
+                if (j < distinct && classes[j] == c)
+                    continue;
+                for (std::size_t m = distinct++; m > j; --m)
+                    classes[m] = classes[m - 1];
+                classes[j] = c;
+            }
+            std::uint8_t order[kMaxMarkRun + 1];
+            std::size_t placed = 0;
+            for (std::size_t d = 0; d < distinct; ++d)
+                for (std::size_t k = 0; k < count; ++k) {
+                    order[placed] = static_cast<std::uint8_t>(k);
+                    placed += run[k].ccc == classes[d];
+                }
+            char bytes[kMaxMarkRun * 4];
+            std::memcpy(bytes, data + start, runBytes);
+            char* o = data + start;
+            for (std::size_t k = 0; k < count; ++k) {
+                const Mark& mark = run[order[k]];
+                std::memcpy(o, bytes + mark.at, mark.length);
+                o += mark.length;
+            }
         }
         count = 0;
+        runBytes = 0;
         ordered = true;
     };
     // What ICU says of the marks last seen: a hostile run repeats a few.
@@ -496,28 +526,36 @@ void OrderMarkRuns(std::string& text, std::size_t from, std::size_t to)
         }
         return k;
     };
+    const std::uint16_t* flags = CharClass::BmpFlags();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     for (std::size_t i = from; i < to;) {
+        const unsigned b0 = bytes[i];
         char32_t cp;
-        std::size_t n = Utf8::Decode(text, i, cp);
-        const Known* found = n > 1 && (CharClass::Of(cp) & CharClass::kNonStarter) ? &lookUp(cp) : nullptr;
+        std::size_t n;
+        if (b0 < 0x80) {
+            n = 0; // ASCII: no mark
+        } else if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < to && (bytes[i + 1] & 0xC0) == 0x80) {
+            // Most marks take two bytes (U+0300 to U+07FF).
+            cp = ((b0 & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu);
+            n = 2;
+        } else {
+            n = Utf8::Decode(text, i, cp);
+        }
+        const std::uint16_t f = n == 0 ? 0 : cp < 0x10000 ? flags[cp] : CharClass::OfAstral(cp);
+        const Known* found = (f & CharClass::kNonStarter) ? &lookUp(cp) : nullptr;
         if (found && !found->decomposes) {
             if (count == 0)
                 start = i;
             if (count < kMaxMarkRun) {
-                Mark& mark = run[count];
-                mark.ccc = found->ccc;
-                mark.length = static_cast<std::uint8_t>(n);
-                std::copy_n(text.data() + i, n, mark.bytes);
-                ordered &= count == 0 || run[count - 1].ccc <= mark.ccc;
+                run[count] = {static_cast<std::uint8_t>(runBytes), static_cast<std::uint8_t>(n), found->ccc};
+                ordered &= count == 0 || run[count - 1].ccc <= found->ccc;
             }
             ++count;
-        } else {
-            if (count > 0)
-                flush();
-            if (n == 0)
-                n = 1;
+            runBytes += n;
+        } else if (count > 0) {
+            flush();
         }
-        i += n;
+        i += n == 0 ? 1 : n;
     }
     if (count > 0)
         flush();
