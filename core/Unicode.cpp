@@ -74,10 +74,22 @@ int RunAfter(int run, std::size_t count)
 template <typename Mark, typename Other>
 void ForEachMark(std::string_view text, Mark mark, Other other)
 {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::uint16_t* flags = CharClass::BmpFlags();
     for (std::size_t i = 0; i < text.size();) {
         if (const std::size_t ascii = Utf8::AsciiRun(text, i); ascii > 0) {
             other(i);
             i += ascii;
+            continue;
+        }
+        // Most marks take two bytes (U+0300 to U+07FF): read in line.
+        const unsigned b0 = bytes[i];
+        if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < text.size() && (bytes[i + 1] & 0xC0) == 0x80) {
+            if (flags[((b0 & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu)] & CharClass::kNonStarter)
+                mark(i);
+            else
+                other(i);
+            i += 2;
             continue;
         }
         char32_t cp;
