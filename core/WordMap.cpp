@@ -1,5 +1,7 @@
 #include "core/WordMap.h"
 
+#include "archive/MemoryPages.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -95,8 +97,10 @@ const char* WordMap::KeepBytes(std::string_view bytes)
     if (bytes.empty())
         return kEmptyWord;
     if (bytes.size() >= kOwnBlockBytes) {
-        // m_free keeps pointing into the shared block, wherever it sits.
+        // m_free keeps pointing into the shared block, wherever it sits. A
+        // word of a megabyte is a megabyte of fresh pages, faulted in at once.
         m_byteBlocks.push_back(std::make_unique_for_overwrite<char[]>(bytes.size()));
+        MemoryPages::PrepareToFill(m_byteBlocks.back().get(), bytes.size());
         std::memcpy(m_byteBlocks.back().get(), bytes.data(), bytes.size());
         return m_byteBlocks.back().get();
     }
