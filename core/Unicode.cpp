@@ -58,9 +58,11 @@ constexpr int kMaxMarkRun = 30;
 
 
 // A mark to the stream-safe format: a character of combining class not 0.
-bool IsNonStarterMark(std::size_t n, char32_t cp)
+// bmp is CharClass::BmpFlags(), fetched once by the loops that ask this of
+// every character (the accessor tests its static each time).
+bool IsNonStarterMark(std::size_t n, char32_t cp, const std::uint16_t* bmp)
 {
-    return n > 1 && (CharClass::Of(cp) & CharClass::kNonStarter);
+    return n > 1 && ((cp < 0x10000 ? bmp[cp] : CharClass::OfAstral(cp)) & CharClass::kNonStarter);
 }
 
 // The marks in a row a run stands at after count more of them, from run.
@@ -74,29 +76,18 @@ int RunAfter(int run, std::size_t count)
 template <typename Mark, typename Other>
 void ForEachMark(std::string_view text, Mark mark, Other other)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::uint16_t* flags = CharClass::BmpFlags();
+    const std::uint16_t* bmp = CharClass::BmpFlags();
     for (std::size_t i = 0; i < text.size();) {
         if (const std::size_t ascii = Utf8::AsciiRun(text, i); ascii > 0) {
             other(i);
             i += ascii;
             continue;
         }
-        // Most marks take two bytes (U+0300 to U+07FF): read in line.
-        const unsigned b0 = bytes[i];
-        if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < text.size() && (bytes[i + 1] & 0xC0) == 0x80) {
-            if (flags[((b0 & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu)] & CharClass::kNonStarter)
-                mark(i);
-            else
-                other(i);
-            i += 2;
-            continue;
-        }
         char32_t cp;
         std::size_t n = Utf8::Decode(text, i, cp);
         if (n == 0)
             n = 1;
-        if (IsNonStarterMark(n, cp))
+        if (IsNonStarterMark(n, cp, bmp))
             mark(i);
         else
             other(i);
@@ -538,23 +529,11 @@ void OrderMarkRuns(std::string& text, std::size_t from, std::size_t to)
         }
         return k;
     };
-    const std::uint16_t* flags = CharClass::BmpFlags();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    const std::uint16_t* bmp = CharClass::BmpFlags();
     for (std::size_t i = from; i < to;) {
-        const unsigned b0 = bytes[i];
         char32_t cp;
-        std::size_t n;
-        if (b0 < 0x80) {
-            n = 0; // ASCII: no mark
-        } else if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < to && (bytes[i + 1] & 0xC0) == 0x80) {
-            // Most marks take two bytes (U+0300 to U+07FF).
-            cp = ((b0 & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu);
-            n = 2;
-        } else {
-            n = Utf8::Decode(text, i, cp);
-        }
-        const std::uint16_t f = n == 0 ? 0 : cp < 0x10000 ? flags[cp] : CharClass::OfAstral(cp);
-        const Known* found = (f & CharClass::kNonStarter) ? &lookUp(cp) : nullptr;
+        const std::size_t n = Utf8::Decode(text, i, cp);
+        const Known* found = IsNonStarterMark(n, cp, bmp) ? &lookUp(cp) : nullptr;
         if (found && !found->decomposes) {
             if (count == 0)
                 start = i;

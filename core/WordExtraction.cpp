@@ -305,8 +305,9 @@ private:
     std::vector<Slot> m_slots;
 };
 
-// The capital of a long key that is its own lower case (a token wrote it so:
-// each of its characters is its own lower case whatever stands around it),
+// The capital of a long key that is its own lower case (lower-case ASCII, or
+// a key that a token wrote so: each of its characters is its own lower case
+// whatever stands around it),
 // as WordDataList::CapitalVariant makes it, kept in pending as its first
 // letter's title case and the rest of the key: that capital lowers back to
 // the key exactly when the title case lowers back to the letter by itself.
@@ -383,18 +384,10 @@ public:
             pending.keyLength = static_cast<std::uint32_t>(key.size());
             if (inPlace) {
                 pending.at = static_cast<std::uint32_t>(f);
-                if (Utf8::LowerAsciiRun(key, 0) == key.size()) {
-                    // The capital of a long ASCII word: kept as its first
-                    // letter and the rest of the key, not written out.
-                    if (const char letter = WordDataList::AsciiCapital(key); letter != '\0') {
-                        pending.capitalLength = pending.keyLength;
-                        pending.capitalHead[0] = letter;
-                        pending.capitalHeadLength = 1;
-                        pending.keyHeadLength = 1;
-                    }
-                } else if (family.lowerTokens > 0 && CapitalHead(key, pending)) {
-                    // The same for a key of any script that a token wrote
-                    // as it is.
+                if ((Utf8::LowerAsciiRun(key, 0) == key.size() || family.lowerTokens > 0) &&
+                    CapitalHead(key, pending)) {
+                    // The capital kept as its first letter and the rest of
+                    // the key, not written out.
                 } else if (std::string capital = WordDataList::CapitalVariant(key); capital != key) {
                     pending.capitalLength = static_cast<std::uint32_t>(capital.size());
                     pending.capital = static_cast<std::uint32_t>(tally.longCapitals.size());
