@@ -115,6 +115,32 @@ public:
         return true;
     }
 
+    // Starts up to wanted threads on a thread of its own, which then serves
+    // as one of them: starting a dozen threads takes most of a millisecond.
+    void Prepare(unsigned wanted)
+    {
+        std::lock_guard lock(m_startMutex);
+        if (m_starting || m_threads >= std::min(wanted, m_most))
+            return;
+        try {
+            std::thread([this, wanted] {
+                {
+                    std::lock_guard starting(m_startMutex);
+                    m_starting = false;
+                    // A job may have come first and started them itself.
+                    if (m_threads >= std::min(wanted, m_most))
+                        return;
+                    ++m_threads;
+                    StartThreadsLocked(wanted);
+                }
+                Serve();
+            }).detach();
+            m_starting = true;
+        } catch (...) {
+            // No thread to be had now: the first job starts its own.
+        }
+    }
+
 private:
     static constexpr std::uint32_t kNoJob = 0;
     static constexpr std::uint32_t kMaxJob = 0xFFFFFFFFu;
@@ -144,34 +170,6 @@ private:
 #endif
     }
 
-public:
-    // Starts up to wanted threads on a thread of its own, which then serves
-    // as one of them: starting a dozen threads takes most of a millisecond.
-    void Prepare(unsigned wanted)
-    {
-        std::lock_guard lock(m_startMutex);
-        if (m_starting || m_threads >= std::min(wanted, m_most))
-            return;
-        try {
-            std::thread([this, wanted] {
-                {
-                    std::lock_guard starting(m_startMutex);
-                    m_starting = false;
-                    // A job may have come first and started them itself.
-                    if (m_threads >= std::min(wanted, m_most))
-                        return;
-                    ++m_threads;
-                    StartThreadsLocked(wanted);
-                }
-                Serve();
-            }).detach();
-            m_starting = true;
-        } catch (...) {
-            // No thread to be had now: the first job starts its own.
-        }
-    }
-
-private:
     // Starts threads up to wanted for a job about to run. A starter at work
     // is waited for (it holds the mutex until it has started them all):
     // a job that began on the few threads already there ran slower than one

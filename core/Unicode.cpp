@@ -235,7 +235,8 @@ bool MakeStreamSafe(std::string& text, unsigned pieces)
 
 namespace {
 
-// A piece of at least this size is worth a thread of its own.
+// The least a piece holds; a book is cut into a few pieces per thread
+// (kPiecesPerThread), which the threads take as they finish.
 constexpr std::size_t kBytesPerPiece = std::size_t{16} << 10;
 // Real text has a place to cut every few characters; a bound that finds none
 // in this many bytes stands in a hostile run.
