@@ -118,6 +118,10 @@ struct GroupTally {
     };
     std::vector<ResolvedCount> resolvedCounts;
     bool resolvedLower = false; // a resolved family had a lower-case token
+    // How many published entries the families were looked up among (see
+    // ResolvedEntries::Current); kNotLookedUp when none were.
+    static constexpr std::size_t kNotLookedUp = static_cast<std::size_t>(-1);
+    std::size_t entriesSeen = kNotLookedUp;
     // A word longer than this stays where it lies (in the sample's text, or
     // where the counting put it), and its capitalised form is kept as made:
     // copying a word of a megabyte costs the fresh memory's page faults, and
@@ -193,6 +197,7 @@ struct GroupTally {
         forms.clear();
         resolvedCounts.clear();
         resolvedLower = false;
+        entriesSeen = kNotLookedUp;
         pending.clear();
         pendingForms.clear();
         pendingText.clear();
@@ -353,6 +358,7 @@ public:
     {
         {
             std::shared_lock lock(m_mutex);
+            tally.entriesSeen = m_entries.size();
             if (!m_entries.empty()) {
                 for (std::size_t f = 0; f < tally.families.size(); ++f) {
                     FamilyTally& family = tally.families[f];
@@ -429,18 +435,30 @@ public:
     // entries wait for a later call instead of the merge waiting for them.
     void Publish(const std::vector<std::pair<std::string_view, WordMap::Id>>& entries)
     {
-        if (m_entries.size() + m_pending.size() >= kMostEntries)
+        if (entries.empty() && m_pending.empty())
             return;
+        if (m_entries.size() + m_pending.size() + entries.size() > kMostEntries) {
+            m_dropped = true;
+            return;
+        }
         m_pending.insert(m_pending.end(), entries.begin(), entries.end());
         std::unique_lock lock(m_mutex, std::try_to_lock);
         if (!lock.owns_lock())
             return;
-        for (const auto& [word, entry] : m_pending) {
-            if (m_entries.size() >= kMostEntries)
-                break;
+        for (const auto& [word, entry] : m_pending)
             m_entries.emplace(word, entry);
-        }
         m_pending.clear();
+    }
+
+    // Whether tally was resolved among every entry the store has now: then a
+    // family it found no entry for has no lower-case entry, and a form none
+    // of its own, and the merge need not look again. Every entry of the store
+    // is published (the extraction fills it from empty), in the order made,
+    // and the table only grows, so equal sizes mean the same entries. Called
+    // by the merging thread only.
+    bool Current(const GroupTally& tally) const
+    {
+        return !m_dropped && tally.entriesSeen == m_entries.size() + m_pending.size();
     }
 
 private:
@@ -451,6 +469,7 @@ private:
     mutable std::shared_mutex m_mutex;
     absl::flat_hash_map<std::string_view, WordMap::Id, Hash> m_entries;
     std::vector<std::pair<std::string_view, WordMap::Id>> m_pending; // the merging thread's
+    bool m_dropped = false; // the merging thread's: some entries were left out, the table has not all
 };
 
 // A run of sentences [first, last] counted as one piece of work. Progress may
@@ -589,8 +608,8 @@ struct NewEntry {
 // whether a token went the way that inserts (the document is modified then).
 // Each family that has its lower-case entry from now on, and had none that
 // the counting knew of, adds the entry to resolved.
-bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Published& resolved,
-                std::vector<NewEntry>& created)
+bool MergeGroup(const GroupTally& tally, bool lookedUpAmongAll, std::uint64_t base, WordMap& words,
+                Published& resolved, std::vector<NewEntry>& created)
 {
     created.clear();
     for (const GroupTally::ResolvedCount& resolvedCount : tally.resolvedCounts)
@@ -599,11 +618,12 @@ bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Pub
     // Far enough ahead for the index's memory to arrive in time.
     constexpr std::size_t kPrefetchAhead = 8;
     for (std::size_t p = 0; p < tally.pending.size(); ++p) {
-        if (p + kPrefetchAhead < tally.pending.size())
+        if (!lookedUpAmongAll && p + kPrefetchAhead < tally.pending.size())
             words.Prefetch(tally.pending[p + kPrefetchAhead].hash);
         const GroupTally::PendingFamily& family = tally.pending[p];
         const std::string_view lower = tally.PendingKey(family);
-        if (const WordMap::Id entry = words.Find(lower, family.hash); entry != WordMap::kNone) {
+        if (const WordMap::Id entry = lookedUpAmongAll ? WordMap::kNone : words.Find(lower, family.hash);
+            entry != WordMap::kNone) {
             // Published when it was made or re-keyed; this worker had not
             // learnt it yet.
             words.AddCount(entry, static_cast<std::int32_t>(family.tokens));
@@ -622,7 +642,8 @@ bool MergeGroup(const GroupTally& tally, std::uint64_t base, WordMap& words, Pub
             inserted = true;
             const std::string_view spelling = tally.PendingSpelling(form);
             const bool isCapital = hasCapital && capitalised == spelling;
-            if (const WordMap::Id entry = form.entry != WordMap::kNone ? form.entry : words.Find(spelling);
+            if (const WordMap::Id entry =
+                    form.entry != WordMap::kNone || lookedUpAmongAll ? form.entry : words.Find(spelling);
                 entry != WordMap::kNone) {
                 words.AddCount(entry, static_cast<std::int32_t>(form.count));
                 if (isCapital)
@@ -705,6 +726,9 @@ public:
         if (m_spare.size() < m_window)
             m_spare.push_back(std::move(tally));
     }
+
+    // Whether tally's families were looked up among every entry made so far.
+    bool ResolvedAmongAll(const GroupTally& tally) const { return m_resolved.Current(tally); }
 
     // Waits for group g and takes its tally; a worker's failure (out of
     // memory) is thrown here, on the merging thread.
@@ -934,7 +958,7 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
             const auto before = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
             std::unique_ptr<GroupTally> tally = counter.Take(g);
             const auto taken = timed ? std::chrono::steady_clock::now() : before;
-            inserted |= MergeGroup(*tally, position, list.m_words, resolved, created);
+            inserted |= MergeGroup(*tally, counter.ResolvedAmongAll(*tally), position, list.m_words, resolved, created);
             if (inserted && groups[g].closes) {
                 list.MarkDocumentModified(1);
                 inserted = false;

@@ -397,3 +397,39 @@ TEST(ParallelExtraction, DictionaryScriptCountedInSmallGroupsMatchesTheSequentia
         ExpectSameOutcome(sentences, cancelAt, 3);
     }
 }
+
+TEST(ParallelExtraction, MoreWordsThanTheCountingLearnsOfMatchesTheSequentialCount)
+{
+    // The counting threads learn of a few hundred thousand entries at most;
+    // past that, a family they know nothing of may have its entry all the
+    // same, and the merge must look for it. Each word comes once, then again
+    // much later; some come capitalised first (a sentence's start), and the
+    // merge then re-keys their entries, but not in the last stretch, where it
+    // makes no new entry at all.
+    auto name = [](std::size_t i) {
+        std::string word = "q";
+        for (; i > 0; i /= 26)
+            word += static_cast<char>('a' + i % 26);
+        return word;
+    };
+    constexpr std::size_t kWords = 300000;
+    constexpr std::size_t kPerSentence = 10;
+    std::vector<std::string> sentences;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t first = 0; first < kWords; first += kPerSentence) {
+            std::string s;
+            for (std::size_t i = first; i < first + kPerSentence; ++i) {
+                std::string word = name(i);
+                if (pass == 0 && i == first && i < kWords / 2)
+                    word[0] = 'Q';
+                s += word;
+                s += ' ';
+            }
+            sentences.push_back(std::move(s));
+        }
+    }
+    for (int cancelAt : {0, 77}) {
+        SCOPED_TRACE("cancel at pump " + std::to_string(cancelAt));
+        ExpectSameOutcome(sentences, cancelAt, 4);
+    }
+}
