@@ -64,7 +64,10 @@ void ResizeForFill(std::string& text, std::size_t size)
     text.clear();
     text.reserve(size);
     PrepareToFill(text.data(), size);
-    text.resize(size);
+    // The caller writes every byte (or cuts the string short before reading
+    // any it did not write), so the bytes are not set first: for a book that
+    // would be one more pass over all its memory, on one thread.
+    text.resize_and_overwrite(size, [](char*, std::size_t n) { return n; });
 }
 
 void Release(const void* data, std::size_t size)

@@ -13,7 +13,8 @@ namespace MemoryPages {
 // Only a hint; without the system's support nothing happens.
 void PrepareToFill(void* data, std::size_t size);
 
-// A string of size bytes (each '\0') whose pages are ready as above.
+// A string of size bytes whose pages are ready as above. The bytes are not
+// set: the caller writes each one before reading it, or cuts the string short.
 void ResizeForFill(std::string& text, std::size_t size);
 
 // Gives the whole pages inside [data, data + size) back to the system: they
