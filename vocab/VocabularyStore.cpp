@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
@@ -561,10 +562,9 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
     if (transaction.code() != SQLITE_OK)
         return Fail(transaction.code(), Operation::Read);
 
-    std::vector<std::string> keys(words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
         if (WordText::IsValidUtf8(words[i]))
-            keys[i] = WordText::Key(WordText::Trim(words[i]));
+            found[i].key = WordText::Key(WordText::Trim(words[i]));
     auto fill = [](StoredWord& word, const Statement& row, int first) {
         word.found = true;
         word.display = row.Text(first);
@@ -588,6 +588,10 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
         if (code != SQLITE_ROW)
             return Fail(code, Operation::Read);
         const std::int64_t stored = count.Int(0);
+        // A language the store has no word of yet (a new learner's, or a
+        // new language's): there is nothing to look for.
+        if (stored == 0)
+            return StoreResult::Success();
         scan = stored <= kScanRatio * static_cast<std::int64_t>(words.size());
         // When the language holds most of the store, its rows are read in
         // the table's order (half the time of following the index to each
@@ -601,11 +605,21 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
         }
     }
     if (scan) {
-        absl::flat_hash_map<std::string_view, std::vector<std::size_t>> wanted;
+        // Each key's first word, and after each word the next one with the
+        // same key (two spellings of one word): no list of its own per key.
+        constexpr std::uint32_t kNoWord = std::numeric_limits<std::uint32_t>::max();
+        absl::flat_hash_map<std::string_view, std::uint32_t> wanted;
+        std::vector<std::uint32_t> next(words.size(), kNoWord);
         wanted.reserve(words.size());
-        for (std::size_t i = 0; i < words.size(); ++i)
-            if (!keys[i].empty())
-                wanted[keys[i]].push_back(i);
+        for (std::size_t i = words.size(); i-- > 0;) {
+            if (found[i].key.empty())
+                continue;
+            const auto [it, added] = wanted.try_emplace(found[i].key, static_cast<std::uint32_t>(i));
+            if (!added) {
+                next[i] = it->second;
+                it->second = static_cast<std::uint32_t>(i);
+            }
+        }
         Statement all(m_db, inTableOrder ? "SELECT key, display, status, translation, first_seen, times_seen"
                                            " FROM words WHERE +lang = ?1"
                                          : "SELECT key, display, status, translation, first_seen, times_seen"
@@ -620,15 +634,11 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
                 wanted.find(std::string_view(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0))));
             if (it == wanted.end())
                 continue;
-            for (std::size_t i : it->second) {
+            for (std::uint32_t i = it->second; i != kNoWord; i = next[i])
                 fill(found[i], all, 1);
-                found[i].key = keys[i];
-            }
         }
         if (code != SQLITE_DONE)
             return Fail(code, Operation::Read);
-        for (std::size_t i = 0; i < words.size(); ++i)
-            found[i].key = keys[i];
         return StoreResult::Success();
     }
 
@@ -638,7 +648,6 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
         return Fail(query.code(), Operation::Read);
     for (std::size_t i = 0; i < words.size(); ++i) {
         StoredWord& word = found[i];
-        word.key = keys[i];
         if (word.key.empty())
             continue;
         query.Bind(1, lang);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -210,6 +211,23 @@ TEST_F(StoreTest, ABookSizedLookupAgreesWithSingleLookups)
         EXPECT_FALSE(together[2502].found);
         EXPECT_FALSE(together[2503].found) << "another language's word is not this one's";
     }
+}
+
+TEST_F(StoreTest, ABookSizedLookupInALanguageWithoutWordsStillGivesEachKey)
+{
+    ASSERT_TRUE(m_store.Mark("en", std::vector<std::string>{"house"}, WordStatus::Known).ok());
+    std::vector<std::string> book;
+    for (int i = 0; i < 2500; ++i)
+        book.push_back("Mot" + std::to_string(i));
+    book.push_back(" House ");
+    book.push_back("bad\xFF");
+    std::vector<StoredWord> found;
+    ASSERT_TRUE(m_store.Lookup("fr", book, found).ok());
+    ASSERT_EQ(found.size(), book.size());
+    EXPECT_EQ(found[0].key, "mot0");
+    EXPECT_EQ(found[2500].key, "house");
+    EXPECT_EQ(found[2501].key, "");
+    EXPECT_TRUE(std::none_of(found.begin(), found.end(), [](const StoredWord& w) { return w.found; }));
 }
 
 TEST_F(StoreTest, ListsByKeyWithAStatusFilter)
