@@ -72,6 +72,55 @@ inline bool IsWordLetter(std::uint16_t flags)
     return (flags & kLetter) && !(flags & kDictionary);
 }
 
+// What each character of two bytes (U+0080 to U+07FF: accented Latin,
+// Greek, Cyrillic, Armenian, Hebrew, Arabic, the combining marks) does inside
+// a word, by its bytes: the flags' answer, read once from one small table
+// instead of decoding the character and looking its flags up.
+enum : std::uint8_t { kStops = 0, kGoesOnLower = 1, kGoesOn = 2 };
+struct TwoByteWordTable {
+    std::uint8_t step[32 * 64]; // by (lead - 0xC0) and the continuation's low six bits
+    TwoByteWordTable()
+    {
+        for (char32_t cp = 0x80; cp < 0x800; ++cp) {
+            const std::uint16_t f = CharClass::Of(cp);
+            std::uint8_t& to = step[((cp >> 6) << 6) | (cp & 0x3F)];
+            if (IsWordLetter(f) || ((f & kMark) && !(f & kLetter)))
+                to = (f & kOwnLower) ? kGoesOnLower : kGoesOn;
+            else
+                to = kStops;
+        }
+        // Leads C0 and C1 begin no character (their sequences are overlong).
+        std::fill(step, step + 2 * 64, kStops);
+    }
+};
+
+const TwoByteWordTable& TwoByteWord()
+{
+    static const TwoByteWordTable table;
+    return table;
+}
+
+// How many bytes of characters of two bytes from i on continue a word, as
+// the flags would tell one by one; lower is cleared when one of them is not
+// its own lower case.
+inline std::size_t TwoByteWordRun(std::string_view text, std::size_t i, bool& lower, const TwoByteWordTable& table)
+{
+    const std::size_t start = i;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    while (i + 1 < text.size()) {
+        const unsigned lead = p[i];
+        const unsigned next = p[i + 1];
+        if (lead - 0xC0u >= 32u || (next & 0xC0u) != 0x80u)
+            break;
+        const std::uint8_t step = table.step[((lead - 0xC0u) << 6) | (next & 0x3Fu)];
+        if (step == kStops)
+            break;
+        lower &= step == kGoesOnLower;
+        i += 2;
+    }
+    return i - start;
+}
+
 } // namespace
 
 struct WordScanner::Dictionary {
@@ -228,6 +277,7 @@ bool WordScanner::Next(std::string_view& word)
         // in its ASCII, a character of any other script that is not its own
         // lower case): most words of a book are, which the counting then need
         // not check again.
+        const TwoByteWordTable& twoBytes = TwoByteWord();
         const bool ascii = n == 1;
         bool capital = false;
         bool lower = ascii || (flags & kOwnLower);
@@ -245,6 +295,15 @@ bool WordScanner::Next(std::string_view& word)
                     break;
             } else if ((b & 0xFE) == 0xD0) {
                 if (const std::size_t run = Utf8::CyrillicLetterRun(text, i, lower); run > 0) {
+                    i += run;
+                    continue;
+                }
+                if (const std::size_t run = TwoByteWordRun(text, i, lower, twoBytes); run > 0) {
+                    i += run;
+                    continue;
+                }
+            } else if (b < 0xE0) {
+                if (const std::size_t run = TwoByteWordRun(text, i, lower, twoBytes); run > 0) {
                     i += run;
                     continue;
                 }
