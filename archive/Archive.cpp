@@ -385,33 +385,50 @@ float Archive::ReadFloat()
 
 Archive::StringSpan Archive::ReadStringSpan()
 {
+    return StringSpanAt(m_pos);
+}
+
+Archive::StringSpan Archive::StringSpanAt(std::size_t& position) const
+{
+    auto take = [&](std::size_t size) {
+        if (position > m_in.size() || size > m_in.size() - position)
+            Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
+        const std::uint8_t* p = m_in.data() + position;
+        position += size;
+        return p;
+    };
+    auto u16 = [&] {
+        const std::uint8_t* p = take(2);
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    };
+    auto u32 = [&] {
+        const std::uint8_t* p = take(4);
+        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    };
     // 1-byte length; 0xFF brings a 16-bit one; 0xFFFF a 32-bit one. The 16-bit
     // value 0xFFFE instead announces 16-bit characters, whose length follows in
     // the same scheme.
     StringSpan span;
-    std::uint32_t length = ReadU8();
+    std::uint32_t length = *take(1);
     if (length == 0xFF) {
-        std::uint16_t w = ReadU16();
+        std::uint16_t w = u16();
         if (w == 0xFFFE) {
             span.wide = true;
-            length = ReadU8();
+            length = *take(1);
             if (length == 0xFF) {
-                w = ReadU16();
-                length = w < 0xFFFF ? w : ReadU32();
+                w = u16();
+                length = w < 0xFFFF ? w : u32();
             }
         } else {
-            length = w < 0xFFFF ? w : ReadU32();
+            length = w < 0xFFFF ? w : u32();
         }
     }
     span.length = length;
-    if (span.wide) {
-        // Checked before anything is taken: 2 bytes per character must be there.
-        if (length > Remaining() / 2)
-            Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
-        span.bytes = Take(std::size_t{length} * 2);
-    } else {
-        span.bytes = Take(length);
-    }
+    // Checked before anything is taken: 2 bytes per character must be there.
+    if (span.wide && length > (m_in.size() - position) / 2)
+        Fail(ArchiveErrorKind::EndOfFile, "unexpected end of file");
+    span.bytes = take(span.wide ? std::size_t{length} * 2 : length);
     return span;
 }
 
@@ -457,13 +474,13 @@ void Archive::Discard(const std::uint8_t* from, const std::uint8_t* to) const
         MemoryPages::Release(from, static_cast<std::size_t>(to - from));
 }
 
-std::string Archive::TakeText(const StringSpan& span)
+std::string Archive::TakeText(const StringSpan& span, bool knownAscii)
 {
     const auto* input = reinterpret_cast<const std::uint8_t*>(m_ownedInput.data());
     const std::string_view bytes(reinterpret_cast<const char*>(span.bytes), span.wide ? 0 : span.length);
     const bool ours =
         m_ownsInput && m_in.data() == input && span.bytes >= input && span.bytes + span.length == m_in.data() + m_pos;
-    if (!ours || span.wide || !Utf8::IsAscii(bytes))
+    if (!ours || span.wide || (!knownAscii && !Utf8::IsAscii(bytes)))
         return DecodeBulk(span);
     // What follows the text is kept aside, and reading goes on there.
     m_rest.assign(m_in.begin() + static_cast<std::ptrdiff_t>(m_pos), m_in.end());

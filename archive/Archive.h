@@ -72,6 +72,10 @@ public:
         bool wide = false;
     };
     StringSpan ReadStringSpan();
+    // The stored string at position (which moves past it), read as
+    // ReadStringSpan would without moving the archive: several threads may
+    // read spans of one loading archive at once this way.
+    StringSpan StringSpanAt(std::size_t& position) const;
     // The span as UTF-8. An 8-bit ASCII span needs no conversion: then
     // *view points at its bytes and the result is empty.
     static std::string Decode(const StringSpan& span, std::string_view* view = nullptr);
@@ -89,8 +93,10 @@ public:
     // owns its input and the span is 8-bit ASCII, the input's own memory
     // becomes the string (the bytes moved to its front), so that a book's
     // text is not copied nor held twice; every span read before it is dead
-    // afterwards, and reading goes on with the bytes after it.
-    std::string TakeText(const StringSpan& span);
+    // afterwards, and reading goes on with the bytes after it. knownAscii:
+    // the caller has found the span to be 8-bit ASCII already, so it is not
+    // read through again.
+    std::string TakeText(const StringSpan& span, bool knownAscii = false);
 
     // --- element counts of collections ---
     void WriteCount(std::size_t n);

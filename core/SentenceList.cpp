@@ -44,6 +44,18 @@ void SentenceList::AddOwned(std::string sentence)
     m_owned.push_back(std::move(sentence));
 }
 
+void SentenceList::Resize(std::size_t n)
+{
+    reserve(n);
+    m_entries.resize(n);
+}
+
+void SentenceList::SetOwned(std::size_t i, std::string sentence)
+{
+    m_entries[i] = {m_owned.size(), kOwned};
+    m_owned.push_back(std::move(sentence));
+}
+
 std::vector<std::string> SentenceList::Strings() const
 {
     std::vector<std::string> all;

@@ -29,6 +29,12 @@ public:
 
     void AddPiece(std::size_t offset, std::size_t length);
     void AddOwned(std::string sentence);
+    // Makes the list n sentences long, each of them then set by SetPiece
+    // (several threads may set different sentences at once) or SetOwned
+    // (one thread at a time): a list filled out of order.
+    void Resize(std::size_t n);
+    void SetPiece(std::size_t i, std::size_t offset, std::size_t length) { m_entries[i] = {offset, length}; }
+    void SetOwned(std::size_t i, std::string sentence);
     // Replaces the list by sentences of their own (fixtures, tests).
     SentenceList& operator=(std::vector<std::string> sentences);
 

@@ -109,6 +109,27 @@ bool IsAsciiOnAllCores(std::string_view text)
     return std::find(ascii.begin(), ascii.end(), 0) == ascii.end();
 }
 
+// Where sentence lies in text from cursor on, as the split left it: where
+// the one before it ended, or at the first letter after the marks and blanks
+// between them; npos when nowhere near.
+std::size_t Locate(std::string_view text, std::size_t cursor, std::string_view sentence)
+{
+    const std::size_t limit = std::min(text.size(), cursor + 256);
+    for (std::size_t p = cursor; p < limit; ++p)
+        if (text[p] == sentence[0] && text.compare(p, sentence.size(), sentence) == 0)
+            return p;
+    return std::string_view::npos;
+}
+
+// The stored sentence at position (which moves past it), as UTF-8: a view of
+// the file's bytes, or of decoded when they needed decoding.
+std::string_view SentenceAt(const Archive& ar, std::size_t& position, std::string& decoded)
+{
+    std::string_view sentence;
+    decoded = Archive::Decode(ar.StringSpanAt(position), &sentence);
+    return decoded.empty() ? sentence : std::string_view(decoded);
+}
+
 // Reads the count stored sentences that start at the archive's position and
 // finds where each lies in the text it was cut from; one that lies nowhere
 // near is kept as a string of its own. With release, the sentences' bytes in
@@ -137,16 +158,7 @@ void LocateSentences(Archive& ar, std::uint32_t count, std::string_view text, bo
             sentences.AddPiece(text.size(), 0);
             continue;
         }
-        // A split sentence starts where the one before it ended, or at the
-        // first letter after the marks and blanks between them.
-        std::size_t at = std::string_view::npos;
-        const std::size_t limit = std::min(text.size(), cursor + 256);
-        for (std::size_t p = cursor; p < limit; ++p) {
-            if (text[p] == sentence[0] && text.compare(p, sentence.size(), sentence) == 0) {
-                at = p;
-                break;
-            }
-        }
+        const std::size_t at = Locate(text, cursor, sentence);
         if (at == std::string_view::npos) {
             sentences.AddOwned(std::string(sentence));
             continue;
@@ -156,6 +168,97 @@ void LocateSentences(Archive& ar, std::uint32_t count, std::string_view text, bo
     }
     if (release && kept)
         ar.Discard(kept, end);
+}
+
+// A stretch of a book's stored sentences that one thread locates.
+struct SentencePiece {
+    std::uint32_t first = 0;  // its first sentence
+    std::size_t position = 0; // where that sentence lies in the archive
+    std::size_t before = 0;   // the bytes of the sentences before it
+};
+
+// A book has hundreds of thousands of sentences, and finding each in the
+// text is a pass over the whole book: below this many, one thread does it.
+constexpr std::uint32_t kSentencesPerPiece = 8192;
+// A piece begins at the longest of this many sentences, which is the least
+// likely to be written once more just before its place.
+constexpr std::uint32_t kStartChoices = 16;
+
+// LocateSentences (without release) on several threads, with the same
+// outcome. Each piece but the first starts from a guess: the first place,
+// from the bytes of the sentences before it, where its first sentence is
+// written. The guesses are then checked in order: a piece's guess holds when
+// the piece before it ends where the guess began, or when the first sentence
+// is found at the same place from there; a piece whose guess does not hold
+// is located again from where the piece before it ends.
+void LocateInPieces(const Archive& ar, std::uint32_t count, std::string_view text,
+                    const std::vector<SentencePiece>& pieces, SentenceList& sentences)
+{
+    constexpr std::size_t kNowhere = std::string_view::npos;
+    const auto n = static_cast<unsigned>(pieces.size());
+    struct Outcome {
+        std::size_t start = 0;
+        std::size_t end = 0;
+        std::size_t firstAt = kNowhere;
+        std::vector<std::pair<std::uint32_t, std::string>> owned;
+    };
+    std::vector<Outcome> outcomes(n);
+    sentences.Resize(count);
+    auto locate = [&](unsigned p, std::size_t cursor) {
+        Outcome& outcome = outcomes[p];
+        outcome.start = cursor;
+        outcome.firstAt = kNowhere;
+        outcome.owned.clear();
+        std::size_t position = pieces[p].position;
+        std::string decoded;
+        const std::uint32_t last = p + 1 < n ? pieces[p + 1].first : count;
+        for (std::uint32_t i = pieces[p].first; i < last; ++i) {
+            const std::string_view sentence = SentenceAt(ar, position, decoded);
+            if (sentence.empty()) {
+                sentences.SetPiece(i, text.size(), 0);
+                continue;
+            }
+            const std::size_t at = Locate(text, cursor, sentence);
+            if (i == pieces[p].first)
+                outcome.firstAt = at;
+            if (at == kNowhere) {
+                outcome.owned.emplace_back(i, std::string(sentence));
+                continue;
+            }
+            sentences.SetPiece(i, at, sentence.size());
+            cursor = at + sentence.size();
+        }
+        outcome.end = cursor;
+    };
+    auto firstSentence = [&](unsigned p, std::string& decoded) {
+        std::size_t position = pieces[p].position;
+        return SentenceAt(ar, position, decoded);
+    };
+    Parallel::For(n, [&](unsigned p) {
+        std::size_t cursor = 0;
+        if (p > 0) {
+            std::string decoded;
+            const std::string_view sentence = firstSentence(p, decoded);
+            cursor = std::min(pieces[p].before, text.size());
+            if (!sentence.empty())
+                if (const std::size_t at = text.find(sentence, cursor); at != kNowhere)
+                    cursor = at;
+        }
+        locate(p, cursor);
+    });
+    for (unsigned p = 1; p < n; ++p) {
+        const std::size_t exact = outcomes[p - 1].end;
+        if (outcomes[p].start == exact)
+            continue;
+        std::string decoded;
+        const std::string_view sentence = firstSentence(p, decoded);
+        if (outcomes[p].firstAt != kNowhere && !sentence.empty() && Locate(text, exact, sentence) == outcomes[p].firstAt)
+            continue;
+        locate(p, exact);
+    }
+    for (Outcome& outcome : outcomes)
+        for (auto& [i, sentence] : outcome.owned)
+            sentences.SetOwned(i, std::move(sentence));
 }
 
 } // namespace
@@ -179,8 +282,27 @@ void TextSample::Serialize(Archive& ar)
     // Passed over once to reach the text (the count has been checked
     // against what the file holds), then read again to be located in it.
     const std::size_t sentencesAt = ar.Tell();
-    for (std::uint32_t i = 0; i < count; ++i)
-        (void)ar.ReadStringSpan();
+    // Where the stretches that threads locate begin; see LocateInPieces.
+    const unsigned wanted = count / kSentencesPerPiece > 1 ? Parallel::PiecesFor(count, kSentencesPerPiece) : 1;
+    const std::uint32_t per = count / wanted;
+    std::vector<SentencePiece> pieces{{0, sentencesAt, 0}};
+    SentencePiece start;
+    std::size_t startLength = 0;
+    std::size_t before = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t position = ar.Tell();
+        const Archive::StringSpan span = ar.ReadStringSpan();
+        if (wanted > 1 && i >= per && i / per < wanted) {
+            const std::uint32_t into = i % per;
+            if (into == 0 || (into < kStartChoices && span.length > startLength)) {
+                start = {i, position, before};
+                startLength = span.length;
+            }
+            if (into == kStartChoices - 1)
+                pieces.push_back(start);
+        }
+        before += span.length;
+    }
     m_sentences.reserve(count);
     const Archive::StringSpan text = ar.ReadStringSpan();
     const std::size_t after = ar.Tell();
@@ -189,10 +311,14 @@ void TextSample::Serialize(Archive& ar)
         // The usual case: the stored bytes are the text itself. The
         // sentences are found in them, and then the file's own memory
         // becomes the text, so it is neither copied nor held twice.
-        ar.Seek(sentencesAt);
-        LocateSentences(ar, count, stored, false, m_sentences);
-        ar.Seek(after);
-        m_text = ar.TakeText(text);
+        if (pieces.size() > 1) {
+            LocateInPieces(ar, count, stored, pieces, m_sentences);
+        } else {
+            ar.Seek(sentencesAt);
+            LocateSentences(ar, count, stored, false, m_sentences);
+            ar.Seek(after);
+        }
+        m_text = ar.TakeText(text, true);
     } else {
         m_text = ar.DecodeBulk(text);
         ar.Seek(sentencesAt);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -293,4 +296,103 @@ TEST(TextSampleStorage, SentencesThatAreNoPieceOfTheTextSurvive)
     read.Serialize(ar);
     EXPECT_EQ(read.m_sentences, sample.m_sentences);
     EXPECT_EQ(Store(read), bytes);
+}
+
+namespace {
+
+// Where a stored sentence is found in the text, told the plain way: from
+// where the sentence before it ended, the first place within 256 bytes that
+// holds it; -1 for none (it is kept as a string of its own).
+std::vector<long> PlainPlaces(const std::string& text, const std::vector<std::string>& sentences)
+{
+    std::vector<long> places;
+    std::size_t cursor = 0;
+    for (const std::string& s : sentences) {
+        if (s.empty()) {
+            places.push_back(static_cast<long>(text.size()));
+            continue;
+        }
+        long found = -1;
+        for (std::size_t p = cursor; p < std::min(text.size(), cursor + 256) && found < 0; ++p)
+            if (text.compare(p, s.size(), s) == 0)
+                found = static_cast<long>(p);
+        places.push_back(found);
+        if (found >= 0)
+            cursor = static_cast<std::size_t>(found) + s.size();
+    }
+    return places;
+}
+
+} // namespace
+
+// A book's sentences are found on several threads, each stretch from a
+// guess of where it begins. Repeated sentences make the guesses wrong (the
+// same sentence is written many times before its place), gaps of more than
+// 256 bytes and sentences the text lacks leave sentences of their own: each
+// must still read back as itself and lie where the plain way finds it.
+TEST(TextSampleStorage, ABooksSentencesLieWhereOneReaderFindsThem)
+{
+    struct Layout {
+        const char* name;
+        std::function<void(std::mt19937&, std::string&, std::vector<std::string>&)> make;
+    };
+    const Layout layouts[] = {
+        {"one sentence over and over",
+         [](std::mt19937&, std::string& text, std::vector<std::string>& sentences) {
+             for (int i = 0; i < 60000; ++i) {
+                 text += "Amen. ";
+                 sentences.push_back("Amen.");
+             }
+         }},
+        {"repeats, wide gaps, strangers and empty ones",
+         [](std::mt19937& rng, std::string& text, std::vector<std::string>& sentences) {
+             std::vector<std::string> recent;
+             for (int i = 0; i < 70000; ++i) {
+                 std::string s;
+                 if (!recent.empty() && rng() % 3 == 0)
+                     s = recent[rng() % recent.size()];
+                 else
+                     s = "Verse " + std::to_string(rng() % 5000) + " says so.";
+                 recent.push_back(s);
+                 if (recent.size() > 40)
+                     recent.erase(recent.begin());
+                 text += std::string(rng() % 40 == 0 ? 300 : 1 + rng() % 3, ' ');
+                 const unsigned kind = rng() % 200;
+                 if (kind == 0) {
+                     sentences.push_back("Not in the text.");
+                 } else if (kind == 1) {
+                     sentences.emplace_back();
+                 } else {
+                     text += s;
+                     sentences.push_back(s);
+                 }
+             }
+         }},
+    };
+    std::mt19937 rng(1218);
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        TextSample sample;
+        std::vector<std::string> sentences;
+        layout.make(rng, sample.m_text, sentences);
+        sentences.emplace_back();
+        sample.m_sentences = sentences;
+        const std::vector<std::uint8_t> bytes = Store(sample);
+        TextSample read;
+        Archive ar(bytes, kNoClasses);
+        read.Serialize(ar);
+        ASSERT_EQ(read.m_text, sample.m_text);
+        ASSERT_EQ(read.m_sentences.size(), sentences.size());
+        const std::vector<long> places = PlainPlaces(read.m_text, sentences);
+        const char* const text = read.m_text.data();
+        for (std::size_t i = 0; i < sentences.size(); ++i) {
+            const std::string_view s = read.m_sentences[i];
+            ASSERT_EQ(s, sentences[i]) << "sentence " << i;
+            const bool inText = s.data() >= text && s.data() <= text + read.m_text.size();
+            if (places[i] < 0)
+                ASSERT_FALSE(inText) << "sentence " << i << " is no piece of the text";
+            else
+                ASSERT_EQ(inText ? s.data() - text : -1, places[i]) << "sentence " << i;
+        }
+    }
 }
