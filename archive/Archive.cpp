@@ -434,26 +434,18 @@ Archive::StringSpan Archive::StringSpanAt(std::size_t& position) const
 
 std::string Archive::Decode(const StringSpan& span, std::string_view* view)
 {
-    if (!span.wide) {
-        const std::string_view bytes(reinterpret_cast<const char*>(span.bytes), span.length);
-        if (Utf8::IsAscii(bytes)) {
-            if (view) {
-                *view = bytes;
-                return {};
-            }
-            return std::string(bytes);
+    std::string decoded;
+    const std::string_view text = DecodeInto(span, decoded);
+    if (text.data() != decoded.data()) {
+        if (view) {
+            *view = text;
+            return {};
         }
-        std::string text = Windows1252::Decode(bytes);
-        if (view)
-            *view = {};
-        return text;
+        return std::string(text);
     }
-    std::u16string units(span.length, u'\0');
-    for (std::size_t i = 0; i < span.length; ++i)
-        units[i] = static_cast<char16_t>(span.bytes[2 * i] | (span.bytes[2 * i + 1] << 8));
     if (view)
         *view = {};
-    return Utf8::FromUtf16(units);
+    return decoded;
 }
 
 std::string Archive::ReadString()
@@ -560,11 +552,22 @@ void WideTo(const std::uint8_t* bytes, std::size_t count, Out&& out)
     }
 }
 
+// As WideTo reads them: each unit 1 to 3 bytes by its value (a lone half is
+// U+FFFD, 3), and a high half followed by a low one, 3 + 3 that way, is one
+// character of 4. No unit belongs to two such pairs (the second half of one
+// is no first half), so they are counted apart, without a branch.
 std::size_t WideSize(const std::uint8_t* bytes, std::size_t count)
 {
+    auto unit = [bytes](std::size_t i) -> unsigned { return bytes[2 * i] | (bytes[2 * i + 1] << 8); };
     std::size_t size = 0;
-    WideTo(bytes, count, [&](char32_t cp) { size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; });
-    return size;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned u = unit(i);
+        size += 1 + (u >= 0x80) + (u >= 0x800);
+    }
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        pairs += static_cast<std::size_t>((unit(i) & 0xFC00) == 0xD800) & ((unit(i + 1) & 0xFC00) == 0xDC00);
+    return size - 2 * pairs;
 }
 
 void WideInto(const std::uint8_t* bytes, std::size_t count, char* out)
@@ -589,6 +592,25 @@ void WideInto(const std::uint8_t* bytes, std::size_t count, char* out)
 }
 
 } // namespace
+
+std::string_view Archive::DecodeInto(const StringSpan& span, std::string& buffer)
+{
+    if (!span.wide) {
+        const std::string_view bytes(reinterpret_cast<const char*>(span.bytes), span.length);
+        if (Utf8::IsAscii(bytes))
+            return bytes;
+        buffer = Windows1252::Decode(bytes);
+        return buffer;
+    }
+    buffer.resize(WideSize(span.bytes, span.length));
+    WideInto(span.bytes, span.length, buffer.data());
+    return buffer;
+}
+
+std::size_t Archive::Utf8Size(const StringSpan& span)
+{
+    return span.wide ? WideSize(span.bytes, span.length) : NarrowSize(span.bytes, span.length);
+}
 
 std::string Archive::DecodeBulk(const StringSpan& span) const
 {

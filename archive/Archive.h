@@ -79,6 +79,11 @@ public:
     // The span as UTF-8. An 8-bit ASCII span needs no conversion: then
     // *view points at its bytes and the result is empty.
     static std::string Decode(const StringSpan& span, std::string_view* view = nullptr);
+    // The span as UTF-8, as Decode gives it: its own bytes when they are
+    // 8-bit ASCII, or else buffer, whose memory serves call after call.
+    static std::string_view DecodeInto(const StringSpan& span, std::string& buffer);
+    // The length in bytes of the span as UTF-8, without decoding it.
+    static std::size_t Utf8Size(const StringSpan& span);
     // The span as UTF-8, for one that may be most of the file (the text of
     // a sample): decoded in pieces on several threads, and its bytes given
     // back as they are decoded when the input may be discarded.

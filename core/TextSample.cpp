@@ -125,9 +125,7 @@ std::size_t Locate(std::string_view text, std::size_t cursor, std::string_view s
 // the file's bytes, or of decoded when they needed decoding.
 std::string_view SentenceAt(const Archive& ar, std::size_t& position, std::string& decoded)
 {
-    std::string_view sentence;
-    decoded = Archive::Decode(ar.StringSpanAt(position), &sentence);
-    return decoded.empty() ? sentence : std::string_view(decoded);
+    return Archive::DecodeInto(ar.StringSpanAt(position), decoded);
 }
 
 // Reads the count stored sentences that start at the archive's position and
@@ -289,9 +287,11 @@ void TextSample::Serialize(Archive& ar)
     SentencePiece start;
     std::size_t startLength = 0;
     std::size_t before = 0;
+    const std::uint8_t* sentencesEnd = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t position = ar.Tell();
         const Archive::StringSpan span = ar.ReadStringSpan();
+        sentencesEnd = span.bytes + span.length * (span.wide ? 2 : 1);
         if (wanted > 1 && i >= per && i / per < wanted) {
             const std::uint32_t into = i % per;
             if (into == 0 || (into < kStartChoices && span.length > startLength)) {
@@ -319,6 +319,24 @@ void TextSample::Serialize(Archive& ar)
             ar.Seek(after);
         }
         m_text = ar.TakeText(text, true);
+    } else if (pieces.size() > 1) {
+        m_text = ar.DecodeBulk(text);
+        // The bytes of the sentences before each piece, as UTF-8: the guesses
+        // are made in the decoded text.
+        std::vector<std::size_t> bytes(pieces.size(), 0);
+        Parallel::For(static_cast<unsigned>(pieces.size()), [&](unsigned p) {
+            std::size_t position = pieces[p].position;
+            const std::uint32_t last = p + 1 < pieces.size() ? pieces[p + 1].first : count;
+            for (std::uint32_t i = pieces[p].first; i < last; ++i)
+                bytes[p] += Archive::Utf8Size(ar.StringSpanAt(position));
+        });
+        for (std::size_t p = 1; p < pieces.size(); ++p)
+            pieces[p].before = pieces[p - 1].before + bytes[p - 1];
+        std::size_t first = sentencesAt;
+        const std::uint8_t* sentencesBegin = ar.StringSpanAt(first).bytes;
+        LocateInPieces(ar, count, m_text, pieces, m_sentences);
+        // Read, and needed no more.
+        ar.Discard(sentencesBegin, sentencesEnd);
     } else {
         m_text = ar.DecodeBulk(text);
         ar.Seek(sentencesAt);

@@ -501,7 +501,8 @@ TEST(ArchiveBulkString, UnpairedHalvesReadAsTheWholeWouldReadThem)
         case 1: units += u'\xDC00'; break;
         case 2: units += u"\xD83D\xDE00"; break;
         case 3: units += u"\xDBFF"; break;
-        default: break;
+        // A first half before a pair, and a second half after one.
+        default: units += u"\xD800\xD83D\xDE00\xDC00"; break;
         }
     }
     Bytes bytes = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF};

@@ -323,6 +323,34 @@ std::vector<long> PlainPlaces(const std::string& text, const std::vector<std::st
     return places;
 }
 
+// Sentences of word and a number, some the same as one a little before,
+// after gaps of 1 to 3 blanks and now and then of 300; now and then one the
+// text lacks, or an empty one.
+void Mixed(std::mt19937& rng, std::string& text, std::vector<std::string>& sentences, const std::string& word)
+{
+    std::vector<std::string> recent;
+    for (int i = 0; i < 70000; ++i) {
+        std::string s;
+        if (!recent.empty() && rng() % 3 == 0)
+            s = recent[rng() % recent.size()];
+        else
+            s = word + std::to_string(rng() % 5000) + " says so.";
+        recent.push_back(s);
+        if (recent.size() > 40)
+            recent.erase(recent.begin());
+        text += std::string(rng() % 40 == 0 ? 300 : 1 + rng() % 3, ' ');
+        const unsigned kind = rng() % 200;
+        if (kind == 0) {
+            sentences.push_back("Not in the text.");
+        } else if (kind == 1) {
+            sentences.emplace_back();
+        } else {
+            text += s;
+            sentences.push_back(s);
+        }
+    }
+}
+
 } // namespace
 
 // A book's sentences are found on several threads, each stretch from a
@@ -346,27 +374,12 @@ TEST(TextSampleStorage, ABooksSentencesLieWhereOneReaderFindsThem)
          }},
         {"repeats, wide gaps, strangers and empty ones",
          [](std::mt19937& rng, std::string& text, std::vector<std::string>& sentences) {
-             std::vector<std::string> recent;
-             for (int i = 0; i < 70000; ++i) {
-                 std::string s;
-                 if (!recent.empty() && rng() % 3 == 0)
-                     s = recent[rng() % recent.size()];
-                 else
-                     s = "Verse " + std::to_string(rng() % 5000) + " says so.";
-                 recent.push_back(s);
-                 if (recent.size() > 40)
-                     recent.erase(recent.begin());
-                 text += std::string(rng() % 40 == 0 ? 300 : 1 + rng() % 3, ' ');
-                 const unsigned kind = rng() % 200;
-                 if (kind == 0) {
-                     sentences.push_back("Not in the text.");
-                 } else if (kind == 1) {
-                     sentences.emplace_back();
-                 } else {
-                     text += s;
-                     sentences.push_back(s);
-                 }
-             }
+             Mixed(rng, text, sentences, "Verse ");
+         }},
+        // Stored in 16-bit characters, and found in the text once decoded.
+        {"the same in Cyrillic",
+         [](std::mt19937& rng, std::string& text, std::vector<std::string>& sentences) {
+             Mixed(rng, text, sentences, "\u0421\u0442\u0438\u0445 ");
          }},
     };
     std::mt19937 rng(1218);
