@@ -181,6 +181,14 @@ constexpr std::uint32_t kSentencesPerPiece = 8192;
 // A piece begins at the longest of this many sentences, which is the least
 // likely to be written once more just before its place.
 constexpr std::uint32_t kStartChoices = 16;
+// A guess looks for the first bytes of a piece's first sentence, in the
+// stretch of text after the bytes of the sentences before it that is an
+// eighth of those bytes long (what lies between sentences is a few
+// hundredths of a book), and a little more: a file that repeats one letter
+// in a long sentence and its text costs a bounded search, not one that
+// compares the whole sentence at every place in the book.
+constexpr std::size_t kGuessBytes = 64;
+constexpr std::size_t kGuessStretch = std::size_t{64} << 10;
 
 // LocateSentences (without release) on several threads, with the same
 // outcome. Each piece but the first starts from a guess: the first place,
@@ -238,9 +246,11 @@ void LocateInPieces(const Archive& ar, std::uint32_t count, std::string_view tex
             std::string decoded;
             const std::string_view sentence = firstSentence(p, decoded);
             cursor = std::min(pieces[p].before, text.size());
-            if (!sentence.empty())
-                if (const std::size_t at = text.find(sentence, cursor); at != kNowhere)
-                    cursor = at;
+            const std::string_view head = sentence.substr(0, kGuessBytes);
+            const std::size_t stretch = pieces[p].before / 8 + kGuessStretch + head.size();
+            if (!head.empty())
+                if (const std::size_t at = text.substr(cursor, stretch).find(head); at != kNowhere)
+                    cursor += at;
         }
         locate(p, cursor);
     });
