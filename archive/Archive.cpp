@@ -142,13 +142,33 @@ namespace {
 // appended to out; returns the number of 16-bit units.
 std::size_t AppendUtf16(std::string_view utf8, std::string& out)
 {
-    std::size_t units = 0;
-    auto unit = [&](char32_t u) {
-        out.push_back(static_cast<char>(u & 0xFF));
-        out.push_back(static_cast<char>(u >> 8));
-        ++units;
+    // Written in place: a byte of UTF-8 is at most one unit (a character of
+    // four bytes is two), so twice its bytes is room enough. A unit appended
+    // at a time cost a check of the string's room for every byte, which made
+    // saving a book in any script but Latin take most of a second.
+    const std::size_t start = out.size();
+    out.resize(start + 2 * utf8.size());
+    auto* const first = reinterpret_cast<unsigned char*>(out.data() + start);
+    unsigned char* o = first;
+    auto unit = [&o](char32_t u) {
+        *o++ = static_cast<unsigned char>(u & 0xFF);
+        *o++ = static_cast<unsigned char>(u >> 8);
     };
     for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            unit(lead);
+            ++i;
+            continue;
+        }
+        // Two bytes (Greek, Cyrillic, Hebrew, Arabic...): always a valid
+        // character when the second continues the first.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < utf8.size() &&
+            (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+            unit((static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+            i += 2;
+            continue;
+        }
         char32_t cp;
         std::size_t n = Utf8::Decode(utf8, i, cp);
         if (n == 0) {
@@ -163,7 +183,9 @@ std::size_t AppendUtf16(std::string_view utf8, std::string& out)
             unit(cp);
         }
     }
-    return units;
+    const auto bytes = static_cast<std::size_t>(o - first);
+    out.resize(start + bytes);
+    return bytes / 2;
 }
 
 // The 16-bit units a UTF-8 text takes, and whether every character of it
