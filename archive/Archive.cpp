@@ -122,18 +122,35 @@ void Archive::WriteFloat(float v)
     WriteU32(bits);
 }
 
-void Archive::WriteLength(std::size_t n)
+namespace {
+
+// The prefix of a stored length, in out: 1 byte below 0xFF, 0xFF and 16
+// bits below 0xFFFE, or 0xFF 0xFFFF and 32 bits. Returns its size.
+std::size_t LengthPrefix(std::size_t n, std::uint8_t* out)
 {
     if (n < 0xFF) {
-        WriteU8(static_cast<std::uint8_t>(n));
-    } else if (n < 0xFFFE) {
-        WriteU8(0xFF);
-        WriteU16(static_cast<std::uint16_t>(n));
-    } else {
-        WriteU8(0xFF);
-        WriteU16(0xFFFF);
-        WriteU32(static_cast<std::uint32_t>(n));
+        out[0] = static_cast<std::uint8_t>(n);
+        return 1;
     }
+    out[0] = 0xFF;
+    if (n < 0xFFFE) {
+        out[1] = static_cast<std::uint8_t>(n);
+        out[2] = static_cast<std::uint8_t>(n >> 8);
+        return 3;
+    }
+    out[1] = 0xFF;
+    out[2] = 0xFF;
+    for (int i = 0; i < 4; ++i)
+        out[3 + i] = static_cast<std::uint8_t>(n >> (8 * i));
+    return 7;
+}
+
+} // namespace
+
+void Archive::WriteLength(std::size_t n)
+{
+    std::uint8_t prefix[7];
+    Put(prefix, LengthPrefix(n, prefix));
 }
 
 namespace {
@@ -228,6 +245,36 @@ Census TakeCensus(std::string_view utf8)
 // enough that their encodings held side by side stay small.
 constexpr std::size_t kStorePiece = std::size_t{1} << 20;
 
+// Appends to out the bytes WriteString writes for utf8, a string shorter
+// than a bulk one; scratch holds its encoding on the way.
+void AppendStored(std::string_view utf8, std::string& out, std::string& scratch)
+{
+    std::uint8_t prefix[7];
+    auto append = [&out](const void* bytes, std::size_t size) { out.append(static_cast<const char*>(bytes), size); };
+    // Most strings are ASCII, whose bytes are the same in both encodings.
+    if (Utf8::IsAscii(utf8)) {
+        append(prefix, LengthPrefix(utf8.size(), prefix));
+        append(utf8.data(), utf8.size());
+        return;
+    }
+    if (Windows1252::Encode(utf8, scratch)) {
+        append(prefix, LengthPrefix(scratch.size(), prefix));
+        append(scratch.data(), scratch.size());
+        return;
+    }
+    scratch.clear();
+    const std::size_t units = AppendUtf16(utf8, scratch);
+    // 0xFF, then 0xFFFE (little-endian): the 16-bit form's mark.
+    append("\xFF\xFE\xFF", 3);
+    append(prefix, LengthPrefix(units, prefix));
+    append(scratch.data(), scratch.size());
+}
+
+// Strings written together are encoded on several threads in batches of
+// this much UTF-8; below a batch of this, on the calling thread.
+constexpr std::size_t kStringsBatch = std::size_t{1} << 20;
+constexpr std::size_t kStringsOnThreads = std::size_t{128} << 10;
+
 } // namespace
 
 void Archive::WriteString(std::string_view utf8)
@@ -236,23 +283,59 @@ void Archive::WriteString(std::string_view utf8)
         WriteBulkString(utf8);
         return;
     }
-    // Most strings are ASCII, whose bytes are the same in both encodings.
+    // ASCII goes out straight from the caller's memory.
     if (Utf8::IsAscii(utf8)) {
         WriteLength(utf8.size());
         Put(utf8.data(), utf8.size());
         return;
     }
-    if (Windows1252::Encode(utf8, m_encoded)) {
-        WriteLength(m_encoded.size());
-        Put(m_encoded.data(), m_encoded.size());
-        return;
-    }
     m_encoded.clear();
-    const std::size_t units = AppendUtf16(utf8, m_encoded);
-    WriteU8(0xFF);
-    WriteU16(0xFFFE);
-    WriteLength(units);
+    AppendStored(utf8, m_encoded, m_scratch);
     Put(m_encoded.data(), m_encoded.size());
+}
+
+void Archive::WriteStrings(std::size_t count, const std::function<std::string_view(std::size_t)>& string)
+{
+    const unsigned threads = Parallel::HardwareThreads();
+    std::vector<std::string> encoded(threads);
+    std::vector<std::size_t> bounds;
+    for (std::size_t i = 0; i < count;) {
+        // A batch: the strings from i on up to a megabyte of them; a string
+        // of a bulk string's size goes alone.
+        std::size_t bytes = 0;
+        std::size_t end = i;
+        for (; end < count && bytes < kStringsBatch; ++end) {
+            const std::size_t size = string(end).size();
+            if (size >= 2 * kStorePiece)
+                break;
+            bytes += size;
+        }
+        if (threads < 2 || bytes < kStringsOnThreads) {
+            for (const std::size_t last = std::max(end, i + 1); i < last; ++i)
+                WriteString(string(i));
+            continue;
+        }
+        // Cut where each piece has about its share of the batch's bytes.
+        bounds.assign(1, i);
+        std::size_t seen = 0;
+        for (std::size_t k = i; k < end && bounds.size() < threads; ++k) {
+            seen += string(k).size();
+            if (seen * threads >= bytes * bounds.size())
+                bounds.push_back(k + 1);
+        }
+        if (bounds.back() != end)
+            bounds.push_back(end);
+        const auto pieces = static_cast<unsigned>(bounds.size() - 1);
+        Parallel::For(pieces, [&](unsigned p) {
+            std::string scratch;
+            encoded[p].clear();
+            for (std::size_t k = bounds[p]; k < bounds[p + 1]; ++k)
+                AppendStored(string(k), encoded[p], scratch);
+        });
+        for (unsigned p = 0; p < pieces; ++p)
+            Put(encoded[p].data(), encoded[p].size());
+        i = end;
+    }
 }
 
 // The same bytes as WriteString, for a string of megabytes (the text of a

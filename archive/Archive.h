@@ -6,6 +6,7 @@
 #include "archive/SerializableObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,10 @@ public:
     // the prefix counting 16-bit units, then UTF-16LE). Reading takes both
     // forms; an unpaired surrogate reads as U+FFFD.
     void WriteString(std::string_view utf8);
+    // Writes string(0) ... string(count - 1) as WriteString would one by
+    // one: a book's sentences, encoded on several threads a megabyte at a
+    // time. string may be called on any thread, more than once for an index.
+    void WriteStrings(std::size_t count, const std::function<std::string_view(std::size_t)>& string);
     std::string ReadString();
 
     // A stored string not yet decoded: where its bytes lie in the archive's
@@ -168,7 +173,8 @@ private:
     ArchiveOutput* m_output = nullptr;
     std::size_t m_chunk = kBufferSize;
     std::vector<std::uint8_t> m_buffer;
-    std::string m_encoded;                                      // a string in the code page, reused
+    std::string m_encoded;                                      // a string as stored, reused
+    std::string m_scratch;                                      // its encoding on the way, reused
     absl::flat_hash_map<const void*, std::uint32_t> m_storeMap; // class or object -> index
 
     // loading

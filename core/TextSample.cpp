@@ -275,8 +275,7 @@ void TextSample::Serialize(Archive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(m_sentences.size());
-        for (std::string_view s : m_sentences)
-            ar.WriteString(s);
+        ar.WriteStrings(m_sentences.size(), [this](std::size_t i) { return m_sentences[i]; });
         ar.WriteString(m_text);
         return;
     }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -516,4 +517,55 @@ TEST(ArchiveBulkString, UnpairedHalvesReadAsTheWholeWouldReadThem)
     const Archive::StringSpan span = ar.ReadStringSpan();
     ASSERT_TRUE(span.wide);
     EXPECT_EQ(ar.DecodeBulk(span), Utf8::FromUtf16(units));
+}
+
+// Strings written together (a book's sentences, on several threads) give
+// the bytes and the chunks of the same strings written one by one: ASCII,
+// the code page, the 16-bit form with pairs and a lone half's U+FFFD, empty
+// ones, and one of a bulk string's size in the middle of a batch.
+TEST(ArchiveStrings, WrittenTogetherAsOneByOne)
+{
+    const std::string kinds[] = {"The cat sat.",
+                                 "caf\u00e9 \u201cna\u00efve\u201d",
+                                 "\u041c\u0438\u0440 \u0434\u043e\u043c.",
+                                 "\U0001F600 and \u4f60\u597d",
+                                 "bad \xC3( byte",
+                                 ""};
+    struct Case {
+        const char* name;
+        std::size_t count;
+        bool bulkInside;
+    };
+    const Case cases[] = {
+        {"a few, one thread", 40, false},
+        {"a book's worth, batches on threads", 200000, false},
+        {"a bulk string among them", 120000, true},
+    };
+    std::mt19937 rng(1219);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> strings;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            std::string s = kinds[rng() % std::size(kinds)];
+            s += std::string(rng() % 30, 'x');
+            strings.push_back(std::move(s));
+        }
+        if (c.bulkInside)
+            strings[c.count / 2] = std::string(3u << 20, 'y') + "\u041c";
+        ChunkOutput oneByOne;
+        {
+            Archive ar(oneByOne);
+            for (const std::string& s : strings)
+                ar.WriteString(s);
+            ar.Flush();
+        }
+        ChunkOutput together;
+        {
+            Archive ar(together);
+            ar.WriteStrings(strings.size(), [&](std::size_t i) { return std::string_view(strings[i]); });
+            ar.Flush();
+        }
+        ASSERT_EQ(together.m_bytes, oneByOne.m_bytes);
+        EXPECT_EQ(together.m_sizes, oneByOne.m_sizes);
+    }
 }
