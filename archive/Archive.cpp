@@ -124,6 +124,10 @@ void Archive::WriteFloat(float v)
 
 namespace {
 
+// What opens a string stored in the 16-bit form: 0xFF, then 0xFFFE
+// (little-endian); its length in units follows.
+constexpr std::uint8_t kWideMark[] = {0xFF, 0xFE, 0xFF};
+
 // The prefix of a stored length, in out: 1 byte below 0xFF, 0xFF and 16
 // bits below 0xFFFE, or 0xFF 0xFFFF and 32 bits. Returns its size.
 std::size_t LengthPrefix(std::size_t n, std::uint8_t* out)
@@ -264,8 +268,7 @@ void AppendStored(std::string_view utf8, std::string& out, std::string& scratch)
     }
     scratch.clear();
     const std::size_t units = AppendUtf16(utf8, scratch);
-    // 0xFF, then 0xFFFE (little-endian): the 16-bit form's mark.
-    append("\xFF\xFE\xFF", 3);
+    append(kWideMark, sizeof kWideMark);
     append(prefix, LengthPrefix(units, prefix));
     append(scratch.data(), scratch.size());
 }
@@ -379,8 +382,7 @@ void Archive::WriteBulkString(std::string_view utf8)
             [&](unsigned p) { Put(encoded[p % threads].data(), encoded[p % threads].size()); });
         return;
     }
-    WriteU8(0xFF);
-    WriteU16(0xFFFE);
+    Put(kWideMark, sizeof kWideMark);
     WriteLength(all.units);
     inRounds(
         [&](unsigned p) {

@@ -40,8 +40,8 @@ void SentenceList::AddPiece(std::size_t offset, std::size_t length)
 
 void SentenceList::AddOwned(std::string sentence)
 {
-    m_entries.push_back({m_owned.size(), kOwned});
-    m_owned.push_back(std::move(sentence));
+    m_entries.emplace_back();
+    SetOwned(m_entries.size() - 1, std::move(sentence));
 }
 
 void SentenceList::Resize(std::size_t n)

@@ -128,46 +128,6 @@ std::string_view SentenceAt(const Archive& ar, std::size_t& position, std::strin
     return Archive::DecodeInto(ar.StringSpanAt(position), decoded);
 }
 
-// Reads the count stored sentences that start at the archive's position and
-// finds where each lies in the text it was cut from; one that lies nowhere
-// near is kept as a string of its own. With release, the sentences' bytes in
-// the file are given back as they are passed, a few megabytes at a time.
-void LocateSentences(Archive& ar, std::uint32_t count, std::string_view text, bool release, SentenceList& sentences)
-{
-    constexpr std::size_t kDiscardStep = std::size_t{4} << 20;
-    std::size_t cursor = 0;
-    std::string decoded;
-    const std::uint8_t* kept = nullptr;
-    const std::uint8_t* end = nullptr;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const Archive::StringSpan span = ar.ReadStringSpan();
-        end = span.bytes + span.length * (span.wide ? 2 : 1);
-        if (!kept)
-            kept = span.bytes;
-        if (release && span.bytes - kept >= static_cast<std::ptrdiff_t>(kDiscardStep)) {
-            ar.Discard(kept, span.bytes);
-            kept = span.bytes;
-        }
-        std::string_view sentence;
-        decoded = Archive::Decode(span, &sentence);
-        if (!decoded.empty())
-            sentence = decoded;
-        if (sentence.empty()) {
-            sentences.AddPiece(text.size(), 0);
-            continue;
-        }
-        const std::size_t at = Locate(text, cursor, sentence);
-        if (at == std::string_view::npos) {
-            sentences.AddOwned(std::string(sentence));
-            continue;
-        }
-        sentences.AddPiece(at, sentence.size());
-        cursor = at + sentence.size();
-    }
-    if (release && kept)
-        ar.Discard(kept, end);
-}
-
 // A stretch of a book's stored sentences that one thread locates.
 struct SentencePiece {
     std::uint32_t first = 0;  // its first sentence
@@ -190,10 +150,12 @@ constexpr std::uint32_t kStartChoices = 16;
 constexpr std::size_t kGuessBytes = 64;
 constexpr std::size_t kGuessStretch = std::size_t{64} << 10;
 
-// LocateSentences (without release) on several threads, with the same
-// outcome. Each piece but the first starts from a guess: the first place,
-// from the bytes of the sentences before it, where its first sentence is
-// written. The guesses are then checked in order: a piece's guess holds when
+// Finds where each of the count stored sentences lies in the text it was cut
+// from (see Locate), one after the other; one that lies nowhere near is kept
+// as a string of its own. A book's are found in pieces on several threads,
+// with the same outcome. Each piece but the first starts from a guess: the
+// first place, from the bytes of the sentences before it, where its first
+// sentence is written. The guesses are then checked in order: a piece's guess holds when
 // the piece before it ends where the guess began, or when the first sentence
 // is found at the same place from there; a piece whose guess does not hold
 // is located again from where the piece before it ends.
@@ -296,10 +258,13 @@ void TextSample::Serialize(Archive& ar)
     SentencePiece start;
     std::size_t startLength = 0;
     std::size_t before = 0;
+    const std::uint8_t* sentencesBegin = nullptr;
     const std::uint8_t* sentencesEnd = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t position = ar.Tell();
         const Archive::StringSpan span = ar.ReadStringSpan();
+        if (i == 0)
+            sentencesBegin = span.bytes;
         sentencesEnd = span.bytes + span.length * (span.wide ? 2 : 1);
         if (wanted > 1 && i >= per && i / per < wanted) {
             const std::uint32_t into = i % per;
@@ -314,43 +279,33 @@ void TextSample::Serialize(Archive& ar)
     }
     m_sentences.reserve(count);
     const Archive::StringSpan text = ar.ReadStringSpan();
-    const std::size_t after = ar.Tell();
     const std::string_view stored(reinterpret_cast<const char*>(text.bytes), text.wide ? 0 : text.length);
     if (!text.wide && IsAsciiOnAllCores(stored)) {
         // The usual case: the stored bytes are the text itself. The
         // sentences are found in them, and then the file's own memory
         // becomes the text, so it is neither copied nor held twice.
-        if (pieces.size() > 1) {
-            LocateInPieces(ar, count, stored, pieces, m_sentences);
-        } else {
-            ar.Seek(sentencesAt);
-            LocateSentences(ar, count, stored, false, m_sentences);
-            ar.Seek(after);
-        }
+        LocateInPieces(ar, count, stored, pieces, m_sentences);
         m_text = ar.TakeText(text, true);
-    } else if (pieces.size() > 1) {
-        m_text = ar.DecodeBulk(text);
-        // The bytes of the sentences before each piece, as UTF-8: the guesses
-        // are made in the decoded text.
-        std::vector<std::size_t> bytes(pieces.size(), 0);
-        Parallel::For(static_cast<unsigned>(pieces.size()), [&](unsigned p) {
-            std::size_t position = pieces[p].position;
-            const std::uint32_t last = p + 1 < pieces.size() ? pieces[p + 1].first : count;
-            for (std::uint32_t i = pieces[p].first; i < last; ++i)
-                bytes[p] += Archive::Utf8Size(ar.StringSpanAt(position));
-        });
-        for (std::size_t p = 1; p < pieces.size(); ++p)
-            pieces[p].before = pieces[p - 1].before + bytes[p - 1];
-        std::size_t first = sentencesAt;
-        const std::uint8_t* sentencesBegin = ar.StringSpanAt(first).bytes;
-        LocateInPieces(ar, count, m_text, pieces, m_sentences);
-        // Read, and needed no more.
-        ar.Discard(sentencesBegin, sentencesEnd);
     } else {
         m_text = ar.DecodeBulk(text);
-        ar.Seek(sentencesAt);
-        LocateSentences(ar, count, m_text, true, m_sentences);
-        ar.Seek(after);
+        if (pieces.size() > 1) {
+            // The bytes of the sentences before each piece, as UTF-8: the
+            // guesses are made in the decoded text.
+            std::vector<std::size_t> bytes(pieces.size(), 0);
+            Parallel::For(static_cast<unsigned>(pieces.size()), [&](unsigned p) {
+                std::size_t position = pieces[p].position;
+                const std::uint32_t last = p + 1 < pieces.size() ? pieces[p + 1].first : count;
+                for (std::uint32_t i = pieces[p].first; i < last; ++i)
+                    bytes[p] += Archive::Utf8Size(ar.StringSpanAt(position));
+            });
+            for (std::size_t p = 1; p < pieces.size(); ++p)
+                pieces[p].before = pieces[p - 1].before + bytes[p - 1];
+        }
+        LocateInPieces(ar, count, m_text, pieces, m_sentences);
+        // Read, and needed no more (the peak came before, with the text
+        // decoded beside them).
+        if (sentencesBegin)
+            ar.Discard(sentencesBegin, sentencesEnd);
     }
     m_split = m_sentences.size() > 1;
 }
