@@ -459,7 +459,15 @@ bool HasBoundaryBefore(const icu::Normalizer2& nfc, char32_t cp)
 // alternating classes (as a hostile text's, made stream-safe) costs it many
 // times what sorting it here costs. Marks that decompose end a run here,
 // and runs longer than a stream-safe one are left to the normaliser.
-void OrderMarkRuns(std::string& text, std::size_t from, std::size_t to)
+//
+// True when [from, to) is then in NFC by the quick check of Unicode's
+// normalisation forms (every character "yes", the marks in order), where a
+// mark that may compose with the character before it counts as "yes" when
+// the last starter before it has no decomposition and makes no composite
+// with it: nothing is then left to compose. A hostile text is a megabyte of
+// marks on joiners, which compose with nothing, and the normaliser would
+// build every run up and compare it again to find so. False says nothing.
+bool OrderMarkRuns(std::string& text, std::size_t from, std::size_t to, const icu::Normalizer2& nfc)
 {
     // A mark of the run: where its bytes begin in the run, how many, and its
     // combining class.
@@ -514,43 +522,83 @@ void OrderMarkRuns(std::string& text, std::size_t from, std::size_t to)
         ordered = true;
     };
     // What ICU says of the marks last seen: a hostile run repeats a few.
+    constexpr char32_t kNoCharacter = 0xFFFFFFFF;
     struct Known {
         char32_t cp = 0; // 0: nothing yet (no mark)
         std::uint8_t ccc = 0;
         bool decomposes = false;
+        bool maybe = false; // may compose with the character before it
+        char32_t pairedWith = kNoCharacter; // the starter `composes` was asked for
+        bool composes = false;
     };
     Known known[64];
-    auto lookUp = [&](char32_t cp) -> const Known& {
+    auto lookUp = [&](char32_t cp) -> Known& {
         Known& k = known[cp % std::size(known)];
         if (k.cp != cp) {
             const auto c = static_cast<UChar32>(cp);
             k.cp = cp;
             k.ccc = u_getCombiningClass(c);
             k.decomposes = u_getIntPropertyValue(c, UCHAR_NFD_QUICK_CHECK) != UNORM_YES;
+            k.maybe = u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) != UNORM_YES;
+            k.pairedWith = kNoCharacter;
         }
         return k;
     };
+    bool inNfc = true;
+    char32_t starter = kNoCharacter; // the last character of class 0
+    bool starterLooked = false;      // whether its decomposition was asked for
+    bool starterDecomposes = false;
+    // Whether a mark that may compose can be taken for "yes".
+    auto composesNothing = [&](Known& mark) {
+        if (starter == kNoCharacter)
+            return true;
+        if (!starterLooked) {
+            starterDecomposes =
+                u_getIntPropertyValue(static_cast<UChar32>(starter), UCHAR_NFD_QUICK_CHECK) != UNORM_YES;
+            starterLooked = true;
+        }
+        if (starterDecomposes)
+            return false;
+        if (mark.pairedWith != starter) {
+            mark.pairedWith = starter;
+            mark.composes = nfc.composePair(static_cast<UChar32>(starter), static_cast<UChar32>(mark.cp)) >= 0;
+        }
+        return !mark.composes;
+    };
     const std::uint16_t* bmp = CharClass::BmpFlags();
     for (std::size_t i = from; i < to;) {
-        char32_t cp;
+        char32_t cp = 0;
         const std::size_t n = Utf8::Decode(text, i, cp);
-        const Known* found = IsNonStarterMark(n, cp, bmp) ? &lookUp(cp) : nullptr;
+        const std::uint16_t flags = n == 0 ? 0 : cp < 0x10000 ? bmp[cp] : CharClass::OfAstral(cp);
+        Known* found = n > 1 && (flags & CharClass::kNonStarter) ? &lookUp(cp) : nullptr;
         if (found && !found->decomposes) {
             if (count == 0)
                 start = i;
             if (count < kMaxMarkRun) {
                 run[count] = {static_cast<std::uint8_t>(runBytes), static_cast<std::uint8_t>(n), found->ccc};
                 ordered &= count == 0 || run[count - 1].ccc <= found->ccc;
+            } else {
+                inNfc = false; // left out of order
             }
             ++count;
             runBytes += n;
-        } else if (count > 0) {
-            flush();
+            if (inNfc && found->maybe)
+                inNfc = composesNothing(*found);
+        } else {
+            if (count > 0)
+                flush();
+            if (found || !(flags & CharClass::kNfcStarter)) {
+                inNfc = false; // a mark that decomposes, or a starter the quick check is unsure of
+            } else {
+                starter = cp;
+                starterLooked = false;
+            }
         }
         i += n == 0 ? 1 : n;
     }
     if (count > 0)
         flush();
+    return inNfc;
 }
 
 // NFC of valid UTF-8, in pieces cut where ICU says no character interacts
@@ -592,6 +640,10 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
             }
             movedFar |= b - even > kFarWalk;
             bounds[p] = b;
+            // The text is cut again once it is stream-safe: the other
+            // bounds need not walk their kilobytes first.
+            if (movedFar && !far)
+                return;
         }
     };
     cut(false);
@@ -614,17 +666,18 @@ void NormalizeInPieces(std::string& text, const icu::Normalizer2& nfc, unsigned 
             return;
         std::string safe;
         std::string_view piece(text.data() + from, size);
+        bool inNfc = false;
         if (!streamSafe && NeedsStreamSafe(piece)) {
             safe = StreamSafe(piece);
-            OrderMarkRuns(safe, 0, safe.size());
+            inNfc = OrderMarkRuns(safe, 0, safe.size(), nfc);
             piece = safe;
         } else if (streamSafe) {
-            OrderMarkRuns(text, from, from + size);
+            inNfc = OrderMarkRuns(text, from, from + size, nfc);
         }
         const icu::StringPiece icuPiece(piece.data(), static_cast<std::int32_t>(piece.size()));
         UErrorCode error = U_ZERO_ERROR;
         std::string& out = normalized[p];
-        if (nfc.isNormalizedUTF8(icuPiece, error) || U_FAILURE(error)) {
+        if (inNfc || nfc.isNormalizedUTF8(icuPiece, error) || U_FAILURE(error)) {
             if (!safe.empty()) {
                 out = std::move(safe);
                 changed[p] = 1;

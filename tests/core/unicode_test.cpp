@@ -414,6 +414,44 @@ TEST(Unicode, PreparingInPiecesGivesWhatTheWholeTextGives)
     }
 }
 
+// A text with a run of marks too long to cut in is made stream-safe as a
+// whole, and each piece is then known to be in NFC without asking ICU when
+// every mark that may compose follows a starter it makes nothing with. The
+// pieces hold, beside such runs (marks on joiners and on letters without
+// composites), each character that must send a piece to ICU all the same: a
+// base that composes with the mark after it (a chain of two), a precomposed
+// letter whose own mark sorts after the next one, a mark that decomposes, a
+// starter that composes with the one before it (Hangul, Kannada), Greek
+// iota subscript, an astral mark, marks out of order.
+TEST(Unicode, PiecesOfAStreamSafeTextAreInNfcOnlyWhenNothingComposes)
+{
+    const std::string inert[] = {"\u034f\u0301\u0323", "x\u0301\u0323\u0301", "q\u0316", " \u0301", "\u0416\u0301"};
+    const std::string odd[] = {"a\u0301",       "a\u0323\u0302", "\u00e9\u0323",     "\u00e9\u0316",
+                               "a\u0316\u0301", "\u0344",        "\u1100\u1161\u11a8", "\u0cc6\u0cd5",
+                               "\u03b1\u0345", "\u1f00\u0345",  "x\U0001D167\u0301",  "o\u0301\u0323"};
+    const std::string longRun = "w" + Repeat("\u0301\u0323", 5000);
+    std::mt19937 rng(29);
+    for (int round = 0; round < 40; ++round) {
+        std::string text = longRun;
+        const std::size_t size = 30000 + rng() % 20000;
+        while (text.size() < size) {
+            text += ' ';
+            for (int k = 0; k < 20; ++k)
+                text += inert[rng() % std::size(inert)];
+            // Most pieces hold nothing odd.
+            if (rng() % 8 == 0)
+                text += odd[rng() % std::size(odd)];
+        }
+        text += longRun;
+        const auto expected = PlainPrepare(text);
+        for (unsigned pieces : {4u, 16u, 40u}) {
+            std::string prepared = text;
+            Unicode::PrepareText(prepared, pieces);
+            ASSERT_EQ(prepared, expected.first) << "round " << round << ", " << pieces << " pieces";
+        }
+    }
+}
+
 // A run of Hangul vowels that leaves no place to cut for kilobytes makes the
 // whole text stream-safe before it is cut: whether any run of marks is too
 // long is then learnt piece by piece, so a run of about thirty marks across
