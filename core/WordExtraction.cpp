@@ -759,10 +759,17 @@ public:
     {
         m_resolved.Publish(resolved);
         resolved.clear();
-        std::lock_guard lock(m_mutex);
-        // As many as can be in use at once; more would only hold memory.
-        if (m_spare.size() < m_window)
-            m_spare.push_back(std::move(tally));
+        bool allHandedOut = false;
+        {
+            std::lock_guard lock(m_mutex);
+            allHandedOut = m_next >= m_groups.size();
+            // As many as can be in use at once; more would only hold memory.
+            if (m_spare.size() < m_window || allHandedOut)
+                m_spare.push_back(std::move(tally));
+        }
+        // Once every group is being counted, an idle worker frees it.
+        if (allHandedOut)
+            m_room.notify_one();
     }
 
     // Whether tally's families were looked up among every entry made so far.
@@ -823,9 +830,23 @@ private:
                 // that finished tallies do not pile up in memory.
                 std::unique_lock lock(m_mutex);
                 m_room.wait(lock, [&] {
-                    return m_stop || m_failure || (m_next < m_groups.size() && m_next < m_taken + m_window);
+                    return m_stop || m_failure || (m_next < m_groups.size() && m_next < m_taken + m_window) ||
+                           (m_next >= m_groups.size() && !m_spare.empty());
                 });
-                if (m_stop || m_failure)
+                if (m_failure)
+                    return;
+                if (m_next >= m_groups.size() && !m_spare.empty()) {
+                    // Nothing is left to count: the tallies the merge gives
+                    // back are freed here, side by side, rather than one
+                    // after another on the merging thread at the end (a few
+                    // milliseconds for a book of many words).
+                    tally = std::move(m_spare.back());
+                    m_spare.pop_back();
+                    lock.unlock();
+                    tally.reset();
+                    continue;
+                }
+                if (m_stop)
                     return;
                 g = m_next++;
                 if (!m_spare.empty()) {
