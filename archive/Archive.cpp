@@ -300,7 +300,16 @@ void Archive::WriteString(std::string_view utf8)
 void Archive::WriteStrings(std::size_t count, const std::function<std::string_view(std::size_t)>& string)
 {
     const unsigned threads = Parallel::HardwareThreads();
-    std::vector<std::string> encoded(threads);
+    // A batch's pieces are sent while the next batch is encoded: sending is
+    // one thread's copy into the file, and the others would wait for it.
+    std::vector<std::string> encoding(threads);
+    std::vector<std::string> ready(threads);
+    unsigned readyPieces = 0;
+    auto sendReady = [&] {
+        for (unsigned p = 0; p < readyPieces; ++p)
+            Put(ready[p].data(), ready[p].size());
+        readyPieces = 0;
+    };
     std::vector<std::size_t> bounds;
     for (std::size_t i = 0; i < count;) {
         // A batch: the strings from i on up to a megabyte of them; a string
@@ -314,6 +323,7 @@ void Archive::WriteStrings(std::size_t count, const std::function<std::string_vi
             bytes += size;
         }
         if (threads < 2 || bytes < kStringsOnThreads) {
+            sendReady();
             for (const std::size_t last = std::max(end, i + 1); i < last; ++i)
                 WriteString(string(i));
             continue;
@@ -329,16 +339,24 @@ void Archive::WriteStrings(std::size_t count, const std::function<std::string_vi
         if (bounds.back() != end)
             bounds.push_back(end);
         const auto pieces = static_cast<unsigned>(bounds.size() - 1);
-        Parallel::For(pieces, [&](unsigned p) {
+        // Job 0 sends the batch before, the others encode this one.
+        const unsigned sending = readyPieces > 0 ? 1 : 0;
+        Parallel::For(pieces + sending, [&](unsigned job) {
+            if (job < sending) {
+                sendReady();
+                return;
+            }
+            const unsigned p = job - sending;
             std::string scratch;
-            encoded[p].clear();
+            encoding[p].clear();
             for (std::size_t k = bounds[p]; k < bounds[p + 1]; ++k)
-                AppendStored(string(k), encoded[p], scratch);
+                AppendStored(string(k), encoding[p], scratch);
         });
-        for (unsigned p = 0; p < pieces; ++p)
-            Put(encoded[p].data(), encoded[p].size());
+        std::swap(encoding, ready);
+        readyPieces = pieces;
         i = end;
     }
+    sendReady();
 }
 
 // The same bytes as WriteString, for a string of megabytes (the text of a
@@ -350,16 +368,12 @@ void Archive::WriteBulkString(std::string_view utf8)
     const std::vector<std::size_t> bounds = Parallel::CharacterBounds(utf8, pieces);
     std::vector<Census> census(pieces);
     const unsigned threads = Parallel::HardwareThreads();
-    auto inRounds = [&](const std::function<void(unsigned)>& work, const std::function<void(unsigned)>& after) {
-        for (unsigned first = 0; first < pieces; first += threads) {
-            const unsigned count = std::min(threads, pieces - first);
-            Parallel::For(count, [&](unsigned p) { work(first + p); });
-            if (after)
-                for (unsigned p = first; p < first + count; ++p)
-                    after(p);
-        }
-    };
-    inRounds([&](unsigned p) { census[p] = TakeCensus(utf8.substr(bounds[p], bounds[p + 1] - bounds[p])); }, {});
+    // In rounds of as many pieces as threads, whatever the text's size.
+    for (unsigned first = 0; first < pieces; first += threads)
+        Parallel::For(std::min(threads, pieces - first), [&](unsigned p) {
+            const unsigned piece = first + p;
+            census[piece] = TakeCensus(utf8.substr(bounds[piece], bounds[piece + 1] - bounds[piece]));
+        });
     Census all;
     for (const Census& c : census) {
         all.ascii &= c.ascii;
@@ -372,25 +386,45 @@ void Archive::WriteBulkString(std::string_view utf8)
         Put(utf8.data(), utf8.size());
         return;
     }
-    std::vector<std::string> encoded(std::min(threads, pieces));
+    // The pieces are encoded a round at a time, and each round is sent while
+    // the next is encoded: sending is one thread's copy into the file, which
+    // the others would otherwise wait for. Two rounds of half the threads
+    // each hold as much as one round of all of them.
+    const unsigned perRound = std::max(1u, std::min(threads, pieces) / 2);
+    std::vector<std::string> encoded(2 * perRound);
+    auto encodeAndSend = [&](const std::function<void(std::string_view, std::string&)>& encode) {
+        for (unsigned first = 0;; first += perRound) {
+            const unsigned count = first < pieces ? std::min(perRound, pieces - first) : 0;
+            const unsigned sending = first > 0 ? 1 : 0;
+            if (count + sending == 0)
+                break;
+            const unsigned half = (first / perRound) % 2;
+            Parallel::For(count + sending, [&](unsigned job) {
+                if (job < sending) {
+                    const unsigned other = 1 - half;
+                    for (unsigned p = first - perRound; p < std::min(first, pieces); ++p)
+                        Put(encoded[other * perRound + p % perRound].data(),
+                            encoded[other * perRound + p % perRound].size());
+                    return;
+                }
+                const unsigned p = first + job - sending;
+                encode(utf8.substr(bounds[p], bounds[p + 1] - bounds[p]), encoded[half * perRound + p % perRound]);
+            });
+            if (count == 0)
+                break;
+        }
+    };
     if (all.narrow) {
         WriteLength(all.characters);
-        inRounds(
-            [&](unsigned p) {
-                Windows1252::Encode(utf8.substr(bounds[p], bounds[p + 1] - bounds[p]), encoded[p % threads]);
-            },
-            [&](unsigned p) { Put(encoded[p % threads].data(), encoded[p % threads].size()); });
+        encodeAndSend([](std::string_view piece, std::string& out) { Windows1252::Encode(piece, out); });
         return;
     }
     Put(kWideMark, sizeof kWideMark);
     WriteLength(all.units);
-    inRounds(
-        [&](unsigned p) {
-            std::string& out = encoded[p % threads];
-            out.clear();
-            AppendUtf16(utf8.substr(bounds[p], bounds[p + 1] - bounds[p]), out);
-        },
-        [&](unsigned p) { Put(encoded[p % threads].data(), encoded[p % threads].size()); });
+    encodeAndSend([](std::string_view piece, std::string& out) {
+        out.clear();
+        AppendUtf16(piece, out);
+    });
 }
 
 void Archive::WriteCount(std::size_t n)

@@ -2,6 +2,7 @@
 // existing files and Recallio depend on, and how a reader copes with bytes that
 // promise more than the file holds.
 #include "archive/Archive.h"
+#include "archive/Parallel.h"
 #include "archive/Utf8.h"
 #include "archive/Windows1252.h"
 #include "tests/support/ArchiveBytes.h"
@@ -489,6 +490,20 @@ INSTANTIATE_TEST_SUITE_P(
                     // Bytes that are no UTF-8 take the wide form, as U+FFFD.
                     BulkCase{"BadBytes", Book("abc ", 3u << 20, "\xC3(\xFF", 4097)}),
     [](const testing::TestParamInfo<BulkCase>& info) { return std::string(info.param.name); });
+
+// A string of more pieces than the machine has threads is encoded and sent
+// in rounds, each sent while the next is encoded; the last round holds
+// fewer pieces than the others, and nothing of an earlier round may follow.
+TEST(ArchiveBulkString, EncodedInRoundsHasThePlainBytes)
+{
+    const std::size_t size = (std::size_t{Parallel::HardwareThreads()} + 2) * (std::size_t{1} << 20) + 12345;
+    for (const std::string& text : {Book("caf\u00e9 \u201cna\u00efve\u201d ", size),
+                                    Book("\u043c\u0438\u0440 \u0434\u043e\u043c ", size, "\U0001F600", 100003)}) {
+        const Bytes bytes = Store([&](Archive& ar) { ar.WriteString(text); });
+        ASSERT_EQ(bytes.size(), PlainForm(text).size());
+        ASSERT_TRUE(bytes == PlainForm(text));
+    }
+}
 
 TEST(ArchiveBulkString, UnpairedHalvesReadAsTheWholeWouldReadThem)
 {
