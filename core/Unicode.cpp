@@ -527,7 +527,9 @@ bool OrderMarkRuns(std::string& text, std::size_t from, std::size_t to, const ic
         char32_t cp = 0; // 0: nothing yet (no mark)
         std::uint8_t ccc = 0;
         bool decomposes = false;
-        bool maybe = false; // may compose with the character before it
+        // The quick check's answer: "maybe" for a mark that may compose
+        // with the character before it.
+        UNormalizationCheckResult quick = UNORM_YES;
         char32_t pairedWith = kNoCharacter; // the starter `composes` was asked for
         bool composes = false;
     };
@@ -539,7 +541,7 @@ bool OrderMarkRuns(std::string& text, std::size_t from, std::size_t to, const ic
             k.cp = cp;
             k.ccc = u_getCombiningClass(c);
             k.decomposes = u_getIntPropertyValue(c, UCHAR_NFD_QUICK_CHECK) != UNORM_YES;
-            k.maybe = u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK) != UNORM_YES;
+            k.quick = static_cast<UNormalizationCheckResult>(u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK));
             k.pairedWith = kNoCharacter;
         }
         return k;
@@ -582,8 +584,8 @@ bool OrderMarkRuns(std::string& text, std::size_t from, std::size_t to, const ic
             }
             ++count;
             runBytes += n;
-            if (inNfc && found->maybe)
-                inNfc = composesNothing(*found);
+            if (inNfc && found->quick != UNORM_YES)
+                inNfc = found->quick == UNORM_MAYBE && composesNothing(*found);
         } else {
             if (count > 0)
                 flush();

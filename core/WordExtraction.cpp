@@ -400,25 +400,26 @@ public:
             // The merge looks for the capitalised form only at a family's
             // first lower-case token; a family the group met only in other
             // forms (a name, a word that starts every sentence it is in)
-            // counts on those forms alone, and its capital is not made.
+            // counts on those forms alone, and its capital is not made. One
+            // that has such a token has a key that a token wrote so, as
+            // CapitalHead asks.
             const bool needsCapital = family.firstLower >= 0;
             if (inPlace) {
                 pending.at = static_cast<std::uint32_t>(f);
-                if (!needsCapital || ((Utf8::LowerAsciiRun(key, 0) == key.size() || family.lowerTokens > 0) &&
-                                      CapitalHead(key, pending))) {
-                    // No capital, or the capital kept as its first letter and
-                    // the rest of the key, not written out.
-                } else if (std::string capital = WordDataList::CapitalVariant(key); capital != key) {
-                    pending.capitalLength = static_cast<std::uint32_t>(capital.size());
-                    pending.capital = static_cast<std::uint32_t>(tally.longCapitals.size());
-                    tally.longCapitals.push_back(std::move(capital));
-                }
+                // CapitalHead keeps the capital as its first letter and the
+                // rest of the key, not written out; the others are made whole.
+                if (needsCapital && !CapitalHead(key, pending))
+                    if (std::string capital = WordDataList::CapitalVariant(key); capital != key) {
+                        pending.capitalLength = static_cast<std::uint32_t>(capital.size());
+                        pending.capital = static_cast<std::uint32_t>(tally.longCapitals.size());
+                        tally.longCapitals.push_back(std::move(capital));
+                    }
             } else {
                 pending.at = static_cast<std::uint32_t>(tally.pendingText.size());
                 tally.pendingText.append(key);
                 if (!needsCapital) {
                     // No capital.
-                } else if (family.lowerTokens > 0 && !Utf8::IsAscii(key) && CapitalHead(key, pending)) {
+                } else if (!Utf8::IsAscii(key) && CapitalHead(key, pending)) {
                     // Written out as its first letter and the rest of the key,
                     // without making it and lowering it back as a whole.
                     if (pending.capitalLength != 0) {
