@@ -1002,11 +1002,18 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
         PlanGroups(sentences, k, dictionary ? kDictionaryGroupBytes : std::numeric_limits<std::size_t>::max());
     {
         const auto counting = static_cast<unsigned>(std::min<std::size_t>(threads, groups.size()));
-        // A few groups ahead of the merge keep the threads busy while it reads
-        // a tally. The dictionary's groups are small and their costs uneven:
-        // one that takes several times the others' time must not stop every
-        // thread, so there the threads may run a few megabytes ahead.
-        const std::size_t window = dictionary ? std::size_t{kDictionaryWindow} * counting : counting + 2;
+        // Groups counted ahead of the merge keep the threads busy while it
+        // reads a tally, while it merges one of the first groups (where every
+        // word is new, and each takes it far longer), and while one thread
+        // is held up by other work on the machine: half as many again as
+        // there are threads (43 MB of Russian at a busy hour, median of 20
+        // runs: extraction 130 -> 105 ms, peak 110 -> 124 MiB; with twice as
+        // many, as fast and 128 MiB). The dictionary's groups are small and
+        // their costs uneven: one that takes several times the others' time
+        // must not stop every thread, so there the threads may run a few
+        // megabytes ahead.
+        const std::size_t window =
+            dictionary ? std::size_t{kDictionaryWindow} * counting : counting + counting / 2 + 2;
         GroupCounter counter(sentences, groups, counting, window, languageCode);
         std::uint64_t position = 0;
         Published resolved;
