@@ -278,6 +278,48 @@ void AppendStored(std::string_view utf8, std::string& out, std::string& scratch)
 constexpr std::size_t kStringsBatch = std::size_t{1} << 20;
 constexpr std::size_t kStringsOnThreads = std::size_t{128} << 10;
 
+// Encodes rounds of pieces on all threads, each round sent (in order, by
+// one of them) while the next is encoded: sending is one thread's copy
+// into the file, which the others would otherwise wait for. Two rounds are
+// held at a time, of at most `most` pieces each.
+class RoundSender {
+public:
+    RoundSender(unsigned most, std::function<void(const std::string&)> send)
+        : m_encoding(most), m_ready(most), m_send(std::move(send))
+    {
+    }
+
+    // Encodes pieces 0 ... pieces - 1 of a round with encode(piece, out),
+    // out being the piece's buffer (as the round before it left it), while
+    // the round before is sent.
+    void Round(unsigned pieces, const std::function<void(unsigned, std::string&)>& encode)
+    {
+        const unsigned sending = m_readyPieces > 0 ? 1 : 0;
+        Parallel::For(pieces + sending, [&](unsigned job) {
+            if (job < sending)
+                Flush();
+            else
+                encode(job - sending, m_encoding[job - sending]);
+        });
+        std::swap(m_encoding, m_ready);
+        m_readyPieces = pieces;
+    }
+
+    // Sends the round encoded last, if not sent yet.
+    void Flush()
+    {
+        for (unsigned p = 0; p < m_readyPieces; ++p)
+            m_send(m_ready[p]);
+        m_readyPieces = 0;
+    }
+
+private:
+    std::vector<std::string> m_encoding;
+    std::vector<std::string> m_ready;
+    unsigned m_readyPieces = 0;
+    std::function<void(const std::string&)> m_send;
+};
+
 } // namespace
 
 void Archive::WriteString(std::string_view utf8)
@@ -300,16 +342,7 @@ void Archive::WriteString(std::string_view utf8)
 void Archive::WriteStrings(std::size_t count, const std::function<std::string_view(std::size_t)>& string)
 {
     const unsigned threads = Parallel::HardwareThreads();
-    // A batch's pieces are sent while the next batch is encoded: sending is
-    // one thread's copy into the file, and the others would wait for it.
-    std::vector<std::string> encoding(threads);
-    std::vector<std::string> ready(threads);
-    unsigned readyPieces = 0;
-    auto sendReady = [&] {
-        for (unsigned p = 0; p < readyPieces; ++p)
-            Put(ready[p].data(), ready[p].size());
-        readyPieces = 0;
-    };
+    RoundSender sender(threads, [this](const std::string& bytes) { Put(bytes.data(), bytes.size()); });
     std::vector<std::size_t> bounds;
     for (std::size_t i = 0; i < count;) {
         // A batch: the strings from i on up to a megabyte of them; a string
@@ -323,7 +356,7 @@ void Archive::WriteStrings(std::size_t count, const std::function<std::string_vi
             bytes += size;
         }
         if (threads < 2 || bytes < kStringsOnThreads) {
-            sendReady();
+            sender.Flush();
             for (const std::size_t last = std::max(end, i + 1); i < last; ++i)
                 WriteString(string(i));
             continue;
@@ -338,25 +371,15 @@ void Archive::WriteStrings(std::size_t count, const std::function<std::string_vi
         }
         if (bounds.back() != end)
             bounds.push_back(end);
-        const auto pieces = static_cast<unsigned>(bounds.size() - 1);
-        // Job 0 sends the batch before, the others encode this one.
-        const unsigned sending = readyPieces > 0 ? 1 : 0;
-        Parallel::For(pieces + sending, [&](unsigned job) {
-            if (job < sending) {
-                sendReady();
-                return;
-            }
-            const unsigned p = job - sending;
+        sender.Round(static_cast<unsigned>(bounds.size() - 1), [&](unsigned p, std::string& out) {
             std::string scratch;
-            encoding[p].clear();
+            out.clear();
             for (std::size_t k = bounds[p]; k < bounds[p + 1]; ++k)
-                AppendStored(string(k), encoding[p], scratch);
+                AppendStored(string(k), out, scratch);
         });
-        std::swap(encoding, ready);
-        readyPieces = pieces;
         i = end;
     }
-    sendReady();
+    sender.Flush();
 }
 
 // The same bytes as WriteString, for a string of megabytes (the text of a
@@ -386,33 +409,16 @@ void Archive::WriteBulkString(std::string_view utf8)
         Put(utf8.data(), utf8.size());
         return;
     }
-    // The pieces are encoded a round at a time, and each round is sent while
-    // the next is encoded: sending is one thread's copy into the file, which
-    // the others would otherwise wait for. Two rounds of half the threads
-    // each hold as much as one round of all of them.
+    // Rounds of half the threads, so that the two held at a time take as
+    // much memory as one round of all of them.
     const unsigned perRound = std::max(1u, std::min(threads, pieces) / 2);
-    std::vector<std::string> encoded(2 * perRound);
     auto encodeAndSend = [&](const std::function<void(std::string_view, std::string&)>& encode) {
-        for (unsigned first = 0;; first += perRound) {
-            const unsigned count = first < pieces ? std::min(perRound, pieces - first) : 0;
-            const unsigned sending = first > 0 ? 1 : 0;
-            if (count + sending == 0)
-                break;
-            const unsigned half = (first / perRound) % 2;
-            Parallel::For(count + sending, [&](unsigned job) {
-                if (job < sending) {
-                    const unsigned other = 1 - half;
-                    for (unsigned p = first - perRound; p < std::min(first, pieces); ++p)
-                        Put(encoded[other * perRound + p % perRound].data(),
-                            encoded[other * perRound + p % perRound].size());
-                    return;
-                }
-                const unsigned p = first + job - sending;
-                encode(utf8.substr(bounds[p], bounds[p + 1] - bounds[p]), encoded[half * perRound + p % perRound]);
+        RoundSender sender(perRound, [this](const std::string& bytes) { Put(bytes.data(), bytes.size()); });
+        for (unsigned first = 0; first < pieces; first += perRound)
+            sender.Round(std::min(perRound, pieces - first), [&](unsigned p, std::string& out) {
+                encode(utf8.substr(bounds[first + p], bounds[first + p + 1] - bounds[first + p]), out);
             });
-            if (count == 0)
-                break;
-        }
+        sender.Flush();
     };
     if (all.narrow) {
         WriteLength(all.characters);

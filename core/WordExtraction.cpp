@@ -345,6 +345,12 @@ bool CapitalHead(std::string_view key, GroupTally::PendingFamily& pending)
     return true;
 }
 
+// The tables a group's families are looked up in (the published entries,
+// the store's index) are far larger than a core's cache, so each look-up
+// waits for memory: a family's slot is asked for this many families ahead,
+// far enough for it to arrive in time.
+constexpr std::size_t kPrefetchAhead = 8;
+
 // The entries of the store that the counting may know of: the merging thread
 // publishes each family's lower-case entry once the family has one, and the
 // entries it makes for mixed-case forms; a worker that has counted a group
@@ -487,9 +493,6 @@ public:
 
 private:
     static constexpr std::size_t kMostEntries = std::size_t{1} << 18;
-    // The table is far larger than a core's cache, so each look-up waits for
-    // memory; a family's slot is asked for this many families ahead.
-    static constexpr std::size_t kPrefetchAhead = 8;
     // A key with the hash the counting made of it already.
     struct Hashed {
         std::string_view key;
@@ -654,8 +657,6 @@ bool MergeGroup(const GroupTally& tally, bool lookedUpAmongAll, std::uint64_t ba
     for (const GroupTally::ResolvedCount& resolvedCount : tally.resolvedCounts)
         words.AddCount(resolvedCount.entry, static_cast<std::int32_t>(resolvedCount.tokens));
     bool inserted = tally.resolvedLower;
-    // Far enough ahead for the index's memory to arrive in time.
-    constexpr std::size_t kPrefetchAhead = 8;
     for (std::size_t p = 0; p < tally.pending.size(); ++p) {
         if (!lookedUpAmongAll && p + kPrefetchAhead < tally.pending.size())
             words.Prefetch(tally.pending[p + kPrefetchAhead].hash);
