@@ -16,11 +16,12 @@ LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev l
 # OpenGL ones (libqt6opengl6-dev), which Debian 12 does not pull in with it.
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libabsl-dev libxxhash-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-                         help2man libsqlite3-dev libhunspell-dev libzip-dev nettle-dev
+                         help2man libsqlite3-dev libhunspell-dev libzip-dev nettle-dev libexttextcat-dev
                          "${LEXIVORE_IMPORT_PACKAGES[@]}")
 # The word families want dictionaries at run time: Hunspell's for each
-# language, and WordNet's list of irregular English forms.
-LEXIVORE_RUNTIME_PACKAGES=(hunspell-en-us hunspell-en-gb hunspell-es hunspell-it wordnet-base)
+# language, and WordNet's list of irregular English forms; the language of a
+# text is told by libexttextcat's fingerprints.
+LEXIVORE_RUNTIME_PACKAGES=(hunspell-en-us hunspell-en-gb hunspell-es hunspell-it wordnet-base libexttextcat-data)
 # The desktop integration tests check the installed files with the validators
 # of each format and load the completion into bash.
 # The package test needs dpkg-shlibdeps (dpkg-dev) and file. The import tests
