@@ -119,8 +119,10 @@ void CMainFrame::CreateMenus()
             &QAction::triggered, this, [this] { m_controller.FileNew(); });
     connect(AddAction(file, "actionOpen", tr("&Open..."), tr("Open an existing document"), QKeySequence::Open),
             &QAction::triggered, this, [this] { m_controller.FileOpen(); });
+    // Ctrl+I marks a word ignored, so Import takes Open's key with Shift.
     m_importAction = AddAction(file, "actionImport", tr("&Import..."),
-                               tr("Analyse a book or a text file: EPUB, PDF, web page, subtitles, ODT, DOCX, text"));
+                               tr("Analyse a book or a text file: EPUB, PDF, web page, subtitles, ODT, DOCX, text"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     connect(m_importAction, &QAction::triggered, this, &CMainFrame::OnFileImport);
     connect(AddAction(file, "actionSave", tr("&Save"), tr("Save the active document"), QKeySequence::Save),
             &QAction::triggered, this, [this] { m_controller.FileSave(); });
@@ -163,6 +165,12 @@ void CMainFrame::CreateMenus()
     redo->setStatusTip(tr("Make the change taken back again"));
     edit->addAction(redo);
     edit->addSeparator();
+    // The window's Ctrl+V: a text field with the focus (the search, a
+    // translation being typed) takes the key for itself first, as with Undo.
+    m_pasteAction = AddAction(edit, "actionPasteText", tr("&Paste Text"), tr("Analyse the text on the clipboard"),
+                              QKeySequence::Paste);
+    connect(m_pasteAction, &QAction::triggered, m_view, &CLexivoreView::OnPaste);
+    edit->addSeparator();
     connect(AddAction(edit, "actionFind", tr("&Find..."), tr("Find a word as you type it"), QKeySequence::Find),
             &QAction::triggered, m_view, &CLexivoreView::FocusSearch);
     connect(AddAction(edit, "actionFindNext", tr("Find &Next"), tr("Go to the next word that matches"),
@@ -188,8 +196,8 @@ void CMainFrame::CreateMenus()
                       tr("Display program information, version number and copyright")),
             &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    // No window-wide Ctrl+C or Ctrl+V: the grid copies its rows itself, and
-    // the text fields keep theirs.
+    // No window-wide Ctrl+C: the grid copies its rows itself, and the text
+    // fields keep theirs.
 }
 
 void CMainFrame::CreateStatusBar()
@@ -216,8 +224,11 @@ void CMainFrame::UpdateCaption()
 
 void CMainFrame::UpdateCommandUI()
 {
+    const bool canPaste = m_view && m_view->CanPaste();
     if (m_importAction)
-        m_importAction->setEnabled(m_view && m_view->CanPaste());
+        m_importAction->setEnabled(canPaste);
+    if (m_pasteAction)
+        m_pasteAction->setEnabled(canPaste);
 }
 
 void CMainFrame::UpdateRecentFileMenu(const QStringList& files)

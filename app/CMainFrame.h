@@ -103,6 +103,7 @@ private:
     AppSettings* m_settings = nullptr;
 
     QAction* m_importAction = nullptr;
+    QAction* m_pasteAction = nullptr;
     QList<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
     QLabel* m_messagePane = nullptr;

@@ -561,6 +561,16 @@ a la extensión de este archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&amp;Paste Text</source>
+        <translation>&amp;Pegar texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analyse the text on the clipboard</source>
+        <translation>Analizar el texto del portapapeles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Find...</source>
         <translation>&amp;Buscar...</translation>
     </message>

@@ -561,6 +561,16 @@ all&apos;estensione di questo file.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&amp;Paste Text</source>
+        <translation>&amp;Incolla testo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analyse the text on the clipboard</source>
+        <translation>Analizza il testo degli appunti</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Find...</source>
         <translation>&amp;Trova...</translation>
     </message>

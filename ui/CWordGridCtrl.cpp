@@ -299,7 +299,7 @@ int CWordGridCtrl::RefillInPlace(const WordMap& words)
 {
     const int scroll = verticalScrollBar()->value();
     const int current = CurrentRow();
-    const int column = currentIndex().isValid() ? currentIndex().column() : COL_WORD;
+    const int column = CursorColumn();
     const int filled = Refill(words, WordRows::Marks::KeepByWord);
     verticalScrollBar()->setValue(scroll);
     if (current > 0 && filled > 0) {
@@ -371,7 +371,7 @@ void CWordGridCtrl::SelectRows(const std::vector<int>& rows, bool centre)
         selectionModel()->clearSelection();
         return;
     }
-    const int column = currentIndex().isValid() ? currentIndex().column() : COL_WORD;
+    const int column = CursorColumn();
     selectionModel()->setCurrentIndex(m_model->index(first - 1, column), QItemSelectionModel::NoUpdate);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     const QModelIndex index = m_model->index(first - 1, column);
@@ -482,6 +482,56 @@ bool CWordGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
     return QTableView::edit(index, trigger, event);
 }
 
+int CWordGridCtrl::CursorColumn() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() && index.column() != COL_NUMBER ? index.column() : COL_WORD;
+}
+
+QModelIndex CWordGridCtrl::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return QTableView::moveCursor(cursorAction, modifiers);
+    // The grid is a list of words: Home and End go to its first and last
+    // word, with Ctrl or without, rather than to the ends of one row.
+    if (cursorAction == MoveHome || cursorAction == MoveEnd)
+        return m_model->index(cursorAction == MoveHome ? 0 : rows - 1, CursorColumn());
+    // A cursor on "#" would select nothing, and the commands would find no
+    // row to act on.
+    const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
+    if (next.isValid() && next.column() == COL_NUMBER)
+        return m_model->index(next.row(), CursorColumn());
+    return next;
+}
+
+QItemSelectionModel::SelectionFlags CWordGridCtrl::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // Qt moves the cursor alone when Ctrl is held with a moving key, which
+    // leaves the highlighted row behind; here Ctrl+End selects the last word
+    // as End does, and Ctrl+Shift extends as Shift does.
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (key->modifiers() & Qt::ControlModifier) {
+                const QKeyEvent plain(key->type(), key->key(), key->modifiers() & ~Qt::ControlModifier, key->text());
+                return QTableView::selectionCommand(index, &plain);
+            }
+            break;
+        default: break;
+        }
+    }
+    return QTableView::selectionCommand(index, event);
+}
+
 void CWordGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     // Tab and Shift+Tab in the editor go on to the translation of the next
@@ -501,7 +551,7 @@ void CWordGridCtrl::MoveDown()
 {
     const int row = CurrentRow();
     if (row >= 1 && row + 1 < m_rows.GetRowCount()) {
-        const QModelIndex index = m_model->index(row, currentIndex().column());
+        const QModelIndex index = m_model->index(row, CursorColumn());
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(index);
     }
@@ -573,7 +623,7 @@ void CWordGridCtrl::KeepSelectionAcross(const std::function<void()>& reorder)
     for (const int row : SelectedRows())
         selected.push_back(m_rows.GetWord(row));
     const std::string current = CurrentRow() > 0 ? m_rows.GetWord(CurrentRow()) : std::string();
-    const int column = currentIndex().isValid() ? currentIndex().column() : COL_WORD;
+    const int column = CursorColumn();
 
     m_model->BeginReset();
     reorder();

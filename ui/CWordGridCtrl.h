@@ -29,6 +29,9 @@ class WordMap;
 // Delete asks to delete them, the Menu key and Shift+F10 open the context menu
 // for the current row, Ctrl+C copies the selected rows. The grid changes no
 // word itself: each of these comes out as a signal for the word commands.
+// Every key that moves the cursor (the arrows, Page Up and Down, Home and End
+// with or without Ctrl) moves the selection with it, so the row the commands
+// act on is always the row the cursor is on; Shift extends the selection.
 // Every colour comes from the palette, so a dark desktop theme gets a dark
 // grid.
 class CWordGridCtrl : public QTableView {
@@ -143,9 +146,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // The column the cursor stands in: the current one, unless it is the "#"
+    // column, which takes no part in a selection, or there is none.
+    int CursorColumn() const;
     void SyncSortIndicator();
     void UpdateRowHeight();
     void ToggleTicksOfSelection();
