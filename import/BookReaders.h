@@ -23,6 +23,7 @@ ImportResult ReadPdf(std::string_view bytes, ImportJob& job);
 struct MarkupResult {
     bool ok = false;
     std::string text;
+    std::string language; // as the <html> element declares it, not yet a program code
     ImportResult failure;
 };
 // An EPUB chapter: parsed as XML, and again as HTML when it is not

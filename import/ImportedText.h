@@ -26,6 +26,11 @@ struct ImportedText {
     // True when the encoding was guessed from the bytes rather than declared
     // by a byte-order mark or a charset, or proven by being valid UTF-8.
     bool encodingDetected = false;
+    // The language the file declares (EPUB dc:language, HTML lang, the most
+    // frequent language attribute of an ODT's or a DOCX's body), as one of
+    // the program's codes ("es" for "es-ES"); empty when it declares none the
+    // program knows.
+    std::string language;
     // Chapters of an EPUB, pages of a PDF, cues of a subtitle file; 0 for the
     // formats that have no such unit.
     std::size_t units = 0;

@@ -8,6 +8,7 @@
 #include "import/Utf8Text.h"
 #include "import/VisibleText.h"
 #include "import/XmlParsing.h"
+#include "language/LanguageCode.h"
 
 #include <cstring>
 
@@ -118,6 +119,7 @@ MarkupResult FromOutcome(const XmlOutcome& outcome, VisibleText& visible, Import
     }
     result.ok = true;
     result.text = visible.Take();
+    result.language = visible.Language();
     return result;
 }
 
@@ -196,6 +198,7 @@ ImportResult ReadTextFile(std::string bytes, std::string_view extension, ImportJ
         if (!markup.ok)
             return markup.failure;
         imported.text = std::move(markup.text);
+        imported.language = ProgramLanguageCode(markup.language);
         break;
     }
     case BookFormat::Srt:

@@ -1,6 +1,7 @@
 #include "import/VisibleText.h"
 
 #include "import/Utf8Text.h"
+#include "import/XmlAttributes.h"
 
 #include <algorithm>
 #include <array>
@@ -34,9 +35,11 @@ bool IsSpace(char c)
 
 } // namespace
 
-void VisibleText::StartElement(std::string_view rawName, const XmlAttributes&)
+void VisibleText::StartElement(std::string_view rawName, const XmlAttributes& attributes)
 {
     const std::string name = LowerAscii(rawName);
+    if (name == "html" && m_language.empty())
+        m_language = attributes.Value("lang").value_or("");
     if (OneOf(name, kHidden)) {
         ++m_hidden;
         return;

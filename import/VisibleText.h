@@ -17,11 +17,15 @@ public:
 
     // The text so far, ending in a line break unless it is empty.
     std::string Take();
+    // The page's language as its <html> element declares it (lang or
+    // xml:lang), as written; empty when it declares none.
+    const std::string& Language() const { return m_language; }
 
 private:
     void Flush();
 
     std::string m_text;
+    std::string m_language;
     int m_hidden = 0; // open elements whose content is not shown
     int m_preformatted = 0;
     bool m_pendingSpace = false;

@@ -8,6 +8,7 @@
 #include "import/XmlHandler.h"
 #include "import/XmlParsing.h"
 #include "import/ZipBook.h"
+#include "language/LanguageCode.h"
 
 #include <map>
 #include <set>
@@ -16,6 +17,36 @@
 namespace {
 
 using Status = ImportResult::Status;
+
+// The languages a document's parts declare, counted, to name the one most of
+// it is in: a Spanish book quotes English here and there.
+class LanguageTally {
+public:
+    void Add(std::string_view tag, std::size_t times = 1)
+    {
+        std::string code = ProgramLanguageCode(tag);
+        if (!code.empty())
+            m_counts[std::move(code)] += times;
+    }
+    // The most frequent code; ties go to the code that sorts first, so that
+    // the answer never depends on the order of the parts.
+    std::string Most() const
+    {
+        std::string most;
+        std::size_t best = 0;
+        for (const auto& [code, count] : m_counts) {
+            if (count > best) {
+                best = count;
+                most = code;
+            }
+        }
+        return most;
+    }
+    bool Empty() const { return m_counts.empty(); }
+
+private:
+    std::map<std::string, std::size_t> m_counts;
+};
 
 // The result of unpacking and decoding one XML document of the archive.
 struct Document {
@@ -70,18 +101,28 @@ std::optional<ImportResult> ParseEntry(ZipBook& zip, std::uint64_t index, XmlHan
 }
 
 // The text of an office document, all in the one XML part at index that
-// Handler reads into its m_text.
+// handler reads into its m_text; its language is the one handler's
+// Language() finds in that part.
 template <class Handler>
-ImportResult ReadMainPart(ZipBook& zip, std::uint64_t index, BookFormat format, ImportJob& job)
+ImportResult ReadMainPart(ZipBook& zip, std::uint64_t index, BookFormat format, Handler& handler, ImportJob& job)
 {
     job.ShowBytes();
-    Handler handler;
     ImportedText imported;
     imported.format = format;
     if (auto failure = ParseEntry(zip, index, handler, job, &imported.replaced))
         return *failure;
     imported.text = std::move(handler.m_text);
+    imported.language = handler.Language();
     return job.Succeed(std::move(imported));
+}
+
+// Parses an optional part of an office document for what it declares; a part
+// that is missing or cannot be read leaves handler as it was, since the text
+// is in the main part whatever becomes of this one.
+void ParseOptionalPart(ZipBook& zip, std::string_view name, XmlHandler& handler, ImportJob& job)
+{
+    if (std::optional<std::uint64_t> index = zip.Find(name))
+        ParseEntry(zip, *index, handler, job);
 }
 
 // ---- EPUB
@@ -121,6 +162,8 @@ public:
             std::optional<std::string> href = attributes.Value("href");
             if (id && href)
                 m_manifest.emplace(*id, ManifestItem{*href, attributes.Value("media-type").value_or("")});
+        } else if (name == "language" && m_languages.empty()) {
+            m_inLanguage = true;
         } else if (name == "itemref") {
             if (std::optional<std::string> idref = attributes.Value("idref")) {
                 // Chapters outside the reading order (linear="no": notes,
@@ -132,12 +175,29 @@ public:
             }
         }
     }
-    void EndElement(std::string_view) override {}
-    void Text(std::string_view) override {}
+    void EndElement(std::string_view name) override
+    {
+        if (name == "language" && m_inLanguage) {
+            m_inLanguage = false;
+            m_languages.push_back(std::move(m_language));
+        }
+    }
+    void Text(std::string_view text) override
+    {
+        if (m_inLanguage)
+            m_language.append(text);
+    }
 
+    // The dc:language elements of the metadata, in order: the first is the
+    // book's main language.
+    std::vector<std::string> m_languages;
     std::map<std::string, ManifestItem> m_manifest;
     std::vector<std::string> m_spine;
     std::vector<std::string> m_aside;
+
+private:
+    bool m_inLanguage = false;
+    std::string m_language;
 };
 
 // META-INF/encryption.xml: which files are encrypted.
@@ -230,6 +290,11 @@ ImportResult ReadEpub(ZipBook& zip, ImportJob& job)
 
     ImportedText imported;
     imported.format = BookFormat::Epub;
+    if (!package.m_languages.empty())
+        imported.language = ProgramLanguageCode(package.m_languages.front());
+    // A book whose metadata names no language the program knows may still say
+    // it in its chapters.
+    LanguageTally chapterLanguages;
     job.SetUnits(static_cast<int>(chapters.size()));
     std::size_t missing = 0;
     for (std::size_t i = 0; i < chapters.size(); ++i) {
@@ -247,12 +312,15 @@ ImportResult ReadEpub(ZipBook& zip, ImportJob& job)
         if (!markup.ok)
             return markup.failure;
         imported.text += markup.text;
+        chapterLanguages.Add(markup.language, markup.text.size());
         imported.replaced += document.replaced;
         ++imported.units;
         job.SetPosition(static_cast<int>(i + 1));
     }
     if (imported.units == 0)
         return job.Fail(Status::Damaged, "none of its " + std::to_string(missing) + " chapters is in the archive");
+    if (imported.language.empty())
+        imported.language = chapterLanguages.Most();
     if (imported.text.find_first_not_of(" \t\r\n") == std::string::npos)
         return job.Fail(Status::NoText, "its chapters hold no text, only pictures or nothing at all");
     return job.Succeed(std::move(imported));
@@ -282,8 +350,11 @@ public:
 // changes, field codes and the fallback copy of a text box are left out.
 class WordHandler : public XmlHandler {
 public:
-    void StartElement(std::string_view name, const XmlAttributes&) override
+    void StartElement(std::string_view name, const XmlAttributes& attributes) override
     {
+        // <w:lang w:val="es-ES"/> in the properties of runs and paragraphs.
+        if (name == "lang")
+            m_languages.Add(attributes.Value("val").value_or(""));
         if (name == "delText" || name == "instrText" || name == "Fallback") {
             ++m_hidden;
         } else if (m_hidden) {
@@ -315,11 +386,40 @@ public:
             m_text.append(text);
     }
 
+    // The body's most frequent language, else the document's default one.
+    std::string Language() const { return m_languages.Empty() ? m_defaultLanguage : m_languages.Most(); }
+
     std::string m_text;
+    std::string m_defaultLanguage;
 
 private:
+    LanguageTally m_languages;
     int m_hidden = 0;
     bool m_inText = false;
+};
+
+// word/styles.xml: the document's default language (w:docDefaults), for a
+// body that marks none of its runs.
+class WordDefaultsHandler : public XmlHandler {
+public:
+    void StartElement(std::string_view name, const XmlAttributes& attributes) override
+    {
+        if (name == "rPrDefault")
+            m_inDefaults = true;
+        else if (name == "lang" && m_inDefaults && m_language.empty())
+            m_language = ProgramLanguageCode(attributes.Value("val").value_or(""));
+    }
+    void EndElement(std::string_view name) override
+    {
+        if (name == "rPrDefault")
+            m_inDefaults = false;
+    }
+    void Text(std::string_view) override {}
+
+    std::string m_language;
+
+private:
+    bool m_inDefaults = false;
 };
 
 ImportResult ReadDocx(ZipBook& zip, ImportJob& job)
@@ -343,10 +443,97 @@ ImportResult ReadDocx(ZipBook& zip, ImportJob& job)
     const std::optional<std::uint64_t> index = zip.Find(part);
     if (!index)
         return job.Fail(Status::Damaged, "its main part " + part + " is missing");
-    return ReadMainPart<WordHandler>(zip, *index, BookFormat::Docx, job);
+    WordDefaultsHandler defaults;
+    ParseOptionalPart(zip, "word/styles.xml", defaults, job);
+    WordHandler handler;
+    handler.m_defaultLanguage = defaults.m_language;
+    return ReadMainPart(zip, *index, BookFormat::Docx, handler, job);
 }
 
 // ---- ODT
+
+// The languages of an OpenDocument's styles (styles.xml, and the automatic
+// styles of content.xml): a paragraph or a span is in the language of the
+// style it names, or of that style's parents, or of the default paragraph
+// style.
+class OdfStyles {
+public:
+    void StartElement(std::string_view name, const XmlAttributes& attributes)
+    {
+        if (name == "style") {
+            m_current = attributes.Value("name").value_or("");
+            m_isDefault = false;
+            if (!m_current.empty())
+                m_styles[m_current].parent = attributes.Value("parent-style-name").value_or("");
+        } else if (name == "default-style") {
+            m_current.clear();
+            m_isDefault = attributes.Value("family").value_or("") == "paragraph";
+        } else if (name == "text-properties") {
+            // fo:language is the Western text's; a style that sets only the
+            // Asian or the complex script's language is in that one.
+            std::string language = attributes.Value("language").value_or("");
+            if (language.empty())
+                language = attributes.Value("language-asian").value_or("");
+            if (language.empty())
+                language = attributes.Value("language-complex").value_or("");
+            if (language.empty())
+                return;
+            if (m_isDefault && m_default.empty())
+                m_default = language;
+            else if (!m_current.empty())
+                m_styles[m_current].language = language;
+        }
+    }
+    void EndElement(std::string_view name)
+    {
+        if (name == "style")
+            m_current.clear();
+        else if (name == "default-style")
+            m_isDefault = false;
+    }
+
+    // The language a style's text is in, as written ("es", "zxx" for none).
+    std::string LanguageOf(const std::string& style) const
+    {
+        std::string name = style;
+        // Parents are followed a bounded number of steps: a loop of parents
+        // in a damaged file must not hang the reader.
+        for (int step = 0; step < 32 && !name.empty(); ++step) {
+            const auto found = m_styles.find(name);
+            if (found == m_styles.end())
+                break;
+            if (!found->second.language.empty())
+                return found->second.language;
+            name = found->second.parent;
+        }
+        return m_default;
+    }
+
+private:
+    struct Style {
+        std::string parent;
+        std::string language;
+    };
+    std::map<std::string, Style> m_styles;
+    std::string m_default;
+    std::string m_current;
+    bool m_isDefault = false;
+};
+
+// styles.xml: its styles' languages.
+class OdfStylesHandler : public XmlHandler {
+public:
+    explicit OdfStylesHandler(OdfStyles& styles) : m_styles(styles) {}
+    void StartElement(std::string_view name, const XmlAttributes& attributes) override
+    {
+        m_styles.StartElement(name, attributes);
+    }
+    void EndElement(std::string_view name) override { m_styles.EndElement(name); }
+    void Text(std::string_view) override {}
+
+private:
+    OdfStyles& m_styles;
+};
 
 // content.xml: paragraphs and headings (also in lists, tables and frames) on
 // lines of their own, white space as ODF defines it (runs collapse to one
@@ -356,12 +543,15 @@ class OdfTextHandler : public XmlHandler {
 public:
     void StartElement(std::string_view name, const XmlAttributes& attributes) override
     {
+        m_styles.StartElement(name, attributes);
         if (IsHidden(name)) {
             ++m_hidden;
             return;
         }
         if (m_hidden)
             return;
+        if (name == "p" || name == "h" || name == "span")
+            ++m_styleUses[attributes.Value("style-name").value_or("")];
         if (name == "p" || name == "h") {
             ++m_paragraph;
             m_space = false;
@@ -383,6 +573,7 @@ public:
     }
     void EndElement(std::string_view name) override
     {
+        m_styles.EndElement(name);
         if (IsHidden(name)) {
             if (m_hidden)
                 --m_hidden;
@@ -413,13 +604,25 @@ public:
         }
     }
 
+    // The language of the most paragraphs and spans of the body.
+    std::string Language() const
+    {
+        LanguageTally languages;
+        for (const auto& [style, uses] : m_styleUses)
+            languages.Add(m_styles.LanguageOf(style), uses);
+        return languages.Most();
+    }
+
     std::string m_text;
+    OdfStyles m_styles;
 
 private:
     static bool IsHidden(std::string_view name)
     {
         return name == "note" || name == "annotation" || name == "tracked-changes" || name == "desc" || name == "title";
     }
+
+    std::map<std::string, std::size_t> m_styleUses;
 
     int m_hidden = 0;
     int m_paragraph = 0;
@@ -431,7 +634,10 @@ ImportResult ReadOdt(ZipBook& zip, ImportJob& job)
     const std::optional<std::uint64_t> index = zip.Find("content.xml");
     if (!index)
         return job.Fail(Status::Damaged, "its content.xml is missing");
-    return ReadMainPart<OdfTextHandler>(zip, *index, BookFormat::Odt, job);
+    OdfTextHandler handler;
+    OdfStylesHandler styles(handler.m_styles);
+    ParseOptionalPart(zip, "styles.xml", styles, job);
+    return ReadMainPart(zip, *index, BookFormat::Odt, handler, job);
 }
 
 std::string Trimmed(std::string s)

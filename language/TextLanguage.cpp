@@ -439,21 +439,37 @@ Script ScriptOf(std::string_view code)
     return Script::Other;
 }
 
+// False only when most of the letters counted are of another script than the language's.
+bool FitsScript(const ScriptCount& count, Script script)
+{
+    if (script == Script::Other)
+        return true;
+    const std::size_t total = count.Total();
+    return total == 0 || 2 * count.letters[static_cast<std::size_t>(script)] >= total;
+}
+
 } // namespace
 
 TextLanguage FindTextLanguage(std::string_view utf8Text, std::string_view declared, std::string_view fallback)
 {
     std::string code = ProgramLanguageCode(declared);
-    if (!code.empty())
-        return {std::move(code), LanguageSource::Declared};
+    if (!code.empty()) {
+        // Word processors mark text with the language of the keyboard or of
+        // the proofing tools, so a Russian letter may say "en-US": a
+        // declaration whose script the text is evidently not in is not
+        // believed.
+        ScriptCount count;
+        for (std::string_view window : SampleWindows(utf8Text))
+            CountLetters(window, count);
+        if (FitsScript(count, ScriptOf(code)))
+            return {std::move(code), LanguageSource::Declared};
+    }
     return Detect(utf8Text, fallback);
 }
 
 bool WordsFitLanguage(std::span<const std::string> words, std::string_view code)
 {
     const Script script = ScriptOf(code);
-    if (script == Script::Other)
-        return true;
     // A stride over the list rather than its head: a list sorted by count or by script has its foreign words at
     // one end.
     constexpr std::size_t kMaxWords = 3000;
@@ -461,7 +477,5 @@ bool WordsFitLanguage(std::span<const std::string> words, std::string_view code)
     ScriptCount count;
     for (std::size_t i = 0; i < words.size(); i += step)
         CountLetters(words[i], count);
-    const std::size_t total = count.Total();
-    const std::size_t fitting = count.letters[static_cast<std::size_t>(script)];
-    return total == 0 || 2 * fitting >= total;
+    return FitsScript(count, script);
 }

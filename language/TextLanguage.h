@@ -19,7 +19,8 @@ struct TextLanguage {
 };
 
 // The language of a text. `declared` is what the file says ("es", "es-ES", "spa", may be empty); when it names one of
-// the program's languages it wins. Otherwise the language is detected from samples of the text (never all of it, so a
+// the program's languages it wins, unless most letters of the text are of a script that language is not written in
+// (Russian text marked "en-US" by a word processor). Otherwise the language is detected from samples of the text (never all of it, so a
 // whole book costs no more than a page). `fallback`, the setting, is returned as Unsure when the text is too short,
 // mixed, or of a language the program does not know.
 TextLanguage FindTextLanguage(std::string_view utf8Text, std::string_view declared, std::string_view fallback);

@@ -146,8 +146,9 @@ struct DeclaredCase {
 
 class DeclaredLanguageTest : public ::testing::TestWithParam<DeclaredCase> {};
 
-// What the file says wins over what its letters say, when it names a language of the program; a declaration of
-// another language, or of none, leaves the text to the detector.
+// What the file says wins over what its letters say, when it names a language of the program written in the text's
+// script (Bulgarian for a Russian text is the file's word against the detector's); a declaration of a language of
+// another script, of a language the program does not know, or of none, leaves the text to the detector.
 TEST_P(DeclaredLanguageTest, WinsWhenItNamesAProgramLanguage)
 {
     const std::string russian = LargestFortune("ru");
@@ -159,8 +160,12 @@ TEST_P(DeclaredLanguageTest, WinsWhenItNamesAProgramLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Declarations, DeclaredLanguageTest,
-                         ::testing::Values(DeclaredCase{"es-ES", "es", LanguageSource::Declared},
+                         ::testing::Values(DeclaredCase{"es-ES", "ru", LanguageSource::Detected},
+                                           DeclaredCase{"uk-UA", "uk", LanguageSource::Declared},
                                            DeclaredCase{"RUS", "ru", LanguageSource::Declared},
+                                           DeclaredCase{"bg", "bg", LanguageSource::Declared},
+                                           DeclaredCase{"en-US", "ru", LanguageSource::Detected},
+                                           DeclaredCase{"zh", "ru", LanguageSource::Detected},
                                            DeclaredCase{"eo", "ru", LanguageSource::Detected},
                                            DeclaredCase{"x-none", "ru", LanguageSource::Detected},
                                            DeclaredCase{"", "ru", LanguageSource::Detected}),
