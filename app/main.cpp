@@ -68,10 +68,12 @@ int main(int argc, char* argv[])
     }
 
     // Files for a window that is already open go there, and this start ends.
-    SingleInstance instance(SingleInstance::DefaultServerName());
+    SingleInstance instance(SingleInstance::DefaultPlace(), SingleInstance::System::Real());
     if (!files.isEmpty() && instance.SendToRunning(files))
         return 0;
     instance.Listen();
+    if (const QString notice = instance.AloneNotice(); !notice.isEmpty())
+        Print(stderr, notice + QLatin1Char('\n'));
 
     CLexivoreApp lexivore;
     // A document named on the command line that cannot be opened ends the

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,18 +29,65 @@ FileResult TooLarge(const std::string& name, std::uint64_t limit)
     return r;
 }
 
-// Reads until the end, growing the buffer as the bytes come, and gives up as
+// A stream's bytes arrive in blocks of their own until its end, and only
+// then are they joined into one buffer of their exact size. Growing one
+// buffer by doubling would hold the old buffer and its copy at once, twice
+// the limit for an endless stream before it is refused; this way a stream
+// never holds more than the limit and one block.
+constexpr std::size_t kStreamBlock = std::size_t{1} << 20;
+
+// A block mapped from the system directly, so that it goes back to the
+// system the moment it is freed, and a stream being joined does not hold its
+// blocks and its buffer at once.
+class StreamBlock {
+public:
+    StreamBlock()
+    {
+        void* data = ::mmap(nullptr, kStreamBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (data == MAP_FAILED)
+            throw std::bad_alloc();
+        m_data = static_cast<char*>(data);
+    }
+    ~StreamBlock() { Free(); }
+    StreamBlock(StreamBlock&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)), m_used(other.m_used) {}
+    StreamBlock& operator=(StreamBlock&&) = delete;
+    StreamBlock(const StreamBlock&) = delete;
+    StreamBlock& operator=(const StreamBlock&) = delete;
+
+    char* Data() const { return m_data; }
+    std::size_t Used() const { return m_used; }
+    std::size_t Room() const { return kStreamBlock - m_used; }
+    void Filled(std::size_t n) { m_used += n; }
+    void Free()
+    {
+        if (m_data)
+            ::munmap(m_data, kStreamBlock);
+        m_data = nullptr;
+    }
+
+private:
+    char* m_data = nullptr;
+    std::size_t m_used = 0;
+};
+
+// Reads until the end, after the bytes already in bytes, and gives up as
 // soon as more than limit bytes have arrived.
 FileResult ReadStream(int fd, const std::string& name, std::string& bytes, std::uint64_t limit)
 {
-    std::size_t size = bytes.size();
+    std::vector<StreamBlock> blocks;
+    std::uint64_t total = bytes.size();
     for (;;) {
-        if (size == bytes.size()) {
-            const std::size_t grown = std::max<std::size_t>(std::size_t{1} << 16, bytes.size() * 2);
-            // One byte beyond the limit is enough to know it was crossed.
-            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(grown, limit + 1)));
+        if (total > limit) {
+            bytes.clear();
+            bytes.shrink_to_fit();
+            return TooLarge(name, limit);
         }
-        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (blocks.empty() || blocks.back().Room() == 0)
+            blocks.emplace_back();
+        StreamBlock& block = blocks.back();
+        // One byte beyond the limit is enough to know it was crossed.
+        const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(block.Room(), limit + 1 - total));
+        const ssize_t n = ::read(fd, block.Data() + block.Used(), room);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -48,14 +97,24 @@ FileResult ReadStream(int fd, const std::string& name, std::string& bytes, std::
         }
         if (n == 0)
             break;
-        size += static_cast<std::size_t>(n);
-        if (size > limit) {
-            bytes.clear();
-            bytes.shrink_to_fit();
-            return TooLarge(name, limit);
-        }
+        block.Filled(static_cast<std::size_t>(n));
+        total += static_cast<std::uint64_t>(n);
     }
-    bytes.resize(size);
+    if (total == bytes.size())
+        return FileResult::Success();
+    // Not faulted in ahead as a file's buffer is: each block is freed as
+    // soon as it is copied, so the pages of the buffer and of the blocks are
+    // never all there at once.
+    std::string joined;
+    joined.reserve(static_cast<std::size_t>(total));
+    joined.append(bytes);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    for (StreamBlock& block : blocks) {
+        joined.append(block.Data(), block.Used());
+        block.Free();
+    }
+    bytes = std::move(joined);
     return FileResult::Success();
 }
 

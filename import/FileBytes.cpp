@@ -1,5 +1,7 @@
 #include "import/FileBytes.h"
 
+#include "archive/FileInput.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -7,8 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr std::size_t kStreamChunk = std::size_t{1} << 20;
 
 class FileDescriptor {
 public:
@@ -55,31 +55,19 @@ FileBytes ReadFileBytes(const std::string& path, std::uint64_t maxBytes)
     if (regular && static_cast<std::uint64_t>(st.st_size) > maxBytes)
         return Failure(Status::TooLarge, {}, static_cast<std::uint64_t>(st.st_size));
 
+    // The reading itself is the one every file of the program gets: a
+    // regular file in one go, a stream in blocks that never pass the cap by
+    // more than one block.
     FileBytes result;
-    // One byte more than the size, so that the end shows in the same read
-    // (and a file that grew while it was read is noticed).
-    std::size_t capacity = regular ? static_cast<std::size_t>(st.st_size) + 1 : kStreamChunk;
-    result.bytes.resize(capacity);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == result.bytes.size()) {
-            if (size > maxBytes)
-                return Failure(Status::TooLarge, {}, size);
-            result.bytes.resize(std::min<std::uint64_t>(size + std::max(size, kStreamChunk), maxBytes + 1));
-        }
-        const ssize_t n = ::read(fd.Get(), result.bytes.data() + size, result.bytes.size() - size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return Failure(Status::CannotOpen, std::strerror(errno));
-        }
-        if (n == 0)
-            break;
-        size += static_cast<std::size_t>(n);
-        if (size > maxBytes)
-            return Failure(Status::TooLarge, {}, size);
+    const FileResult read = FileInput::ReadDescriptor(fd.Get(), path, result.bytes, maxBytes);
+    switch (read.status) {
+    case FileResult::Status::Ok: break;
+    case FileResult::Status::TooLarge:
+        // A file that grew past the cap holds at least its size; a stream
+        // holds more than the cap, how much more is not known.
+        return Failure(Status::TooLarge, {}, regular ? static_cast<std::uint64_t>(st.st_size) : maxBytes + 1);
+    default: return Failure(Status::CannotOpen, std::strerror(read.systemError != 0 ? read.systemError : EIO));
     }
-    result.bytes.resize(size);
-    result.size = size;
+    result.size = result.bytes.size();
     return result;
 }

@@ -2020,6 +2020,37 @@ Lo sentimos, la muestra de texto debe tener más de %2 caracteres.</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the program that answers at %1 belongs to another user, so no file is handed to it.</source>
+        <translation>el programa que responde en %1 pertenece a otro usuario, así que no se le entrega ningún archivo.</translation>
+    </message>
+    <message>
+        <source>the folder where Lexivore&apos;s windows find each other, %1, cannot be made or read (%2).</source>
+        <translation>la carpeta donde las ventanas de Lexivore se encuentran, %1, no se puede crear ni leer (%2).</translation>
+    </message>
+    <message>
+        <source>%1, where Lexivore&apos;s windows would find each other, is not a folder.</source>
+        <translation>%1, donde las ventanas de Lexivore se encontrarían, no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1, where Lexivore&apos;s windows would find each other, is a link, not a folder of your own.</source>
+        <translation>%1, donde las ventanas de Lexivore se encontrarían, es un enlace, no una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>the folder where Lexivore&apos;s windows find each other, %1, belongs to another user.</source>
+        <translation>la carpeta donde las ventanas de Lexivore se encuentran, %1, pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>the folder where Lexivore&apos;s windows find each other, %1, is open to other users (mode %2).</source>
+        <translation>la carpeta donde las ventanas de Lexivore se encuentran, %1, está abierta a otros usuarios (modo %2).</translation>
+    </message>
+    <message>
+        <source>This window works alone, and files opened later get windows of their own: %1</source>
+        <translation>Esta ventana trabaja sola, y los archivos que se abran después tendrán ventanas propias: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartupOptions</name>
     <message>
         <location filename="../app/StartupOptions.cpp" line="+42"/>

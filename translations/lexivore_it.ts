@@ -2020,6 +2020,37 @@ Spiacenti, il campione di testo deve avere più di %2 caratteri.</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the program that answers at %1 belongs to another user, so no file is handed to it.</source>
+        <translation>il programma che risponde su %1 appartiene a un altro utente, quindi non gli viene consegnato alcun file.</translation>
+    </message>
+    <message>
+        <source>the folder where Lexivore&apos;s windows find each other, %1, cannot be made or read (%2).</source>
+        <translation>la cartella in cui le finestre di Lexivore si trovano, %1, non può essere creata né letta (%2).</translation>
+    </message>
+    <message>
+        <source>%1, where Lexivore&apos;s windows would find each other, is not a folder.</source>
+        <translation>%1, dove le finestre di Lexivore si troverebbero, non è una cartella.</translation>
+    </message>
+    <message>
+        <source>%1, where Lexivore&apos;s windows would find each other, is a link, not a folder of your own.</source>
+        <translation>%1, dove le finestre di Lexivore si troverebbero, è un collegamento, non una cartella propria.</translation>
+    </message>
+    <message>
+        <source>the folder where Lexivore&apos;s windows find each other, %1, belongs to another user.</source>
+        <translation>la cartella in cui le finestre di Lexivore si trovano, %1, appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>the folder where Lexivore&apos;s windows find each other, %1, is open to other users (mode %2).</source>
+        <translation>la cartella in cui le finestre di Lexivore si trovano, %1, è aperta ad altri utenti (modalità %2).</translation>
+    </message>
+    <message>
+        <source>This window works alone, and files opened later get windows of their own: %1</source>
+        <translation>Questa finestra lavora da sola, e i file aperti in seguito avranno finestre proprie: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartupOptions</name>
     <message>
         <location filename="../app/StartupOptions.cpp" line="+42"/>
