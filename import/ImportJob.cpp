@@ -121,6 +121,9 @@ std::string ImportMessage(ImportResult::Status status, const std::string& fileNa
     case Status::LimitExceeded:
         return name + " was not read: " + reason + ", beyond the limit of " + limit +
                ". Files made to exhaust a computer's memory look like this.";
+    case Status::TooSlow:
+        return name + " was not read: " + reason +
+               ". This PDF takes too long to read; it may be damaged or built to slow readers down.";
     }
     return {};
 }

@@ -29,6 +29,19 @@ struct ImportLimits {
     // The same for a web page, read by the tolerant HTML parser: old pages
     // leave hundreds of <font> tags open, which is sloppy, not hostile.
     int maxHtmlDepth = 10000;
+    // Processor time the PDF reader may spend on one page in reading order
+    // before it reads that page again in the order its text is drawn, and on
+    // the whole document: a base and so much per page. An honest page takes
+    // a few milliseconds; Poppler's reading order spends seconds on a page
+    // of 1 KB made for it, and minutes on one of 3 KB.
+    double maxPdfPageSeconds = 1.0;
+    double maxPdfSeconds = 10.0;
+    double maxPdfSecondsPerPage = 0.1;
+    // Address space of the process that reads a PDF: Poppler and its
+    // libraries read a manual of 64 pages in 50 MiB of it.
+    std::uint64_t maxPdfMemoryBytes = std::uint64_t{2} << 30;
+
+    double PdfSeconds(int pages) const { return maxPdfSeconds + maxPdfSecondsPerPage * std::max(pages, 0); }
 
     std::uint64_t UnpackedAllowance(std::uint64_t inputBytes) const
     {

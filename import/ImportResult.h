@@ -16,6 +16,7 @@ struct ImportResult {
         Unsupported,   // a kind of file the import does not read
         Cancelled,     // the user cancelled
         LimitExceeded, // unpacking would cross a safety limit (zip bomb, XML too deep)
+        TooSlow,       // reading takes more work than any honest file of its kind
     };
     Status status = Status::Ok;
     ImportedText imported; // filled in when status is Ok

@@ -37,14 +37,18 @@ extern "C" __attribute__((visibility("default"))) int lexivore_pdf_read(const ch
             return kLexivorePdfLocked;
         const int pages = document->pages();
         calls->pageCount(calls->context, pages);
-        for (int i = 0; i < pages; ++i) {
+        for (int i = calls->firstPage > 0 ? calls->firstPage : 0; i < pages; ++i) {
             std::unique_ptr<poppler::page> page(document->create_page(i));
             int stop = 0;
             if (page) {
                 // Poppler's reading order: columns one after the other, as
-                // pdftotext gives them without -layout.
-                const poppler::byte_array utf8 =
-                    page->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout).to_utf8();
+                // pdftotext gives them without -layout. Its cost grows five
+                // times and more with each doubling of a page's separate
+                // blocks of text, so a page can be made to take minutes; the
+                // raw order costs what the content stream is long.
+                const auto layout =
+                    i == calls->rawPage ? poppler::page::raw_order_layout : poppler::page::non_raw_non_physical_layout;
+                const poppler::byte_array utf8 = page->text(poppler::rectf(), layout).to_utf8();
                 stop = calls->page(calls->context, i, utf8.data(), utf8.size());
             } else {
                 stop = calls->page(calls->context, i, nullptr, 0);

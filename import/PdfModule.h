@@ -1,9 +1,11 @@
 #pragma once
 
-// The PDF reader is a module of its own, loaded the first time a PDF is
-// imported: Poppler and the libraries it brings (fonts, images, NSS) cost
-// every start of the program several milliseconds otherwise, and most texts
-// are no PDF. The module and the import speak through this C interface.
+// Poppler is a module of its own, loaded by the PDF reading process
+// (PdfReaderMain.cpp) and never by the programs: Poppler and the libraries it
+// brings (fonts, images, NSS) would cost every start several milliseconds,
+// and one page of a hostile PDF can keep Poppler busy for minutes, where only
+// another process can be stopped. The reader and the module speak through
+// this C interface.
 
 #include <stddef.h>
 
@@ -18,6 +20,11 @@ struct LexivorePdfCalls {
     // One page's text layer in UTF-8 (null for a page Poppler cannot make);
     // a non-zero return stops the reading.
     int (*page)(void* context, int index, const char* utf8, size_t size);
+    // The first page to read (0 for all of them), and the one page to read
+    // in the order its content stream draws the text instead of the reading
+    // order (-1 for none): for a page whose reading order took too long.
+    int firstPage;
+    int rawPage;
 };
 
 enum LexivorePdfOutcome {
@@ -28,7 +35,7 @@ enum LexivorePdfOutcome {
     kLexivorePdfNoMemory = 4,
 };
 
-// Reads every page of the PDF in bytes, in order.
+// Reads the pages of the PDF in bytes from calls->firstPage on, in order.
 typedef int (*LexivorePdfRead)(const char* bytes, size_t size, const struct LexivorePdfCalls* calls);
 #define LEXIVORE_PDF_READ_SYMBOL "lexivore_pdf_read"
 #define LEXIVORE_PDF_MODULE_NAME "liblexivore-pdf.so"

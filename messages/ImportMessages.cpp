@@ -101,6 +101,11 @@ std::string Failure(const ImportResult& result)
         return Fill(ImportMessageText::tr("%1 was not read: %2, beyond the limit of %3. Files made to exhaust a "
                                           "computer's memory look like this."),
                     {name, reason, result.limit});
+    case Status::TooSlow:
+        //: %2 says what took too long: "page 3 takes more than 1 second to read ...".
+        return Fill(ImportMessageText::tr("%1 was not read: %2. This PDF takes too long to read; it may be damaged or "
+                                          "built to slow readers down."),
+                    {name, reason});
     }
     return result.message;
 }

@@ -8,15 +8,44 @@
 #include <string>
 #include <string_view>
 
+#include <sys/resource.h>
+
 // What every import must hold, whatever the bytes: one Begin and one End on
 // the display; a result that is either valid UTF-8 text with its characters
 // counted, or a message that names the file and no text.
+// Processor time of this process and of the processes it has started and
+// waited for (the PDF reader).
+inline double CpuSecondsUsed()
+{
+    double seconds = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        seconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    return seconds;
+}
+
+// The processor time one input may take. The readers bound their work by
+// the input's size and by their budgets of time (FuzzLimits), so an input
+// that takes longer has found work they leave unbounded: a finding like a
+// crash, which the fuzzer's own timeout of wall-clock time, set for a loaded
+// machine, would miss.
+inline constexpr double kInputCpuSeconds = 4.0;
+
+// Also notes the processor time when the import begins.
 class CountingProgress : public NullProgress {
 public:
-    void Begin(const std::string&, bool) override { ++m_begins; }
+    void Begin(const std::string&, bool) override
+    {
+        ++m_begins;
+        m_cpuAtBegin = CpuSecondsUsed();
+    }
     void End() override { ++m_ends; }
     int m_begins = 0;
     int m_ends = 0;
+    double m_cpuAtBegin = 0;
 };
 
 // Limits small enough that every run stays quick; what they guard is the
@@ -27,6 +56,9 @@ inline ImportLimits FuzzLimits()
     limits.maxInputBytes = 1 << 20;
     limits.maxUnpackedBytes = 8 << 20;
     limits.minUnpackedBytes = 2 << 20;
+    limits.maxPdfPageSeconds = 0.5;
+    limits.maxPdfSeconds = 2.0;
+    limits.maxPdfSecondsPerPage = 0.02;
     return limits;
 }
 
@@ -36,6 +68,8 @@ inline void CheckImport(const ImportResult& result, const CountingProgress& prog
     quoted.append(name);
     quoted += '"';
     FuzzCheck(progress.m_begins == 1 && progress.m_ends == 1, "the display is opened and closed once");
+    FuzzCheck(CpuSecondsUsed() - progress.m_cpuAtBegin <= kInputCpuSeconds,
+              "one input takes at most 4 seconds of processor time");
     FuzzCheck(result.fileName == name, "the result names the file");
     if (!result.ok()) {
         FuzzCheck(result.imported.text.empty(), "a failure carries no text");

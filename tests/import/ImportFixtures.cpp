@@ -1,5 +1,7 @@
 #include "tests/import/ImportFixtures.h"
 
+#include "tests/import/PdfFixtures.h"
+
 #include <unicode/ucnv.h>
 #include <zip.h>
 #include <zlib.h>
@@ -195,49 +197,10 @@ std::string OdtOf(std::string_view textXml)
 
 std::string PdfOf(const std::vector<std::vector<std::string>>& pages, bool encrypted)
 {
-    std::vector<std::string> objects;
-    const std::size_t n = pages.size();
-    // 1 catalog, 2 page tree, 3 font, then a page and its content per page.
-    std::string kids;
-    for (std::size_t i = 0; i < n; ++i)
-        kids += std::to_string(4 + 2 * i) + " 0 R ";
-    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
-    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(n) + " >>");
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    for (std::size_t i = 0; i < n; ++i) {
-        std::string content = "BT /F1 12 Tf 14 TL 72 720 Td\n";
-        for (const std::string& line : pages[i])
-            content += "(" + line + ") Tj T*\n";
-        content += "ET\n";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> "
-                          ">> /Contents " +
-                          std::to_string(5 + 2 * i) + " 0 R >>");
-        objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
-    }
-    if (encrypted)
-        objects.push_back("<< /Filter /Standard /V 1 /R 2 /P -4 /O <" + std::string(64, 'A') + "> /U <" +
-                          std::string(64, '5') + "> >>");
-
-    std::string pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets) {
-        char line[24];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        pdf += line;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R";
-    if (encrypted)
-        pdf += " /Encrypt " + std::to_string(objects.size()) +
-               " 0 R /ID [<00112233445566778899AABBCCDDEEFF> "
-               "<00112233445566778899AABBCCDDEEFF>]";
-    pdf += " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
+    std::vector<PdfPageContent> contents;
+    for (const std::vector<std::string>& lines : pages)
+        contents.push_back(TextPage(lines));
+    return PdfOfContents(contents, encrypted);
 }
 
 std::string Encode(std::string_view utf8, const char* charset)

@@ -104,6 +104,7 @@ layout)
     "$(multiarch_libdir)/lexivore/liblexivore-pdf.so"; do
     [ -f "$root/$file" ] || fail "/usr/$file was not installed"
   done
+  [ -x "$root/$(multiarch_libdir)/lexivore/lexivore-pdf-reader" ] || fail "the PDF reading process was not installed"
   [ -x "$root/bin/lexivore" ] && [ -x "$root/bin/lexivore-cli" ] || fail "the programs are not executable"
   # Every PNG size of the theme, each exactly the size its folder names.
   python3 - "$root/share/icons/hicolor" 16 22 24 32 48 64 128 256 512 <<'PY' || fail "the theme's PNG icons"
@@ -299,6 +300,8 @@ package)
   # The PDF reader, loaded on demand, travels with the programs.
   grep -qE '^\./usr/lib/(.+/)?lexivore/liblexivore-pdf\.so$' "$scratch/contents" ||
     fail "the package lacks the PDF reader module"
+  grep -qE '^\./usr/lib/(.+/)?lexivore/lexivore-pdf-reader$' "$scratch/contents" ||
+    fail "the package lacks the PDF reading process"
   # Installed programs are stripped in a package.
   dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$scratch" ./usr/bin/lexivore-cli
   file "$scratch/usr/bin/lexivore-cli" | grep -q 'stripped' && ! file "$scratch/usr/bin/lexivore-cli" | grep -q 'not stripped' ||
