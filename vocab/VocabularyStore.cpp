@@ -939,6 +939,25 @@ StoreResult VocabularyStore::List(std::string_view language, std::span<const Wor
     return code == SQLITE_DONE ? StoreResult::Success() : Fail(code, Operation::Read);
 }
 
+StoreResult VocabularyStore::DocumentLanguage(std::string_view name, std::string& code) const
+{
+    code.clear();
+    if (!m_db)
+        return StoreResult::Error(StoreResult::Kind::CannotOpen, StoreResult::Problem::NotOpen, {},
+                                  "No vocabulary is open");
+    // A name that is not UTF-8 cannot have been recorded.
+    if (!WordText::IsValidUtf8(name))
+        return StoreResult::Success();
+    Statement query(m_db, "SELECT lang FROM documents WHERE name = ?1 ORDER BY last_seen DESC, id DESC LIMIT 1");
+    if (!query.ok())
+        return Fail(query.code(), Operation::Read);
+    query.Bind(1, WordText::ToNfc(name));
+    const int step = query.Step();
+    if (step == SQLITE_ROW)
+        code = query.Text(0);
+    return step == SQLITE_ROW || step == SQLITE_DONE ? StoreResult::Success() : Fail(step, Operation::Read);
+}
+
 StoreResult VocabularyStore::Sightings(std::string_view language, std::string_view word,
                                        std::vector<std::pair<std::string, std::int64_t>>& documents) const
 {

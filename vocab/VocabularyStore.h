@@ -93,6 +93,11 @@ public:
     // The documents a word was seen in, with its count in each, oldest first.
     StoreResult Sightings(std::string_view language, std::string_view word,
                           std::vector<std::pair<std::string, std::int64_t>>& documents) const;
+    // The language the document of that name (as RecordDocument was given
+    // it) was last recorded under: the most recently seen of its records,
+    // and among those seen the same day the last one made. code is empty
+    // when the store has never recorded it.
+    StoreResult DocumentLanguage(std::string_view name, std::string& code) const;
 
     // The date recorded as "first seen"; today's local date unless set.
     void SetToday(std::string isoDate) { m_today = std::move(isoDate); }
