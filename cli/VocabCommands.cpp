@@ -24,11 +24,14 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <time.h>
 
 namespace VocabCommands {
 
@@ -96,6 +99,55 @@ std::optional<std::vector<WordStatus>> ParseStatuses(std::string_view text, cons
     return statuses;
 }
 
+// Ctrl+C while the store waits for another program's transaction ends the
+// wait, and the command reports that nothing was changed; at any other time
+// it ends the program as it always may, SQLite's journal undoing a change
+// cut short. The store asks for news every few hundredths of a second while
+// it waits, so a signal soon after the last question came during a wait.
+std::atomic<std::int64_t> g_lastWaitQuestion{std::numeric_limits<std::int64_t>::min() / 2};
+volatile std::sig_atomic_t g_stopWaiting = 0;
+constexpr std::int64_t kStillWaitingMs = 250;
+
+std::int64_t MonotonicMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void OnInterrupt(int signal)
+{
+    if (MonotonicMs() - g_lastWaitQuestion.load() < kStillWaitingMs) {
+        g_stopWaiting = 1;
+        return;
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Says once on standard error that the store waits, and lets Ctrl+C end the
+// wait.
+void WaitWithNotice(VocabularyStore& store, const std::string& path, CliContext& context)
+{
+    store.SetWaiting([&context, path, told = false](std::chrono::milliseconds) mutable {
+        g_lastWaitQuestion = MonotonicMs();
+        if (!told) {
+            told = true;
+            struct sigaction action {};
+            action.sa_handler = OnInterrupt;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(SIGINT, &action, nullptr);
+            Report(context,
+                   Fill(CliVocabularyMessages::tr("waiting for another program to finish with the vocabulary %1..."),
+                        {path}));
+        }
+        if (g_stopWaiting == 0)
+            return true;
+        g_stopWaiting = 0;
+        return false;
+    });
+}
+
 // Opens the store; false after reporting. A store of a newer version can be
 // read, with a warning, but not changed.
 bool OpenStore(const VocabRequest& request, VocabularyStore& store, bool writing, CliContext& context)
@@ -106,6 +158,7 @@ bool OpenStore(const VocabRequest& request, VocabularyStore& store, bool writing
                             "no place for the vocabulary: set HOME or XDG_DATA_HOME, or give --store PATH")));
         return false;
     }
+    WaitWithNotice(store, path, context);
     const StoreResult result =
         store.Open(path, writing ? VocabularyStore::Access::ReadWrite : VocabularyStore::Access::ReadOnly);
     if (result.ok())

@@ -49,11 +49,17 @@ std::string Sentence(const StoreResult& r)
     case Problem::NotOpen: return Fill(StoreMessageText::tr("No vocabulary is open"));
     case Problem::IsAFolder:
         return Fill(StoreMessageText::tr("Could not open the vocabulary %1 (it is a folder)"), {path});
+    case Problem::NotAFile:
+        return Fill(StoreMessageText::tr("Could not open the vocabulary %1 (it is not a file)"), {path});
     case Problem::CannotCreateFolder:
         return Fill(StoreMessageText::tr("Could not create the folder of the vocabulary %1"), {path});
     case Problem::CannotOpen: return Fill(StoreMessageText::tr("Could not open the vocabulary %1"), {path});
     case Problem::InUse:
         return Fill(StoreMessageText::tr("The vocabulary %1 is in use by another program; try again when it is done"),
+                    {path});
+    case Problem::WaitStopped:
+        return Fill(StoreMessageText::tr(
+                        "Stopped waiting for the vocabulary %1, which another program is using; nothing was changed"),
                     {path});
     case Problem::WriteProtected: return Fill(StoreMessageText::tr("The vocabulary %1 is write-protected"), {path});
     case Problem::OperationFailed: return Fill(OperationFailed(r.operation), {path});
@@ -84,6 +90,8 @@ std::string Sentence(const StoreResult& r)
         return Fill(cannotChange, {path, Fill(StoreMessageText::tr("it was opened for reading only"))});
     case Problem::ChangeWriteProtected:
         return Fill(cannotChange, {path, Fill(StoreMessageText::tr("the file is write-protected"))});
+    case Problem::ChangeFolderReadOnly:
+        return Fill(cannotChange, {path, Fill(StoreMessageText::tr("its folder is write-protected"))});
     case Problem::ChangeNewerVersion:
         return Fill(cannotChange, {path, Fill(StoreMessageText::tr("it was written by a newer version of Lexivore"))});
     case Problem::BadLanguage:
@@ -111,8 +119,8 @@ std::string Sentence(const StoreResult& r)
 // The problems whose detail is our own finding, already said in the sentence.
 bool DetailIsInSentence(Problem problem)
 {
-    return problem == Problem::IsAFolder || problem == Problem::NoFormatNumber || problem == Problem::MissingTable ||
-           problem == Problem::MissingColumn;
+    return problem == Problem::IsAFolder || problem == Problem::NotAFile || problem == Problem::NoFormatNumber ||
+           problem == Problem::MissingTable || problem == Problem::MissingColumn;
 }
 
 } // namespace

@@ -1336,6 +1336,10 @@ lexivore-cli pueden usarlo a la vez</translation>
         <translation>aviso: %1</translation>
     </message>
     <message>
+        <source>waiting for another program to finish with the vocabulary %1...</source>
+        <translation>esperando a que otro programa termine con el vocabulario %1...</translation>
+    </message>
+    <message>
         <location line="+42"/>
         <location line="+118"/>
         <source>%1: give at least one %2</source>
@@ -2220,6 +2224,10 @@ Prueba lexivore --help para ver las opciones.
         <translation>No se pudo abrir el vocabulario %1 (es una carpeta)</translation>
     </message>
     <message>
+        <source>Could not open the vocabulary %1 (it is not a file)</source>
+        <translation>No se pudo abrir el vocabulario %1 (no es un archivo)</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Could not create the folder of the vocabulary %1</source>
         <translation>No se pudo crear la carpeta del vocabulario %1</translation>
@@ -2233,6 +2241,10 @@ Prueba lexivore --help para ver las opciones.
         <location line="+2"/>
         <source>The vocabulary %1 is in use by another program; try again when it is done</source>
         <translation>Otro programa está usando el vocabulario %1; inténtalo de nuevo cuando termine</translation>
+    </message>
+    <message>
+        <source>Stopped waiting for the vocabulary %1, which another program is using; nothing was changed</source>
+        <translation>Se dejó de esperar al vocabulario %1, que otro programa está usando; no se cambió nada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2286,6 +2298,10 @@ Prueba lexivore --help para ver las opciones.
         <location line="+2"/>
         <source>the file is write-protected</source>
         <translation>el archivo está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>its folder is write-protected</source>
+        <translation>su carpeta está protegida contra escritura</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2419,6 +2435,10 @@ Prueba lexivore --help para ver las opciones.
         <location line="+100"/>
         <source>Vocabulary: %1</source>
         <translation>Vocabulario: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish with the vocabulary...</source>
+        <translation>Esperando a que otro programa termine con el vocabulario...</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -1336,6 +1336,10 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
         <translation>avviso: %1</translation>
     </message>
     <message>
+        <source>waiting for another program to finish with the vocabulary %1...</source>
+        <translation>in attesa che un altro programma finisca con il vocabolario %1...</translation>
+    </message>
+    <message>
         <location line="+42"/>
         <location line="+118"/>
         <source>%1: give at least one %2</source>
@@ -2220,6 +2224,10 @@ Prova lexivore --help per le opzioni.
         <translation>Impossibile aprire il vocabolario %1 (è una cartella)</translation>
     </message>
     <message>
+        <source>Could not open the vocabulary %1 (it is not a file)</source>
+        <translation>Impossibile aprire il vocabolario %1 (non è un file)</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Could not create the folder of the vocabulary %1</source>
         <translation>Impossibile creare la cartella del vocabolario %1</translation>
@@ -2233,6 +2241,10 @@ Prova lexivore --help per le opzioni.
         <location line="+2"/>
         <source>The vocabulary %1 is in use by another program; try again when it is done</source>
         <translation>Il vocabolario %1 è in uso da parte di un altro programma; riprova quando avrà finito</translation>
+    </message>
+    <message>
+        <source>Stopped waiting for the vocabulary %1, which another program is using; nothing was changed</source>
+        <translation>Attesa del vocabolario %1, in uso da parte di un altro programma, interrotta; non è stato cambiato nulla</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2286,6 +2298,10 @@ Prova lexivore --help per le opzioni.
         <location line="+2"/>
         <source>the file is write-protected</source>
         <translation>il file è protetto da scrittura</translation>
+    </message>
+    <message>
+        <source>its folder is write-protected</source>
+        <translation>la sua cartella è protetta da scrittura</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2419,6 +2435,10 @@ Prova lexivore --help per le opzioni.
         <location line="+100"/>
         <source>Vocabulary: %1</source>
         <translation>Vocabolario: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish with the vocabulary...</source>
+        <translation>In attesa che un altro programma finisca con il vocabolario...</translation>
     </message>
     <message>
         <location line="+8"/>

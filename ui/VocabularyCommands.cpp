@@ -46,6 +46,12 @@ QString FromFileName(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// How long the program waits for another program's change to the store. The
+// window takes no input meanwhile (the store's connection must not be used
+// again from inside its own wait), so the wait is bounded: a long import in
+// the command line is reported as a store in use, to try again later.
+constexpr std::chrono::milliseconds kLongestWait{30000};
+
 // A count with the user's digit grouping ("12,689").
 QString Count(std::size_t n)
 {
@@ -139,6 +145,17 @@ void VocabularyCommands::Report(const StoreResult& result, StoreTask task)
 bool VocabularyCommands::OpenAt(const std::string& path)
 {
     auto candidate = std::make_unique<VocabularyStore>();
+    candidate->SetWaiting([this, last = std::chrono::milliseconds::max()](std::chrono::milliseconds waited) mutable {
+        // The first question of each wait: said at once, painted at once,
+        // since no event is handled until the wait is over.
+        if (waited < last) {
+            emit statusMessage(tr("Waiting for another program to finish with the vocabulary..."));
+            if (m_window)
+                m_window->window()->repaint();
+        }
+        last = waited;
+        return waited < kLongestWait;
+    });
     const StoreResult result = candidate->Open(path);
     if (!result.ok())
         Report(result, StoreTask::Open);

@@ -16,7 +16,7 @@ struct StoreResult {
         Damaged,        // our database, but it fails its checks
         NewerVersion,   // written by a newer Lexivore: open, but read-only
         ReadOnly,       // a change asked of a store that is open read-only
-        Busy,           // another program kept the store locked too long
+        Busy,           // another program holds the store, and the wait for it was given up
         WriteFailed,    // the disk refused the change (full, I/O error)
         BadInput,       // a word, language code or import line that cannot be used
         Failed,         // any other failure SQLite reports
@@ -26,9 +26,11 @@ struct StoreResult {
         None,                 // no parts: only message says it
         NotOpen,              // no store is open
         IsAFolder,            // path is a folder
+        NotAFile,             // path is a pipe, a device or a socket: nothing SQLite can read
         CannotCreateFolder,   // the folder of path cannot be made
         CannotOpen,           // path cannot be opened
         InUse,                // another program holds path locked
+        WaitStopped,          // the wait for another program's change to path was stopped
         WriteProtected,       // the file path is write-protected
         OperationFailed,      // operation could not be done in path
         Damaged,              // path fails SQLite's checks
@@ -40,6 +42,7 @@ struct StoreResult {
         NewerVersion,         // path has format version, this program knows knownVersion
         OpenedForReading,     // a change asked of path, opened for reading only
         ChangeWriteProtected, // a change asked of path, whose file is write-protected
+        ChangeFolderReadOnly, // a change asked of path, whose folder is write-protected
         ChangeNewerVersion,   // a change asked of path, written by a newer version
         BadLanguage,          // subject is not a language code
         WordNotText,          // a word is not UTF-8

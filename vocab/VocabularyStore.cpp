@@ -9,15 +9,19 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// How long a change waits for another program's change to finish before it
-// gives up as Busy. A book's worth of words takes well under a second to
-// store, so this only runs out when something holds the store on purpose.
-constexpr int kBusyTimeoutMs = 10000;
+// A book's worth of words takes well under a second to store, so a wait
+// longer than this is for something big (a long import): worth telling.
+constexpr std::chrono::milliseconds kTellWaitingAfter{300};
+// The longest sleep between two tries for the lock: short enough that a
+// stopped wait ends at once and the lock is taken soon after it is free.
+constexpr long kLongestSleepMs = 25;
 
 const char* const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS meta(
@@ -206,6 +210,7 @@ const char* ReadOnlyText(StoreResult::Problem reason)
     switch (reason) {
     case StoreResult::Problem::ChangeWriteProtected: return "the file is write-protected";
     case StoreResult::Problem::ChangeNewerVersion: return "it was written by a newer version of Lexivore";
+    case StoreResult::Problem::ChangeFolderReadOnly: return "its folder is write-protected";
     default: return "it was opened for reading only";
     }
 }
@@ -235,6 +240,58 @@ StoreResult BadWord(std::string_view word)
 WordStatus StatusFromName(std::string_view name)
 {
     return ParseStatus(name).value_or(WordStatus::New);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Whether this process may write there, by its effective user as the kernel
+// decides (root may write a write-protected file; nobody may on a read-only
+// mount).
+bool MayWrite(const std::string& path)
+{
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The path as an SQLite URI with the query given: every byte but the plain
+// ones percent-encoded, so that a '?', '#' or '%' in a name stays a name.
+std::string FileUri(const std::string& path, const char* query)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
+    for (unsigned char c : path) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + '?' + query;
+}
+
+// SQLite's reason for a failure, or the system's when SQLite could not open a
+// file: "Permission denied" says more than "unable to open database file".
+std::string Reason(sqlite3* db, int code)
+{
+    if (!db)
+        return sqlite3_errstr(code);
+    if ((code & 0xFF) == SQLITE_CANTOPEN && sqlite3_system_errno(db) != 0)
+        return std::strerror(sqlite3_system_errno(db));
+    return sqlite3_errmsg(db);
 }
 
 bool MakeFolders(const std::string& path)
@@ -284,12 +341,16 @@ StoreResult VocabularyStore::Fail(int code, StoreResult::Operation what) const
 {
     using Kind = StoreResult::Kind;
     using Problem = StoreResult::Problem;
-    const std::string detail = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+    const std::string detail = Reason(m_db, code);
     const std::string could = std::string("Could not ") + OperationText(what) + " in the vocabulary " + m_path;
     StoreResult r;
     switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        if (m_waitStopped)
+            return StoreResult::Error(Kind::Busy, Problem::WaitStopped, m_path,
+                                      "Stopped waiting for the vocabulary " + m_path +
+                                          ", which another program is using; nothing was changed");
         return StoreResult::Error(
             Kind::Busy, Problem::InUse, m_path,
             "The vocabulary " + m_path + " is in use by another program; try again when it is done", detail);
@@ -347,17 +408,79 @@ StoreResult VocabularyStore::Change(std::string_view language, StoreResult::Oper
     return code == SQLITE_OK ? StoreResult::Success() : Fail(code, what);
 }
 
+int VocabularyStore::OnBusy(void* self, int calls)
+{
+    auto& store = *static_cast<VocabularyStore*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (calls == 0) {
+        store.m_waitStart = now;
+        store.m_waitStopped = false;
+    }
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - store.m_waitStart);
+    if (waited >= kTellWaitingAfter && store.m_waiting && !store.m_waiting(waited)) {
+        store.m_waitStopped = true;
+        return 0;
+    }
+    // Another program's small change ends within milliseconds: short sleeps
+    // first, then steady ones. A signal cuts a sleep short, so that Ctrl+C is
+    // heard at once.
+    const long sleepMs = std::min(kLongestSleepMs, 1L << std::min(calls, 5));
+    timespec pause{0, sleepMs * 1000000L};
+    ::nanosleep(&pause, nullptr);
+    return 1;
+}
+
+int VocabularyStore::OpenConnection(const std::string& path, int flags)
+{
+    const int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_handler(m_db, &VocabularyStore::OnBusy, this);
+    }
+    return code;
+}
+
 StoreResult VocabularyStore::Open(const std::string& path, Access access)
 {
     Close();
     m_path = path;
     using Kind = StoreResult::Kind;
+    using Problem = StoreResult::Problem;
+    const auto cannotOpen = [&](std::string detail) {
+        return StoreResult::Error(Kind::CannotOpen, Problem::CannotOpen, path, "Could not open the vocabulary " + path,
+                                  std::move(detail));
+    };
 
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
+    // Only a store that is not there is a new, empty one: a folder the user
+    // may not enter hides one that may well hold years of words.
+    if (!exists && errno != ENOENT)
+        return cannotOpen(std::strerror(errno));
     if (exists && S_ISDIR(st.st_mode))
-        return StoreResult::Error(Kind::CannotOpen, StoreResult::Problem::IsAFolder, path,
-                                  "Could not open the vocabulary " + path, "it is a folder");
+        return StoreResult::Error(Kind::CannotOpen, Problem::IsAFolder, path, "Could not open the vocabulary " + path,
+                                  "it is a folder");
+    // SQLite would wait for ever on a pipe for bytes no one writes, and a
+    // device or a socket is nobody's vocabulary.
+    if (exists && !S_ISREG(st.st_mode))
+        return StoreResult::Error(Kind::CannotOpen, Problem::NotAFile, path, "Could not open the vocabulary " + path,
+                                  "it is not a file");
+
+    // Why the store must be read-only whatever access asks; OpenedForReading:
+    // nothing stops it being written.
+    Problem protectedBy = Problem::OpenedForReading;
+    if (exists) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0)
+            return cannotOpen(std::strerror(errno));
+        ::close(fd);
+        // The journal files go in the store's folder: a store whose folder is
+        // write-protected can be read but never changed.
+        if (!MayWrite(path))
+            protectedBy = Problem::ChangeWriteProtected;
+        else if (!MayWrite(FolderOf(path)))
+            protectedBy = Problem::ChangeFolderReadOnly;
+    }
 
     auto openEmpty = [&]() {
         // Nothing to read yet: an empty store in memory answers every
@@ -365,49 +488,60 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
         sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         Exec(m_db, kSchema);
         m_readOnly = true;
-        m_readOnlyReason = StoreResult::Problem::OpenedForReading;
+        m_readOnlyReason = Problem::OpenedForReading;
         return StoreResult::Success();
     };
     if (!exists && access == Access::ReadOnly)
         return openEmpty();
     if (!exists && !MakeFolders(path))
-        return StoreResult::Error(Kind::CannotOpen, StoreResult::Problem::CannotCreateFolder, path,
+        return StoreResult::Error(Kind::CannotOpen, Problem::CannotCreateFolder, path,
                                   "Could not create the folder of the vocabulary " + path, std::strerror(errno));
 
     // One connection serves one thread at a time (the caller's), so SQLite's
     // own locking around every call is not needed: on a book's lookup it
     // costs a fifth of the time.
-    int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    if (!exists)
-        flags |= SQLITE_OPEN_CREATE;
-    const int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    int code;
+    if (protectedBy != Problem::OpenedForReading) {
+        // A read-only connection to a store in WAL mode makes its -wal and
+        // -shm files when the folder allows, and cannot remove them when it
+        // closes. Without a -wal file every commit is in the store itself,
+        // and no program of this user can write it: it is read as a file that
+        // does not change, with no journal and no locks. A -wal file means a
+        // program that may write is at work, so the store is read with it.
+        const bool journal = Exists(path + "-wal");
+        code = journal ? OpenConnection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX)
+                       : OpenConnection(FileUri(path, "immutable=1"),
+                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+    } else {
+        // Reading only, a read-write connection all the same: the last one
+        // to close a WAL store removes its -wal and -shm files, which a
+        // read-only one cannot do. query_only keeps it from writing.
+        code = OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE));
+    }
     if (code != SQLITE_OK) {
-        StoreResult r = StoreResult::Error(Kind::CannotOpen, StoreResult::Problem::CannotOpen, path,
-                                           "Could not open the vocabulary " + path,
-                                           m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code));
+        StoreResult r = cannotOpen(Reason(m_db, code));
         Close();
         return r;
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(m_db, "main") == 1;
-    m_readOnlyReason = access == Access::ReadOnly ? StoreResult::Problem::OpenedForReading
-                                                  : StoreResult::Problem::ChangeWriteProtected;
+    m_readOnly = access == Access::ReadOnly || protectedBy != Problem::OpenedForReading ||
+                 sqlite3_db_readonly(m_db, "main") == 1;
+    if (access == Access::ReadOnly)
+        m_readOnlyReason = Problem::OpenedForReading;
+    else if (protectedBy != Problem::OpenedForReading)
+        m_readOnlyReason = protectedBy;
+    else
+        m_readOnlyReason = Problem::ChangeWriteProtected;
+    if (m_readOnly)
+        Exec(m_db, "PRAGMA query_only=ON");
 
     bool fresh = false;
     StoreResult checked = Validate(fresh);
     if (checked.kind == Kind::NewerVersion) {
-        // Read what we can, write nothing: reopen read-only so that not even
-        // a journal mode change can touch the file.
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            Close();
-            return checked;
-        }
-        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        // Read what we can, write nothing: not even a journal mode change
+        // touches the file.
+        Exec(m_db, "PRAGMA query_only=ON");
         m_readOnly = true;
-        m_readOnlyReason = StoreResult::Problem::ChangeNewerVersion;
+        m_readOnlyReason = Problem::ChangeNewerVersion;
         return checked;
     }
     if (!checked.ok()) {

@@ -6,6 +6,7 @@
 #include "vocab/WordListText.h"
 #include "vocab/WordStatus.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -21,9 +22,10 @@ struct sqlite3_stmt;
 // The learner's memory across documents: per language, every word met, its
 // status, its translation, when it was first seen and in which documents.
 // One SQLite file per user, shared by every copy of the program and the
-// command line at once: WAL journal, a busy wait, and every change in one
-// transaction, so two writers interleave without losing anything and a crash
-// leaves each change either whole or absent.
+// command line at once: WAL journal, a wait for the other program's
+// transaction, and every change in one transaction, so two writers interleave
+// without losing anything and a crash leaves each change either whole or
+// absent.
 //
 // Words go in and come out as UTF-8. Each is stored under its key
 // (WordText::Key), and keeps the form in which it was first stored for display.
@@ -52,7 +54,11 @@ public:
     // exist and access allows. A file that is not a vocabulary, a damaged
     // one or one from a newer version is never written: the first two are
     // refused, the last is opened read-only and reported as NewerVersion.
-    // Opening a store that does not exist read-only gives an empty store.
+    // Opening a store that does not exist read-only gives an empty store; one
+    // that exists but cannot be reached or read, or is no regular file, is
+    // refused. A store whose file or folder is write-protected is opened
+    // read-only, whatever access asks. Reading leaves no journal files beside
+    // the store.
     StoreResult Open(const std::string& path, Access access = Access::ReadWrite);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
@@ -99,10 +105,21 @@ public:
     // when the store has never recorded it.
     StoreResult DocumentLanguage(std::string_view name, std::string& code) const;
 
+    // Told when an operation has waited a moment for another program's
+    // transaction, then again every few hundredths of a second while the wait
+    // goes on, with the time waited; false gives the wait up, and the
+    // operation fails as Busy (WaitStopped) with nothing changed. Without one
+    // an operation waits as long as the other program's transaction lasts.
+    using Waiting = std::function<bool(std::chrono::milliseconds waited)>;
+    void SetWaiting(Waiting waiting) { m_waiting = std::move(waiting); }
+
     // The date recorded as "first seen"; today's local date unless set.
     void SetToday(std::string isoDate) { m_today = std::move(isoDate); }
 
 private:
+    // The connection's busy handler: sleeps a little and asks m_waiting.
+    static int OnBusy(void* self, int calls);
+    int OpenConnection(const std::string& path, int flags);
     StoreResult Validate(bool& fresh);
     StoreResult Initialise();
     StoreResult Fail(int code, StoreResult::Operation what) const;
@@ -120,4 +137,8 @@ private:
     StoreResult::Problem m_readOnlyReason = StoreResult::Problem::OpenedForReading;
     std::string m_path;
     std::string m_today;
+    Waiting m_waiting;
+    std::chrono::steady_clock::time_point m_waitStart;
+    // The last wait was given up by m_waiting, so a busy failure says so.
+    bool m_waitStopped = false;
 };
