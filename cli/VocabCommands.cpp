@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveError.h"
 #include "archive/AtomicFile.h"
+#include "archive/BlockInput.h"
 #include "archive/FileResult.h"
 #include "cli/CliFiles.h"
 #include "cli/TerminalProgress.h"
@@ -377,6 +378,56 @@ int KnownExport(const VocabRequest& request, CliContext& context)
     return kExitOk;
 }
 
+// The blocks a word list is read in: the list is never held whole, and a
+// line without end is refused at the first block that takes it past the cap.
+constexpr std::size_t kListBlock = std::size_t{256} << 10;
+
+// A word list read a block at a time, as the store asks for the next batch.
+class ListStream {
+public:
+    // A plain list of words is a list of words the learner knows.
+    ListStream(BlockInput& input, std::string source) : m_input(input), m_reader(WordStatus::Known, std::move(source))
+    {
+    }
+
+    // The entries of the next blocks that hold any; none at the end.
+    StoreResult Next(std::vector<WordListText::Entry>& batch)
+    {
+        while (batch.empty() && !m_ended) {
+            if (const FileResult read = m_input.Next(m_block, kListBlock); !read.ok()) {
+                m_readFailure = read;
+                return StoreResult::Error(StoreResult::Kind::Failed, "the list could not be read");
+            }
+            m_read += m_block.size();
+            m_ended = m_block.empty();
+            StoreResult parsed = m_ended ? m_reader.Finish(batch) : m_reader.Add(m_block, batch);
+            if (!parsed.ok()) {
+                m_refused = true;
+                return parsed;
+            }
+            if (m_onBlock)
+                m_onBlock(m_read);
+        }
+        return StoreResult::Success();
+    }
+
+    void OnBlock(std::function<void(std::uint64_t read)> onBlock) { m_onBlock = std::move(onBlock); }
+    // Why a failed Next failed: the input could not be read, or a line of it
+    // could not be used.
+    const std::optional<FileResult>& ReadFailure() const { return m_readFailure; }
+    bool Refused() const { return m_refused; }
+
+private:
+    BlockInput& m_input;
+    WordListText::Reader m_reader;
+    std::string m_block;
+    std::uint64_t m_read = 0;
+    bool m_ended = false;
+    bool m_refused = false;
+    std::optional<FileResult> m_readFailure;
+    std::function<void(std::uint64_t)> m_onBlock;
+};
+
 int KnownImport(const VocabRequest& request, CliContext& context)
 {
     if (!CheckLanguage(request, "known import", context))
@@ -386,39 +437,60 @@ int KnownImport(const VocabRequest& request, CliContext& context)
                Fill(CliVocabularyMessages::tr("%1: give the FILE to import (- for standard input)"), {"known import"}));
         return kExitUsage;
     }
-    std::string bytes;
-    if (const FileResult read = CliFiles::ReadInputBytes(request.file, context, bytes); !read.ok()) {
-        CliFiles::ReportFailure(context, read, false);
-        return kExitFile;
-    }
-    std::vector<WordListText::Entry> entries;
     const std::string source = CliFiles::InputName(request.file);
-    // A plain list of words is a list of words the learner knows.
-    if (const StoreResult parsed = WordListText::Parse(bytes, WordStatus::Known, source, entries); !parsed.ok()) {
-        Report(context, StoreMessages::Describe(parsed));
+    BlockInput input;
+    if (const FileResult opened = request.file == "-" ? input.Adopt(context.inputFd, source) : input.Open(request.file);
+        !opened.ok()) {
+        CliFiles::ReportFailure(context, opened, false);
         return kExitFile;
     }
-    bytes = std::string();
-    VocabularyStore store;
-    if (!OpenStore(request, store, true, context))
-        return kExitFile;
+    ListStream list(input, source);
+    // The first lines are read before the store is opened: a list refused at
+    // its start leaves the store untouched, not even created.
+    std::vector<WordListText::Entry> first;
+    StoreResult result = list.Next(first);
     VocabularyStore::ImportSummary summary;
-    StoreResult result;
-    if (context.progressTerminal) {
-        // A list of a hundred thousand words takes a few seconds.
-        TerminalProgress progress(context.progressTerminal);
-        progress.Begin(Fill(CliVocabularyMessages::tr("Importing...")), false);
-        const int upper = static_cast<int>(std::min<std::size_t>(entries.size(), std::numeric_limits<int>::max()));
-        progress.SetBounds(0, upper, 1);
-        result = store.Import(request.language, entries, &summary, [&](std::size_t done, std::size_t) {
-            progress.SetPosition(static_cast<int>(std::min<std::size_t>(done, static_cast<std::size_t>(upper))));
-        });
-        progress.End();
-    } else {
-        result = store.Import(request.language, entries, &summary);
+    if (result.ok()) {
+        VocabularyStore store;
+        if (!OpenStore(request, store, true, context))
+            return kExitFile;
+        const VocabularyStore::ImportSource batches = [&](std::vector<WordListText::Entry>& batch) {
+            if (!first.empty()) {
+                batch.swap(first);
+                return StoreResult::Success();
+            }
+            return list.Next(batch);
+        };
+        if (context.progressTerminal) {
+            // A list of a hundred thousand words takes a few seconds. It is
+            // measured in the bytes read of it, in thousandths; a pipe's
+            // length is known only at its end.
+            TerminalProgress progress(context.progressTerminal);
+            progress.Begin(Fill(CliVocabularyMessages::tr("Importing...")), false);
+            constexpr int kScale = 1000;
+            const std::uint64_t size = input.Size();
+            progress.SetBounds(0, size > 0 ? kScale : 1, 1);
+            list.OnBlock([&](std::uint64_t read) {
+                if (size > 0)
+                    progress.SetPosition(static_cast<int>(std::min(read, size) * kScale / size));
+            });
+            result = store.Import(request.language, batches, &summary);
+            progress.End();
+        } else {
+            result = store.Import(request.language, batches, &summary);
+        }
     }
-    if (!result.ok())
+    if (!result.ok()) {
+        if (list.ReadFailure()) {
+            CliFiles::ReportFailure(context, *list.ReadFailure(), false);
+            return kExitFile;
+        }
+        if (list.Refused()) {
+            Report(context, StoreMessages::Describe(result));
+            return kExitFile;
+        }
         return StoreFailure(result, context);
+    }
     // Two counts, two plurals: the sentence is put together from two halves.
     context.out.Write(
         Fill(

@@ -98,6 +98,13 @@ std::string Sentence(const StoreResult& r)
         return Fill(StoreMessageText::tr("\"%1\" is not a language code (two letters, such as en or es)"), {r.subject});
     case Problem::WordNotText: return Fill(StoreMessageText::tr("a word is not UTF-8 text; nothing was changed"));
     case Problem::EmptyWord: return Fill(StoreMessageText::tr("an empty word cannot be stored; nothing was changed"));
+    case Problem::WordTooLong:
+        //: %1 is the most characters a word may have, such as 256.
+        return Fill(StoreMessageText::tr("a word is longer than %1 characters; nothing was changed"),
+                    {MessageText::Number(r.limit)});
+    case Problem::WordHasControl:
+        //: %1 names the character, such as U+0000.
+        return Fill(StoreMessageText::tr("a word holds the control character %1; nothing was changed"), {r.subject});
     case Problem::TranslationNotText:
         return Fill(StoreMessageText::tr("the translation of \"%1\" is not UTF-8 text; nothing was changed"),
                     {r.subject});
@@ -111,6 +118,15 @@ std::string Sentence(const StoreResult& r)
     case Problem::LineUnknownStatus:
         return Fill(StoreMessageText::tr("%1, line %2: unknown status \"%3\" (use new, learning, known or ignored); "
                                          "nothing was imported"),
+                    {path, std::to_string(r.line), r.subject});
+    case Problem::LineTooLong:
+        return Fill(StoreMessageText::tr("%1, line %2: the line is longer than %3 characters; nothing was imported"),
+                    {path, std::to_string(r.line), MessageText::Number(r.limit)});
+    case Problem::LineWordTooLong:
+        return Fill(StoreMessageText::tr("%1, line %2: the word is longer than %3 characters; nothing was imported"),
+                    {path, std::to_string(r.line), MessageText::Number(r.limit)});
+    case Problem::LineWordHasControl:
+        return Fill(StoreMessageText::tr("%1, line %2: the word holds the control character %3; nothing was imported"),
                     {path, std::to_string(r.line), r.subject});
     }
     return {};

@@ -5,7 +5,6 @@
 
 #include <absl/container/flat_hash_map.h>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <string_view>
@@ -27,24 +26,23 @@ bool IsWordCharacter(UChar32 c)
 template <typename Visit>
 void ForEachWord(std::string_view sentence, std::string& letters, Visit&& visit)
 {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(sentence.data());
-    const auto length = static_cast<int32_t>(sentence.size());
-    int32_t i = 0;
+    auto isBreak = [&](std::size_t i) { return sentence[i] == ' ' || sentence[i] == '\r' || sentence[i] == '\n'; };
+    const std::size_t length = sentence.size();
+    std::size_t i = 0;
     while (i < length) {
-        while (i < length && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n'))
+        while (i < length && isBreak(i))
             ++i;
         letters.clear();
         std::size_t first = std::string::npos;
         std::size_t last = 0;
-        while (i < length && bytes[i] != ' ' && bytes[i] != '\r' && bytes[i] != '\n') {
-            const int32_t start = i;
-            UChar32 c;
-            U8_NEXT(bytes, i, length, c);
+        while (i < length && !isBreak(i)) {
+            const std::size_t start = i;
+            const UChar32 c = WordText::NextCodePoint(sentence, i);
             if (c >= 0 && IsWordCharacter(c)) {
                 if (first == std::string::npos)
-                    first = static_cast<std::size_t>(start);
-                last = static_cast<std::size_t>(i);
-                letters.append(sentence.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+                    first = start;
+                last = i;
+                letters.append(sentence.substr(start, i - start));
             }
         }
         if (!letters.empty())

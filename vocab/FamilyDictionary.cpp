@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
@@ -64,6 +65,9 @@ struct FamilyDictionary::Dictionary {
     {
         if (utf8)
             return std::string(text);
+        // ICU counts in int32_t; no dictionary holds a word that long.
+        if (text.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+            return {};
         const icu::UnicodeString unicode =
             icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
         const int32_t size = unicode.extract(0, unicode.length(), nullptr, 0, encoding.c_str());

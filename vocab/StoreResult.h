@@ -47,11 +47,16 @@ struct StoreResult {
         BadLanguage,          // subject is not a language code
         WordNotText,          // a word is not UTF-8
         EmptyWord,            // a word is empty
+        WordTooLong,          // a word is longer than limit characters
+        WordHasControl,       // a word holds the control character subject ("U+0000")
         TranslationNotText,   // the translation of the word subject is not UTF-8
         DocumentUnnamed,      // a document without a name in UTF-8
         LineNotText,          // line of the list path is not UTF-8
         LineWithoutWord,      // line of the list path has no word
         LineUnknownStatus,    // line of the list path names the unknown status subject
+        LineTooLong,          // line of the list path is longer than limit characters
+        LineWordTooLong,      // the word on line of the list path is longer than limit characters
+        LineWordHasControl,   // the word on line of the list path holds the control character subject
     };
     // What OperationFailed could not do.
     enum class Operation { Read, CreateTables, StoreWords, RemoveWords, StoreTranslation, RecordDocument };
@@ -65,6 +70,7 @@ struct StoreResult {
     std::string subject; // the word, language code, status or table concerned
     std::string column;  // MissingColumn
     std::uint64_t line = 0;
+    std::uint64_t limit = 0; // the length cap that WordTooLong, LineTooLong and LineWordTooLong name
     std::int64_t version = 0;
     std::int64_t knownVersion = 0;
 

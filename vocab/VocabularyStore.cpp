@@ -796,21 +796,57 @@ StoreResult VocabularyStore::Lookup(std::string_view language, std::span<const s
     return StoreResult::Success();
 }
 
+namespace {
+
+// Entries handed to the store at a time when the whole list is in memory
+// already: a batch's copy costs little, and progress is told after each.
+constexpr std::size_t kImportBatch = 4096;
+
+// What the store refuses in a word it is given to keep, beside what
+// PrepareWord refuses: checked on the word as given, before a copy of a word
+// of any length is made.
+StoreResult CheckImportedWord(std::string_view word)
+{
+    return WordListText::CheckWord(WordText::Trim(word));
+}
+
+} // namespace
+
 StoreResult VocabularyStore::Mark(std::string_view language, std::span<const std::string> words, WordStatus status)
 {
-    std::vector<WordListText::Entry> entries;
-    entries.reserve(words.size());
-    for (const std::string& word : words) {
-        WordListText::Entry entry;
-        entry.word = word;
-        entry.status = status;
-        entries.push_back(std::move(entry));
-    }
-    return Import(language, entries);
+    std::size_t next = 0;
+    return Import(language, [&](std::vector<WordListText::Entry>& batch) {
+        for (; next < words.size() && batch.size() < kImportBatch; ++next) {
+            WordListText::Entry& entry = batch.emplace_back();
+            entry.word = words[next];
+            entry.status = status;
+        }
+        return StoreResult::Success();
+    });
 }
 
 StoreResult VocabularyStore::Import(std::string_view language, std::span<const WordListText::Entry> entries,
                                     ImportSummary* summary, const Progress& progress)
+{
+    std::size_t next = 0;
+    StoreResult result = Import(
+        language,
+        [&](std::vector<WordListText::Entry>& batch) {
+            if (progress && next > 0 && next < entries.size())
+                progress(next, entries.size());
+            const std::size_t count = std::min(kImportBatch, entries.size() - next);
+            batch.assign(entries.begin() + static_cast<std::ptrdiff_t>(next),
+                         entries.begin() + static_cast<std::ptrdiff_t>(next + count));
+            next += count;
+            return StoreResult::Success();
+        },
+        summary);
+    if (result.ok() && progress)
+        progress(entries.size(), entries.size());
+    return result;
+}
+
+StoreResult VocabularyStore::Import(std::string_view language, const ImportSource& source, ImportSummary* summary)
 {
     const std::string today = Today();
     ImportSummary counts;
@@ -825,40 +861,44 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
         if (!insert.ok() || !exists.ok())
             return Fail(insert.ok() ? exists.code() : insert.code(), Operation::StoreWords);
 
+        std::vector<WordListText::Entry> batch;
         std::string display;
         std::string key;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const WordListText::Entry& entry = entries[i];
-            if (!PrepareWord(entry.word, display, key))
-                return BadWord(entry.word);
-            if (summary) {
-                exists.Bind(1, lang);
-                exists.Bind(2, key);
-                if (exists.Step() != SQLITE_ROW)
-                    ++counts.added;
-                exists.Reset();
+        for (;;) {
+            batch.clear();
+            if (StoreResult pulled = source(batch); !pulled.ok())
+                return pulled;
+            if (batch.empty())
+                return StoreResult::Success();
+            for (const WordListText::Entry& entry : batch) {
+                if (StoreResult refused = CheckImportedWord(entry.word); !refused.ok())
+                    return refused;
+                if (!PrepareWord(entry.word, display, key))
+                    return BadWord(entry.word);
+                if (summary) {
+                    exists.Bind(1, lang);
+                    exists.Bind(2, key);
+                    if (exists.Step() != SQLITE_ROW)
+                        ++counts.added;
+                    exists.Reset();
+                }
+                insert.Bind(1, lang);
+                insert.Bind(2, key);
+                insert.Bind(3, display);
+                insert.Bind(4, StatusName(entry.status));
+                if (entry.translation && !entry.translation->empty())
+                    insert.Bind(5, *entry.translation);
+                insert.Bind(6, today);
+                const int code = insert.Step();
+                if (code != SQLITE_DONE)
+                    return Fail(code, Operation::StoreWords);
+                insert.Reset();
+                ++counts.words;
             }
-            insert.Bind(1, lang);
-            insert.Bind(2, key);
-            insert.Bind(3, display);
-            insert.Bind(4, StatusName(entry.status));
-            if (entry.translation && !entry.translation->empty())
-                insert.Bind(5, *entry.translation);
-            insert.Bind(6, today);
-            const int code = insert.Step();
-            if (code != SQLITE_DONE)
-                return Fail(code, Operation::StoreWords);
-            insert.Reset();
-            ++counts.words;
-            if (progress && (i + 1) % 4096 == 0)
-                progress(i + 1, entries.size());
         }
-        return StoreResult::Success();
     });
     if (!result.ok())
         return result;
-    if (progress)
-        progress(entries.size(), entries.size());
     if (summary)
         *summary = counts;
     return StoreResult::Success();

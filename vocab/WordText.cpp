@@ -1,10 +1,13 @@
 #include "vocab/WordText.h"
 
+#include "archive/Utf8.h"
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/ustring.h>
-#include <unicode/utf8.h>
+
+#include <cstdint>
+#include <limits>
 
 namespace WordText {
 
@@ -12,15 +15,28 @@ namespace {
 
 bool IsAscii(std::string_view text)
 {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    return Utf8::AsciiRun(text, 0) == text.size();
+}
+
+// ICU counts in int32_t: a text longer than that would reach it with a
+// wrapped length.
+bool FitsIcu(std::string_view text)
+{
+    return text.size() <= static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
 }
 
 icu::UnicodeString FromUtf8(std::string_view text)
 {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string AsciiLower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
 }
 
 std::string ToUtf8(const icu::UnicodeString& text)
@@ -46,15 +62,27 @@ icu::UnicodeString Nfc(const icu::UnicodeString& text)
 
 } // namespace
 
+std::int32_t NextCodePoint(std::string_view text, std::size_t& at)
+{
+    char32_t c = 0;
+    const std::size_t length = Utf8::Decode(text, at, c);
+    if (length == 0) {
+        // A byte that starts no sequence, or a sequence cut short: what
+        // follows it is each a trail byte (no start of its own) or the next
+        // character.
+        ++at;
+        return -1;
+    }
+    at += length;
+    return static_cast<std::int32_t>(c);
+}
+
 bool IsValidUtf8(std::string_view text)
 {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const int32_t length = static_cast<int32_t>(text.size());
-    int32_t i = 0;
-    while (i < length) {
-        UChar32 c;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0)
+    std::size_t i = 0;
+    while (i < text.size()) {
+        i += Utf8::AsciiRun(text, i);
+        if (i < text.size() && NextCodePoint(text, i) < 0)
             return false;
     }
     return true;
@@ -62,22 +90,18 @@ bool IsValidUtf8(std::string_view text)
 
 std::string ToNfc(std::string_view text)
 {
-    if (IsAscii(text) || !IsValidUtf8(text))
+    if (IsAscii(text) || !FitsIcu(text) || !IsValidUtf8(text))
         return std::string(text);
     return ToUtf8(Nfc(FromUtf8(text)));
 }
 
 std::string Key(std::string_view text)
 {
-    if (IsAscii(text)) {
-        // ASCII folds to its lower case and is always in NFC: the common case
-        // costs no conversion.
-        std::string key(text);
-        for (char& c : key)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return key;
-    }
+    // ASCII folds to its lower case and is always in NFC: the common case
+    // costs no conversion. A text too long for ICU is no word anyone marks,
+    // and gets the same folding rather than a wrapped length.
+    if (IsAscii(text) || !FitsIcu(text))
+        return AsciiLower(text);
     icu::UnicodeString folded = Nfc(FromUtf8(text));
     folded.foldCase(U_FOLD_CASE_DEFAULT);
     return ToUtf8(Nfc(folded));
@@ -94,18 +118,12 @@ std::size_t CodePointCount(std::string_view text)
 
 std::size_t SharedPrefixLength(std::string_view a, std::string_view b)
 {
-    const auto* x = reinterpret_cast<const uint8_t*>(a.data());
-    const auto* y = reinterpret_cast<const uint8_t*>(b.data());
-    const auto xLength = static_cast<int32_t>(a.size());
-    const auto yLength = static_cast<int32_t>(b.size());
-    int32_t i = 0;
-    int32_t j = 0;
+    std::size_t i = 0;
+    std::size_t j = 0;
     std::size_t shared = 0;
-    while (i < xLength && j < yLength) {
-        UChar32 c;
-        UChar32 d;
-        U8_NEXT(x, i, xLength, c);
-        U8_NEXT(y, j, yLength, d);
+    while (i < a.size() && j < b.size()) {
+        const std::int32_t c = NextCodePoint(a, i);
+        const std::int32_t d = NextCodePoint(b, j);
         if (c < 0 || c != d)
             break;
         ++shared;
@@ -115,28 +133,38 @@ std::size_t SharedPrefixLength(std::string_view a, std::string_view b)
 
 std::string_view Trim(std::string_view text)
 {
-    auto isSpaceAt = [&](std::size_t i, std::size_t& width, bool backwards) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-        const int32_t length = static_cast<int32_t>(text.size());
-        int32_t at = static_cast<int32_t>(i);
-        UChar32 c;
-        if (backwards) {
-            U8_PREV(bytes, 0, at, c);
-            width = i - static_cast<std::size_t>(at);
-        } else {
-            U8_NEXT(bytes, at, length, c);
-            width = static_cast<std::size_t>(at) - i;
-        }
-        return c >= 0 && (u_isUWhiteSpace(c) || c == 0xFEFF);
-    };
+    auto isSpace = [](std::int32_t c) { return c >= 0 && (u_isUWhiteSpace(c) || c == 0xFEFF); };
     std::size_t begin = 0;
     std::size_t end = text.size();
-    std::size_t width = 0;
-    while (begin < end && isSpaceAt(begin, width, false))
-        begin += width;
-    while (end > begin && isSpaceAt(end, width, true))
-        end -= width;
+    while (begin < end) {
+        std::size_t next = begin;
+        if (!isSpace(NextCodePoint(text.substr(0, end), next)))
+            break;
+        begin = next;
+    }
+    while (end > begin) {
+        // The last character starts at most three trail bytes before the end.
+        std::size_t start = end - 1;
+        while (start > begin && end - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        std::size_t next = start;
+        if (!isSpace(NextCodePoint(text.substr(0, end), next)) || next != end)
+            break;
+        end = start;
+    }
     return text.substr(begin, end - begin);
+}
+
+std::size_t FindControl(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t at = i;
+        const std::int32_t c = NextCodePoint(text, i);
+        if (c >= 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F)))
+            return at;
+    }
+    return std::string_view::npos;
 }
 
 } // namespace WordText

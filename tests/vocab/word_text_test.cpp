@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include <sys/mman.h>
+
 namespace {
 
 struct KeyCase {
@@ -45,6 +51,72 @@ TEST(WordTextTest, NfcAndTrimAndLength)
     EXPECT_TRUE(WordText::IsValidUtf8("caf\xC3\xA9"));
     for (const char* bad : {"\xC3", "\xED\xA0\x80", "\xC0\xAF", "\xF5\x80\x80\x80"})
         EXPECT_FALSE(WordText::IsValidUtf8(bad)) << "overlong, surrogate or truncated forms are refused";
+}
+
+// Zero bytes the system maps without backing them: only the pages written to
+// cost memory, so a text of gigabytes is shown cheaply as long as the
+// functions stop where its written bytes say.
+class HugeText {
+public:
+    explicit HugeText(std::size_t size) : m_size(size)
+    {
+        void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        m_data = at == MAP_FAILED ? nullptr : static_cast<char*>(at);
+    }
+    ~HugeText()
+    {
+        if (m_data)
+            ::munmap(m_data, m_size);
+    }
+    HugeText(const HugeText&) = delete;
+    HugeText& operator=(const HugeText&) = delete;
+
+    bool ok() const { return m_data != nullptr; }
+    void Put(std::size_t at, std::string_view bytes) { std::memcpy(m_data + at, bytes.data(), bytes.size()); }
+    std::string_view View() const { return {m_data, m_size}; }
+
+private:
+    char* m_data = nullptr;
+    std::size_t m_size;
+};
+
+// A length over INT32_MAX once wrapped to a negative or a small number on its
+// way to ICU's macros: a read before the text, or only its first bytes read.
+TEST(WordTextTest, TextsLongerThanInt32AreReadWhole)
+{
+    constexpr std::size_t kOverInt32 = (std::size_t{1} << 31) + 16;  // wraps to a negative int32_t
+    constexpr std::size_t kOverUint32 = (std::size_t{1} << 32) + 16; // wraps to 16
+    for (const std::size_t size : {kOverInt32, kOverUint32}) {
+        HugeText text(size);
+        ASSERT_TRUE(text.ok());
+        text.Put(0, "  abcdefghijklmnopqrstuvwxyz");
+        text.Put(size - 4, "z \xC2\xA0");
+        EXPECT_EQ(WordText::Trim(text.View()).size(), size - 5) << size;
+        EXPECT_EQ(WordText::Trim(text.View()).substr(0, 3), "abc");
+        EXPECT_EQ(WordText::SharedPrefixLength(text.View(), "  abcdefghijklmnopqrstuvwxyz!"), 28u) << size;
+        EXPECT_EQ(WordText::FindControl(text.View()), 28u) << "the first zero byte";
+        text.Put(100, "\xFF");
+        EXPECT_FALSE(WordText::IsValidUtf8(text.View())) << size;
+    }
+}
+
+TEST(WordTextTest, FindsControlCharacters)
+{
+    struct Case {
+        std::string_view text;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        {"word", std::string_view::npos},
+        {std::string_view("ab\0c", 4), 2},
+        {"a\tb", 1},
+        {"caf\xC3\xA9\x7F", 5},
+        {"\xC2\x85next", 0},                              // U+0085, a C1 control
+        {"\xC2\xA0\xE2\x80\x8B", std::string_view::npos}, // no-break and zero-width spaces are no controls
+        {"bad\xFF\x01", 4},                               // found after bytes that are no UTF-8
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WordText::FindControl(c.text), c.at) << c.text;
 }
 
 } // namespace
