@@ -182,9 +182,9 @@ struct GroupTally {
         if (p.capitalLength == 0)
             return {PendingKey(p), {}};
         if (p.keyLength > kLongWord)
-            return p.capitalHeadLength != 0
-                       ? Spelling{std::string_view(p.capitalHead, p.capitalHeadLength), PendingKey(p).substr(p.keyHeadLength)}
-                       : Spelling{longCapitals[p.capital], {}};
+            return p.capitalHeadLength != 0 ? Spelling{std::string_view(p.capitalHead, p.capitalHeadLength),
+                                                       PendingKey(p).substr(p.keyHeadLength)}
+                                            : Spelling{longCapitals[p.capital], {}};
         return {std::string_view(pendingText).substr(p.at + p.keyLength, p.capitalLength), {}};
     }
     std::string_view PendingSpelling(const PendingForm& form) const
@@ -447,9 +447,9 @@ public:
                 next = form.next;
                 const std::string_view spelling = tally.Form(form);
                 const bool longForm = spelling.size() > GroupTally::kLongWord;
-                tally.pendingForms.push_back(
-                    {longForm ? form.at : static_cast<std::uint32_t>(tally.pendingText.size()),
-                     static_cast<std::uint32_t>(spelling.size()), form.count, form.first, form.entry});
+                tally.pendingForms.push_back({longForm ? form.at : static_cast<std::uint32_t>(tally.pendingText.size()),
+                                              static_cast<std::uint32_t>(spelling.size()), form.count, form.first,
+                                              form.entry});
                 if (!longForm)
                     tally.pendingText.append(spelling);
             }
@@ -516,36 +516,78 @@ private:
 
 // A run of sentences [first, last] counted as one piece of work. Progress may
 // be checked after a group that closes: the last of the groups a span
-// between two checks is counted in.
+// between two checks is counted in. A sentence too long for one group is
+// counted in pieces, each a group of its own: [from, to) of its bytes.
 struct Group {
     std::size_t first;
     std::size_t last;
     bool closes = true;
+    std::size_t from = 0;
+    std::size_t to = std::string_view::npos;
 };
 
-// The spans between progress checks, each cut into groups of at most
-// maxBytes of sentences (a longer sentence is a group of its own).
-std::vector<Group> PlanGroups(const SentenceList& sentences, std::size_t k, std::size_t maxBytes)
+// Where a long sentence may be cut: the first byte from at on that is ASCII
+// and can neither be in a word nor join two letters into one (a letter, a
+// hyphen, an apostrophe), so that the words on either side are the words of
+// the whole; the sentence's size when there is none.
+std::size_t CutPoint(std::string_view sentence, std::size_t at)
+{
+    for (; at < sentence.size(); ++at) {
+        const auto b = static_cast<unsigned char>(sentence[at]);
+        if (b < 0x80 && (b | 0x20) - 'a' >= 26u && b != '-' && b != '\'')
+            return at;
+    }
+    return sentence.size();
+}
+
+// Appends the groups of the span [first, last]: runs of sentences of at most
+// maxBytes (a longer sentence ends its run), and each sentence longer than
+// pieceBytes cut into pieces of about that size. Without the pieces, a text
+// with no sentence breaks would be one group, counted by one thread into one
+// tally as large as the store itself.
+void PlanSpan(const SentenceList& sentences, std::size_t first, std::size_t last, std::size_t maxBytes,
+              std::size_t pieceBytes, std::vector<Group>& groups)
+{
+    std::size_t from = first;
+    std::size_t bytes = 0;
+    for (std::size_t s = first; s <= last; ++s) {
+        const std::string_view sentence = sentences[s];
+        if (sentence.size() > pieceBytes) {
+            if (from < s)
+                groups.push_back({from, s - 1, false});
+            std::size_t at = 0;
+            for (std::size_t cut = 0; (cut = CutPoint(sentence, at + pieceBytes)) < sentence.size(); at = cut)
+                groups.push_back({s, s, false, at, cut});
+            groups.push_back({s, s, false, at});
+            from = s + 1;
+            bytes = 0;
+            continue;
+        }
+        bytes += sentence.size();
+        if (bytes >= maxBytes) {
+            groups.push_back({from, s, false});
+            from = s + 1;
+            bytes = 0;
+        }
+    }
+    if (from <= last)
+        groups.push_back({from, last, false});
+    groups.back().closes = true;
+}
+
+// The spans between progress checks, each cut into groups as above.
+std::vector<Group> PlanGroups(const SentenceList& sentences, std::size_t k, std::size_t maxBytes,
+                              std::size_t pieceBytes)
 {
     // Checks follow sentence i when i % k == 0: after 0, k, 2k, ...
     std::vector<Group> groups;
     const std::size_t n = sentences.size();
     if (n == 0)
         return groups;
-    groups.push_back({0, 0});
+    PlanSpan(sentences, 0, 0, maxBytes, pieceBytes, groups);
     for (std::size_t first = 1; first < n;) {
         const std::size_t last = std::min(first + k - 1, n - 1);
-        std::size_t from = first;
-        std::size_t bytes = 0;
-        for (std::size_t s = first; s < last; ++s) {
-            bytes += sentences[s].size();
-            if (bytes >= maxBytes) {
-                groups.push_back({from, s, false});
-                from = s + 1;
-                bytes = 0;
-            }
-        }
-        groups.push_back({from, last});
+        PlanSpan(sentences, first, last, maxBytes, pieceBytes, groups);
         first = last + 1;
     }
     return groups;
@@ -609,7 +651,11 @@ void CountGroup(const SentenceList& sentences, const Group& group, GroupTally& t
     std::string buffer;
     std::uint32_t position = 0;
     for (std::size_t s = group.first; s <= group.last; ++s) {
-        const std::string_view sentence = sentences[s];
+        std::string_view sentence = sentences[s];
+        if (s == group.last && group.to < sentence.size())
+            sentence = sentence.substr(0, group.to);
+        if (s == group.first)
+            sentence.remove_prefix(std::min(group.from, sentence.size()));
         scanner.Reset(sentence);
         std::string_view word;
         while (scanner.Next(word)) {
@@ -650,8 +696,8 @@ struct NewEntry {
 // whether a token went the way that inserts (the document is modified then).
 // Each family that has its lower-case entry from now on, and had none that
 // the counting knew of, adds the entry to resolved.
-bool MergeGroup(const GroupTally& tally, bool lookedUpAmongAll, std::uint64_t base, WordMap& words,
-                Published& resolved, std::vector<NewEntry>& created)
+bool MergeGroup(const GroupTally& tally, bool lookedUpAmongAll, std::uint64_t base, WordMap& words, Published& resolved,
+                std::vector<NewEntry>& created)
 {
     created.clear();
     for (const GroupTally::ResolvedCount& resolvedCount : tally.resolvedCounts)
@@ -737,8 +783,8 @@ bool MergeGroup(const GroupTally& tally, bool lookedUpAmongAll, std::uint64_t ba
 class GroupCounter {
 public:
     // window: how many groups may be counted ahead of the merge.
-    GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, unsigned threads,
-                 std::size_t window, std::string_view languageCode)
+    GroupCounter(const SentenceList& sentences, const std::vector<Group>& groups, unsigned threads, std::size_t window,
+                 std::string_view languageCode)
         : m_sentences(sentences), m_groups(groups), m_language(languageCode), m_tallies(groups.size()),
           m_window(std::max<std::size_t>(window, threads))
     {
@@ -906,6 +952,12 @@ constexpr unsigned kMaximumDictionaryThreads = 16;
 // ms with groups of 64 KB and six ahead, medians of 20 runs on 15 cores).
 constexpr std::size_t kDictionaryGroupBytes = std::size_t{64} << 10;
 constexpr unsigned kDictionaryWindow = 6;
+// A sentence longer than this is counted in pieces of about this size. The
+// tallies of the groups counted ahead of the merge grow with their words:
+// ten million different words in one sentence took 121 bytes a word at the
+// peak in pieces of 1 MiB, 73 in pieces of 256 KiB (100 when the same words
+// come ten to a sentence).
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
 
 // True when a fair share of the text's first sentences is in a script that
 // the dictionary cuts (Chinese, Japanese, Thai...). A sample is enough: the
@@ -1000,7 +1052,8 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
     // spaced script costs the same throughout, and smaller groups would only
     // give the merge more tallies to read.
     const std::vector<Group> groups =
-        PlanGroups(sentences, k, dictionary ? kDictionaryGroupBytes : std::numeric_limits<std::size_t>::max());
+        PlanGroups(sentences, k, dictionary ? kDictionaryGroupBytes : std::numeric_limits<std::size_t>::max(),
+                   dictionary ? kDictionaryGroupBytes : kPieceBytes);
     {
         const auto counting = static_cast<unsigned>(std::min<std::size_t>(threads, groups.size()));
         // Groups counted ahead of the merge keep the threads busy while it
@@ -1013,8 +1066,7 @@ int WordExtraction::Run(WordDataList& list, ProgressSink& progress, std::string_
         // their costs uneven: one that takes several times the others' time
         // must not stop every thread, so there the threads may run a few
         // megabytes ahead.
-        const std::size_t window =
-            dictionary ? std::size_t{kDictionaryWindow} * counting : counting + counting / 2 + 2;
+        const std::size_t window = dictionary ? std::size_t{kDictionaryWindow} * counting : counting + counting / 2 + 2;
         GroupCounter counter(sentences, groups, counting, window, languageCode);
         std::uint64_t position = 0;
         Published resolved;

@@ -11,6 +11,7 @@
 #include "export/QuizList.h"
 #include "persist/AnalysisFile.h"
 #include "tests/import/ImportFixtures.h"
+#include "tests/import/PdfFixtures.h"
 
 #include <cstring>
 #include <memory>
@@ -341,10 +342,17 @@ std::vector<FuzzSeed> BookPdfSeeds()
 {
     const std::string pdf = PdfOf({{"Hello world.", "Second line."}, {"Page two."}});
     const std::string locked = PdfOf({{"Hidden."}}, true);
+    PdfPageContent plainColumn = WordColumnPage(500);
+    plainColumn.compressed = false;
     const std::string scanned = PdfOf({{}});
     return {
         {"two_pages.pdf", FromText(pdf)},
         {"locked.pdf", FromText(locked)},
+        // Words in a column, each a block of text of its own: Poppler's
+        // reading order spends on a page what grows five times and more with
+        // each doubling of them. Small here; the mutations make them more.
+        {"word_column.pdf", FromText(PdfOfContents({WordColumnPage(1500)}))},
+        {"word_column_plain.pdf", FromText(PdfOfContents({plainColumn}))},
         {"scanned.pdf", FromText(scanned)},
     };
 }
