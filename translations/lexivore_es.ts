@@ -1495,6 +1495,11 @@ lexivore-cli pueden usarlo a la vez</translation>
         <translation>Texto cubierto:</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Hide known</source>
         <translation>Sin conocidas</translation>
@@ -1825,12 +1830,6 @@ Open it in Recallio to practise the words, or open the analysis (.cool) it was e
         <location line="+2"/>
         <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
         <translation>%1 no se leyó: %2, por encima del límite de %3. Así son los archivos hechos para agotar la memoria de un equipo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 was not read: %2. This PDF takes too long to read; it may be damaged or built to slow readers down.</source>
-        <extracomment>%2 says what took too long: &quot;page 3 takes more than 1 second to read ...&quot;.</extracomment>
-        <translation>%1 no se leyó: %2. Este PDF tarda demasiado en leerse; puede estar dañado o hecho para frenar a los lectores.</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +2759,58 @@ Prueba lexivore --help para ver las opciones.
 </source>
         <translation>¿Eliminar las %1 palabras siguientes?
 </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLanguage</name>
+    <message>
+        <location line="+0"/>
+        <source>The words of this text do not look like %1.
+
+Record them in your vocabulary as %1 words anyway? Choose No, and pick the text&apos;s language under From.</source>
+        <translation>Las palabras de este texto no parecen de %1.
+
+¿Guardarlas en tu vocabulario como palabras de %1 de todos modos? Elige No y escoge el idioma del texto en De.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (declared)</source>
+        <translation>%1 (declarado)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (detected)</source>
+        <translation>%1 (detectado)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (unsure)</source>
+        <translation>%1 (dudoso)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (chosen)</source>
+        <translation>%1 (elegido)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The file says which language it is in. Change it under From.</source>
+        <translation>El archivo dice en qué idioma está. Cámbialo en De.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Found from the text itself. Change it under From.</source>
+        <translation>Reconocido en el propio texto. Cámbialo en De.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The text is too short or too mixed to tell its language: the From language is used. Change it under From.</source>
+        <translation>El texto es demasiado corto o mezclado para saber su idioma: se usa el idioma de De. Cámbialo en De.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chosen under From.</source>
+        <translation>Elegido en De.</translation>
     </message>
 </context>
 </TS>

@@ -1495,6 +1495,11 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
         <translation>Testo coperto:</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Language:</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Hide known</source>
         <translation>Senza conosciute</translation>
@@ -1825,12 +1830,6 @@ Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) 
         <location line="+2"/>
         <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
         <translation>%1 non è stato letto: %2, oltre il limite di %3. I file fatti per esaurire la memoria di un computer si presentano così.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 was not read: %2. This PDF takes too long to read; it may be damaged or built to slow readers down.</source>
-        <extracomment>%2 says what took too long: &quot;page 3 takes more than 1 second to read ...&quot;.</extracomment>
-        <translation>%1 non è stato letto: %2. Questo PDF richiede troppo tempo per essere letto; potrebbe essere danneggiato o fatto per rallentare i lettori.</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +2759,58 @@ Prova lexivore --help per le opzioni.
 </source>
         <translation>Eliminare le %1 parole seguenti?
 </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLanguage</name>
+    <message>
+        <location line="+0"/>
+        <source>The words of this text do not look like %1.
+
+Record them in your vocabulary as %1 words anyway? Choose No, and pick the text&apos;s language under From.</source>
+        <translation>Le parole di questo testo non sembrano in %1.
+
+Registrarle comunque nel tuo vocabolario come parole in %1? Scegli No e indica la lingua del testo in Da.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (declared)</source>
+        <translation>%1 (dichiarata)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (detected)</source>
+        <translation>%1 (rilevata)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (unsure)</source>
+        <translation>%1 (incerta)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (chosen)</source>
+        <translation>%1 (scelta)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The file says which language it is in. Change it under From.</source>
+        <translation>Il file dice in quale lingua è scritto. Cambiala in Da.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Found from the text itself. Change it under From.</source>
+        <translation>Riconosciuta dal testo stesso. Cambiala in Da.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The text is too short or too mixed to tell its language: the From language is used. Change it under From.</source>
+        <translation>Il testo è troppo breve o misto per riconoscerne la lingua: si usa la lingua di Da. Cambiala in Da.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chosen under From.</source>
+        <translation>Scelta in Da.</translation>
     </message>
 </context>
 </TS>

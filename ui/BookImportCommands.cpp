@@ -59,6 +59,7 @@ std::optional<BookText> ReadBook(QWidget* window, const QString& path, const Pro
     }
     BookText book;
     book.summary = Summary(result);
+    book.declaredLanguage = result.imported.language;
     // The readers give valid UTF-8; the program keeps its text in NFC as
     // well, as a pasted one is.
     book.replaced = PrepareForAnalysis(result.imported);

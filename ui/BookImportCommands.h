@@ -20,6 +20,9 @@ struct BookText {
     std::string text;         // UTF-8 in NFC, as the program keeps text
     std::size_t replaced = 0; // bytes that stood for no character
     QString summary;          // for the status bar: what was read
+    // The language the file declares, as one of the program's codes; empty
+    // when it declares none.
+    std::string declaredLanguage;
 };
 
 // Reads the book at path. A failure is shown in a message box over window

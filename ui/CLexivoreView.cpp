@@ -15,6 +15,7 @@
 #include "ui/CProgressWindow.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/ControlBand.h"
+#include "ui/DocumentLanguage.h"
 #include "ui/DropPayload.h"
 #include "ui/ExportCommands.h"
 #include "ui/SampleCommands.h"
@@ -143,6 +144,22 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         if (const int language = m_band->ToList()->SelectedLanguage(); language >= 0)
             m_settings.m_langTo = language;
     });
+    // Made after the From list's handler, so that a pick has reached the
+    // setting by the time the language hears of it.
+    m_documentLanguage = new DocumentLanguage(
+        m_settings, m_languages, *m_band->FromList(), this,
+        [this] {
+            std::vector<std::string> words;
+            for (const WordEntry entry : m_document.m_list.m_words)
+                if (words.emplace_back(entry.word); words.size() == 2000)
+                    break;
+            return words;
+        },
+        this);
+    m_samples->SetDocumentLanguage(m_documentLanguage);
+    m_vocabulary->SetLanguageGate([this](const std::string& code) { return m_documentLanguage->MayRecord(code); });
+    connect(m_documentLanguage, &DocumentLanguage::changed, this,
+            [this] { m_band->SetLanguage(m_documentLanguage->Describe(), m_documentLanguage->Explain()); });
     setAcceptDrops(true);
 }
 
@@ -428,6 +445,7 @@ void CLexivoreView::OnDocumentNew()
 {
     m_history->Reset();
     m_vocabulary->ForgetDocument();
+    m_documentLanguage->Forget();
     if (m_grid) {
         m_grid->ClearRows();
         FitGridColumns();
@@ -439,6 +457,13 @@ void CLexivoreView::OnDocumentNew()
 void CLexivoreView::OnDocumentOpened()
 {
     m_history->Reset();
+    // The language the vocabulary recorded the document under, before the
+    // vocabulary is applied in it.
+    std::string remembered;
+    if (m_vocabulary->EnsureStore() &&
+        !m_vocabulary->Store().DocumentLanguage(m_document.GetPathName().toStdString(), remembered).ok())
+        remembered.clear();
+    m_documentLanguage->Restore(remembered, m_document.m_list.m_pTextSample->m_text);
     PhaseTimer vocabulary("vocabulary");
     m_vocabulary->ApplyToDocument();
     vocabulary.Stop();

@@ -14,6 +14,7 @@ class AnkiExportCommands;
 class AppSettings;
 class CLexivoreDoc;
 class CWordGridCtrl;
+class DocumentLanguage;
 class ControlBand;
 class ExportCommands;
 class LanguageList;
@@ -76,6 +77,7 @@ public:
     ExportCommands& Exports() const { return *m_exports; }
     WordEditHistory& History() const { return *m_history; }
     VocabularyCommands& Vocabulary() const { return *m_vocabulary; }
+    DocumentLanguage& TextLanguage() const { return *m_documentLanguage; }
     AnkiExportCommands& Anki() const { return *m_anki; }
 
     // Find as you type: the field's text is looked for as it changes; these
@@ -168,6 +170,7 @@ private:
     ExportCommands* m_exports = nullptr;
     WordEditHistory* m_history = nullptr;
     VocabularyCommands* m_vocabulary = nullptr;
+    DocumentLanguage* m_documentLanguage = nullptr;
     AnkiExportCommands* m_anki = nullptr;
     bool m_listsFilled = false;
 };

@@ -121,6 +121,14 @@ ControlBand::ControlBand(QWidget* parent) : QWidget(parent)
     coverageRow->addWidget(m_hideUnderstoodBox);
     coverageRow->addWidget(m_chartButton);
     statisticsLayout->addLayout(coverageRow, 2, 2, 1, 2);
+    // The language the figures and the statuses were worked out in, under
+    // them: a text may be in another than the last one's.
+    statisticsLayout->addWidget(new QLabel(tr("Language:"), statisticsGroup), 3, 0);
+    m_languageLabel = new QLabel(statisticsGroup);
+    m_languageLabel->setObjectName("languageLabel");
+    m_languageLabel->setText(QStringLiteral("\u2014"));
+    m_languageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statisticsLayout->addWidget(m_languageLabel, 3, 1, 1, 3);
 
     auto* selectGroup = new QGroupBox(tr("Select"), this);
     QPushButton* selectAll = MakeButton(selectGroup, tr("Select All"), "selectAllButton");
@@ -255,6 +263,12 @@ void ControlBand::SetStatistics(qint64 distinctWords, qint64 totalWords, qint64 
     m_distinctWordsEdit->setText(GroupedCount(static_cast<qulonglong>(std::max<qint64>(distinctWords, 0))));
     m_totalWordsEdit->setText(GroupedCount(static_cast<qulonglong>(std::max<qint64>(totalWords, 0))));
     m_sentencesEdit->setText(GroupedCount(static_cast<qulonglong>(std::max<qint64>(sentences, 0))));
+}
+
+void ControlBand::SetLanguage(const QString& language, const QString& explanation)
+{
+    m_languageLabel->setText(language.isEmpty() ? QStringLiteral("\u2014") : language);
+    m_languageLabel->setToolTip(explanation);
 }
 
 void ControlBand::SetCoverage(const QString& knownWords, const QString& covered, const QString& explanation)

@@ -4,6 +4,7 @@
 
 class CLanguageCombo;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -26,6 +27,9 @@ public:
     // The learner's share of the text: the known words and the running text
     // they cover, as shown ("1234", "87.4 %"); a dash when nothing is known.
     void SetCoverage(const QString& knownWords, const QString& covered, const QString& explanation);
+    // The text's language and how it was found ("Spanish (detected)"), with
+    // the sentence of its tip; empty before a text comes.
+    void SetLanguage(const QString& language, const QString& explanation);
     // The "Hide known" box, set without reporting it.
     void SetHideUnderstood(bool hide);
 
@@ -82,6 +86,7 @@ private:
     QCheckBox* m_hideUnderstoodBox = nullptr;
     QLineEdit* m_knownWordsEdit = nullptr;
     QLineEdit* m_coveredEdit = nullptr;
+    QLabel* m_languageLabel = nullptr;
     QLineEdit* m_searchEdit = nullptr;
     QCheckBox* m_untranslatedCheck = nullptr;
     QSpinBox* m_minimumCountSpin = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/BookImportCommands.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CTextSampleDlg.h"
+#include "ui/DocumentLanguage.h"
 #include "ui/WideText.h"
 
 #include <QClipboard>
@@ -106,7 +107,7 @@ bool SampleCommands::ImportFile(const QString& path)
             emit statusMessage(cancelled);
         return false;
     }
-    PasteSample(std::move(book->text), book->replaced, book->summary);
+    PasteSample(std::move(book->text), book->replaced, book->summary, book->declaredLanguage);
     return true;
 }
 
@@ -118,8 +119,11 @@ void SampleCommands::PasteUtf8(std::string utf8, std::size_t replacedCharacters)
     PasteSample(std::move(utf8), replacedCharacters + prepared.replaced);
 }
 
-void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharacters, const QString& summary)
+void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharacters, const QString& summary,
+                                 std::string_view declaredLanguage)
 {
+    if (m_documentLanguage)
+        m_documentLanguage->FindFor(sample, declaredLanguage);
     m_document.m_list.m_pTextSample->m_text = std::move(sample);
     {
         const PhaseTimer timer("viewer");

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class CLexivoreDoc;
+class DocumentLanguage;
 class QWidget;
 
 // The ways a text reaches the analysis: Paste, File > Import, a dropped file
@@ -33,6 +35,9 @@ public:
     // message) when it cannot be read or the user cancels.
     bool ImportFile(const QString& path);
     void ShowSentences();
+    // The text's language is found, and made the From language, before each
+    // analysis.
+    void SetDocumentLanguage(DocumentLanguage* language) { m_documentLanguage = language; }
 
     // What the viewer shows of a freshly pasted sample: all of it below 5000
     // characters, else its first and last 2500 around a dotted separator.
@@ -50,11 +55,13 @@ private:
     // From the viewer on, for a sample already in the program's text form.
     // summary, when given, is what the status bar says of the sample instead
     // of the count of replaced characters (which it then tells itself).
-    void PasteSample(std::string sample, std::size_t replacedCharacters, const QString& summary = QString());
+    void PasteSample(std::string sample, std::size_t replacedCharacters, const QString& summary = QString(),
+                     std::string_view declaredLanguage = {});
 
     CLexivoreDoc& m_document;
     QWidget* m_window;
     std::function<bool()> m_canPaste;
+    DocumentLanguage* m_documentLanguage = nullptr;
     const ProgressFactory& m_progress;
     std::function<std::string()> m_language;
 };

@@ -84,8 +84,9 @@ public:
     void OnWordsChanged();
 
     // The ISO 639 code of the From language, or empty when the store cannot
-    // take it.
+    // take it or the gate keeps the document's words out of it.
     std::string LanguageCode() const;
+    void SetLanguageGate(std::function<bool(const std::string& code)> gate) { m_languageGate = std::move(gate); }
     // What the vocabulary says of one of the document's words; nothing when
     // there is no store.
     std::optional<WordStatus> StatusOf(const std::string& word) const;
@@ -173,4 +174,5 @@ private:
     QAction* m_coverageChart = nullptr;
     QAction* m_chooseStore = nullptr;
     QAction* m_defaultStore = nullptr;
+    std::function<bool(const std::string& code)> m_languageGate;
 };

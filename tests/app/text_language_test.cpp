@@ -1,0 +1,162 @@
+// The language of a text belongs to the text: found when it comes in, shown
+// beside the statistics, restored with a saved document whatever the From
+// setting says meanwhile, and never a reason to record words under a language
+// they evidently are not in. The texts are real ones from Debian's
+// fortunes-es and fortunes-ru; the vocabulary is read back by the real
+// lexivore-cli.
+#include "../cli/CliProcess.h"
+#include "AppFixture.h"
+#include "settings/AppSettings.h"
+#include "settings/LanguageList.h"
+#include "ui/CLanguageCombo.h"
+#include "ui/CWordGridCtrl.h"
+#include "ui/DocumentLanguage.h"
+#include "ui/StatusLabels.h"
+#include "ui/VocabularyCommands.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The first fortunes of a file, up to about characters long.
+QString Fortunes(const char* path, int characters = 3000)
+{
+    const QString text = QString::fromUtf8(ReadBytes(QString::fromLatin1(path)));
+    return text.left(characters).replace(QLatin1Char('%'), QLatin1Char('\n'));
+}
+
+const char* const kSpanish = "/usr/share/games/fortunes/es/asimov.fortunes.u8";
+const char* const kRussian = "/usr/share/games/fortunes/ru/2001.03.u8";
+
+class TextLanguageTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        for (const char* path : {kSpanish, kRussian})
+            if (ReadBytes(QString::fromLatin1(path)).isEmpty())
+                GTEST_SKIP() << path << " is missing (fortunes-es, fortunes-ru)";
+        ASSERT_TRUE(Start());
+        Frame().resize(1100, 760);
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    }
+
+    CWordGridCtrl& Grid() { return *View().Grid(); }
+    CLanguageCombo& From() { return *View().findChild<CLanguageCombo*>("fromList"); }
+    QString Shown() { return View().findChild<QLabel*>("languageLabel")->text(); }
+    std::string FromCode() { return m_app->m_languages.GetLanguage(m_app->m_settings.m_langFrom).m_code; }
+    void ChooseFrom(const char* code)
+    {
+        From().SelectLanguage(m_app->m_languages.IndexOf(code));
+        QCoreApplication::processEvents();
+    }
+    std::optional<WordStatus> StatusOf(const std::string& word)
+    {
+        const int row = Grid().Rows().FindWord(word);
+        return row > 0 ? StatusLabels::FromRowStatus(Grid().Rows().GetStatus(row)) : std::nullopt;
+    }
+    // Ctrl+K on the word, found as the learner finds it.
+    void MarkKnown(const std::string& word)
+    {
+        const int row = Grid().Rows().FindWord(word);
+        ASSERT_GT(row, 0) << word;
+        Grid().setFocus(Qt::TabFocusReason);
+        Grid().GoToRow(row);
+        QTest::keyClick(&Grid(), Qt::Key_K, Qt::ControlModifier);
+    }
+    // What the vocabulary holds for a language, as the command line lists it.
+    std::string KnownList(const char* code)
+    {
+        const CliRun run =
+            RunCli({QStringLiteral("known"), QStringLiteral("list"), QStringLiteral("--lang"),
+                    QString::fromLatin1(code), QStringLiteral("--store"), View().Vocabulary().ConfiguredPath()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    }
+};
+
+TEST_F(TextLanguageTest, ASpanishDocumentComesBackSpanishWhateverTheSettingSays)
+{
+    ChooseFrom("en");
+    Paste(Fortunes(kSpanish));
+    ASSERT_GT(Grid().GetRowCount(), 100);
+    EXPECT_EQ(FromCode(), "es") << "found from the text, not the setting";
+    EXPECT_EQ(Shown().toStdString(), "Spanish (detected)");
+    EXPECT_EQ(View().TextLanguage().Current().source, LanguageSource::Detected);
+    MarkKnown("herejía");
+    MarkKnown("público");
+    EXPECT_EQ(StatusOf("herejía"), WordStatus::Known);
+    ASSERT_TRUE(SaveAs(Path("asimov.cool")));
+
+    // The learner turns to Russian texts meanwhile.
+    ASSERT_TRUE(Frame().Controller().FileNew());
+    EXPECT_EQ(Shown().toStdString(), "\u2014");
+    ChooseFrom("ru");
+    ASSERT_EQ(FromCode(), "ru");
+
+    m_prompts.QueueFileName(Path("asimov.cool"));
+    ASSERT_TRUE(Frame().Controller().FileOpen());
+    EXPECT_EQ(FromCode(), "es");
+    EXPECT_EQ(From().SelectedLanguage(), m_app->m_languages.IndexOf("es"));
+    EXPECT_EQ(Shown().toStdString(), "Spanish (declared)") << "the vocabulary remembers it";
+    EXPECT_EQ(StatusOf("herejía"), WordStatus::Known) << "its known words are known again";
+    EXPECT_EQ(StatusOf("público"), WordStatus::Known);
+    EXPECT_EQ(StatusOf("científica"), WordStatus::New);
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
+    // Saved again: the words are recorded where they belong.
+    MarkKnown("científica");
+    ASSERT_TRUE(Frame().Controller().FileSave());
+
+    const std::string spanish = KnownList("es");
+    for (const char* word : {"herejía", "público", "científica"})
+        EXPECT_NE(spanish.find(word), std::string::npos) << word << " in\n" << spanish;
+    EXPECT_EQ(KnownList("ru"), "") << "nothing under Russian";
+}
+
+// The learner says the Russian text is Spanish: before a word goes into the
+// vocabulary under Spanish, the program asks, once.
+TEST_F(TextLanguageTest, WordsThatDoNotFitTheLanguageAreRecordedOnlyWhenTheLearnerSaysSo)
+{
+    for (const auto answer : {PromptService::Answer::No, PromptService::Answer::Yes}) {
+        const bool yes = answer == PromptService::Answer::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ASSERT_TRUE(Frame().Controller().FileNew());
+        m_prompts.m_messages.clear();
+        Paste(Fortunes(kRussian));
+        ASSERT_GT(Grid().GetRowCount(), 50);
+        EXPECT_EQ(FromCode(), "ru");
+        EXPECT_EQ(Shown().toStdString(), "Russian (detected)");
+        EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << "the words fit their own language";
+
+        const char* wrong = yes ? "it" : "es";
+        m_prompts.QueueAnswer(answer);
+        ChooseFrom(wrong);
+        EXPECT_EQ(FromCode(), wrong);
+        EXPECT_TRUE(Shown().endsWith("(chosen)")) << Shown().toStdString();
+        ASSERT_EQ(m_prompts.m_messages.size(), 1);
+        EXPECT_TRUE(m_prompts.m_messages[0].startsWith(
+            QStringLiteral("The words of this text do not look like %1.").arg(yes ? "Italian" : "Spanish")))
+            << m_prompts.m_messages[0].toStdString();
+
+        const std::string word = Grid().Rows().GetWord(1);
+        if (!yes)
+            m_prompts.QueueAnswer(PromptService::Answer::Ok);
+        MarkKnown(word);
+        EXPECT_EQ(m_prompts.m_messages.size(), yes ? 1 : 2) << m_prompts.m_messages.join(" | ").toStdString();
+        EXPECT_EQ(StatusOf(word), yes ? std::optional(WordStatus::Known) : std::nullopt)
+            << "no status without a vocabulary";
+        ASSERT_TRUE(SaveAs(Path(yes ? "yes.cool" : "no.cool")));
+        const std::string stored = KnownList(wrong);
+        EXPECT_EQ(stored.find(word) != std::string::npos, yes) << stored;
+        EXPECT_EQ(KnownList("ru"), "");
+    }
+}
+
+} // namespace

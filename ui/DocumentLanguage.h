@@ -1,0 +1,79 @@
+#pragma once
+
+#include "language/TextLanguage.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AppSettings;
+class CLanguageCombo;
+class LanguageList;
+class QWidget;
+
+// The language of the open document: the one its file declares, the one its
+// text shows, or, when the text cannot tell, the From setting; and whatever
+// the learner picks instead. The From list always shows it, and the setting
+// follows it, so the analysis, the collation and the vocabulary all work in
+// the document's language, and the next text that cannot tell its own
+// language is taken to be in the one used last.
+//
+// Words go into the vocabulary under this language only when they fit it:
+// where most of their letters are of a script the language is not written in,
+// the learner is asked once per document and language before anything is
+// recorded.
+class DocumentLanguage : public QObject {
+    Q_OBJECT
+public:
+    // from is the band's From list; window owns the questions asked;
+    // words() gives a sample of the document's words, to be checked against
+    // a language.
+    DocumentLanguage(AppSettings& settings, const LanguageList& languages, CLanguageCombo& from, QWidget* window,
+                     std::function<std::vector<std::string>()> words, QObject* parent = nullptr);
+
+    const TextLanguage& Current() const { return m_current; }
+
+    // A text came in (pasted, dropped, imported): its language is found from
+    // what the file declares ("" when nothing), else from the text, and made
+    // the From language before the text is analysed.
+    void FindFor(std::string_view text, std::string_view declared);
+    // An opened document: the language remembered for it when there is one
+    // (declared), else the one its text shows.
+    void Restore(std::string_view remembered, std::string_view text);
+    // File > New: nothing to show until a text comes.
+    void Forget();
+
+    // Whether the document's words may be recorded under code; asks the
+    // learner when they evidently are not in that language, once for each
+    // document and language. True while the document has no words.
+    bool MayRecord(const std::string& code);
+
+    // What the band shows: "Spanish (detected)", and the sentence in its tip.
+    QString Describe() const;
+    QString Explain() const;
+
+signals:
+    // The language or the way it was found changed.
+    void changed();
+
+private:
+    // Makes the language the From one; a code outside the table leaves the
+    // setting as it is.
+    void Use(TextLanguage language);
+    QString Name(const std::string& code) const;
+
+    AppSettings& m_settings;
+    const LanguageList& m_languages;
+    CLanguageCombo& m_from;
+    QWidget* m_window;
+    std::function<std::vector<std::string>()> m_words;
+    TextLanguage m_current;
+    bool m_selecting = false;
+    // The learner's answers for this document, by language code.
+    std::map<std::string, bool, std::less<>> m_answers;
+};
