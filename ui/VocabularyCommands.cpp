@@ -232,10 +232,8 @@ bool VocabularyCommands::CheckCanChange()
             PromptService::Buttons::Ok);
         return false;
     }
-    if (m_store->IsReadOnly()) {
-        Report(StoreResult::Error(StoreResult::Kind::ReadOnly,
-                                  "The vocabulary " + m_store->Path() + " is open for reading only"),
-               StoreTask::Change);
+    if (const StoreResult writable = m_store->CheckWritable(); !writable.ok()) {
+        Report(writable, StoreTask::Change);
         return false;
     }
     return true;
@@ -250,8 +248,6 @@ std::string VocabularyCommands::LanguageCode() const
         return {};
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (m_languageGate && !m_languageGate(code))
-        return {};
     return code;
 }
 

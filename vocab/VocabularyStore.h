@@ -63,6 +63,9 @@ public:
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     bool IsReadOnly() const { return m_readOnly; }
+    // Why a change would be refused before it starts (no store open, or
+    // one open read-only and the reason); Ok when it would be tried.
+    StoreResult CheckWritable() const;
     const std::string& Path() const { return m_path; }
 
     // The stored state of each word, in the order given (found false for the
@@ -92,14 +95,6 @@ public:
     // defaultStatus; a translation in the list replaces the stored one.
     StoreResult Import(std::string_view language, std::span<const WordListText::Entry> entries,
                        ImportSummary* summary = nullptr, const Progress& progress = {});
-    // Where a list too large to hold at once comes from: each call fills
-    // batch (which comes empty) with the next entries, and leaves it empty
-    // only at the end of the list. A failure it returns ends the import, and
-    // is the import's result.
-    using ImportSource = std::function<StoreResult(std::vector<WordListText::Entry>& batch)>;
-    // The same, taking the list a batch at a time in the one transaction: a
-    // failure anywhere, in the store or in source, leaves none of it stored.
-    StoreResult Import(std::string_view language, const ImportSource& source, ImportSummary* summary = nullptr);
 
     // Every word of the language, by key; only the given statuses when any.
     StoreResult List(std::string_view language, std::span<const WordStatus> statuses,
@@ -131,7 +126,6 @@ private:
     StoreResult Validate(bool& fresh);
     StoreResult Initialise();
     StoreResult Fail(int code, StoreResult::Operation what) const;
-    StoreResult CheckWritable() const;
     // Runs change inside one write transaction for the language: refused
     // before anything starts when the store cannot be written or the code is
     // no language code; committed when change succeeds, rolled back when not.
