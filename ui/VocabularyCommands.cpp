@@ -248,6 +248,8 @@ std::string VocabularyCommands::LanguageCode() const
         return {};
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (m_languageGate && !m_languageGate(code))
+        return {};
     return code;
 }
 

@@ -95,6 +95,14 @@ public:
     // defaultStatus; a translation in the list replaces the stored one.
     StoreResult Import(std::string_view language, std::span<const WordListText::Entry> entries,
                        ImportSummary* summary = nullptr, const Progress& progress = {});
+    // Where a list too large to hold at once comes from: each call fills
+    // batch (which comes empty) with the next entries, and leaves it empty
+    // only at the end of the list. A failure it returns ends the import, and
+    // is the import's result.
+    using ImportSource = std::function<StoreResult(std::vector<WordListText::Entry>& batch)>;
+    // The same, taking the list a batch at a time in the one transaction: a
+    // failure anywhere, in the store or in source, leaves none of it stored.
+    StoreResult Import(std::string_view language, const ImportSource& source, ImportSummary* summary = nullptr);
 
     // Every word of the language, by key; only the given statuses when any.
     StoreResult List(std::string_view language, std::span<const WordStatus> statuses,
