@@ -32,8 +32,8 @@ struct ImportLimits {
     // Processor time the PDF reader may spend on one page in reading order
     // before it reads that page again in the order its text is drawn, and on
     // the whole document: a base and so much per page. An honest page takes
-    // a few milliseconds; Poppler's reading order spends seconds on a page
-    // of 1 KB made for it, and minutes on one of 3 KB.
+    // a few milliseconds; Poppler's reading order spends 9 s on a page of
+    // 831 bytes made for it, and nearly two minutes on one of 1 KB.
     double maxPdfPageSeconds = 1.0;
     double maxPdfSeconds = 10.0;
     double maxPdfSecondsPerPage = 0.1;

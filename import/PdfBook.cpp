@@ -452,7 +452,7 @@ ImportResult ReadPdf(std::string_view bytes, ImportJob& job)
         case kLexivorePdfRead: break;
         case kLexivorePdfLocked: return job.Fail(Status::Encrypted, "the PDF is locked with a password");
         case kLexivorePdfNoMemory:
-            return job.Fail(Status::LimitExceeded, "reading it takes more memory",
+            return job.Fail(Status::LimitExceeded, "Poppler asks for more memory to read it",
                             FormatByteSize(limits.maxPdfMemoryBytes) + " of memory for reading a PDF");
         default: return job.Fail(Status::Damaged, "it starts like a PDF but Poppler cannot open it");
         }

@@ -76,6 +76,20 @@ long long Argument(const char* text)
     return value;
 }
 
+// Poppler's own allocator aborts when malloc fails (with errno ENOMEM, as
+// nothing between them sets errno): under the limit of address space that is
+// the PDF asking for more memory than it may have, which the import words as
+// such, rather than a crash.
+void OnAbort(int)
+{
+    if (errno == ENOMEM) {
+        WriteRecord(PdfReaderPipe::kEndRecord, kLexivorePdfNoMemory);
+        ::_exit(0);
+    }
+    std::signal(SIGABRT, SIG_DFL);
+    std::raise(SIGABRT);
+}
+
 void SetLimits(long long cpuSeconds, long long memoryBytes)
 {
     // The soft limit sends SIGXCPU, which ends the process; the hard one a
@@ -87,6 +101,7 @@ void SetLimits(long long cpuSeconds, long long memoryBytes)
     if (memoryBytes > 0 && !kSanitized) {
         const rlimit memory{static_cast<rlim_t>(memoryBytes), static_cast<rlim_t>(memoryBytes)};
         ::setrlimit(RLIMIT_AS, &memory);
+        std::signal(SIGABRT, OnAbort);
     }
 }
 

@@ -2,7 +2,8 @@
 // or minutes is read in the order its text is drawn instead, a document past
 // its budget of processor time ends in a clear message, and Cancel stops a
 // page in the middle. Bounds of time are checked generously, for a loaded
-// machine: the pages here take 9 s and several minutes in reading order.
+// machine: in reading order the page of 6000 lines takes 9 s, the one of
+// 24000 lines more than ten minutes.
 #include "import/BookImport.h"
 
 #include "core/ProgressSink.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -134,6 +136,50 @@ INSTANTIATE_TEST_SUITE_P(
                     "text is drawn. This PDF takes too long to read; it may be damaged or built to slow readers "
                     "down."}),
     [](const testing::TestParamInfo<TooSlowCase>& info) { return info.param.name; });
+
+// Sanitizers reserve terabytes of address space, so the reader sets no limit
+// on it in their builds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kAddressSpaceLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kAddressSpaceLimited = false;
+#else
+constexpr bool kAddressSpaceLimited = true;
+#endif
+#else
+constexpr bool kAddressSpaceLimited = true;
+#endif
+
+class MemoryLimitTest : public testing::TestWithParam<int> {};
+
+// The column's reading order takes memory as it goes; under a small limit
+// of address space Poppler runs out, through new (40 MiB) or through its own
+// allocator, which aborts (64 MiB), and both end in the same message. An
+// honest page reads within 40 MiB.
+TEST_P(MemoryLimitTest, EndsInAClearMessage)
+{
+    if (!kAddressSpaceLimited)
+        GTEST_SKIP() << "a sanitizer build sets no limit of address space";
+    const int mebibytes = GetParam();
+    ImportLimits limits;
+    limits.maxPdfMemoryBytes = std::uint64_t(mebibytes) << 20;
+    limits.maxPdfPageSeconds = 600;
+    NullProgress progress;
+    const ImportResult honest =
+        ImportBytes(PdfOfContents({TextPage({"Honest words."})}), "honest.pdf", progress, limits);
+    EXPECT_TRUE(honest.ok()) << honest.message;
+    const ImportResult result = ImportBytes(PdfOfContents({WordColumnPage(24000)}), "big.pdf", progress, limits);
+    EXPECT_EQ(result.status, Status::LimitExceeded) << result.message;
+    EXPECT_EQ(result.message,
+              "\"big.pdf\" was not read: Poppler asks for more memory to read it, beyond the limit of " +
+                  std::to_string(mebibytes) +
+                  " MiB of memory for reading a PDF. Files made to exhaust a computer's memory look "
+                  "like this.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, MemoryLimitTest, testing::Values(40, 64),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_MiB"; });
 
 // Says it was cancelled from a moment on, and notes when it first said so.
 class CancelAfter : public NullProgress {
