@@ -2329,6 +2329,16 @@ Prueba lexivore --help para ver las opciones.
         <translation>no se puede guardar una palabra vacía; no se cambió nada</translation>
     </message>
     <message>
+        <source>a word is longer than %1 characters; nothing was changed</source>
+        <extracomment>%1 is the most characters a word may have, such as 256.</extracomment>
+        <translation>una palabra tiene más de %1 caracteres; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>a word holds the control character %1; nothing was changed</source>
+        <extracomment>%1 names the character, such as U+0000.</extracomment>
+        <translation>una palabra contiene el carácter de control %1; no se cambió nada</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>the translation of &quot;%1&quot; is not UTF-8 text; nothing was changed</source>
         <translation>la traducción de &quot;%1&quot; no es texto UTF-8; no se cambió nada</translation>
@@ -2352,6 +2362,18 @@ Prueba lexivore --help para ver las opciones.
         <location line="+3"/>
         <source>%1, line %2: unknown status &quot;%3&quot; (use new, learning, known or ignored); nothing was imported</source>
         <translation>%1, línea %2: estado desconocido &quot;%3&quot; (usa new, learning, known o ignored); no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the line is longer than %3 characters; nothing was imported</source>
+        <translation>%1, línea %2: la línea tiene más de %3 caracteres; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the word is longer than %3 characters; nothing was imported</source>
+        <translation>%1, línea %2: la palabra tiene más de %3 caracteres; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the word holds the control character %3; nothing was imported</source>
+        <translation>%1, línea %2: la palabra contiene el carácter de control %3; no se importó nada</translation>
     </message>
 </context>
 <context>

@@ -2329,6 +2329,16 @@ Prova lexivore --help per le opzioni.
         <translation>una parola vuota non può essere salvata; non è stato modificato nulla</translation>
     </message>
     <message>
+        <source>a word is longer than %1 characters; nothing was changed</source>
+        <extracomment>%1 is the most characters a word may have, such as 256.</extracomment>
+        <translation>una parola è più lunga di %1 caratteri; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>a word holds the control character %1; nothing was changed</source>
+        <extracomment>%1 names the character, such as U+0000.</extracomment>
+        <translation>una parola contiene il carattere di controllo %1; non è stato modificato nulla</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>the translation of &quot;%1&quot; is not UTF-8 text; nothing was changed</source>
         <translation>la traduzione di &quot;%1&quot; non è testo UTF-8; non è stato modificato nulla</translation>
@@ -2352,6 +2362,18 @@ Prova lexivore --help per le opzioni.
         <location line="+3"/>
         <source>%1, line %2: unknown status &quot;%3&quot; (use new, learning, known or ignored); nothing was imported</source>
         <translation>%1, riga %2: stato sconosciuto &quot;%3&quot; (usa new, learning, known o ignored); non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the line is longer than %3 characters; nothing was imported</source>
+        <translation>%1, riga %2: la riga è più lunga di %3 caratteri; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the word is longer than %3 characters; nothing was imported</source>
+        <translation>%1, riga %2: la parola è più lunga di %3 caratteri; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the word holds the control character %3; nothing was imported</source>
+        <translation>%1, riga %2: la parola contiene il carattere di controllo %3; non è stato importato nulla</translation>
     </message>
 </context>
 <context>
