@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 
 namespace {
 
@@ -182,19 +183,32 @@ struct ContextFree {
     }
 };
 
-XmlOutcome Run(std::string_view utf8, ParseState& state, bool html)
+// Feeds the parser the parts of a document one after another, as if they
+// were one text.
+XmlOutcome Run(std::span<const std::string_view> parts, ParseState& state, bool html)
 {
     const auto feed = [&](const char* data, int size, int terminate) {
         return html ? htmlParseChunk(state.context, data, size, terminate)
                     : xmlParseChunk(state.context, data, size, terminate);
     };
+    std::size_t total = 0;
+    for (const std::string_view part : parts)
+        total += part.size();
+    std::size_t done = 0;
+    std::size_t part = 0;
     std::size_t offset = 0;
     do {
-        const std::size_t size = std::min(kParseChunk, utf8.size() - offset);
-        const bool last = offset + size == utf8.size();
-        feed(utf8.data() + offset, static_cast<int>(size), last ? 1 : 0);
+        while (part + 1 < parts.size() && offset == parts[part].size()) {
+            ++part;
+            offset = 0;
+        }
+        const std::string_view text = parts[part];
+        const std::size_t size = std::min(kParseChunk, text.size() - offset);
+        done += size;
+        const bool last = done == total;
+        feed(text.data() + offset, static_cast<int>(size), last ? 1 : 0);
         offset += size;
-        state.job.BytesDone(offset, utf8.size());
+        state.job.BytesDone(done, total);
         if (state.stop != XmlOutcome::Kind::Ok)
             break;
         if (!html && !state.context->wellFormed)
@@ -203,7 +217,7 @@ XmlOutcome Run(std::string_view utf8, ParseState& state, bool html)
             state.stop = XmlOutcome::Kind::Cancelled;
             break;
         }
-    } while (offset < utf8.size());
+    } while (done < total);
 
     XmlOutcome outcome;
     outcome.kind = state.stop;
@@ -214,8 +228,41 @@ XmlOutcome Run(std::string_view utf8, ParseState& state, bool html)
     return outcome;
 }
 
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// The place of the text after the first end after from, or npos.
+std::size_t After(std::string_view text, std::string_view end, std::size_t from)
+{
+    const std::size_t at = text.find(end, from);
+    return at == std::string_view::npos ? at : at + end.size();
+}
+
+// The place after the quoted string that begins at from, or npos.
+std::size_t AfterQuoted(std::string_view text, std::size_t from)
+{
+    const std::size_t close = text.find(text[from], from + 1);
+    return close == std::string_view::npos ? close : close + 1;
+}
+
+// The place after the declaration that begins at from ("<!ENTITY x '>'>"),
+// or npos.
+std::size_t AfterDeclaration(std::string_view text, std::size_t from)
+{
+    for (std::size_t i = from + 1; i < text.size();) {
+        if (text[i] == '>')
+            return i + 1;
+        i = text[i] == '"' || text[i] == '\'' ? AfterQuoted(text, i) : i + 1;
+        if (i == std::string_view::npos)
+            break;
+    }
+    return std::string_view::npos;
+}
+
 // Runs the XML or the HTML parser with the element handlers in sax.
-XmlOutcome Parse(std::string_view utf8, xmlSAXHandler& sax, ParseState& state, bool html)
+XmlOutcome Parse(std::span<const std::string_view> parts, xmlSAXHandler& sax, ParseState& state, bool html)
 {
     InitialiseOnce();
     // The magic makes libxml2 report errors to serror (silently) instead of
@@ -237,10 +284,73 @@ XmlOutcome Parse(std::string_view utf8, xmlSAXHandler& sax, ParseState& state, b
                                         HTML_PARSE_IGNORE_ENC);
     else
         xmlCtxtUseOptions(created, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC);
-    return Run(utf8, state, html);
+    return Run(parts, state, html);
 }
 
 } // namespace
+
+InternalSubset FindInternalSubset(std::string_view text)
+{
+    constexpr std::size_t npos = std::string_view::npos;
+    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    // What may come before the DOCTYPE: white space, the XML declaration,
+    // processing instructions and comments.
+    for (;;) {
+        while (i < text.size() && IsSpace(text[i]))
+            ++i;
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("<!--"))
+            i = After(text, "-->", i + 4);
+        else if (rest.starts_with("<?"))
+            i = After(text, "?>", i + 2);
+        else
+            break;
+        if (i == npos)
+            return {};
+    }
+    // "<!DOCTYPE" in any case, as HTML allows.
+    constexpr std::string_view kDoctype = "<!doctype";
+    if (text.size() - i < kDoctype.size())
+        return {};
+    for (std::size_t k = 0; k < kDoctype.size(); ++k) {
+        const char c = text[i + k];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) != kDoctype[k])
+            return {};
+    }
+    // The name and the external identifiers, whose quoted strings may hold
+    // any character.
+    for (i += kDoctype.size(); i < text.size() && text[i] != '[';) {
+        if (text[i] == '>')
+            return {};
+        i = text[i] == '"' || text[i] == '\'' ? AfterQuoted(text, i) : i + 1;
+        if (i == npos)
+            return {};
+    }
+    const std::size_t begin = i;
+    // The declarations, each with its quoted strings, comments, processing
+    // instructions and parameter-entity references, up to the "]" that the
+    // DOCTYPE's ">" follows.
+    for (++i; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        if (text[i] == ']') {
+            std::size_t close = i + 1;
+            while (close < text.size() && IsSpace(text[close]))
+                ++close;
+            return close < text.size() && text[close] == '>' ? InternalSubset{begin, i + 1} : InternalSubset{};
+        }
+        if (rest.starts_with("<!--"))
+            i = After(text, "-->", i + 4);
+        else if (rest.starts_with("<?"))
+            i = After(text, "?>", i + 2);
+        else if (text[i] == '<')
+            i = AfterDeclaration(text, i);
+        else
+            ++i;
+        if (i == npos)
+            return {};
+    }
+    return {};
+}
 
 XmlAttributes XmlAttributes::FromXml(const unsigned char** attributes, int count)
 {
@@ -293,7 +403,8 @@ XmlOutcome ParseXml(std::string_view utf8, XmlHandler& handler, ImportJob& job, 
     sax.entityDecl = OnEntityDeclaration;
     sax.unparsedEntityDecl = OnUnparsedEntity;
     ParseState state{handler, job, nullptr, htmlEntities, job.Limits().maxXmlDepth, 0, XmlOutcome::Kind::Ok, {}};
-    return Parse(utf8, sax, state, false);
+    const std::string_view parts[] = {utf8};
+    return Parse(parts, sax, state, false);
 }
 
 XmlOutcome ParseHtml(std::string_view utf8, XmlHandler& handler, ImportJob& job)
@@ -302,5 +413,11 @@ XmlOutcome ParseHtml(std::string_view utf8, XmlHandler& handler, ImportJob& job)
     sax.startElement = OnHtmlStart;
     sax.endElement = OnHtmlEnd;
     ParseState state{handler, job, nullptr, false, job.Limits().maxHtmlDepth, 0, XmlOutcome::Kind::Ok, {}};
-    return Parse(utf8, sax, state, true);
+    // The HTML parser knows no internal subset: it ends the DOCTYPE at the
+    // first ">" inside it and reads the declarations after it as text. The
+    // subset is left out instead, declarations, entities and all, so none of
+    // it is read and no entity it declares is ever expanded.
+    const InternalSubset subset = FindInternalSubset(utf8);
+    const std::string_view parts[] = {utf8.substr(0, subset.begin), utf8.substr(subset.end)};
+    return Parse(parts, sax, state, true);
 }

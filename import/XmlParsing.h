@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,3 +30,12 @@ struct XmlOutcome {
 XmlOutcome ParseXml(std::string_view utf8, XmlHandler& handler, ImportJob& job, bool htmlEntities);
 // Parses UTF-8 HTML with libxml2's tolerant HTML parser: never Malformed.
 XmlOutcome ParseHtml(std::string_view utf8, XmlHandler& handler, ImportJob& job);
+
+// Where the internal subset of a document's DOCTYPE lies (<!DOCTYPE html [
+// <!ENTITY ...> ]>): from its "[" to just past its "]", or empty when the
+// document begins with no DOCTYPE that has a complete one.
+struct InternalSubset {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+InternalSubset FindInternalSubset(std::string_view text);
