@@ -173,6 +173,31 @@ TEST_F(CliKnownImportTest, BadWordsAreRefusedWithTheirLine)
     EXPECT_EQ(Vocab({"known", "list", "--lang", "en"}).out, "");
 }
 
+// What cannot be read at all is said as every command says it, before any
+// store is made; an empty list is an import of nothing.
+TEST_F(CliKnownImportTest, AListThatCannotBeReadIsRefusedBeforeTheStore)
+{
+    fs::create_directories(Path("folder"));
+    struct Case {
+        std::string list;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Path("missing.txt"), Path("missing.txt") + ": cannot open file (No such file or directory)"},
+        {Path("folder"), Path("folder") + ": is a folder or a device, not a file"},
+    };
+    for (const Case& c : cases) {
+        const RawRun run = Vocab({"known", "import", "--lang", "en", c.list});
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_EQ(run.err, "lexivore-cli: " + c.message + "\n");
+        EXPECT_FALSE(fs::exists(m_store));
+    }
+    WriteBytes(Path("empty.txt"), "");
+    const RawRun empty = Import(Path("empty.txt"));
+    EXPECT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_EQ(empty.out, "Imported 0 words (0 new to the vocabulary)\n");
+}
+
 // A bad line after the first blocks: the store has taken batches of the list
 // in its transaction by then, and gives them all back.
 TEST_F(CliKnownImportTest, ABadLineLateInAListLeavesTheStoreAsItWas)
