@@ -83,8 +83,7 @@ CMainFrame::CMainFrame(CLexivoreDoc& document, AppSettings& settings, const Lang
     CreateStatusBar();
     setAcceptDrops(true);
 
-    connect(&document, &CLexivoreDoc::documentNew, m_view, &CLexivoreView::OnDocumentNew);
-    connect(&document, &CLexivoreDoc::documentOpened, m_view, &CLexivoreView::OnDocumentOpened);
+    // The view takes the document's own signals itself.
     connect(&m_controller, &CSingleDocController::documentShown, this, [this] {
         m_view->OnInitialUpdate();
         UpdateCommandUI();

@@ -37,8 +37,8 @@ const std::string& CorpusUtf8()
 std::unique_ptr<WordDataList> SplitList()
 {
     auto list = std::make_unique<WordDataList>();
-    list->m_pTextSample->m_text = Corpus();
-    list->m_pTextSample->SplitIntoSentences();
+    list->Sample().m_text = Corpus();
+    list->Sample().SplitIntoSentences();
     return list;
 }
 
@@ -96,7 +96,7 @@ void BM_ExtractWords(benchmark::State& state)
         NullProgress progress;
         state.ResumeTiming();
         WordExtraction::Run(*list, progress, {}, mode);
-        benchmark::DoNotOptimize(list->m_total);
+        benchmark::DoNotOptimize(list->GetTotal());
     }
     state.SetLabel(state.range(0) == 0 ? "automatic" : "sequential");
     SetBytes(state, Corpus().size());
@@ -147,7 +147,7 @@ void BM_LoadAnalysisFile(benchmark::State& state)
         const FileResult result = AnalysisFile::Load(path, list);
         if (!result.ok())
             state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(list.m_total);
+        benchmark::DoNotOptimize(list.GetTotal());
         state.PauseTiming();
         list.Clear();
         state.ResumeTiming();
@@ -161,7 +161,7 @@ void BM_ContextPageOfFrequentWord(benchmark::State& state)
 {
     WordDataList& list = Analysed();
     std::optional<WordEntry> frequent;
-    for (const WordEntry entry : list.m_words)
+    for (const WordEntry entry : list.Words())
         if (!frequent || entry.count > frequent->count)
             frequent = entry;
     if (!frequent) {
@@ -174,7 +174,7 @@ void BM_ContextPageOfFrequentWord(benchmark::State& state)
                                  .translationTemplate = "https://translate.example/?sl=%s&tl=%s&text=%s"};
     std::size_t size = 0;
     for (auto _ : state) {
-        const std::string page = list.m_pTextSample->BuildContextPage(std::string(frequent->word), links);
+        const std::string page = list.Sample().BuildContextPage(std::string(frequent->word), links);
         size = page.size();
         benchmark::DoNotOptimize(page.data());
     }
@@ -187,7 +187,7 @@ BENCHMARK(BM_ContextPageOfFrequentWord)->Unit(benchmark::kMillisecond);
 void BM_SortRows(benchmark::State& state)
 {
     WordRows rows;
-    rows.Refill(Analysed().m_words);
+    rows.Refill(Analysed().Words());
     const int column = static_cast<int>(state.range(0));
     const bool ascending = state.range(1) != 0;
     for (auto _ : state) {

@@ -57,8 +57,6 @@ int main(int argc, char** argv)
     int rows = 0;
     // A window of the program's size with an empty document, as at start.
     auto start = [](CLexivoreDoc& document, CLexivoreView& view) {
-        QObject::connect(&document, &CLexivoreDoc::documentNew, &view, &CLexivoreView::OnDocumentNew);
-        QObject::connect(&document, &CLexivoreDoc::documentOpened, &view, &CLexivoreView::OnDocumentOpened);
         view.resize(1010, 600);
         view.show();
         document.OnNewDocument();

@@ -54,12 +54,12 @@ int main(int argc, char** argv)
             return 1;
         }
         WordDataList list;
-        list.m_pTextSample->m_text = Unicode::DecodeTextFile(std::move(bytes));
-        list.m_pTextSample->SplitIntoSentences();
+        list.Sample().m_text = Unicode::DecodeTextFile(std::move(bytes));
+        list.Sample().SplitIntoSentences();
         NullProgress progress;
         list.ExtractWords(progress);
         std::vector<std::pair<std::int32_t, std::string>> byCount;
-        for (const WordEntry entry : list.m_words)
+        for (const WordEntry entry : list.Words())
             byCount.emplace_back(entry.count, entry.word);
         std::stable_sort(byCount.begin(), byCount.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -104,7 +104,6 @@ int main(int argc, char** argv)
         settings.m_vocabularyStore = roundStore.toStdString();
         CLexivoreDoc document;
         CLexivoreView view(document, settings, languages, &profile);
-        QObject::connect(&document, &CLexivoreDoc::documentOpened, &view, &CLexivoreView::OnDocumentOpened);
         view.resize(1200, 700);
         view.show();
         document.OnNewDocument();

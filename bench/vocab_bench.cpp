@@ -46,11 +46,11 @@ const std::vector<WordCount>& BookWords()
         std::vector<WordCount> out;
         if (const char* corpus = std::getenv("LEXIVORE_BENCH_CORPUS"); corpus && *corpus) {
             WordDataList list;
-            list.m_pTextSample->m_text = LoadBenchCorpus(0);
-            list.m_pTextSample->SplitIntoSentences();
+            list.Sample().m_text = LoadBenchCorpus(0);
+            list.Sample().SplitIntoSentences();
             NullProgress progress;
             list.ExtractWords(progress);
-            for (const WordEntry entry : list.m_words)
+            for (const WordEntry entry : list.Words())
                 out.push_back({std::string(entry.word), entry.count});
         } else {
             // Zipf-like counts over words of varied length and shape.

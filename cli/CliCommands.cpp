@@ -125,7 +125,7 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
             MessageText::Fill(CliCommandMessages::tr("%n invalid byte sequence(s) were replaced by U+FFFD", nullptr,
                                                      MessageText::Count(replaced))) +
             "\n");
-    list.m_pTextSample->m_text = std::move(text.text);
+    list.Sample().m_text = std::move(text.text);
     return true;
 }
 
@@ -170,7 +170,7 @@ std::string FormatStatistics(const WordDataList& list)
 {
     return "Distinct words: " + std::to_string(list.GetCount()) + "\n" +
            "Total words: " + std::to_string(list.GetTotal()) + "\n" +
-           "Sentences: " + std::to_string(list.m_pTextSample->m_sentences.size()) + "\n";
+           "Sentences: " + std::to_string(list.Sample().m_sentences.size()) + "\n";
 }
 
 int Analyze(const CliRequest& request, CliContext& context)
@@ -262,7 +262,7 @@ int Sentences(const CliRequest& request, CliContext& context)
     WordDataList list;
     if (!LoadAnalysis(request.path, list, context))
         return kExitFile;
-    const SentenceList& sentences = list.m_pTextSample->m_sentences;
+    const SentenceList& sentences = list.Sample().m_sentences;
     char separator[32];
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         std::snprintf(separator, sizeof separator, "\r\n=| %zu |=\r\n", i + 1);
@@ -385,7 +385,7 @@ int Context(const CliRequest& request, CliContext& context)
     // The links the word context dialog gives, from the same settings.
     const ContextPageLinks links = languages.MakeContextPageLinks(settings, from, to);
     const std::string page =
-        WrapContextPage(list.m_pTextSample->BuildContextPage(word, links, languages.GetLanguage(from).m_code));
+        WrapContextPage(list.Sample().BuildContextPage(word, links, languages.GetLanguage(from).m_code));
 
     if (!request.outputPath || request.WritesStandardOutput()) {
         context.out.Write(page);

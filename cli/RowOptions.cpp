@@ -28,7 +28,7 @@ bool ParseSortOption(std::string_view text, RowOptions& options)
 WordRows RowsFromOptions(const WordDataList& list, const RowOptions& options)
 {
     WordRows rows;
-    rows.Refill(list.m_words);
+    rows.Refill(list.Words());
     if (options.sortColumn >= 0)
         rows.SortItems(options.sortColumn, options.ascending);
     return rows;

@@ -623,7 +623,7 @@ int ExportAnki(const VocabRequest& request, CliContext& context)
     deck.includeTranslation = request.exportOptions.includeTranslation;
     deck.notes = SelectAnkiNotes(candidates, {}, selection, request.exportOptions);
 
-    const std::vector<std::string> sentences = list.m_pTextSample->m_sentences.Strings();
+    const std::vector<std::string> sentences = list.Sample().m_sentences.Strings();
     std::vector<std::string> wanted;
     for (const AnkiNote& note : deck.notes)
         wanted.push_back(note.word);

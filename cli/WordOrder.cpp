@@ -35,8 +35,8 @@ void SortByText(std::vector<WordEntry>& words, bool translation, bool ascending)
 std::vector<WordEntry> OrderWords(const WordDataList& list, const RowOptions& options)
 {
     std::vector<WordEntry> words;
-    words.reserve(list.m_words.size());
-    for (const WordEntry entry : list.m_words)
+    words.reserve(list.Words().size());
+    for (const WordEntry entry : list.Words())
         words.push_back(entry);
     const int column = options.sortColumn;
     if (column < 0 || column >= WordRows::kColumnCount)

@@ -109,7 +109,7 @@ void PrepareThreadsFor(std::size_t textBytes)
 Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view languageCode)
 {
     Result result;
-    TextSample& sample = *list.m_pTextSample;
+    TextSample& sample = list.Sample();
     // Characters, not bytes: a hundred accented letters are a hundred. Only
     // as far as the rule needs: a few hundred bytes of a book.
     result.characters = CharactersBeyondMinimum(sample.m_text);
@@ -117,7 +117,7 @@ Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view lang
         result.outcome = Outcome::TooShort;
         return result;
     }
-    const std::int64_t totalBefore = list.m_total;
+    const std::int64_t totalBefore = list.GetTotal();
     try {
         sample.m_sentences.clear();
         PhaseTimer split("split");
@@ -133,7 +133,7 @@ Result Analyse(WordDataList& list, ProgressSink& progress, std::string_view lang
         if (progress.WasCancelled()) {
             result.outcome = Outcome::Cancelled;
             result.sentencesCounted =
-                SentencesHolding(sample.m_sentences, result.sentences, list.m_total - totalBefore, languageCode);
+                SentencesHolding(sample.m_sentences, result.sentences, list.GetTotal() - totalBefore, languageCode);
             KeepFirstSentences(sample, result.sentencesCounted);
         }
     } catch (const std::bad_alloc&) {

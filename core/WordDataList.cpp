@@ -6,6 +6,7 @@
 #include "core/WordExtraction.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 const ClassInfo WordDataList::classInfo = {"WordDataList", 1 | VERSIONABLE_SCHEMA, nullptr};
 
@@ -24,8 +25,95 @@ int WordDataList::Clear()
 
 void WordDataList::MarkDocumentModified(int flag)
 {
-    if (m_onModified)
-        m_onModified(flag != 0);
+    if (flag != 0)
+        Notify(WordChange::Kind::Counted, {});
+}
+
+void WordDataList::Notify(WordChange::Kind kind, std::vector<std::string> words)
+{
+    if (m_listener)
+        m_listener(WordChange{kind, std::move(words)});
+}
+
+bool WordDataList::SetTranslation(std::string_view word, std::string_view translation)
+{
+    const std::pair<std::string, std::string> one(word, translation);
+    return SetTranslations(std::span(&one, 1)) == 1;
+}
+
+std::size_t WordDataList::SetTranslations(std::span<const std::pair<std::string, std::string>> translations)
+{
+    std::vector<std::string> changed;
+    for (const auto& [word, translation] : translations) {
+        const WordMap::Id entry = m_words.Find(word);
+        if (entry == WordMap::kNone || m_words.Translation(entry) == translation)
+            continue;
+        m_words.SetTranslation(entry, translation);
+        changed.push_back(word);
+    }
+    const std::size_t count = changed.size();
+    if (count > 0)
+        Notify(WordChange::Kind::Translated, std::move(changed));
+    return count;
+}
+
+std::vector<WordDataList::RemovedWord> WordDataList::Remove(std::span<const std::string> words)
+{
+    std::vector<RemovedWord> removed;
+    if (words.empty())
+        return removed;
+    // The places are found in one pass over the list; a lone word needs no
+    // set to look in.
+    std::unordered_set<std::string_view> wanted;
+    if (words.size() > 1)
+        wanted.insert(words.begin(), words.end());
+    std::size_t place = 0;
+    for (const WordEntry entry : m_words) {
+        if (words.size() == 1 ? entry.word == words.front() : wanted.contains(entry.word))
+            removed.push_back({place, m_words.Copy(entry.id)});
+        ++place;
+    }
+    std::vector<std::string> gone;
+    gone.reserve(removed.size());
+    for (const RemovedWord& word : removed) {
+        m_words.Remove(word.entry.m_word);
+        gone.push_back(word.entry.m_word);
+    }
+    if (!gone.empty())
+        Notify(WordChange::Kind::Removed, std::move(gone));
+    return removed;
+}
+
+void WordDataList::Restore(std::span<const RemovedWord> removed)
+{
+    if (removed.empty())
+        return;
+    // The list is rebuilt in order with the removed entries merged in at
+    // their places; entries that were last need no rebuild.
+    const bool atTheEnd = removed.front().place >= m_words.size();
+    std::vector<WordData> kept;
+    if (!atTheEnd) {
+        kept.reserve(m_words.size());
+        for (const WordEntry entry : m_words)
+            kept.push_back(m_words.Copy(entry.id));
+        m_words.Clear();
+    }
+    std::size_t next = 0;
+    std::size_t place = 0;
+    std::vector<std::string> back;
+    back.reserve(removed.size());
+    for (const RemovedWord& word : removed) {
+        while (place < word.place && next < kept.size()) {
+            m_words.Insert(kept[next++]);
+            ++place;
+        }
+        m_words.Insert(word.entry);
+        back.push_back(word.entry.m_word);
+        ++place;
+    }
+    while (next < kept.size())
+        m_words.Insert(kept[next++]);
+    Notify(WordChange::Kind::Restored, std::move(back));
 }
 
 std::string WordDataList::CapitalVariant(std::string_view lower)

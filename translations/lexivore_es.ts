@@ -2706,6 +2706,26 @@ Prueba lexivore --help para ver las opciones.
     </message>
     <message>
         <location line="+78"/>
+    <message>
+        <location line="+2"/>
+        <source>Translation of %1 from the vocabulary</source>
+        <translation>Traducción de %1 desde el vocabulario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 translations from the vocabulary</source>
+        <translation>%1 traducciones desde el vocabulario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status of %1</source>
+        <translation>Estado de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status of %1 words</source>
+        <translation>Estado de %1 palabras</translation>
+    </message>
         <source>Paste or import a text to see its word families.</source>
         <translation>Pega o importa un texto para ver sus familias de palabras.</translation>
     </message>

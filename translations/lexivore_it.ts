@@ -2706,6 +2706,26 @@ Prova lexivore --help per le opzioni.
     </message>
     <message>
         <location line="+78"/>
+    <message>
+        <location line="+2"/>
+        <source>Translation of %1 from the vocabulary</source>
+        <translation>Traduzione di %1 dal vocabolario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 translations from the vocabulary</source>
+        <translation>%1 traduzioni dal vocabolario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status of %1</source>
+        <translation>Stato di %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status of %1 words</source>
+        <translation>Stato di %1 parole</translation>
+    </message>
         <source>Paste or import a text to see its word families.</source>
         <translation>Incolla o importa un testo per vederne le famiglie di parole.</translation>
     </message>

@@ -86,7 +86,7 @@ AnkiDeck AnkiExportCommands::MakeDeck(bool tickedOnly, const std::vector<WordSta
     for (const AnkiNote& note : deck.notes)
         words.push_back(note.word);
     const std::vector<std::string> sentences =
-        ContextSentences::FirstSentencesHtml(m_document.m_list.m_pTextSample->m_sentences.Strings(), words);
+        ContextSentences::FirstSentencesHtml(m_document.List().Sample().m_sentences.Strings(), words);
     for (std::size_t i = 0; i < deck.notes.size() && i < sentences.size(); ++i)
         deck.notes[i].sentenceHtml = sentences[i];
     return deck;

@@ -4,12 +4,15 @@
 #include "export/QuizListExport.h"
 #include "persist/AnalysisFile.h"
 #include "platform/PromptService.h"
+#include "ui/DocumentCommand.h"
 #include "ui/FileMessages.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QUndoStack>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -44,11 +47,87 @@ bool IsQuizList(const QString& path)
 
 } // namespace
 
-CLexivoreDoc::CLexivoreDoc(QObject* parent) : CDocument(parent)
+CLexivoreDoc::CLexivoreDoc(QObject* parent) : CDocument(parent), m_undo(new QUndoStack(this))
 {
-    // The extraction reports every word it counts; SetModifiedFlag returns at
-    // once when the flag is already set.
-    m_list.m_onModified = [this](bool modified) { SetModifiedFlag(modified); };
+    m_list.SetChangeListener([this](const WordChange& change) { OnListChanged(change); });
+    connect(m_undo, &QUndoStack::indexChanged, this, &CLexivoreDoc::UpdateModifiedMark);
+    connect(m_undo, &QUndoStack::cleanChanged, this, &CLexivoreDoc::UpdateModifiedMark);
+    // A mark set or cleared from outside (the File commands, a caller that
+    // knows better) is taken as it is: set, the document changed in a way
+    // the history cannot take back; cleared, this is the state to measure
+    // from.
+    connect(this, &CDocument::modifiedChanged, this, [this](bool modified) {
+        if (m_settingMark)
+            return;
+        m_changedOutside = modified;
+        if (!modified)
+            m_undo->setClean();
+    });
+}
+
+CLexivoreDoc::~CLexivoreDoc()
+{
+    // The commands reach the list; they go before it does.
+    m_list.SetChangeListener({});
+    delete m_undo;
+    m_undo = nullptr;
+}
+
+void CLexivoreDoc::OnListChanged(const WordChange& change)
+{
+    if (change.kind == WordChange::Kind::Counted) {
+        // The extraction tells of every word it adds: only the first one
+        // changes anything.
+        if (!m_changedOutside) {
+            m_changedOutside = true;
+            UpdateModifiedMark();
+        }
+        return;
+    }
+    emit wordsChanged(change);
+}
+
+void CLexivoreDoc::Push(DocumentCommand* command)
+{
+    m_undo->push(command);
+}
+
+void CLexivoreDoc::ForgetHistory()
+{
+    // The mark stays as it is: what the history had changed cannot be taken
+    // back any more.
+    m_changedOutside = IsModified();
+    m_undo->clear();
+    UpdateModifiedMark();
+}
+
+void CLexivoreDoc::StartClean()
+{
+    m_undo->clear();
+    m_changedOutside = false;
+    UpdateModifiedMark();
+}
+
+bool CLexivoreDoc::HistoryChangedSinceClean() const
+{
+    const int clean = m_undo->cleanIndex();
+    if (clean < 0)
+        return true;
+    const int from = std::min(clean, m_undo->index());
+    const int to = std::max(clean, m_undo->index());
+    for (int i = from; i < to; ++i) {
+        const auto* command = dynamic_cast<const DocumentCommand*>(m_undo->command(i));
+        if (!command || command->ChangesDocument())
+            return true;
+    }
+    return false;
+}
+
+void CLexivoreDoc::UpdateModifiedMark()
+{
+    m_settingMark = true;
+    SetModifiedFlag(m_changedOutside || HistoryChangedSinceClean());
+    m_settingMark = false;
 }
 
 void CLexivoreDoc::DeleteContents()
@@ -61,8 +140,9 @@ bool CLexivoreDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
+    StartClean();
     emit documentNew();
-    m_list.m_pTextSample->m_text.clear();
+    m_list.Sample().m_text.clear();
     return true;
 }
 
@@ -75,7 +155,7 @@ bool CLexivoreDoc::OnOpenDocument(const QString& path)
         // Load has emptied the list already; DeleteContents also resets what
         // the base document keeps.
         DeleteContents();
-        SetModifiedFlag(false);
+        StartClean();
         if (result.status == FileResult::Status::Damaged && IsQuizList(path))
             PromptService::Current().Message(DialogParent(), QuizListNotAnalysisMessage(path),
                                              PromptService::Buttons::Ok, PromptService::Icon::Information);
@@ -83,7 +163,7 @@ bool CLexivoreDoc::OnOpenDocument(const QString& path)
             ShowFileFailure(DialogParent(), result, FileTask::OpenDocument);
         return false;
     }
-    SetModifiedFlag(false);
+    StartClean();
     SetPathName(path);
     emit documentOpened();
     return true;
@@ -99,7 +179,10 @@ bool CLexivoreDoc::OnSaveDocument(const QString& path)
         ShowFileFailure(DialogParent(), result, FileTask::SaveDocument);
         return false;
     }
-    SetModifiedFlag(false);
+    // What was just written is what an undo back to here returns to.
+    m_changedOutside = false;
+    m_undo->setClean();
+    UpdateModifiedMark();
     SetPathName(QFile::decodeName(QByteArray::fromStdString(savedPath)));
     emit documentSaved();
     return true;

@@ -40,6 +40,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages,
                              ProfileStore* store, QWidget* parent)
@@ -86,7 +88,8 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         },
         m_progressFactory, this);
     m_vocabulary = new VocabularyCommands(
-        m_document, m_settings, m_languages, this, [this] { return m_grid; }, this);
+        m_document, m_settings, m_languages, this, [this] { return m_grid; }, *m_history, this);
+    m_history->SetVocabulary(m_vocabulary);
     m_anki = new AnkiExportCommands(
         m_document, m_settings, *m_vocabulary, this,
         [this]() -> const WordRows& {
@@ -116,9 +119,6 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_band, &ControlBand::canPasteChanged, this, &CLexivoreView::canPasteChanged);
     connect(m_samples, &SampleCommands::statusMessage, this, &CLexivoreView::statusMessage);
     connect(m_samples, &SampleCommands::analysisFinished, this, &CLexivoreView::OnAnalysisFinished);
-    connect(m_history, &WordEditHistory::wordsRemovedOrRestored, this,
-            [this](const std::vector<std::string>& select) { RefreshGridInPlace(select); });
-    connect(m_history, &WordEditHistory::wordsRemovedOrRestored, m_vocabulary, &VocabularyCommands::OnWordsChanged);
     connect(m_band, &ControlBand::ankiClicked, m_anki, &AnkiExportCommands::ExportToAnki);
     connect(m_band, &ControlBand::coverageChartClicked, m_vocabulary, &VocabularyCommands::ShowCoverageChart);
     connect(m_band, &ControlBand::hideUnderstoodToggled, m_vocabulary, &VocabularyCommands::SetHideUnderstood);
@@ -129,7 +129,12 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     connect(m_vocabulary, &VocabularyCommands::refillRequested, this, [this] { RefreshGridInPlace(); });
     connect(m_vocabulary, &VocabularyCommands::gridReshaped, this, &CLexivoreView::FitGridColumns);
     connect(m_anki, &AnkiExportCommands::statusMessage, this, &CLexivoreView::statusMessage);
+
+    // Everything the document tells, in one place.
+    connect(&m_document, &CLexivoreDoc::documentNew, this, &CLexivoreView::OnDocumentNew);
+    connect(&m_document, &CLexivoreDoc::documentOpened, this, &CLexivoreView::OnDocumentOpened);
     connect(&m_document, &CLexivoreDoc::documentSaved, m_vocabulary, &VocabularyCommands::RecordDocument);
+    connect(&m_document, &CLexivoreDoc::wordsChanged, this, &CLexivoreView::OnWordsChanged);
 
     // Only the user's choice reaches the settings: FillLanguageCombos blocks
     // these while it fills and selects. The settings are written at exit.
@@ -150,7 +155,7 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         m_settings, m_languages, *m_band->FromList(), this,
         [this] {
             std::vector<std::string> words;
-            for (const WordEntry entry : m_document.m_list.m_words)
+            for (const WordEntry entry : m_document.List().Words())
                 if (words.emplace_back(entry.word); words.size() == 2000)
                     break;
             return words;
@@ -172,12 +177,6 @@ void CLexivoreView::CreateGrid()
     m_vocabulary->AttachGrid(m_grid);
     m_gridLayout->addWidget(m_grid);
     UpdateCollation();
-    // Translations typed into the grid go to the vocabulary as they come.
-    connect(m_grid->Model(), &QAbstractItemModel::dataChanged, m_vocabulary,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                if (roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::DisplayRole))
-                    m_vocabulary->StoreTranslations();
-            });
     connect(m_grid, &CWordGridCtrl::cellDoubleClicked, this, [this](int row, int) {
         if (row != 0)
             EditWordDetails(row);
@@ -198,7 +197,7 @@ void CLexivoreView::CreateGrid()
 
 void CLexivoreView::OnInitialUpdate()
 {
-    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_split);
+    EnableAnalysisControls(m_document.List().Sample().m_split);
     UpdateStatistics();
     FillLanguageCombos();
     m_vocabulary->EnsureStore();
@@ -216,9 +215,8 @@ void CLexivoreView::EnableAnalysisControls(bool analysed)
 
 void CLexivoreView::UpdateStatistics()
 {
-    const WordDataList& list = m_document.m_list;
-    m_band->SetStatistics(list.GetCount(), list.GetTotal(),
-                          static_cast<qint64>(list.m_pTextSample->m_sentences.size()));
+    const WordDataList& list = m_document.List();
+    m_band->SetStatistics(list.GetCount(), list.GetTotal(), static_cast<qint64>(list.Sample().m_sentences.size()));
 }
 
 void CLexivoreView::FillLanguageCombos()
@@ -249,18 +247,48 @@ int CLexivoreView::RefreshGrid()
     // The grid re-applies its last sort as part of the refill; the columns
     // are fitted afterwards because the row count decides whether a vertical
     // scroll bar takes some of the width.
-    const int filled = m_grid->Refill(m_document.m_list.m_words);
+    const int filled = m_grid->Refill(m_document.List().Words());
     FitGridColumns();
     UpdateStatistics();
     emit selectionSummaryChanged(SelectionSummary());
     return filled;
 }
 
+void CLexivoreView::OnWordsChanged(const WordChange& change)
+{
+    if (change.kind == WordChange::Kind::Translated) {
+        if (!m_grid)
+            return;
+        // The rows change where they stand, so the list does not move under
+        // the learner's eyes.
+        WordRows& rows = m_grid->Rows();
+        const WordMap& words = m_document.List().Words();
+        if (change.words.size() == 1) {
+            const std::string& word = change.words.front();
+            if (const int row = rows.FindWord(word); row > 0)
+                m_grid->SetTranslation(row, std::string(words.Translation(words.Find(word))));
+            return;
+        }
+        std::unordered_map<std::string_view, int> byWord;
+        byWord.reserve(static_cast<std::size_t>(rows.GetRowCount()));
+        for (int row = 1; row < rows.GetRowCount(); ++row)
+            byWord.emplace(rows.GetWord(row), row);
+        for (const std::string& word : change.words)
+            if (const auto found = byWord.find(word); found != byWord.end())
+                rows.SetTranslation(found->second, std::string(words.Translation(words.Find(word))));
+        if (rows.GetRowCount() > 1)
+            m_grid->Model()->RowsChanged(1, rows.GetRowCount() - 1, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+        return;
+    }
+    RefreshGridInPlace(change.kind == WordChange::Kind::Restored ? change.words : std::vector<std::string>());
+    m_vocabulary->OnWordsChanged(change);
+}
+
 int CLexivoreView::RefreshGridInPlace(const std::vector<std::string>& select)
 {
     if (!m_grid)
         return -1;
-    const int filled = m_grid->RefillInPlace(m_document.m_list.m_words);
+    const int filled = m_grid->RefillInPlace(m_document.List().Words());
     if (!select.empty()) {
         std::vector<int> rows;
         for (const std::string& word : select)
@@ -405,7 +433,7 @@ void CLexivoreView::OnAnalysisFinished()
     RefreshGrid();
     // The document may have been replaced while the progress window pumped
     // events; read the split flag afresh.
-    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_split);
+    EnableAnalysisControls(m_document.List().Sample().m_split);
 }
 
 void CLexivoreView::EditWordDetails(int row)
@@ -463,7 +491,7 @@ void CLexivoreView::OnDocumentOpened()
     if (m_vocabulary->EnsureStore() &&
         !m_vocabulary->Store().DocumentLanguage(m_document.GetPathName().toStdString(), remembered).ok())
         remembered.clear();
-    m_documentLanguage->Restore(remembered, m_document.m_list.m_pTextSample->m_text);
+    m_documentLanguage->Restore(remembered, m_document.List().Sample().m_text);
     PhaseTimer vocabulary("vocabulary");
     m_vocabulary->ApplyToDocument();
     vocabulary.Stop();
@@ -471,7 +499,7 @@ void CLexivoreView::OnDocumentOpened()
     RefreshGrid();
     // A file may hold a sample that was never split (a document saved before
     // any paste): such a document must still be pasteable into.
-    EnableAnalysisControls(m_document.m_list.m_pTextSample->m_split);
+    EnableAnalysisControls(m_document.List().Sample().m_split);
     UpdateStatistics();
 }
 

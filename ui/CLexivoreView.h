@@ -32,6 +32,7 @@ class SampleCommands;
 class VocabularyCommands;
 class WordCommands;
 class WordEditHistory;
+struct WordChange;
 
 // The program's one view: the band of controls that drive an analysis above
 // the word grid. It shows the document and wires the controls to the
@@ -133,6 +134,8 @@ signals:
 public slots:
     void OnDocumentNew();
     void OnDocumentOpened();
+    // Words of the document were translated, removed or restored.
+    void OnWordsChanged(const WordChange& change);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

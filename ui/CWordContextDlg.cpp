@@ -9,7 +9,6 @@
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
-#include "ui/CLinkLabel.h"
 #include "ui/CTipDlg.h"
 #include "ui/DialogLayout.h"
 #include "ui/DialogTexts.h"
@@ -76,8 +75,8 @@ void CWordContextDlg::OnInitDialog()
         m_languages.MakeContextPageLinks(m_settings, m_settings.m_langFrom, m_settings.m_langTo);
 
     std::string body;
-    if (m_pWordDataList && m_pWordDataList->m_pTextSample)
-        body = m_pWordDataList->m_pTextSample->BuildContextPage(m_word, links,
+    if (m_pWordDataList)
+        body = m_pWordDataList->Sample().BuildContextPage(m_word, links,
                                                                 m_languages.GetLanguage(m_settings.m_langFrom).m_code);
     const std::string document = WrapContextPage(body, m_word);
     setWindowTitle(tr("Word Context \u2014 %1").arg(QString::fromStdString(m_word)));
@@ -108,8 +107,7 @@ void CWordContextDlg::OnAnchorClicked(const QUrl& url)
         m_browser->scrollToAnchor(url.fragment());
         return;
     }
-    if (!OpenInDesktop(url))
-        CLinkLabel::ReportOpenFailure(this);
+    OpenAddressForUser(url, this);
 }
 
 int CWordContextDlg::RunForWord(AppSettings& settings, const LanguageList& languages, const WordDataList& list,

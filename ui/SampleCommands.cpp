@@ -124,11 +124,11 @@ void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharact
 {
     if (m_documentLanguage)
         m_documentLanguage->FindFor(sample, declaredLanguage);
-    m_document.m_list.m_pTextSample->m_text = std::move(sample);
+    m_document.List().Sample().m_text = std::move(sample);
     {
         const PhaseTimer timer("viewer");
         CTextSampleDlg viewer(m_window);
-        viewer.SetText(ToScreen(MakeSampleDisplayText(m_document.m_list.m_pTextSample->m_text)));
+        viewer.SetText(ToScreen(MakeSampleDisplayText(m_document.List().Sample().m_text)));
         PromptService::Current().RunModal(viewer);
     }
 
@@ -141,7 +141,7 @@ void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharact
 
     std::unique_ptr<ProgressSink> progress = m_progress();
     const SampleAnalysis::Result result =
-        SampleAnalysis::Analyse(m_document.m_list, *progress, m_language ? m_language() : std::string());
+        SampleAnalysis::Analyse(m_document.List(), *progress, m_language ? m_language() : std::string());
     progress.reset();
     switch (result.outcome) {
     case SampleAnalysis::Outcome::TooShort:
@@ -177,6 +177,6 @@ void SampleCommands::PasteSample(std::string sample, std::size_t replacedCharact
 void SampleCommands::ShowSentences()
 {
     CTextSampleDlg viewer(m_window);
-    viewer.SetText(ToScreen(m_document.m_list.m_pTextSample->GetNumberedSentences()));
+    viewer.SetText(ToScreen(m_document.List().Sample().GetNumberedSentences()));
     PromptService::Current().RunModal(viewer);
 }

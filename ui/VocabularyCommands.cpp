@@ -13,6 +13,7 @@
 #include "ui/CWordGridCtrl.h"
 #include "ui/StatusLabels.h"
 #include "ui/VocabularyMessages.h"
+#include "ui/WordEditHistory.h"
 #include "ui/WordGridModel.h"
 #include "vocab/TranslationPrefill.h"
 #include "vocab/VocabularyPaths.h"
@@ -61,9 +62,10 @@ QString Count(std::size_t n)
 } // namespace
 
 VocabularyCommands::VocabularyCommands(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages,
-                                       QWidget* window, std::function<CWordGridCtrl*()> grid, QObject* parent)
+                                       QWidget* window, std::function<CWordGridCtrl*()> grid, WordEditHistory& history,
+                                       QObject* parent)
     : QObject(parent), m_document(document), m_settings(settings), m_languages(languages), m_window(window),
-      m_grid(std::move(grid)), m_store(std::make_unique<VocabularyStore>())
+      m_grid(std::move(grid)), m_history(history), m_store(std::make_unique<VocabularyStore>())
 {
     // Letters alone would start typing a translation in the grid; with Ctrl
     // they stay free for it.
@@ -186,7 +188,6 @@ bool VocabularyCommands::EnsureStore()
 
 bool VocabularyCommands::UseStore(const QString& path)
 {
-    StoreTranslations();
     const QString target = path.isEmpty() ? DefaultPath() : path;
     if (target.isEmpty() || !OpenAt(ToFileName(target)))
         return false;
@@ -283,7 +284,7 @@ void VocabularyCommands::ApplyToDocument(bool announce)
     EnsureStore();
     m_statuses.clear();
     m_language = LanguageCode();
-    WordMap& map = m_document.m_list.m_words;
+    const WordMap& map = m_document.List().Words();
     if (m_store->IsOpen() && !m_language.empty() && map.size() > 0) {
         std::vector<std::string> words;
         std::vector<std::string> translations;
@@ -302,11 +303,11 @@ void VocabularyCommands::ApplyToDocument(bool announce)
                     m_statuses.emplace(words[i], stored[i].status);
 
             const std::vector<TranslationFill> fills = TranslationsToFill(translations, stored);
+            std::vector<std::pair<std::string, std::string>> filled;
+            filled.reserve(fills.size());
             for (const TranslationFill& fill : fills)
-                if (const WordMap::Id entry = map.Find(words[fill.index]); entry != WordMap::kNone)
-                    map.SetTranslation(entry, fill.translation);
-            if (!fills.empty())
-                m_document.SetModifiedFlag(true);
+                filled.emplace_back(words[fill.index], fill.translation);
+            m_history.FillTranslations(std::move(filled));
             if (!fills.empty() && announce) {
                 const QString told =
                     fills.size() == 1
@@ -326,7 +327,6 @@ void VocabularyCommands::ApplyToDocument(bool announce)
             }
         }
     }
-    TakeTranslationSnapshot();
     RecomputeCoverage();
     UpdateActions();
     m_wordCount = map.size();
@@ -337,68 +337,125 @@ void VocabularyCommands::ApplyToDocument(bool announce)
 void VocabularyCommands::ForgetDocument()
 {
     m_statuses.clear();
-    m_translations.clear();
     RecomputeCoverage();
     m_wordCount = 0;
     emit documentWordsChanged();
     emit statusesChanged();
 }
 
-void VocabularyCommands::OnWordsChanged()
+void VocabularyCommands::OnWordsChanged(const WordChange& change)
 {
-    StoreTranslations();
+    // A translation changes neither the coverage nor a family.
+    if (change.kind != WordChange::Kind::Removed && change.kind != WordChange::Kind::Restored)
+        return;
     RecomputeCoverage();
-    // A translation changes no family; a deletion takes a form away.
-    if (m_document.m_list.m_words.size() != m_wordCount) {
-        m_wordCount = m_document.m_list.m_words.size();
+    if (m_document.List().Words().size() != m_wordCount) {
+        m_wordCount = m_document.List().Words().size();
         emit documentWordsChanged();
     }
     emit statusesChanged();
 }
 
-void VocabularyCommands::TakeTranslationSnapshot()
+bool VocabularyCommands::CanWrite() const
 {
-    m_translations.clear();
-    for (const WordEntry entry : m_document.m_list.m_words)
-        if (!entry.translation.empty())
-            m_translations.emplace(entry.word, entry.translation);
+    return m_store->IsOpen() && !m_store->IsReadOnly() && !m_language.empty();
 }
 
-void VocabularyCommands::StoreTranslations()
+std::optional<VocabularyCommands::HeldWords> VocabularyCommands::Hold(const std::vector<std::string>& words)
 {
-    if (!m_store->IsOpen() || m_store->IsReadOnly() || m_language.empty())
-        return;
-    std::vector<std::pair<std::string, std::string>> typed;
-    static const std::string none;
-    for (const WordEntry entry : m_document.m_list.m_words) {
-        const auto before = m_translations.find(std::string(entry.word));
-        const std::string& old = before == m_translations.end() ? none : before->second;
-        if (entry.translation == old)
-            continue;
-        // A translation taken out of one document stays in the store: other
-        // documents may want it, and nothing the learner typed is lost.
-        if (!entry.translation.empty())
-            typed.emplace_back(entry.word, entry.translation);
-        if (entry.translation.empty())
-            m_translations.erase(std::string(entry.word));
-        else
-            m_translations[std::string(entry.word)] = entry.translation;
+    if (m_language.empty())
+        m_language = LanguageCode();
+    if (!CanWrite())
+        return std::nullopt;
+    HeldWords held{m_language, words, {}};
+    if (const StoreResult read = m_store->Lookup(m_language, words, held.stored); !read.ok()) {
+        Report(read, StoreTask::Read);
+        return std::nullopt;
     }
-    if (typed.empty())
+    return held;
+}
+
+void VocabularyCommands::LearnTranslations(const std::string& language,
+                                           const std::vector<std::pair<std::string, std::string>>& typed)
+{
+    std::vector<std::pair<std::string, std::string>> learned;
+    for (const auto& pair : typed)
+        if (!pair.second.empty())
+            learned.push_back(pair);
+    if (learned.empty() || !m_store->IsOpen() || m_store->IsReadOnly())
         return;
-    if (const StoreResult r = m_store->SetTranslations(m_language, typed); !r.ok())
+    if (const StoreResult r = m_store->SetTranslations(language, learned); !r.ok())
         Report(r, StoreTask::Change);
+}
+
+void VocabularyCommands::RestoreTranslations(const HeldWords& held)
+{
+    if (!m_store->IsOpen() || m_store->IsReadOnly())
+        return;
+    // An empty translation clears the stored one: the word had none.
+    std::vector<std::pair<std::string, std::string>> before;
+    before.reserve(held.words.size());
+    for (std::size_t i = 0; i < held.words.size() && i < held.stored.size(); ++i)
+        before.emplace_back(held.words[i], held.stored[i].found ? held.stored[i].translation : std::string());
+    if (const StoreResult r = m_store->SetTranslations(held.language, before); !r.ok())
+        Report(r, StoreTask::Change);
+}
+
+bool VocabularyCommands::StoreStatus(const std::string& language, const std::vector<std::string>& words,
+                                     WordStatus status)
+{
+    if (const StoreResult r = m_store->Mark(language, words, status); !r.ok()) {
+        Report(r, StoreTask::Change);
+        return false;
+    }
+    // The statuses shown are the ones of the language they were read for.
+    if (language == m_language)
+        for (const std::string& word : words) {
+            if (status == WordStatus::New)
+                m_statuses.erase(word);
+            else
+                m_statuses[word] = status;
+        }
+    return true;
+}
+
+bool VocabularyCommands::WriteStatus(const std::string& language, const std::vector<std::string>& words,
+                                     WordStatus status)
+{
+    if (!StoreStatus(language, words, status))
+        return false;
+    AfterStatusChange();
+    return true;
+}
+
+void VocabularyCommands::RestoreStatuses(const HeldWords& held)
+{
+    // One write per status the words had; a word the store had never seen
+    // goes back to new.
+    std::unordered_map<WordStatus, std::vector<std::string>> byStatus;
+    for (std::size_t i = 0; i < held.words.size() && i < held.stored.size(); ++i)
+        byStatus[held.stored[i].found ? held.stored[i].status : WordStatus::New].push_back(held.words[i]);
+    for (const auto& [status, words] : byStatus)
+        if (!StoreStatus(held.language, words, status))
+            break;
+    AfterStatusChange();
+}
+
+void VocabularyCommands::AfterStatusChange()
+{
+    ApplyStatusesToGrid();
+    RecomputeCoverage();
+    emit statusesChanged();
 }
 
 void VocabularyCommands::RecordDocument()
 {
-    StoreTranslations();
     const QString path = m_document.GetPathName();
     if (!m_store->IsOpen() || m_store->IsReadOnly() || m_language.empty() || path.isEmpty())
         return;
     std::vector<WordCount> counts;
-    counts.reserve(m_document.m_list.m_words.size());
-    for (const WordEntry entry : m_document.m_list.m_words)
+    counts.reserve(m_document.List().Words().size());
+    for (const WordEntry entry : m_document.List().Words())
         counts.push_back({std::string(entry.word), entry.count});
     if (counts.empty())
         return;
@@ -452,21 +509,8 @@ bool VocabularyCommands::Mark(WordStatus status, const std::vector<std::string>&
     // change goes to.
     if (m_language.empty())
         m_language = LanguageCode();
-    if (!CheckCanChange())
+    if (!CheckCanChange() || !m_history.MarkWords(status, words))
         return false;
-    if (const StoreResult r = m_store->Mark(m_language, words, status); !r.ok()) {
-        Report(r, StoreTask::Change);
-        return false;
-    }
-    for (const std::string& word : words) {
-        if (status == WordStatus::New)
-            m_statuses.erase(word);
-        else
-            m_statuses[word] = status;
-    }
-    ApplyStatusesToGrid();
-    RecomputeCoverage();
-    emit statusesChanged();
     const QString label = StatusLabels::Label(status);
     emit statusMessage(words.size() == 1 ? tr("\"%1\" is now %2").arg(QString::fromStdString(words.front()), label)
                                          : tr("%1 words are now %2").arg(Count(words.size()), label));
@@ -543,9 +587,10 @@ void VocabularyCommands::RecomputeCoverage()
     std::vector<std::int64_t> counts;
     std::vector<WordStatus> statuses;
     if (m_hasCoverage) {
-        counts.reserve(m_document.m_list.m_words.size());
-        statuses.reserve(m_document.m_list.m_words.size());
-        for (const WordEntry entry : m_document.m_list.m_words) {
+        const WordMap& words = m_document.List().Words();
+        counts.reserve(words.size());
+        statuses.reserve(words.size());
+        for (const WordEntry entry : words) {
             counts.push_back(entry.count);
             const auto found = m_statuses.find(std::string(entry.word));
             statuses.push_back(found == m_statuses.end() ? WordStatus::New : found->second);

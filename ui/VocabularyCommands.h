@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/WordChange.h"
 #include "vocab/Coverage.h"
+#include "vocab/StoredWord.h"
 #include "vocab/VocabularyStore.h"
 #include "vocab/WordStatus.h"
 
@@ -13,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class AppSettings;
@@ -23,6 +26,7 @@ class QAction;
 class QKeySequence;
 class QMenu;
 class QWidget;
+class WordEditHistory;
 enum class StoreTask;
 
 // The learner's vocabulary in the program: the store the settings name,
@@ -34,6 +38,11 @@ enum class StoreTask;
 // the word list and the .cool file stay as they are. Translations do go into
 // the document, since the learner typed them for these words.
 //
+// Every change a learner makes goes through the edit history, which writes
+// the store through Hold, LearnTranslations, WriteStatus and the Restore
+// functions below: only the words that changed are written, and an undo
+// writes back what the store held before.
+//
 // The store is opened once and kept; every change is one transaction of its
 // own, so another copy of the program or the command line working on the
 // same file loses nothing. A store that cannot be used is reported once, and
@@ -42,9 +51,9 @@ class VocabularyCommands : public QObject {
     Q_OBJECT
 public:
     // window is the view the commands and their shortcuts belong to; grid()
-    // gives the grid once it exists.
+    // gives the grid once it exists; the changes go through history.
     VocabularyCommands(CLexivoreDoc& document, AppSettings& settings, const LanguageList& languages, QWidget* window,
-                       std::function<CWordGridCtrl*()> grid, QObject* parent = nullptr);
+                       std::function<CWordGridCtrl*()> grid, WordEditHistory& history, QObject* parent = nullptr);
     ~VocabularyCommands() override;
 
     // The store in use: the settings' file, or the default one in the user's
@@ -68,20 +77,40 @@ public:
 
     // After an analysis, an opened document or a change of the From
     // language: reads what the store knows of every word of the document,
-    // fills in the translations the document lacks, stores the ones it
-    // brings, and works out the coverage. The caller then refills the grid.
-    // announce puts the number of translations filled in on the status bar;
-    // after an analysis that place belongs to what was read.
+    // fills in the translations the document lacks (one step of the edit
+    // history), stores the ones it brings, and works out the coverage. The
+    // caller then refills the grid. announce puts the number of translations
+    // filled in on the status bar; after an analysis that place belongs to
+    // what was read.
     void ApplyToDocument(bool announce = true);
-    // Stores every translation typed since the last call.
-    void StoreTranslations();
     // The document was saved: its words are recorded as seen in it.
     void RecordDocument();
     // The document is gone (File > New): nothing of it is kept.
     void ForgetDocument();
-    // Words were deleted or translated: the translations go to the store
-    // and the coverage is worked out again.
-    void OnWordsChanged();
+    // Words of the document were removed or came back: the coverage is
+    // worked out again.
+    void OnWordsChanged(const WordChange& change);
+
+    // What the store held for some words, kept by a change so that its undo
+    // can write it back.
+    struct HeldWords {
+        std::string language;
+        std::vector<std::string> words;
+        std::vector<StoredWord> stored; // by words
+    };
+    // What the store holds for the words now; nothing when no change can
+    // reach the store (none open, read only, no language code).
+    std::optional<HeldWords> Hold(const std::vector<std::string>& words);
+    // The learner typed these translations: the store takes the ones that
+    // are not empty.
+    void LearnTranslations(const std::string& language, const std::vector<std::pair<std::string, std::string>>& typed);
+    // Writes back the translations the store held.
+    void RestoreTranslations(const HeldWords& held);
+    // Gives the words the status in the store, the grid and the coverage;
+    // false when the store refused (the user was told).
+    bool WriteStatus(const std::string& language, const std::vector<std::string>& words, WordStatus status);
+    // Writes back the statuses the store held.
+    void RestoreStatuses(const HeldWords& held);
 
     // The ISO 639 code of the From language, or empty when the store cannot
     // take it or the gate keeps the document's words out of it.
@@ -94,7 +123,8 @@ public:
 
     // The commands: on the rows they act on (TargetWords).
     void MarkTargets(WordStatus status);
-    // Gives the words (the document's, as spelled there) the status.
+    // Gives the words (the document's, as spelled there) the status, as one
+    // step of the edit history.
     bool Mark(WordStatus status, const std::vector<std::string>& words);
     // The rows the status commands act on: the highlighted rows, or, when
     // one of them is ticked or none is highlighted, every ticked row too.
@@ -142,14 +172,21 @@ private:
     bool CheckCanChange();
     void RecomputeCoverage();
     void ApplyStatusesToGrid();
-    void TakeTranslationSnapshot();
     void UpdateActions();
+    bool CanWrite() const;
+    // The store and the statuses shown take the status; false when the store
+    // refused (the user was told).
+    bool StoreStatus(const std::string& language, const std::vector<std::string>& words, WordStatus status);
+    // The statuses changed for the document's words: the grid, the coverage
+    // and the band follow.
+    void AfterStatusChange();
 
     CLexivoreDoc& m_document;
     AppSettings& m_settings;
     const LanguageList& m_languages;
     QWidget* m_window;
     std::function<CWordGridCtrl*()> m_grid;
+    WordEditHistory& m_history;
 
     // Never null; a store that is not open when there is none to use.
     std::unique_ptr<VocabularyStore> m_store;
@@ -158,9 +195,6 @@ private:
     std::string m_language;
     // The document's words whose status is other than new.
     std::unordered_map<std::string, WordStatus> m_statuses;
-    // The document's translations as last seen, so that only the ones typed
-    // since go to the store.
-    std::unordered_map<std::string, std::string> m_translations;
     ::Coverage m_coverage;
     bool m_hasCoverage = false;
     // The number of words the document had when last told of it.

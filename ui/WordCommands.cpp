@@ -157,12 +157,12 @@ void WordCommands::EditWordDetails(int row)
     input.word = rows.GetWord(row);
     input.translation = rows.GetTranslation(row);
     input.count = rows.GetCount(row);
-    input.runningWords = m_document.m_list.GetTotal();
+    input.runningWords = m_document.List().GetTotal();
 
     const CWordDetailsDlg::Result result = CWordDetailsDlg::EditWordDetails(
         input,
         [this](const std::string& word) {
-            CWordContextDlg::RunForWord(m_settings, m_languages, m_document.m_list, word, m_window);
+            CWordContextDlg::RunForWord(m_settings, m_languages, m_document.List(), word, m_window);
         },
         m_window);
 
@@ -179,7 +179,7 @@ void WordCommands::ShowWordContext()
     if (row == 0)
         return;
     const std::string word = m_grid()->Rows().GetWord(row);
-    CWordContextDlg::RunForWord(m_settings, m_languages, m_document.m_list, word, m_window);
+    CWordContextDlg::RunForWord(m_settings, m_languages, m_document.List(), word, m_window);
 }
 
 void WordCommands::CopySelectedRows()

@@ -4,15 +4,17 @@
 #include "core/WordDataList.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CWordGridCtrl.h"
+#include "ui/DocumentCommand.h"
+#include "ui/VocabularyCommands.h"
 
 #include <QCoreApplication>
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <absl/container/flat_hash_map.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -55,58 +57,117 @@ private:
     bool m_indexed = false;
 };
 
-// What every command of the history has: the document, the grid, and whether
-// it changes what a save writes.
-class WordCommand : public QUndoCommand {
+// What every command of the history has: the document and the grid.
+class WordCommand : public DocumentCommand {
 public:
     WordCommand(CLexivoreDoc& document, const std::function<CWordGridCtrl*()>& grid, bool changesDocument)
-        : m_document(document), m_grid(grid), m_changesDocument(changesDocument)
+        : DocumentCommand(changesDocument), m_document(document), m_grid(grid)
     {
     }
-    bool ChangesDocument() const { return m_changesDocument; }
 
 protected:
     CLexivoreDoc& m_document;
     const std::function<CWordGridCtrl*()>& m_grid;
-
-private:
-    bool m_changesDocument;
 };
 
 class TranslationCommand : public WordCommand {
 public:
-    TranslationCommand(CLexivoreDoc& document, const std::function<CWordGridCtrl*()>& grid, std::string word,
-                       std::string before, std::string after)
-        : WordCommand(document, grid, true), m_word(std::move(word)), m_before(std::move(before)),
-          m_after(std::move(after))
+    TranslationCommand(CLexivoreDoc& document, const std::function<CWordGridCtrl*()>& grid,
+                       VocabularyCommands* vocabulary, std::string word, std::string before, std::string after)
+        : WordCommand(document, grid, true), m_vocabulary(vocabulary), m_word(std::move(word)),
+          m_before(std::move(before)), m_after(std::move(after))
     {
         setText(WordEditHistoryText::tr("Translation of %1").arg(Quoted(m_word)));
+        // A cleared translation stays in the store (other documents may want
+        // it), so only a translation typed changes the store.
+        if (m_vocabulary && !m_after.empty())
+            m_held = m_vocabulary->Hold({m_word});
     }
-    void redo() override { Apply(m_after); }
-    void undo() override { Apply(m_before); }
+    void redo() override
+    {
+        Apply(m_after);
+        if (m_held)
+            m_vocabulary->LearnTranslations(m_held->language, {{m_word, m_after}});
+    }
+    void undo() override
+    {
+        Apply(m_before);
+        if (m_held)
+            m_vocabulary->RestoreTranslations(*m_held);
+    }
 
 private:
     void Apply(const std::string& translation)
     {
-        WordMap& words = m_document.m_list.m_words;
-        if (const WordMap::Id entry = words.Find(m_word); entry != WordMap::kNone)
-            words.SetTranslation(entry, translation);
+        m_document.List().SetTranslation(m_word, translation);
+        // The grid's cell follows the list; an undo or a redo also goes back
+        // to the row it is about.
         CWordGridCtrl* grid = m_grid();
-        if (!grid)
-            return;
-        // The row changes where it stands, so the list does not move under
-        // the learner's eyes; an undo goes back to the row it is about.
-        if (const int row = grid->Rows().FindWord(m_word); row > 0) {
-            grid->SetTranslation(row, translation);
-            if (m_applied)
+        if (grid && m_applied)
+            if (const int row = grid->Rows().FindWord(m_word); row > 0)
                 grid->GoToRow(row);
-        }
         m_applied = true;
     }
 
+    VocabularyCommands* m_vocabulary;
     std::string m_word;
     std::string m_before;
     std::string m_after;
+    std::optional<VocabularyCommands::HeldWords> m_held;
+    bool m_applied = false;
+};
+
+// Translations filled in from the vocabulary: the store has them already, so
+// only the document changes, and an undo empties the cells again.
+class FillCommand : public WordCommand {
+public:
+    FillCommand(CLexivoreDoc& document, const std::function<CWordGridCtrl*()>& grid,
+                std::vector<std::pair<std::string, std::string>> fills)
+        : WordCommand(document, grid, true), m_fills(std::move(fills))
+    {
+        setText(
+            m_fills.size() == 1
+                ? WordEditHistoryText::tr("Translation of %1 from the vocabulary").arg(Quoted(m_fills.front().first))
+                : WordEditHistoryText::tr("%1 translations from the vocabulary").arg(m_fills.size()));
+    }
+    void redo() override { m_document.List().SetTranslations(m_fills); }
+    void undo() override
+    {
+        std::vector<std::pair<std::string, std::string>> empty;
+        empty.reserve(m_fills.size());
+        for (const auto& fill : m_fills)
+            empty.emplace_back(fill.first, std::string());
+        m_document.List().SetTranslations(empty);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_fills;
+};
+
+// A status given in the vocabulary; the store's own statuses of the words
+// before it are what an undo writes back.
+class MarkCommand : public WordCommand {
+public:
+    MarkCommand(CLexivoreDoc& document, const std::function<CWordGridCtrl*()>& grid, VocabularyCommands& vocabulary,
+                WordStatus status, VocabularyCommands::HeldWords held, const QString& text)
+        : WordCommand(document, grid, false), m_vocabulary(vocabulary), m_status(status), m_held(std::move(held))
+    {
+        setText(text);
+    }
+    // The first redo is the change itself, made before the command was
+    // pushed so that a refused change leaves no step behind.
+    void redo() override
+    {
+        if (m_applied)
+            m_vocabulary.WriteStatus(m_held.language, m_held.words, m_status);
+        m_applied = true;
+    }
+    void undo() override { m_vocabulary.RestoreStatuses(m_held); }
+
+private:
+    VocabularyCommands& m_vocabulary;
+    WordStatus m_status;
+    VocabularyCommands::HeldWords m_held;
     bool m_applied = false;
 };
 
@@ -139,129 +200,84 @@ private:
 
 class DeletionCommand : public WordCommand {
 public:
-    DeletionCommand(CLexivoreDoc& document, const std::function<CWordGridCtrl*()>& grid, WordEditHistory& history,
-                    const std::vector<std::string>& words)
-        : WordCommand(document, grid, true), m_history(history)
+    DeletionCommand(CLexivoreDoc& document, const std::function<CWordGridCtrl*()>& grid, std::vector<std::string> words)
+        : WordCommand(document, grid, true), m_words(std::move(words))
     {
-        // Each word with its entry and its place in the list, so an undo puts
-        // it back where it was: the "index" column and the saved order depend
-        // on that place.
-        absl::flat_hash_map<std::string_view, std::size_t> wanted;
-        for (const std::string& word : words)
-            wanted.emplace(word, 0);
-        CWordGridCtrl* view = m_grid();
-        std::size_t place = 0;
-        const WordMap& map = m_document.m_list.m_words;
-        for (const WordEntry entry : map) {
-            if (wanted.contains(entry.word)) {
-                const int row = view ? view->Rows().FindWord(std::string(entry.word)) : -1;
-                m_removed.push_back({place, map.Copy(entry.id), row > 0 && view->GetCheck(row)});
-            }
-            ++place;
-        }
-        if (m_removed.size() == 1)
-            setText(WordEditHistoryText::tr("Deletion of %1").arg(Quoted(m_removed.front().entry.m_word)));
+        const WordMap& map = m_document.List().Words();
+        std::erase_if(m_words, [&](const std::string& word) { return map.Find(word) == WordMap::kNone; });
+        if (m_words.size() == 1)
+            setText(WordEditHistoryText::tr("Deletion of %1").arg(Quoted(m_words.front())));
         else
-            setText(WordEditHistoryText::tr("Deletion of %1 words").arg(m_removed.size()));
+            setText(WordEditHistoryText::tr("Deletion of %1 words").arg(m_words.size()));
     }
-    bool IsEmpty() const { return m_removed.empty(); }
+    bool IsEmpty() const { return m_words.empty(); }
 
     void redo() override
     {
-        for (const Removed& removed : m_removed)
-            m_document.m_list.RemoveWord(removed.entry.m_word);
-        emit m_history.wordsRemovedOrRestored({});
+        // The ticks go with the rows; an undo puts them back too.
+        m_ticked.clear();
+        if (CWordGridCtrl* grid = m_grid()) {
+            const RowFinder rows(*grid, m_words.size());
+            for (const std::string& word : m_words)
+                if (const int row = rows.Find(word); row > 0 && grid->GetCheck(row))
+                    m_ticked.push_back(word);
+        }
+        m_removed = m_document.List().Remove(m_words);
     }
 
     void undo() override
     {
-        WordMap& map = m_document.m_list.m_words;
-        // Entries go back at their places: the list is rebuilt in order, the
-        // restored entries merged in. Only entries that were last need no
-        // rebuild.
-        const bool atTheEnd = m_removed.front().place >= map.size();
-        std::vector<WordData> kept;
-        if (!atTheEnd) {
-            kept.reserve(map.size());
-            for (const WordEntry entry : map)
-                kept.push_back(map.Copy(entry.id));
-            map.Clear();
-        }
-        std::size_t next = 0;
-        std::size_t place = 0;
-        for (const Removed& removed : m_removed) {
-            while (place < removed.place && next < kept.size()) {
-                map.Insert(kept[next++]);
-                ++place;
-            }
-            map.Insert(removed.entry);
-            ++place;
-        }
-        while (next < kept.size())
-            map.Insert(kept[next++]);
-
-        std::vector<std::string> words;
-        for (const Removed& removed : m_removed)
-            words.push_back(removed.entry.m_word);
-        emit m_history.wordsRemovedOrRestored(words);
+        m_document.List().Restore(m_removed);
         if (CWordGridCtrl* grid = m_grid()) {
-            const RowFinder rows(*grid, m_removed.size());
-            for (const Removed& removed : m_removed)
-                if (const int row = rows.Find(removed.entry.m_word); row > 0 && removed.checked)
+            const RowFinder rows(*grid, m_ticked.size());
+            for (const std::string& word : m_ticked)
+                if (const int row = rows.Find(word); row > 0)
                     grid->SetCheck(row, true);
         }
     }
 
 private:
-    struct Removed {
-        std::size_t place;
-        WordData entry;
-        bool checked;
-    };
-    WordEditHistory& m_history;
-    std::vector<Removed> m_removed; // by place
+    std::vector<std::string> m_words;
+    std::vector<std::string> m_ticked;
+    std::vector<WordDataList::RemovedWord> m_removed; // by place
 };
 
 } // namespace
 
 WordEditHistory::WordEditHistory(CLexivoreDoc& document, std::function<CWordGridCtrl*()> grid, QObject* parent)
-    : QObject(parent), m_document(document), m_grid(std::move(grid)), m_stack(new QUndoStack(this))
+    : QObject(parent), m_document(document), m_grid(std::move(grid))
 {
-    connect(m_stack, &QUndoStack::indexChanged, this, &WordEditHistory::UpdateModifiedMark);
-    connect(m_stack, &QUndoStack::cleanChanged, this, &WordEditHistory::UpdateModifiedMark);
-    connect(&m_document, &CDocument::modifiedChanged, this, [this](bool modified) {
-        if (m_settingMark)
-            return;
-        if (modified) {
-            // The extraction, or anything else the history did not do.
-            m_modifiedOutside = true;
-        } else {
-            // Saved: this is the state the mark is measured from now.
-            m_modifiedOutside = false;
-            m_stack->setClean();
-        }
-    });
 }
 
-WordEditHistory::~WordEditHistory() = default;
+WordEditHistory::~WordEditHistory()
+{
+    // The commands reach this history's grid and vocabulary, which go with
+    // it; a document that outlives the view keeps no step it cannot do.
+    m_document.ForgetHistory();
+}
+
+QUndoStack& WordEditHistory::Stack() const
+{
+    return m_document.UndoStack();
+}
 
 void WordEditHistory::ChangeTranslation(const std::string& word, std::string translation)
 {
     Unicode::Normalize(translation);
-    const WordMap& words = m_document.m_list.m_words;
+    const WordMap& words = m_document.List().Words();
     const WordMap::Id entry = words.Find(word);
     if (entry == WordMap::kNone || words.Translation(entry) == translation)
         return;
-    m_stack->push(new TranslationCommand(m_document, m_grid, word, std::string(words.Translation(entry)),
-                                         std::move(translation)));
+    m_document.Push(new TranslationCommand(m_document, m_grid, m_vocabulary, word,
+                                           std::string(words.Translation(entry)), std::move(translation)));
 }
 
 void WordEditHistory::DeleteWords(const std::vector<std::string>& words)
 {
-    auto command = std::make_unique<DeletionCommand>(m_document, m_grid, *this, words);
+    auto command = std::make_unique<DeletionCommand>(m_document, m_grid, words);
     if (command->IsEmpty())
         return;
-    m_stack->push(command.release());
+    m_document.Push(command.release());
 }
 
 void WordEditHistory::SetTicks(std::vector<std::pair<std::string, bool>> ticks, const QString& text)
@@ -278,31 +294,30 @@ void WordEditHistory::SetTicks(std::vector<std::pair<std::string, bool>> ticks, 
     });
     if (ticks.empty())
         return;
-    m_stack->push(new TickCommand(m_document, m_grid, std::move(ticks), text));
+    m_document.Push(new TickCommand(m_document, m_grid, std::move(ticks), text));
+}
+
+void WordEditHistory::FillTranslations(std::vector<std::pair<std::string, std::string>> fills)
+{
+    if (fills.empty())
+        return;
+    m_document.Push(new FillCommand(m_document, m_grid, std::move(fills)));
+}
+
+bool WordEditHistory::MarkWords(WordStatus status, const std::vector<std::string>& words)
+{
+    if (!m_vocabulary || words.empty())
+        return false;
+    std::optional<VocabularyCommands::HeldWords> held = m_vocabulary->Hold(words);
+    if (!held || !m_vocabulary->WriteStatus(held->language, held->words, status))
+        return false;
+    const QString text = words.size() == 1 ? WordEditHistoryText::tr("Status of %1").arg(Quoted(words.front()))
+                                           : WordEditHistoryText::tr("Status of %1 words").arg(words.size());
+    m_document.Push(new MarkCommand(m_document, m_grid, *m_vocabulary, status, std::move(*held), text));
+    return true;
 }
 
 void WordEditHistory::Reset()
 {
-    m_stack->clear();
-    m_modifiedOutside = m_document.IsModified();
-}
-
-bool WordEditHistory::DocumentChangedSinceClean() const
-{
-    const int clean = m_stack->cleanIndex();
-    if (clean < 0)
-        return true;
-    const int from = std::min(clean, m_stack->index());
-    const int to = std::max(clean, m_stack->index());
-    for (int i = from; i < to; ++i)
-        if (static_cast<const WordCommand*>(m_stack->command(i))->ChangesDocument())
-            return true;
-    return false;
-}
-
-void WordEditHistory::UpdateModifiedMark()
-{
-    m_settingMark = true;
-    m_document.SetModifiedFlag(m_modifiedOutside || DocumentChangedSinceClean());
-    m_settingMark = false;
+    m_document.ForgetHistory();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocab/WordStatus.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,17 +13,18 @@
 class CLexivoreDoc;
 class CWordGridCtrl;
 class QUndoStack;
+class VocabularyCommands;
 
-// The undo history of what the learner does to the word list: translations,
-// deletions and check marks. Each change goes through here as a command of
-// the undo stack, which applies it to the document's word map and to the grid
-// and can take it back.
+// The undo history of what the learner does to the words: translations typed
+// or cleared, statuses marked, deletions, check marks, and the translations
+// filled in from the vocabulary. Each change is one command on the document's
+// undo stack; a command changes the document's word list (which tells the
+// grid) and, where the change reaches the vocabulary, the store too, keeping
+// what the store held before so that an undo puts that back.
 //
 // The document's modified mark follows the stack: undoing back to the state
-// last saved clears it again. Check marks are no part of the saved document,
-// so undoing or redoing them alone never marks it modified; neither can an
-// undo clear a mark that something outside the history set (a fresh
-// analysis).
+// last saved clears it again. Check marks and statuses are no part of the
+// saved document, so undoing or redoing them alone never marks it modified.
 class WordEditHistory : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +32,10 @@ public:
     WordEditHistory(CLexivoreDoc& document, std::function<CWordGridCtrl*()> grid, QObject* parent = nullptr);
     ~WordEditHistory() override;
 
-    QUndoStack& Stack() const { return *m_stack; }
+    QUndoStack& Stack() const;
+    // The vocabulary the translations and statuses reach; none: the
+    // document alone.
+    void SetVocabulary(VocabularyCommands* vocabulary) { m_vocabulary = vocabulary; }
 
     // Stores a translation for the word (NFC is applied here); nothing when
     // the word has that translation already or is not in the list.
@@ -39,25 +45,19 @@ public:
     // Ticks (true) or clears (false) the words' check marks; text names the
     // change in the Edit menu.
     void SetTicks(std::vector<std::pair<std::string, bool>> ticks, const QString& text);
+    // Fills in translations the vocabulary has for words that have none:
+    // (word, translation) pairs.
+    void FillTranslations(std::vector<std::pair<std::string, std::string>> fills);
+    // Gives the words the status in the vocabulary and keeps what the store
+    // held for them before, as one step; false when the store refused (the
+    // user was told).
+    bool MarkWords(WordStatus status, const std::vector<std::string>& words);
 
-    // Forgets the history: a new, opened or freshly analysed document starts
-    // with nothing to undo.
+    // Forgets the history, keeping the modified mark.
     void Reset();
 
-signals:
-    // Words left the list or came back; the grid must be rebuilt, and these
-    // words (when still there) selected.
-    void wordsRemovedOrRestored(const std::vector<std::string>& select);
-
 private:
-    void UpdateModifiedMark();
-    bool DocumentChangedSinceClean() const;
-
     CLexivoreDoc& m_document;
     std::function<CWordGridCtrl*()> m_grid;
-    QUndoStack* m_stack = nullptr;
-    // The document was modified, outside the history, since it was last
-    // clean (saved, opened or new).
-    bool m_modifiedOutside = false;
-    bool m_settingMark = false;
+    VocabularyCommands* m_vocabulary = nullptr;
 };

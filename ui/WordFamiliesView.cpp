@@ -102,7 +102,7 @@ void WordFamiliesView::Rebuild()
 {
     m_stale = false;
     m_words.clear();
-    for (const WordEntry entry : m_document.m_list.m_words)
+    for (const WordEntry entry : m_document.List().Words())
         m_words.push_back({std::string(entry.word), entry.count});
 
     const std::string language = m_vocabulary.LanguageCode();

@@ -145,12 +145,12 @@ TEST_F(BookImportTest, ADroppedEpubFillsTheGridAndTheStatusBarSaysWhatWasRead)
     ASSERT_TRUE(m.hasMatch()) << StatusBarText().toStdString();
     EXPECT_EQ(m.captured(1).remove(QLatin1Char(',')).toInt(), chapters);
     const long long characters = m.captured(2).remove(QLatin1Char(',')).toLongLong();
-    EXPECT_EQ(characters, QString::fromStdString(Doc().m_list.m_pTextSample->m_text).toUcs4().size());
+    EXPECT_EQ(characters, QString::fromStdString(Doc().List().Sample().m_text).toUcs4().size());
 
     // The grid holds the book's words: the oracle's most frequent ones are
     // there, and it shows what the document counted.
     EXPECT_GT(GridRows(), 1000);
-    EXPECT_EQ(GridRows(), static_cast<int>(Doc().m_list.GetCount()));
+    EXPECT_EQ(GridRows(), static_cast<int>(Doc().List().GetCount()));
     for (const QString& word : OracleTopWords(kEpub, 20))
         EXPECT_TRUE(GridHas(word)) << word.toStdString();
     EXPECT_FALSE(View().CanPaste());
@@ -212,8 +212,8 @@ TEST_F(BookImportTest, ADamagedBookIsReportedByNameAndChangesNothing)
     EXPECT_TRUE(m_prompts.m_messages[0].startsWith("\"broken.epub\" cannot be read because it is damaged"))
         << m_prompts.m_messages[0].toStdString();
     EXPECT_TRUE(m_prompts.m_modalDialogs.isEmpty()) << "no text to show";
-    EXPECT_EQ(Doc().m_list.GetCount(), 0u);
-    EXPECT_TRUE(Doc().m_list.m_pTextSample->m_text.empty());
+    EXPECT_EQ(Doc().List().GetCount(), 0u);
+    EXPECT_TRUE(Doc().List().Sample().m_text.empty());
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_TRUE(View().CanPaste());
     EXPECT_TRUE(Action("actionImport")->isEnabled());
@@ -240,8 +240,8 @@ TEST_F(BookImportTest, EscInTheProgressWindowCancelsTheImportAndKeepsTheDocument
     EXPECT_TRUE(window.isNull()) << "the window is gone";
     EXPECT_EQ(m_prompts.m_messages, QStringList{"Operation Cancelled"});
     EXPECT_EQ(StatusBarText().toStdString(), "The import of \"live-manual.portrait.en.a4.pdf\" was cancelled.");
-    EXPECT_EQ(Doc().m_list.GetCount(), 0u);
-    EXPECT_TRUE(Doc().m_list.m_pTextSample->m_text.empty());
+    EXPECT_EQ(Doc().List().GetCount(), 0u);
+    EXPECT_TRUE(Doc().List().Sample().m_text.empty());
     EXPECT_TRUE(View().CanPaste());
     EXPECT_TRUE(Frame().isEnabled());
 }

@@ -65,8 +65,8 @@ protected:
     QString AnalysisFileWith(const QString& name, const std::string& text = kSample)
     {
         WordDataList list;
-        list.m_pTextSample->m_text = text;
-        list.m_pTextSample->SplitIntoSentences();
+        list.Sample().m_text = text;
+        list.Sample().SplitIntoSentences();
         NullProgress progress;
         list.ExtractWords(progress);
         m_words = list.GetCount();
@@ -89,7 +89,7 @@ protected:
 
     void ChangeDocument()
     {
-        Doc().m_list.AddWord("zebra");
+        Doc().List().AddWord("zebra");
         ASSERT_TRUE(Doc().IsModified());
     }
 
@@ -137,8 +137,8 @@ TEST_F(AppTest, StartsByImportingATextNamedOnTheCommandLine)
 
     ASSERT_TRUE(m_app->InitInstance(QStringList{text}));
     EXPECT_TRUE(Frame().isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().m_list.GetCount() > 5; }, 3000));
-    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().m_list.GetCount() + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().List().GetCount() > 5; }, 3000));
+    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().List().GetCount() + 1);
     EXPECT_TRUE(Doc().GetPathName().isEmpty()) << "the text is no document of ours to save over";
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join('|').toStdString();
 }
@@ -291,7 +291,7 @@ TEST_F(AppTest, ImportAndDropAnalyseATextFileWhilePasteIsPossible)
     EXPECT_TRUE(m_prompts.m_dialogs.last().startsWith("open: Books and texts (*.epub *.pdf"))
         << m_prompts.m_dialogs.last().toStdString();
     EXPECT_TRUE(m_prompts.m_dialogs.last().endsWith(";;All files (*)"));
-    EXPECT_GT(Doc().m_list.GetCount(), 5);
+    EXPECT_GT(Doc().List().GetCount(), 5);
     EXPECT_FALSE(View().CanPaste());
     EXPECT_FALSE(Action("actionImport")->isEnabled());
 
@@ -304,7 +304,7 @@ TEST_F(AppTest, ImportAndDropAnalyseATextFileWhilePasteIsPossible)
 
     m_prompts.QueueAnswer(Answer::No); // discard the imported analysis
     Action("actionNew")->trigger();
-    ASSERT_EQ(Doc().m_list.GetCount(), 0);
+    ASSERT_EQ(Doc().List().GetCount(), 0);
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&Frame(), &enter);
     EXPECT_TRUE(enter.isAccepted());
@@ -312,7 +312,7 @@ TEST_F(AppTest, ImportAndDropAnalyseATextFileWhilePasteIsPossible)
     QCoreApplication::sendEvent(&Frame(), &drop);
     EXPECT_TRUE(drop.isAccepted());
     QCoreApplication::processEvents(); // the import runs once the drop is over
-    EXPECT_GT(Doc().m_list.GetCount(), 5);
+    EXPECT_GT(Doc().List().GetCount(), 5);
 }
 
 TEST_F(AppTest, PrintGoesThroughThePrintDialogToTheView)

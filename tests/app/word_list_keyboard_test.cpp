@@ -60,7 +60,7 @@ protected:
     std::string CurrentWord() { return Word(Grid().CurrentRow()); }
     std::string TranslationOf(const std::string& word)
     {
-        const std::optional<WordEntry> entry = Doc().m_list.m_words.Get(word);
+        const std::optional<WordEntry> entry = Doc().List().Words().Get(word);
         return entry ? std::string(entry->translation) : "<gone>";
     }
     bool Ticked(const std::string& word) { return Grid().GetCheck(Grid().Rows().FindWord(word)); }
@@ -142,12 +142,12 @@ TEST_F(WordListKeyboardTest, TicksAndDeletionsByKeyboardAreUndoneAndRedone)
     const std::string first = CurrentWord();
     Press(Qt::Key_Down, Qt::ShiftModifier);
     ASSERT_EQ(Grid().SelectedRows().size(), 2u);
-    const int words = Doc().m_list.GetCount();
+    const int words = Doc().List().GetCount();
     m_prompts.QueueAnswer(PromptService::Answer::Yes);
     Press(Qt::Key_Delete);
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_EQ(m_prompts.m_messages[0].toStdString(), "Delete the following 2 words?\n" + first + ", gato");
-    EXPECT_EQ(Doc().m_list.GetCount(), words - 2);
+    EXPECT_EQ(Doc().List().GetCount(), words - 2);
     EXPECT_EQ(TranslationOf("gato"), "<gone>");
     EXPECT_TRUE(Doc().IsModified());
     // The row that took their place is current, ready for the next key.
@@ -156,7 +156,7 @@ TEST_F(WordListKeyboardTest, TicksAndDeletionsByKeyboardAreUndoneAndRedone)
 
     // Ctrl+Z brings them back in their places, gato ticked again.
     Press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Doc().m_list.GetCount(), words);
+    EXPECT_EQ(Doc().List().GetCount(), words);
     EXPECT_TRUE(Ticked("gato"));
     EXPECT_EQ(Grid().Rows().GetIndex(Grid().Rows().FindWord("gato")), 7) << "its place in the text";
     EXPECT_FALSE(Doc().IsModified()) << "back to the state saved";
@@ -168,7 +168,7 @@ TEST_F(WordListKeyboardTest, TicksAndDeletionsByKeyboardAreUndoneAndRedone)
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(Ticked("gato"));
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Doc().m_list.GetCount(), words - 2);
+    EXPECT_EQ(Doc().List().GetCount(), words - 2);
     EXPECT_TRUE(Doc().IsModified());
     // The Edit menu names what it would undo.
     auto* undo = Frame().findChild<QAction*>("actionUndo");

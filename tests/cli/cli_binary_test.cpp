@@ -59,7 +59,7 @@ protected:
         for (std::size_t i = 0; i < entries.size(); ++i) {
             WordData entry(entries[i].first, counts[i]);
             entry.m_translation = entries[i].second;
-            list.m_words.Insert(entry);
+            list.InsertEntry(entry);
         }
         const QString path = PathOf(name);
         EXPECT_TRUE(AnalysisFile::Save(path.toStdString(), list).ok());
@@ -302,8 +302,8 @@ TEST_F(CliWordsTest, TabsAndLineBreaksInATranslationCannotBreakTheLines)
 TEST_F(CliBinaryTest, SentencesListsEveryEntryNumberedInUtf8)
 {
     WordDataList list;
-    list.m_pTextSample->m_text = "Hi there. Caf\u00e9 now. \u041f\u0440\u0438\u0432\u0435\u0442.";
-    list.m_pTextSample->m_sentences = {"Hi there.", "Caf\u00e9 now.", "\u041f\u0440\u0438\u0432\u0435\u0442.", ""};
+    list.Sample().m_text = "Hi there. Caf\u00e9 now. \u041f\u0440\u0438\u0432\u0435\u0442.";
+    list.Sample().m_sentences = {"Hi there.", "Caf\u00e9 now.", "\u041f\u0440\u0438\u0432\u0435\u0442.", ""};
     const QString path = PathOf("sentences.cool");
     ASSERT_TRUE(AnalysisFile::Save(path.toStdString(), list).ok());
     const CliRun run = RunCli({"sentences", path});

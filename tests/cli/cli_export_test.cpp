@@ -147,13 +147,13 @@ protected:
         for (const Entry& entry : kEntries) {
             WordData data(entry.word, entry.count);
             data.m_translation = entry.translation;
-            list.m_words.Insert(data);
+            list.InsertEntry(data);
         }
         // Sentences for the context page, with an accented word and markup
         // characters that must not reach the page or the links raw.
-        list.m_pTextSample->m_text =
+        list.Sample().m_text =
             "The house is big. House prices rose. A party art show. Le caf\u00e9 & l\u00e0-bas.";
-        list.m_pTextSample->m_sentences = {"The house is big.", "House prices rose.", "A party art show.",
+        list.Sample().m_sentences = {"The house is big.", "House prices rose.", "A party art show.",
                                            "Le caf\u00e9 & l\u00e0-bas.", ""};
         const QString path = PathOf(name);
         EXPECT_TRUE(AnalysisFile::Save(path.toStdString(), list).ok());

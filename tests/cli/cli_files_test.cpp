@@ -330,8 +330,8 @@ TEST_F(CliFilesTest, AnalyzeRefusesADocumentGivenAsItsText)
 
     // An analysis of a text without words begins differently, and is caught too.
     WordDataList empty;
-    empty.m_pTextSample->m_text = std::string(120, '.');
-    empty.m_pTextSample->SplitIntoSentences();
+    empty.Sample().m_text = std::string(120, '.');
+    empty.Sample().SplitIntoSentences();
     ASSERT_TRUE(AnalysisFile::Save(Path("nowords.cool"), empty).ok());
     EXPECT_TRUE(Contains(Run({"analyze", Path("nowords.cool")}).err, "this is a Lexivore document"));
 }

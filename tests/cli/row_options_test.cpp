@@ -71,7 +71,7 @@ protected:
         for (const auto& [word, translation, count] : entries) {
             WordData entry(word, count);
             entry.m_translation = translation;
-            m_list.m_words.Insert(entry);
+            m_list.InsertEntry(entry);
         }
     }
 
@@ -150,7 +150,7 @@ TEST(OrderWordsTest, AgreesWithTheRowsTableForEverySort)
         WordData entry(word, static_cast<int>(random() % 4) + 1);
         static const char* const translations[] = {"", "", "casa", "casa di", "casa di legno", "\xC3\xA8"};
         entry.m_translation = translations[random() % 6];
-        list.m_words.Insert(entry);
+        list.InsertEntry(entry);
     }
     for (const char* sort :
          {"index", "index:desc", "word", "word:desc", "translation", "translation:desc", "count", "count:asc"}) {

@@ -42,7 +42,7 @@ TEST(TerminalProgressTest, ExtractionDrawsARisingBarThatEndsFull)
         WordDataList list;
         std::vector<std::string> all(static_cast<std::size_t>(sentences), "Some words here.");
         all.emplace_back();
-        list.m_pTextSample->m_sentences = std::move(all);
+        list.Sample().m_sentences = std::move(all);
         std::FILE* terminal = std::tmpfile();
         ASSERT_NE(terminal, nullptr);
         TerminalProgress progress(terminal);

@@ -230,7 +230,7 @@ TEST(UnicodeCorpus, TranslationsInAnotherScriptSurviveEveryOutput)
     ASSERT_TRUE(AnalysisFile::Load(saved.toStdString(), list).ok());
     std::map<std::string, std::string> translations;
     int n = 0;
-    for (const WordEntry entry : list.m_words) {
+    for (const WordEntry entry : list.Words()) {
         std::string translation;
         if (n == 0)
             translation = "\u4E16\u754C \U00020000";
@@ -240,7 +240,7 @@ TEST(UnicodeCorpus, TranslationsInAnotherScriptSurviveEveryOutput)
             translation = std::string(entry.word) + " \u2014 \u043F\u0435\u0440\u0435\u0432\u043E\u0434";
         else
             break;
-        list.m_words.SetTranslation(entry.id, translation);
+        list.SetTranslation(entry.word, translation);
         translations[std::string(entry.word)] = translation;
         ++n;
     }
@@ -250,7 +250,7 @@ TEST(UnicodeCorpus, TranslationsInAnotherScriptSurviveEveryOutput)
     WordDataList reopened;
     ASSERT_TRUE(AnalysisFile::Load(saved.toStdString(), reopened).ok());
     for (const auto& [word, translation] : translations) {
-        const std::optional<WordEntry> entry = reopened.m_words.Get(word);
+        const std::optional<WordEntry> entry = reopened.Words().Get(word);
         ASSERT_TRUE(entry) << word;
         EXPECT_EQ(entry->translation, translation) << word;
     }

@@ -56,8 +56,8 @@ Result Call(const Command& command, const VocabRequest& request)
 void Analyse(const std::string& text, const std::string& path)
 {
     WordDataList list;
-    list.m_pTextSample->m_text = Unicode::DecodeTextFile(text);
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = Unicode::DecodeTextFile(text);
+    list.Sample().SplitIntoSentences();
     NullProgress progress;
     list.ExtractWords(progress);
     ASSERT_TRUE(AnalysisFile::Save(path, list).ok());
@@ -355,7 +355,7 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
     WordDataList a;
     ASSERT_TRUE(AnalysisFile::Load(bookA, a).ok());
     std::vector<WordCount> wordsA;
-    for (const WordEntry entry : a.m_words)
+    for (const WordEntry entry : a.Words())
         wordsA.push_back({std::string(entry.word), entry.count});
     std::vector<WordCount> byCount = wordsA;
     std::stable_sort(byCount.begin(), byCount.end(),
@@ -384,7 +384,7 @@ TEST_F(VocabCommandsTest, ALearnersWeek)
     ASSERT_TRUE(AnalysisFile::Load(bookB, b).ok());
     std::vector<std::string> wordsB;
     std::vector<std::string> translationsB;
-    for (const WordEntry entry : b.m_words) {
+    for (const WordEntry entry : b.Words()) {
         wordsB.emplace_back(entry.word);
         translationsB.emplace_back(entry.translation);
     }

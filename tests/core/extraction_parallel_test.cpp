@@ -40,7 +40,7 @@ public:
     void Advance() override { Log("Advance"); }
     void PumpMessages() override
     {
-        Log("Pump total=" + std::to_string(m_list.m_total) + " entries=" + std::to_string(m_list.GetCount()));
+        Log("Pump total=" + std::to_string(m_list.GetTotal()) + " entries=" + std::to_string(m_list.GetCount()));
         if (++m_pumps == m_cancelAt)
             m_cancelled = true;
     }
@@ -75,18 +75,18 @@ Outcome Extract(const std::vector<std::string>& sentences, WordExtraction::Mode 
 {
     WordDataList list;
     for (const Entry& e : stored)
-        list.m_words.Insert(WordData(e.word, e.count));
-    list.m_pTextSample->m_sentences = std::vector<std::string>(sentences);
-    list.m_pTextSample->m_split = true;
+        list.InsertEntry(WordData(e.word, e.count));
+    list.Sample().m_sentences = std::vector<std::string>(sentences);
+    list.Sample().m_split = true;
     Outcome out;
-    list.m_onModified = [&out](bool modified) { out.modified |= modified; };
+    list.SetChangeListener([&out](const WordChange& change) { out.modified |= change.kind == WordChange::Kind::Counted; });
     RecordingProgress progress(list, cancelAtPump);
     out.returned = WordExtraction::Run(list, progress, "it", mode, threads);
-    for (const WordEntry entry : list.m_words) {
-        EXPECT_EQ(list.m_words.Find(entry.word), entry.id) << "key and word differ: " << entry.word;
+    for (const WordEntry entry : list.Words()) {
+        EXPECT_EQ(list.Words().Find(entry.word), entry.id) << "key and word differ: " << entry.word;
         out.entries.push_back({std::string(entry.word), entry.count});
     }
-    out.total = list.m_total;
+    out.total = list.GetTotal();
     out.calls = std::move(progress.m_calls);
     return out;
 }

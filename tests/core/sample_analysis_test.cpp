@@ -58,7 +58,7 @@ std::string Text(int sentences)
 std::map<std::string, int> Counts(const WordDataList& list)
 {
     std::map<std::string, int> counts;
-    for (const WordEntry entry : list.m_words)
+    for (const WordEntry entry : list.Words())
         counts[std::string(entry.word)] = entry.count;
     return counts;
 }
@@ -68,11 +68,11 @@ std::map<std::string, int> Counts(const WordDataList& list)
 std::map<std::string, int> CountsOfFirst(const std::string& text, std::size_t n)
 {
     WordDataList list;
-    list.m_pTextSample->m_text = text;
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = text;
+    list.Sample().SplitIntoSentences();
     WordScanner scanner;
     for (std::size_t i = 0; i < n; ++i)
-        list.m_total += list.ProcessSentence(list.m_pTextSample->m_sentences[i], scanner);
+        list.SetTotal(list.GetTotal() + list.ProcessSentence(list.Sample().m_sentences[i], scanner));
     return Counts(list);
 }
 
@@ -88,8 +88,8 @@ TEST_P(AnalysisCancel, KeepsTheCountedWordsAndOnlyTheirSentences)
 {
     const CancelCase& c = GetParam();
     WordDataList list;
-    list.m_pTextSample->m_text = Text(c.sentences);
-    const std::string text = list.m_pTextSample->m_text;
+    list.Sample().m_text = Text(c.sentences);
+    const std::string text = list.Sample().m_text;
     CancelAt progress(c.cancelAtPump);
 
     const SampleAnalysis::Result result = SampleAnalysis::Analyse(list, progress);
@@ -100,16 +100,16 @@ TEST_P(AnalysisCancel, KeepsTheCountedWordsAndOnlyTheirSentences)
     ASSERT_LT(result.sentencesCounted, result.sentences);
     EXPECT_EQ(progress.m_notices, 0) << "the caller tells the user, with the figures";
     // The sample keeps the counted sentences and the terminator.
-    const SentenceList& kept = list.m_pTextSample->m_sentences;
+    const SentenceList& kept = list.Sample().m_sentences;
     ASSERT_EQ(kept.size(), result.sentencesCounted + 1);
     EXPECT_TRUE(kept.back().empty());
     EXPECT_EQ(kept[0], "The word wa stands in sentence number again.");
-    EXPECT_EQ(list.m_pTextSample->m_text, text) << "the text itself stays whole";
-    EXPECT_TRUE(list.m_pTextSample->m_split);
+    EXPECT_EQ(list.Sample().m_text, text) << "the text itself stays whole";
+    EXPECT_TRUE(list.Sample().m_split);
     // The words are exactly those of the kept sentences.
     EXPECT_EQ(Counts(list), CountsOfFirst(text, result.sentencesCounted));
-    EXPECT_NE(list.m_words.Find(Own(result.sentencesCounted - 1)), WordMap::kNone);
-    EXPECT_EQ(list.m_words.Find(Own(result.sentencesCounted)), WordMap::kNone);
+    EXPECT_NE(list.Words().Find(Own(result.sentencesCounted - 1)), WordMap::kNone);
+    EXPECT_EQ(list.Words().Find(Own(result.sentencesCounted)), WordMap::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, AnalysisCancel,
@@ -122,20 +122,20 @@ INSTANTIATE_TEST_SUITE_P(Checks, AnalysisCancel,
 TEST(Analysis, AFinishedCountHasEverySentence)
 {
     WordDataList list;
-    list.m_pTextSample->m_text = Text(12);
+    list.Sample().m_text = Text(12);
     CancelAt progress(0);
     const SampleAnalysis::Result result = SampleAnalysis::Analyse(list, progress);
     EXPECT_EQ(result.outcome, SampleAnalysis::Outcome::Analysed);
     EXPECT_EQ(result.sentences, 12u);
     EXPECT_EQ(result.sentencesCounted, 12u);
-    EXPECT_EQ(list.m_pTextSample->m_sentences.size(), 13u);
-    EXPECT_EQ(Counts(list), CountsOfFirst(list.m_pTextSample->m_text, 12));
+    EXPECT_EQ(list.Sample().m_sentences.size(), 13u);
+    EXPECT_EQ(Counts(list), CountsOfFirst(list.Sample().m_text, 12));
 }
 
 TEST(Analysis, ATooShortSampleCountsNothing)
 {
     WordDataList list;
-    list.m_pTextSample->m_text = "Too short.";
+    list.Sample().m_text = "Too short.";
     CancelAt progress(1);
     const SampleAnalysis::Result result = SampleAnalysis::Analyse(list, progress);
     EXPECT_EQ(result.outcome, SampleAnalysis::Outcome::TooShort);

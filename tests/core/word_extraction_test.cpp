@@ -18,8 +18,8 @@ using Entries = std::vector<std::pair<std::string, int>>;
 Entries Contents(const WordDataList& list)
 {
     Entries out;
-    for (const WordEntry entry : list.m_words) {
-        EXPECT_EQ(list.m_words.Find(entry.word), entry.id) << "key and word differ";
+    for (const WordEntry entry : list.Words()) {
+        EXPECT_EQ(list.Words().Find(entry.word), entry.id) << "key and word differ";
         out.emplace_back(entry.word, entry.count);
     }
     return out;
@@ -138,7 +138,7 @@ TEST(WordExtraction, InsertingMarksTheDocumentModified)
 {
     WordDataList list;
     std::vector<bool> marks;
-    list.m_onModified = [&](bool modified) { marks.push_back(modified); };
+    list.SetChangeListener([&](const WordChange& change) { marks.push_back(change.kind == WordChange::Kind::Counted); });
     Process(list, "12 ... --");
     EXPECT_TRUE(marks.empty());
     Process(list, "word");
@@ -151,8 +151,8 @@ TEST(WordExtraction, InsertingMarksTheDocumentModified)
 TEST(WordExtraction, ExtractsTheWholeSample)
 {
     WordDataList list;
-    list.m_pTextSample->m_text = "The cat sat. The dog ran. the end";
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = "The cat sat. The dog ran. the end";
+    list.Sample().SplitIntoSentences();
     NullProgress progress;
     EXPECT_EQ(list.ExtractWords(progress), 8);
     EXPECT_EQ(list.GetTotal(), 8);
@@ -163,9 +163,9 @@ TEST(WordExtraction, ExtractsTheWholeSample)
 TEST(WordExtraction, TerminatorAloneGivesAnEmptyList)
 {
     WordDataList list;
-    list.m_pTextSample->m_text = "1. 2. 3.";
-    list.m_pTextSample->SplitIntoSentences();
-    ASSERT_EQ(list.m_pTextSample->m_sentences.size(), 1u);
+    list.Sample().m_text = "1. 2. 3.";
+    list.Sample().SplitIntoSentences();
+    ASSERT_EQ(list.Sample().m_sentences.size(), 1u);
     NullProgress progress;
     EXPECT_EQ(list.ExtractWords(progress), 0);
     EXPECT_EQ(list.GetCount(), 0);
@@ -198,7 +198,7 @@ public:
     void PumpMessages() override
     {
         m_calls.push_back("Pump");
-        m_totalsAtPump.push_back(m_list.m_total);
+        m_totalsAtPump.push_back(m_list.GetTotal());
         if (++m_pumps == m_cancelAt)
             m_cancelled = true;
     }
@@ -234,8 +234,8 @@ void FillSentences(WordDataList& list, std::size_t entries)
     for (std::size_t i = 0; i + 1 < entries; ++i)
         s.push_back(SentenceWord(i) + ".");
     s.emplace_back();
-    list.m_pTextSample->m_sentences = std::move(s);
-    list.m_pTextSample->m_split = true;
+    list.Sample().m_sentences = std::move(s);
+    list.Sample().m_split = true;
 }
 
 std::size_t Count(const std::vector<std::string>& calls, const std::string& call)
@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WordExtractionSteps,
 TEST(WordExtractionProgress, CancelAtTheFirstCheckLeavesTheFirstSentence)
 {
     WordDataList list;
-    list.m_pTextSample->m_sentences = {"The cat sat.", "Dogs run far.", "Birds fly.", ""};
-    list.m_pTextSample->m_split = true;
+    list.Sample().m_sentences = {"The cat sat.", "Dogs run far.", "Birds fly.", ""};
+    list.Sample().m_split = true;
     ScriptedProgress progress(list, 1);
     EXPECT_EQ(list.ExtractWords(progress), 3);
     EXPECT_EQ(Contents(list), (Entries{{"The", 1}, {"cat", 1}, {"sat", 1}}));
@@ -315,8 +315,8 @@ TEST(WordExtractionProgress, CancelAtTheFirstCheckLeavesTheFirstSentence)
     EXPECT_EQ(Count(progress.m_calls, "Pump"), 1u);
     EXPECT_EQ(progress.m_calls.back(), "End");
     // The sample stays split as it was.
-    EXPECT_EQ(list.m_pTextSample->m_sentences.size(), 4u);
-    EXPECT_TRUE(list.m_pTextSample->m_split);
+    EXPECT_EQ(list.Sample().m_sentences.size(), 4u);
+    EXPECT_TRUE(list.Sample().m_split);
 }
 
 TEST(WordExtractionProgress, CancelLaterKeepsEverySentenceUpToTheCheck)
@@ -339,8 +339,8 @@ TEST(WordExtractionProgress, CancelLaterKeepsEverySentenceUpToTheCheck)
         ScriptedProgress progress(list, c.cancelAtPump);
         EXPECT_EQ(list.ExtractWords(progress), c.sentencesDone);
         EXPECT_EQ(list.GetCount(), c.sentencesDone);
-        EXPECT_NE(list.m_words.Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone - 1))), WordMap::kNone);
-        EXPECT_EQ(list.m_words.Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone))), WordMap::kNone);
+        EXPECT_NE(list.Words().Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone - 1))), WordMap::kNone);
+        EXPECT_EQ(list.Words().Find(SentenceWord(static_cast<std::size_t>(c.sentencesDone))), WordMap::kNone);
         EXPECT_EQ(Count(progress.m_calls, "ReportCancelled"), 1u);
         EXPECT_EQ(Count(progress.m_calls, "Pump"), static_cast<std::size_t>(c.cancelAtPump));
         EXPECT_EQ(progress.m_calls.back(), "End");

@@ -83,11 +83,11 @@ std::vector<FuzzSeed> CoolSeeds()
     }
     {
         WordDataList list;
-        list.m_pTextSample->m_text = "The cat. The end";
-        list.m_pTextSample->m_sentences = {"The cat.", ""};
-        list.m_words.Insert(WordData("The", 1));
-        list.m_words.Insert(WordData("cat", 1));
-        list.m_total = 1;
+        list.Sample().m_text = "The cat. The end";
+        list.Sample().m_sentences = {"The cat.", ""};
+        list.InsertEntry(WordData("The", 1));
+        list.InsertEntry(WordData("cat", 1));
+        list.SetTotal(1);
         seeds.push_back({"two_words.cool", SaveAnalysis(list)});
         FuzzCheck(seeds.back().bytes.size() == 77, "the two-word analysis is 77 bytes");
     }
@@ -95,14 +95,13 @@ std::vector<FuzzSeed> CoolSeeds()
         // A real analysis, with a translation and a word long enough for the
         // 3-byte length prefix.
         WordDataList list;
-        list.m_pTextSample->m_text = "Paris and PARIS and paris. The cat saw the " + std::string(300, 'w') +
+        list.Sample().m_text = "Paris and PARIS and paris. The cat saw the " + std::string(300, 'w') +
                                      ". Caf\xE9 \xFC"
                                      "ber alles! Done";
-        list.m_pTextSample->SplitIntoSentences();
+        list.Sample().SplitIntoSentences();
         NullProgress progress;
         list.ExtractWords(progress);
-        if (const WordMap::Id cat = list.m_words.Find("cat"); cat != WordMap::kNone)
-            list.m_words.SetTranslation(cat, "gatto");
+        list.SetTranslation("cat", "gatto");
         seeds.push_back({"extracted.cool", SaveAnalysis(list)});
     }
     // A key in the 16-bit form that differs from the entry's word.
@@ -342,18 +341,18 @@ std::vector<FuzzSeed> BookPdfSeeds()
 {
     const std::string pdf = PdfOf({{"Hello world.", "Second line."}, {"Page two."}});
     const std::string locked = PdfOf({{"Hidden."}}, true);
+    const std::string scanned = PdfOf({{}});
     PdfPageContent plainColumn = WordColumnPage(500);
     plainColumn.compressed = false;
-    const std::string scanned = PdfOf({{}});
     return {
         {"two_pages.pdf", FromText(pdf)},
         {"locked.pdf", FromText(locked)},
+        {"scanned.pdf", FromText(scanned)},
         // Words in a column, each a block of text of its own: Poppler's
         // reading order spends on a page what grows five times and more with
         // each doubling of them. Small here; the mutations make them more.
         {"word_column.pdf", FromText(PdfOfContents({WordColumnPage(1500)}))},
         {"word_column_plain.pdf", FromText(PdfOfContents({plainColumn}))},
-        {"scanned.pdf", FromText(scanned)},
     };
 }
 

@@ -23,15 +23,15 @@ std::vector<std::uint8_t> SaveToBytes(WordDataList& list)
 void CheckLoadedList(const WordDataList& list)
 {
     std::size_t entries = 0;
-    for (const WordEntry entry : list.m_words) {
+    for (const WordEntry entry : list.Words()) {
         ++entries;
         // The grid deletes and edits by key: an entry that its own word does
         // not find could never be reached again.
-        FuzzCheck(list.m_words.Find(entry.word) == entry.id, "every entry is found under its own word");
+        FuzzCheck(list.Words().Find(entry.word) == entry.id, "every entry is found under its own word");
     }
-    FuzzCheck(entries == list.m_words.size(), "enumeration visits every entry once");
+    FuzzCheck(entries == list.Words().size(), "enumeration visits every entry once");
     FuzzCheck(list.GetCount() == static_cast<int>(entries), "the count matches the entries");
-    const TextSample& sample = *list.m_pTextSample;
+    const TextSample& sample = list.Sample();
     FuzzCheck(sample.m_split == (sample.m_sentences.size() > 1),
               "a read sample is split exactly when it holds more than the terminator");
 }
@@ -40,11 +40,11 @@ bool SameContent(const WordDataList& a, const WordDataList& b)
 {
     if (a.GetCount() != b.GetCount() || a.GetTotal() != b.GetTotal())
         return false;
-    if (a.m_pTextSample->m_text != b.m_pTextSample->m_text ||
-        a.m_pTextSample->m_sentences != b.m_pTextSample->m_sentences)
+    if (a.Sample().m_text != b.Sample().m_text ||
+        a.Sample().m_sentences != b.Sample().m_sentences)
         return false;
-    for (const WordEntry entry : a.m_words) {
-        const std::optional<WordEntry> other = b.m_words.Get(entry.word);
+    for (const WordEntry entry : a.Words()) {
+        const std::optional<WordEntry> other = b.Words().Get(entry.word);
         if (!other || other->count != entry.count || other->translation != entry.translation)
             return false;
     }
@@ -61,8 +61,8 @@ int FuzzCoolFile(const std::uint8_t* data, std::size_t size)
     if (!result.ok()) {
         FuzzCheck(result.status == FileResult::Status::Damaged && result.archiveError.has_value(),
                   "a failed read reports a damaged archive");
-        FuzzCheck(list.GetCount() == 0 && list.GetTotal() == 0 && list.m_pTextSample &&
-                      list.m_pTextSample->m_text.empty() && list.m_pTextSample->m_sentences.empty(),
+        FuzzCheck(list.GetCount() == 0 && list.GetTotal() == 0 &&
+                      list.Sample().m_text.empty() && list.Sample().m_sentences.empty(),
                   "a failed read leaves an empty analysis");
         return 0;
     }

@@ -74,14 +74,14 @@ void CheckWords(const WordDataList& list, int returnedTotal)
 {
     FuzzCheck(returnedTotal == list.GetTotal(), "the extraction returns the total");
     std::int64_t sum = 0;
-    for (const WordEntry entry : list.m_words) {
+    for (const WordEntry entry : list.Words()) {
         const std::string word(entry.word);
         FuzzCheck(!word.empty(), "no word is empty");
         FuzzCheck(Valid(word), "a word is valid UTF-8");
         FuzzCheck(LetterAt(word, 0), "a word starts with a letter");
         FuzzCheck(entry.count >= 1, "every word was counted");
         FuzzCheck(entry.translation.empty(), "the extraction types no translation");
-        FuzzCheck(list.m_words.Find(word) == entry.id, "every entry is found under its own word");
+        FuzzCheck(list.Words().Find(word) == entry.id, "every entry is found under its own word");
         sum += entry.count;
 
         // The case rule merges a capitalised form into its lower-case word
@@ -89,7 +89,7 @@ void CheckWords(const WordDataList& list, int returnedTotal)
         if (Unicode::IsLowerCase(word)) {
             const std::string capital = WordDataList::CapitalVariant(word);
             if (capital != word)
-                FuzzCheck(list.m_words.Get(capital) == std::nullopt,
+                FuzzCheck(list.Words().Get(capital) == std::nullopt,
                           "a lower-case word and its capitalised form are one entry");
         }
     }
@@ -108,14 +108,14 @@ public:
 void CheckCancelledAtOnce(const SentenceList& sentences)
 {
     WordDataList cancelled;
-    cancelled.m_pTextSample->m_sentences = sentences.Strings();
+    cancelled.Sample().m_sentences = sentences.Strings();
     CancelAtOnce progress;
     cancelled.ExtractWords(progress, "fr");
     FuzzCheck(progress.m_reported == 1, "a cancel is reported once");
 
     WordDataList first;
     WordScanner scanner("fr");
-    first.m_total = first.ProcessSentence(sentences[0], scanner);
+    first.SetTotal(first.ProcessSentence(sentences[0], scanner));
     FuzzCheck(cancelled.GetTotal() == first.GetTotal() && cancelled.GetCount() == first.GetCount(),
               "a cancel at the first check keeps the first sentence's words and nothing more");
 }
@@ -131,7 +131,7 @@ int FuzzTextAnalysis(const std::uint8_t* data, std::size_t size)
     CheckDecoding(bytes, decoded);
 
     WordDataList list;
-    TextSample& sample = *list.m_pTextSample;
+    TextSample& sample = list.Sample();
     sample.m_text = decoded;
     FuzzCheck(sample.SplitIntoSentences() == 1, "the split returns 1");
     CheckSentences(sample);

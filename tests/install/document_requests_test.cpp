@@ -37,8 +37,8 @@ protected:
     QString SavedAnalysis(const QString& name)
     {
         WordDataList list;
-        list.m_pTextSample->m_text = "The fox jumps over the dog. The dog sleeps. A fox is quick and the dog is not.";
-        list.m_pTextSample->SplitIntoSentences();
+        list.Sample().m_text = "The fox jumps over the dog. The dog sleeps. A fox is quick and the dog is not.";
+        list.Sample().SplitIntoSentences();
         NullProgress progress;
         list.ExtractWords(progress);
         const QString path = m_dir.filePath(name);
@@ -88,9 +88,9 @@ TEST_F(DocumentRequestsTest, AHandedOverTextIsImportedIntoANewDocument)
                "de la casa tiene flores.\n");
     file.close();
     m_requests->OpenHandedOver({text});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().m_list.m_words.Get("casa") != std::nullopt; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Doc().List().Words().Get("casa") != std::nullopt; }, 3000));
     EXPECT_TRUE(Doc().GetPathName().isEmpty());
-    EXPECT_EQ(Doc().m_list.m_words.Find("fox"), WordMap::kNone) << "the earlier analysis was kept";
+    EXPECT_EQ(Doc().List().Words().Find("fox"), WordMap::kNone) << "the earlier analysis was kept";
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(QLatin1Char('|')).toStdString();
 }
 
@@ -122,7 +122,7 @@ TEST_F(DocumentRequestsTest, TheCommandLinesOtherFilesAreNamedInOneMessage)
 TEST_F(DocumentRequestsTest, AsksToSaveAModifiedDocumentFirst)
 {
     const QString path = SavedAnalysis(QStringLiteral("book.cool"));
-    Doc().m_list.AddWord("zebra");
+    Doc().List().AddWord("zebra");
     ASSERT_TRUE(Doc().IsModified());
 
     m_prompts.QueueAnswer(Answer::Cancel);
@@ -146,7 +146,7 @@ TEST_F(DocumentRequestsTest, TheDocumentAlreadyShownIsNotReadAgain)
     const QString path = SavedAnalysis(QStringLiteral("book.cool"));
     m_requests->OpenHandedOver({path});
     ASSERT_TRUE(Opened(path));
-    Doc().m_list.AddWord("zebra");
+    Doc().List().AddWord("zebra");
     ASSERT_TRUE(Doc().IsModified());
     Frame().showMinimized();
 

@@ -63,18 +63,18 @@ struct Example {
 
 void MakeExampleList(WordDataList& list)
 {
-    list.m_pTextSample->m_text = "The cat. The end";
-    list.m_pTextSample->m_sentences = {"The cat.", ""};
-    list.m_words.Insert(WordData("The", 1));
-    list.m_words.Insert(WordData("cat", 1));
-    list.m_total = 1;
+    list.Sample().m_text = "The cat. The end";
+    list.Sample().m_sentences = {"The cat.", ""};
+    list.InsertEntry(WordData("The", 1));
+    list.InsertEntry(WordData("cat", 1));
+    list.SetTotal(1);
 }
 
 // Something in the list, so that a failed load is seen to empty it.
 void Prefill(WordDataList& list)
 {
-    list.m_pTextSample->m_text = "Old text. Here";
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = "Old text. Here";
+    list.Sample().SplitIntoSentences();
     NullProgress progress;
     list.ExtractWords(progress);
 }
@@ -83,10 +83,9 @@ void ExpectEmpty(const WordDataList& list)
 {
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetTotal(), 0);
-    ASSERT_NE(list.m_pTextSample, nullptr);
-    EXPECT_EQ(list.m_pTextSample->m_text, "");
-    EXPECT_TRUE(list.m_pTextSample->m_sentences.empty());
-    EXPECT_FALSE(list.m_pTextSample->m_split);
+    EXPECT_EQ(list.Sample().m_text, "");
+    EXPECT_TRUE(list.Sample().m_sentences.empty());
+    EXPECT_FALSE(list.Sample().m_split);
 }
 
 using Entries = std::vector<std::tuple<std::string, std::string, int>>;
@@ -94,8 +93,8 @@ using Entries = std::vector<std::tuple<std::string, std::string, int>>;
 Entries Contents(const WordDataList& list)
 {
     Entries out;
-    for (const WordEntry e : list.m_words) {
-        EXPECT_EQ(list.m_words.Find(e.word), e.id);
+    for (const WordEntry e : list.Words()) {
+        EXPECT_EQ(list.Words().Find(e.word), e.id);
         out.emplace_back(std::string(e.word), std::string(e.translation), e.count);
     }
     return out;
@@ -147,9 +146,9 @@ TEST(AnalysisFileFormat, TwoWordDocumentIs77Bytes)
     const FileResult r = LoadFrom(expected, read);
     ASSERT_TRUE(r.ok()) << r.detail;
     EXPECT_EQ(Contents(read), (Entries{{"The", "", 1}, {"cat", "", 1}}));
-    EXPECT_EQ(read.m_pTextSample->m_text, "The cat. The end");
-    EXPECT_EQ(read.m_pTextSample->m_sentences, (std::vector<std::string>{"The cat.", ""}));
-    EXPECT_TRUE(read.m_pTextSample->m_split);
+    EXPECT_EQ(read.Sample().m_text, "The cat. The end");
+    EXPECT_EQ(read.Sample().m_sentences, (std::vector<std::string>{"The cat.", ""}));
+    EXPECT_TRUE(read.Sample().m_split);
     EXPECT_EQ(read.GetTotal(), 1);
 }
 
@@ -187,7 +186,7 @@ TEST(AnalysisFileFormat, ReadsEntriesInTheFilesOrder)
     EXPECT_EQ(Contents(list), (Entries{{"zeta", "z", 4}, {"alpha", "\u00e0", 2}, {"Mid", "", 7}}));
     EXPECT_EQ(list.GetTotal(), 13);
     // A sample with only the terminator reads as not split.
-    EXPECT_FALSE(list.m_pTextSample->m_split);
+    EXPECT_FALSE(list.Sample().m_split);
     // Written again, it gives the same bytes.
     EXPECT_EQ(Written(list), bytes);
 }
@@ -209,7 +208,7 @@ TEST(AnalysisFileFormat, TheKeyWinsOverTheEntrysWord)
     WordDataList list;
     ASSERT_TRUE(LoadFrom(bytes, list).ok());
     EXPECT_EQ(Contents(list), (Entries{{"cat", "gatto", 3}, {"sun", "", 1}}));
-    EXPECT_EQ(list.m_words.Find("dog"), WordMap::kNone);
+    EXPECT_EQ(list.Words().Find("dog"), WordMap::kNone);
 }
 
 TEST(AnalysisFileFormat, ARepeatedKeyIsDamage)
@@ -263,7 +262,7 @@ TEST(AnalysisFileFormat, SixteenBitStringsKeepEveryCharacter)
     WordDataList list;
     ASSERT_TRUE(LoadFrom(bytes, list).ok());
     EXPECT_EQ(Contents(list), (Entries{{"\u00e9t\u00e9", "\u20ac\uFFFDx", 2}}));
-    EXPECT_EQ(list.m_pTextSample->m_text, "caf\u00e9 \u03a9");
+    EXPECT_EQ(list.Sample().m_text, "caf\u00e9 \u03a9");
 }
 
 // Keys that a 16-bit form tells apart stay apart: Cyrillic words are no
@@ -274,7 +273,7 @@ TEST(AnalysisFileFormat, CyrillicKeysStayApartAndKeepTheirTranslations)
     for (const char* word : {"\u043c\u0438\u0440", "\u0434\u043e\u043c", "\u043a\u043e\u0442"}) {
         WordData entry(word, 1);
         entry.m_translation = std::string("tr ") + word;
-        list.m_words.Insert(entry);
+        list.InsertEntry(entry);
     }
     const Bytes bytes = Written(list);
     WordDataList read;
@@ -451,8 +450,8 @@ void MakeBigList(WordDataList& list)
         text += word;
         text += " and more. ";
     }
-    list.m_pTextSample->m_text = text;
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = text;
+    list.Sample().SplitIntoSentences();
     NullProgress progress;
     list.ExtractWords(progress);
 }
@@ -496,7 +495,7 @@ TEST_F(AnalysisFileOnDisk, SavesAndOpensTheExample)
     Prefill(read);
     ASSERT_TRUE(AnalysisFile::Load(saved, read).ok());
     EXPECT_EQ(Contents(read), (Entries{{"The", "", 1}, {"cat", "", 1}}));
-    EXPECT_EQ(read.m_pTextSample->m_text, "The cat. The end");
+    EXPECT_EQ(read.Sample().m_text, "The cat. The end");
 }
 
 TEST_F(AnalysisFileOnDisk, NewDocumentSavesNineBytesAndEmptyFileOpens)
@@ -516,15 +515,15 @@ TEST_F(AnalysisFileOnDisk, BigAnalysisRoundTrips)
 {
     WordDataList list;
     MakeBigList(list);
-    list.m_words.SetTranslation(list.m_words.Find("and"), "e");
+    list.SetTranslation("and", "e");
     ASSERT_TRUE(AnalysisFile::Save(PathOf("big.cool"), list).ok());
     EXPECT_GT(fs::file_size(PathOf("big.cool")), 3u * 4096u);
 
     WordDataList read;
     ASSERT_TRUE(AnalysisFile::Load(PathOf("big.cool"), read).ok());
     EXPECT_EQ(Contents(read), Contents(list));
-    EXPECT_EQ(read.m_pTextSample->m_sentences, list.m_pTextSample->m_sentences);
-    EXPECT_EQ(read.m_pTextSample->m_text, list.m_pTextSample->m_text);
+    EXPECT_EQ(read.Sample().m_sentences, list.Sample().m_sentences);
+    EXPECT_EQ(read.Sample().m_text, list.Sample().m_text);
     EXPECT_EQ(read.GetTotal(), list.GetTotal());
 }
 
@@ -541,11 +540,11 @@ TEST_F(AnalysisFileOnDisk, VeryManyEntriesAndSentencesRoundTrip)
             if (n < 26)
                 break;
         }
-        list.m_words.Insert(WordData(word, static_cast<std::int32_t>(i)));
-        list.m_pTextSample->m_sentences.AddOwned(word);
+        list.InsertEntry(WordData(word, static_cast<std::int32_t>(i)));
+        list.Sample().m_sentences.AddOwned(word);
     }
-    list.m_pTextSample->m_sentences.AddOwned("");
-    list.m_total = static_cast<std::int32_t>(kEntries);
+    list.Sample().m_sentences.AddOwned("");
+    list.SetTotal(static_cast<std::int32_t>(kEntries));
     ASSERT_TRUE(AnalysisFile::Save(PathOf("many.cool"), list).ok());
     const std::string bytes = Read(PathOf("many.cool"));
     ASSERT_GE(bytes.size(), 6u);
@@ -555,7 +554,7 @@ TEST_F(AnalysisFileOnDisk, VeryManyEntriesAndSentencesRoundTrip)
     ASSERT_TRUE(AnalysisFile::Load(PathOf("many.cool"), read).ok());
     EXPECT_EQ(read.GetCount(), static_cast<int>(kEntries));
     EXPECT_EQ(Contents(read), Contents(list));
-    EXPECT_EQ(read.m_pTextSample->m_sentences, list.m_pTextSample->m_sentences);
+    EXPECT_EQ(read.Sample().m_sentences, list.Sample().m_sentences);
     EXPECT_EQ(read.GetTotal(), static_cast<int>(kEntries));
 }
 
@@ -759,13 +758,13 @@ TEST_P(AnalysisFileBook, SavesThePlainBytesAndOpensFromItsOwnMemory)
     // Over 4 MB of text: a file of more than 8 MB, read in pieces.
     for (int i = 0; text.size() < (std::size_t{9} << 19); ++i)
         text += GetParam().sentence + std::to_string(i % 97) + ". ";
-    list.m_pTextSample->m_text = text;
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = text;
+    list.Sample().SplitIntoSentences();
     // One sentence that is no piece of the text, as an older file may hold.
-    list.m_pTextSample->m_sentences.AddOwned("Not in the text.");
+    list.Sample().m_sentences.AddOwned("Not in the text.");
     NullProgress progress;
     list.ExtractWords(progress);
-    list.m_words.SetTranslation((*list.m_words.begin()).id, "\u00e9t\u00e9");
+    list.SetTranslation((*list.Words().begin()).word, "\u00e9t\u00e9");
 
     ASSERT_TRUE(AnalysisFile::Save(PathOf("book.cool"), list).ok());
     ASSERT_TRUE(AnalysisFile::Save(PathOf("plain.cool"), list, nullptr, [](ArchiveOutput& file) -> ArchiveOutput& {
@@ -781,9 +780,9 @@ TEST_P(AnalysisFileBook, SavesThePlainBytesAndOpensFromItsOwnMemory)
     ASSERT_TRUE(LoadFrom(ToBytes(bytes), borrowed).ok());
     for (const WordDataList* read : {&owned, &borrowed}) {
         EXPECT_EQ(Contents(*read), Contents(list));
-        EXPECT_EQ(read->m_pTextSample->m_text, list.m_pTextSample->m_text);
-        EXPECT_EQ(read->m_pTextSample->m_sentences, list.m_pTextSample->m_sentences);
-        EXPECT_EQ(read->m_pTextSample->m_split, true);
+        EXPECT_EQ(read->Sample().m_text, list.Sample().m_text);
+        EXPECT_EQ(read->Sample().m_sentences, list.Sample().m_sentences);
+        EXPECT_EQ(read->Sample().m_split, true);
         EXPECT_EQ(read->GetTotal(), list.GetTotal());
     }
 }

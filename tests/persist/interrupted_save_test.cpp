@@ -84,10 +84,10 @@ void FillLargeAnalysis(WordDataList& list)
     std::string text;
     for (int i = 0; i < 200000; ++i)
         text += "Sentence number " + std::to_string(i) + " tells of the river and the town. ";
-    list.m_pTextSample->m_text = text;
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = text;
+    list.Sample().SplitIntoSentences();
     for (int i = 0; i < 20000; ++i)
-        list.m_words.Insert(WordData("word" + std::to_string(i), i + 1));
+        list.InsertEntry(WordData("word" + std::to_string(i), i + 1));
 }
 
 TEST_P(InterruptedSave, ASignalInTheMiddleLeavesNoTemporaryFile)
@@ -141,7 +141,7 @@ TEST_F(InterruptedSave, TheNextSaveRemovesWhatACrashedOneLeft)
     }
 
     WordDataList list;
-    list.m_words.Insert(WordData("word", 1));
+    list.InsertEntry(WordData("word", 1));
     ASSERT_TRUE(AnalysisFile::Save(m_target, list).ok());
     auto leaf = [](std::string path) {
         path.replace(path.size() - 6, 6, "abcdef");

@@ -33,17 +33,14 @@ protected:
         AppFixture::SetUp();
         ASSERT_TRUE(Start());
         Paste(SampleText());
-        ASSERT_GT(Doc().m_list.GetCount(), 0);
+        ASSERT_GT(Doc().List().GetCount(), 0);
         ASSERT_TRUE(Doc().IsModified());
     }
 
     // A change the user would not want to lose.
     void TypeTranslation()
     {
-        WordMap& words = Doc().m_list.m_words;
-        const WordMap::Id word = words.Find("fox");
-        ASSERT_NE(word, WordMap::kNone);
-        words.SetTranslation(word, "volpe");
+        ASSERT_TRUE(Doc().List().SetTranslation("fox", "volpe"));
         Doc().SetModifiedFlag(true);
     }
 
@@ -116,7 +113,7 @@ TEST_P(BadTargetTest, SaveAsIsRefusedWithAMessageAndTheDocumentStaysModified)
     EXPECT_EQ(FolderEntries(m_dir.path()), before);
     EXPECT_TRUE(Frame().Controller().RecentFiles().isEmpty());
     // Nothing of the analysis went with the failed save.
-    EXPECT_NE(Doc().m_list.m_words.Find("fox"), WordMap::kNone);
+    EXPECT_NE(Doc().List().Words().Find("fox"), WordMap::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, BadTargetTest,
@@ -156,8 +153,8 @@ TEST_F(FailingSaveTest, SaveOntoAReadOnlyFileSystemKeepsTheOldFile)
     EXPECT_TRUE(SaveAs(Path("rescued.cool")));
     WordDataList rescued;
     ASSERT_TRUE(AnalysisFile::Load(Path("rescued.cool").toStdString(), rescued).ok());
-    ASSERT_NE(rescued.m_words.Find("fox"), WordMap::kNone);
-    EXPECT_EQ(rescued.m_words.Get("fox")->translation, "volpe");
+    ASSERT_NE(rescued.Words().Find("fox"), WordMap::kNone);
+    EXPECT_EQ(rescued.Words().Get("fox")->translation, "volpe");
 }
 
 // --- a full file system -------------------------------------------------------
@@ -229,12 +226,12 @@ void FillLargeList(WordDataList& list)
     std::string text;
     for (int i = 0; i < 600; ++i)
         text += "The word " + spelt(i) + " stands in sentence " + spelt(i + 1000) + ". ";
-    list.m_pTextSample->m_text = text;
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = text;
+    list.Sample().SplitIntoSentences();
     NullProgress progress;
     list.ExtractWords(progress);
-    for (const WordEntry word : list.m_words)
-        list.m_words.SetTranslation(word.id, "t_" + std::string(word.word));
+    for (const WordEntry word : list.Words())
+        list.SetTranslation(word.word, "t_" + std::string(word.word));
 }
 
 struct Writer {
@@ -252,7 +249,7 @@ FileResult SaveCool(const std::string& path, WordDataList& list, const OutputWra
 FileResult SaveFly(const std::string& path, WordDataList& list, const OutputWrapper& wrap)
 {
     WordRows rows;
-    rows.Refill(list.m_words);
+    rows.Refill(list.Words());
     ExportOptions options;
     options.maxEntries = 0; // all of them
     return WriteQuizList(path, rows, options, "1.1 stamp", std::time_t{1700000000}, wrap).file;

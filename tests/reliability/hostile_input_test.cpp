@@ -41,9 +41,9 @@ QByteArray ToQBytes(const Bytes& bytes)
 void ExpectCleanEmpty(CLexivoreApp& app)
 {
     CLexivoreDoc& doc = *app.GetActiveDocument();
-    EXPECT_EQ(doc.m_list.GetCount(), 0);
-    EXPECT_EQ(doc.m_list.GetTotal(), 0);
-    EXPECT_TRUE(doc.m_list.m_pTextSample->m_text.empty());
+    EXPECT_EQ(doc.List().GetCount(), 0);
+    EXPECT_EQ(doc.List().GetTotal(), 0);
+    EXPECT_TRUE(doc.List().Sample().m_text.empty());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
     ASSERT_NE(app.GetActiveView()->Grid(), nullptr);
@@ -115,7 +115,7 @@ TEST_P(HostileFileTest, FileOpenTellsTheUserAndLeavesACleanEmptyDocument)
     // The program goes on: a new paste analyses as usual.
     m_prompts.m_messages.clear();
     Paste(SampleText());
-    EXPECT_GT(Doc().m_list.GetCount(), 0);
+    EXPECT_GT(Doc().List().GetCount(), 0);
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
 }
 
@@ -124,7 +124,7 @@ TEST_P(HostileFileTest, CommandLineEndsTheStartWithAMessage)
     const QString path = WriteHostile();
     EXPECT_FALSE(m_app->InitInstance(QStringList{path}));
     ExpectFormatMessage();
-    EXPECT_EQ(Doc().m_list.GetCount(), 0);
+    EXPECT_EQ(Doc().List().GetCount(), 0);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(ReadBytes(path), ToQBytes(GetParam().bytes));
 }
@@ -175,15 +175,15 @@ protected:
     void ExpectReplaced()
     {
         EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
-        const WordDataList& list = Doc().m_list;
+        const WordDataList& list = Doc().List();
         ASSERT_EQ(list.GetCount(), 2);
         const std::string r = "\uFFFD";
-        const std::optional<WordEntry> first = list.m_words.Get("ab" + r + "c");
+        const std::optional<WordEntry> first = list.Words().Get("ab" + r + "c");
         ASSERT_TRUE(first);
         EXPECT_EQ(first->translation, r + "x");
-        const std::optional<WordEntry> second = list.m_words.Get("tail" + r);
+        const std::optional<WordEntry> second = list.Words().Get("tail" + r);
         ASSERT_TRUE(second);
-        EXPECT_EQ(list.m_pTextSample->m_text, "caf\u00e9 " + r + r + " end.");
+        EXPECT_EQ(list.Sample().m_text, "caf\u00e9 " + r + r + " end.");
         EXPECT_EQ(View().Grid()->GetRowCount(), 3);
     }
 };
@@ -202,7 +202,7 @@ TEST_F(SurrogateTest, FileOpenReplacesTheHalvesAndTheFileSavesAgain)
     WordDataList again;
     ASSERT_TRUE(AnalysisFile::Load(Path("again.cool").toStdString(), again).ok());
     EXPECT_EQ(again.GetCount(), 2);
-    EXPECT_EQ(again.m_pTextSample->m_text, Doc().m_list.m_pTextSample->m_text);
+    EXPECT_EQ(again.Sample().m_text, Doc().List().Sample().m_text);
 }
 
 TEST_F(SurrogateTest, CommandLineOpensTheFile)
@@ -226,13 +226,13 @@ class NulTextTest : public AppFixture {
 protected:
     void ExpectWholeText(std::size_t size = sizeof kNulText - 1)
     {
-        const WordDataList& list = Doc().m_list;
-        EXPECT_EQ(list.m_pTextSample->m_text.size(), size) << "the NULs cut the text";
+        const WordDataList& list = Doc().List();
+        EXPECT_EQ(list.Sample().m_text.size(), size) << "the NULs cut the text";
         // A NUL is no letter: it ends the word before it like a blank.
         for (const char* word : {"alpha", "delta", "epsilon", "zeta", "Omega"})
-            EXPECT_NE(list.m_words.Find(word), WordMap::kNone) << word;
-        ASSERT_NE(list.m_words.Find("words"), WordMap::kNone);
-        EXPECT_EQ(list.m_words.Get("words")->count, 3);
+            EXPECT_NE(list.Words().Find(word), WordMap::kNone) << word;
+        ASSERT_NE(list.Words().Find("words"), WordMap::kNone);
+        EXPECT_EQ(list.Words().Get("words")->count, 3);
         EXPECT_GT(View().Grid()->GetRowCount(), 10);
     }
 };
@@ -265,7 +265,7 @@ TEST_F(NulTextTest, AFileThickWithNulsIsRefusedAsNoText)
     EXPECT_FALSE(View().ImportTextFile(path));
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_TRUE(m_prompts.m_messages.first().contains("\"nul.txt\"")) << m_prompts.m_messages.first().toStdString();
-    EXPECT_EQ(Doc().m_list.GetCount(), 0);
+    EXPECT_EQ(Doc().List().GetCount(), 0);
     EXPECT_TRUE(View().CanPaste());
 }
 
@@ -325,8 +325,8 @@ TEST(HandEditedSettings, LettersAndOutOfRangeValuesStartWithDefaults)
 
     // The analysis runs with the real progress window at its stored position.
     app.GetActiveView()->PasteText(SampleText());
-    EXPECT_GT(app.GetActiveDocument()->m_list.GetCount(), 0);
-    EXPECT_EQ(app.GetActiveView()->Grid()->GetRowCount(), app.GetActiveDocument()->m_list.GetCount() + 1);
+    EXPECT_GT(app.GetActiveDocument()->List().GetCount(), 0);
+    EXPECT_EQ(app.GetActiveView()->Grid()->GetRowCount(), app.GetActiveDocument()->List().GetCount() + 1);
 
     // A recent file that is gone is refused with a message, not a crash.
     const QStringList recent = frame.Controller().RecentFiles();
@@ -356,7 +356,7 @@ protected:
             return true;
         });
         Paste(SampleText());
-        ASSERT_GT(Doc().m_list.GetCount(), 0);
+        ASSERT_GT(Doc().List().GetCount(), 0);
         // An installed data folder of this test's own.
         ASSERT_TRUE(m_install.isValid());
         ASSERT_TRUE(QDir(m_install.path()).mkpath("browser"));
@@ -404,7 +404,7 @@ protected:
                 *pagePath = dialog.PagePath();
             return int(QDialog::Accepted);
         });
-        CWordContextDlg::RunForWord(m_app->m_settings, m_app->m_languages, Doc().m_list, "fox");
+        CWordContextDlg::RunForWord(m_app->m_settings, m_app->m_languages, Doc().List(), "fox");
         return shown;
     }
 

@@ -123,8 +123,8 @@ TEST_F(LargeTextTest, A200MegabyteImportShowsProgressAndStaysWithinFourTimesItsS
     const long grown = PeakRssBytes() - before;
     EXPECT_LT(grown, 4 * kLargeText) << "peak RSS grew by " << grown / (1024 * 1024) << " MB";
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
-    EXPECT_EQ(Doc().m_list.GetTotal(), words);
-    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().m_list.GetCount() + 1);
+    EXPECT_EQ(Doc().List().GetTotal(), words);
+    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().List().GetCount() + 1);
     // The caption moved through whole percentages and never past the end.
     EXPECT_GE(percentages.size(), 5u);
     ASSERT_FALSE(percentages.empty());
@@ -171,10 +171,10 @@ TEST_F(LargeTextTest, EscStopsA200MegabyteImport)
     const qint64 sentences = QString(notice.captured(2)).remove(',').toLongLong();
     EXPECT_GT(counted, 0);
     EXPECT_LT(counted, sentences);
-    EXPECT_EQ(static_cast<qint64>(Doc().m_list.m_pTextSample->m_sentences.size()), counted + 1);
-    EXPECT_LT(Doc().m_list.GetTotal(), words);
+    EXPECT_EQ(static_cast<qint64>(Doc().List().Sample().m_sentences.size()), counted + 1);
+    EXPECT_LT(Doc().List().GetTotal(), words);
     // What the grid shows is what the document holds, and the program goes on.
-    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().m_list.GetCount() + 1);
+    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().List().GetCount() + 1);
     EXPECT_TRUE(Frame().isEnabled());
 }
 
@@ -191,10 +191,10 @@ TEST_F(LargeTextTest, A50MegabyteTextWithoutAnyMarkIsOneSentence)
     text.clear();
 
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
-    EXPECT_EQ(Doc().m_list.GetTotal(), words);
-    ASSERT_NE(Doc().m_list.m_words.Find("fox"), WordMap::kNone);
-    EXPECT_LE(Doc().m_list.m_pTextSample->m_sentences.size(), 2u);
-    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().m_list.GetCount() + 1);
+    EXPECT_EQ(Doc().List().GetTotal(), words);
+    ASSERT_NE(Doc().List().Words().Find("fox"), WordMap::kNone);
+    EXPECT_LE(Doc().List().Sample().m_sentences.size(), 2u);
+    EXPECT_EQ(View().Grid()->GetRowCount(), Doc().List().GetCount() + 1);
 }
 
 } // namespace

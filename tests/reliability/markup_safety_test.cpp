@@ -121,7 +121,7 @@ protected:
         });
         ASSERT_GT(kHostile.size(), SampleAnalysis::kMinimumLength);
         Paste(kHostile);
-        ASSERT_NE(Doc().m_list.m_words.Find("Tom"), WordMap::kNone);
+        ASSERT_NE(Doc().List().Words().Find("Tom"), WordMap::kNone);
         ASSERT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
     }
     void TearDown() override { SetOpenInDesktopHandler({}); }
@@ -136,7 +136,7 @@ TEST_F(MarkupSafetyTest, TheWordContextPageShowsTheSampleAsText)
         pagePath = static_cast<CWordContextDlg&>(d).PagePath();
         return int(QDialog::Accepted);
     });
-    CWordContextDlg::RunForWord(m_app->m_settings, m_app->m_languages, Doc().m_list, "Tom");
+    CWordContextDlg::RunForWord(m_app->m_settings, m_app->m_languages, Doc().List(), "Tom");
     ASSERT_FALSE(pagePath.isEmpty());
     ASSERT_TRUE(QFileInfo::exists(pagePath));
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();
@@ -154,9 +154,8 @@ TEST_F(MarkupSafetyTest, TheHtmlReportShowsWordsTranslationsAndTitleAsText)
 {
     // What a .cool file from someone else may hold: any bytes as a word and
     // as a translation. The file name comes from them too.
-    WordMap& words = Doc().m_list.m_words;
-    words.SetTranslation(words.Find("Tom"), kHostile.toLatin1().toStdString());
-    Doc().m_list.m_words.Insert(WordData("<svg onload=alert(4)>", 7));
+    Doc().List().SetTranslation("Tom", kHostile.toLatin1().toStdString());
+    Doc().List().InsertEntry(WordData("<svg onload=alert(4)>", 7));
     View().RefreshGrid();
     ASSERT_TRUE(SaveAs(Path("<img src=x onerror=alert(3)>.cool")));
     ASSERT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join(" | ").toStdString();

@@ -41,8 +41,6 @@ protected:
     {
         m_view = std::make_unique<CLexivoreView>(m_document, m_settings, m_languages, &m_profile);
         m_view->m_progressFactory = [] { return std::make_unique<NullProgress>(); };
-        QObject::connect(&m_document, &CLexivoreDoc::documentNew, m_view.get(), &CLexivoreView::OnDocumentNew);
-        QObject::connect(&m_document, &CLexivoreDoc::documentOpened, m_view.get(), &CLexivoreView::OnDocumentOpened);
         m_view->resize(1200, 700);
         m_document.OnNewDocument();
         m_view->OnInitialUpdate();

@@ -63,7 +63,7 @@ protected:
         Seed({"dog", "lazy"}, WordStatus::Learning);
         Show();
         Paste(kFoxText);
-        m_document.m_list.m_words.SetTranslation(m_document.m_list.m_words.Find("dog"), "cane");
+        m_document.List().SetTranslation("dog", "cane");
         m_view->RefreshGrid();
     }
     // Clicks the band's Anki button; the dialog is handed to answer.

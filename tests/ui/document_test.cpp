@@ -51,10 +51,10 @@ protected:
     // Analyses kSample as a paste would, which marks the document modified.
     void Analyse(const std::string& text = kSample)
     {
-        m_doc.m_list.m_pTextSample->m_text = text;
-        m_doc.m_list.m_pTextSample->SplitIntoSentences();
+        m_doc.List().Sample().m_text = text;
+        m_doc.List().Sample().SplitIntoSentences();
         NullProgress progress;
-        m_doc.m_list.ExtractWords(progress);
+        m_doc.List().ExtractWords(progress);
     }
 
     // A fresh analysis saved at name, with the document left clean and
@@ -72,7 +72,7 @@ protected:
     // Counts one more word, as a change in the grid would.
     void ChangeDocument()
     {
-        m_doc.m_list.AddWord("zebra");
+        m_doc.List().AddWord("zebra");
         ASSERT_TRUE(m_doc.IsModified());
     }
 
@@ -85,8 +85,8 @@ protected:
 TEST_F(DocumentTest, SaveAsAndReopenBringsTheWordsBack)
 {
     Analyse();
-    const int words = m_doc.m_list.GetCount();
-    const int total = m_doc.m_list.GetTotal();
+    const int words = m_doc.List().GetCount();
+    const int total = m_doc.List().GetTotal();
     ASSERT_GT(words, 5);
     ASSERT_TRUE(m_doc.IsModified());
 
@@ -103,7 +103,7 @@ TEST_F(DocumentTest, SaveAsAndReopenBringsTheWordsBack)
     EXPECT_EQ(m_controller.RecentFiles(), QStringList{saved});
 
     ASSERT_TRUE(m_controller.FileNew());
-    EXPECT_EQ(m_doc.m_list.GetCount(), 0);
+    EXPECT_EQ(m_doc.List().GetCount(), 0);
     EXPECT_EQ(m_doc.GetTitle(), "Untitled");
 
     QSignalSpy opened(&m_doc, &CLexivoreDoc::documentOpened);
@@ -111,10 +111,10 @@ TEST_F(DocumentTest, SaveAsAndReopenBringsTheWordsBack)
     ASSERT_TRUE(m_controller.FileOpen());
     EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(m_prompts.m_dialogs.last(), "open: RC - Lexivore Files (*.cool);;All files (*)");
-    EXPECT_EQ(m_doc.m_list.GetCount(), words);
-    EXPECT_EQ(m_doc.m_list.GetTotal(), total);
-    EXPECT_NE(m_doc.m_list.m_words.Find("cat"), WordMap::kNone);
-    EXPECT_EQ(m_doc.m_list.m_pTextSample->m_text, kSample);
+    EXPECT_EQ(m_doc.List().GetCount(), words);
+    EXPECT_EQ(m_doc.List().GetTotal(), total);
+    EXPECT_NE(m_doc.List().Words().Find("cat"), WordMap::kNone);
+    EXPECT_EQ(m_doc.List().Sample().m_text, kSample);
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetPathName(), saved);
     EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << m_prompts.m_messages.join('|').toStdString();
@@ -129,7 +129,7 @@ TEST_F(DocumentTest, SaveOnANamedDocumentWritesWithoutAsking)
     EXPECT_FALSE(m_doc.IsModified());
     WordDataList reread;
     ASSERT_TRUE(AnalysisFile::Load(path.toStdString(), reread).ok());
-    EXPECT_NE(reread.m_words.Find("zebra"), WordMap::kNone);
+    EXPECT_NE(reread.Words().Find("zebra"), WordMap::kNone);
 }
 
 struct SuffixCase {
@@ -186,9 +186,9 @@ TEST_F(DocumentTest, NewDocumentEmptiesEverythingAndTellsTheView)
     QSignalSpy fresh(&m_doc, &CLexivoreDoc::documentNew);
     ASSERT_TRUE(m_doc.OnNewDocument());
     EXPECT_EQ(fresh.count(), 1);
-    EXPECT_EQ(m_doc.m_list.GetCount(), 0);
-    EXPECT_EQ(m_doc.m_list.GetTotal(), 0);
-    EXPECT_TRUE(m_doc.m_list.m_pTextSample->m_text.empty());
+    EXPECT_EQ(m_doc.List().GetCount(), 0);
+    EXPECT_EQ(m_doc.List().GetTotal(), 0);
+    EXPECT_TRUE(m_doc.List().Sample().m_text.empty());
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_doc.GetPathName().isEmpty());
 }
@@ -223,7 +223,7 @@ TEST_P(OpenFailureTest, ReportsAndLeavesAnEmptyNewDocument)
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     const QString expected = QString::fromUtf8(GetParam().messageStart).replace(QStringLiteral("%1"), bad);
     EXPECT_TRUE(m_prompts.m_messages[0].startsWith(expected)) << m_prompts.m_messages[0].toStdString();
-    EXPECT_EQ(m_doc.m_list.GetCount(), 0);
+    EXPECT_EQ(m_doc.List().GetCount(), 0);
     EXPECT_FALSE(m_doc.IsModified());
     // The view is reset rather than left showing the old file's words under
     // its name.
@@ -260,7 +260,7 @@ TEST_F(DocumentTest, EmptyFileOpensAsEmptyDocument)
     WriteBytes(path, {});
     ASSERT_TRUE(m_controller.OpenDocumentFile(path));
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
-    EXPECT_EQ(m_doc.m_list.GetCount(), 0);
+    EXPECT_EQ(m_doc.List().GetCount(), 0);
     EXPECT_EQ(m_doc.GetPathName(), path);
 }
 
@@ -315,7 +315,7 @@ TEST_P(AskToSaveTest, AnswerDecidesWhatHappensToTheChanges)
     switch (GetParam().answer) {
     case Answer::Yes:
         EXPECT_TRUE(done);
-        EXPECT_NE(onDisk.m_words.Find("zebra"), WordMap::kNone);
+        EXPECT_NE(onDisk.Words().Find("zebra"), WordMap::kNone);
         break;
     case Answer::No:
         EXPECT_TRUE(done);
@@ -326,13 +326,13 @@ TEST_P(AskToSaveTest, AnswerDecidesWhatHappensToTheChanges)
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_TRUE(m_doc.IsModified());
         EXPECT_EQ(m_doc.GetPathName(), path);
-        EXPECT_NE(m_doc.m_list.m_words.Find("zebra"), WordMap::kNone);
+        EXPECT_NE(m_doc.List().Words().Find("zebra"), WordMap::kNone);
         // Cancelling an open from the list keeps the entry.
         EXPECT_EQ(m_controller.RecentFiles().size(), 2);
         return;
     }
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.m_list.m_words.Find("zebra"), WordMap::kNone);
+    EXPECT_EQ(m_doc.List().Words().Find("zebra"), WordMap::kNone);
     if (GetParam().operation == Replace::New)
         EXPECT_TRUE(m_doc.GetPathName().isEmpty());
     else
@@ -361,7 +361,7 @@ TEST_F(DocumentTest, YesOnAnUntitledDocumentAsksForANameAndCancellingKeepsIt)
     EXPECT_EQ(m_prompts.m_messages, QStringList{"Save changes to Untitled?"});
     EXPECT_EQ(m_prompts.m_dialogs.size(), 1);
     EXPECT_TRUE(m_doc.IsModified());
-    EXPECT_GT(m_doc.m_list.GetCount(), 0);
+    EXPECT_GT(m_doc.List().GetCount(), 0);
 }
 
 TEST_F(DocumentTest, YesWhoseSaveFailsKeepsTheDocument)

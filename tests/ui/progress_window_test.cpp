@@ -237,8 +237,8 @@ TEST_F(ProgressTest, ExtractionStopsAndReportsWhenEscWasPressed)
     std::string text;
     for (int i = 0; i < 500; ++i)
         text += "One more sentence with words in it. ";
-    list.m_pTextSample->m_text = text;
-    list.m_pTextSample->SplitIntoSentences();
+    list.Sample().m_text = text;
+    list.Sample().SplitIntoSentences();
 
     CProgressWindow window(&m_owner, &m_store);
     PostEsc(&m_owner); // pressed before the first pump

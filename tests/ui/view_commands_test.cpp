@@ -91,10 +91,10 @@ protected:
     {
         int count = 0;
         for (const std::string& word : words) {
-            m_document.m_list.m_words.Insert(WordData(word, ++count));
-            m_document.m_list.m_total += count;
+            m_document.List().InsertEntry(WordData(word, ++count));
+            m_document.List().SetTotal(m_document.List().GetTotal() + count);
         }
-        m_document.m_list.m_pTextSample->m_split = true;
+        m_document.List().Sample().m_split = true;
         m_document.SetModifiedFlag(false);
         m_view->RefreshGrid();
         m_view->EnableAnalysisControls(true);
@@ -119,7 +119,7 @@ protected:
         for (std::size_t i = 0; i < marks.size(); ++i)
             Grid().SetCheck(static_cast<int>(i) + 1, marks[i]);
     }
-    bool HasWord(const std::string& word) const { return m_document.m_list.m_words.Get(word) != std::nullopt; }
+    bool HasWord(const std::string& word) const { return m_document.List().Words().Get(word) != std::nullopt; }
     QString Field(const char* name) const { return m_view->findChild<QLineEdit*>(name)->text(); }
 
     // Answers the export options dialog with OK or Cancel, unchanged.
@@ -183,7 +183,7 @@ TEST_P(SelectionButtonTest, ChangesOnlyTheCheckMarks)
 
     EXPECT_EQ(Marks(), c.after);
     EXPECT_FALSE(m_document.IsModified());
-    EXPECT_EQ(m_document.m_list.GetCount(), 6);
+    EXPECT_EQ(m_document.List().GetCount(), 6);
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
 }
 
@@ -217,7 +217,7 @@ TEST_F(ViewCommandsTest, DeleteSelectedWithoutMarksAsksNothing)
     Grid().SelectRow(2); // the row selection plays no part here
     Click("deleteSelectedButton");
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
-    EXPECT_EQ(m_document.m_list.GetCount(), 3);
+    EXPECT_EQ(m_document.List().GetCount(), 3);
     EXPECT_FALSE(m_document.IsModified());
 }
 
@@ -250,7 +250,7 @@ TEST_F(ViewCommandsTest, AnsweringNoToDeleteSelectedKeepsWordsAndMarks)
 
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_EQ(m_prompts.m_messages[0].toStdString(), "Delete the following 2 words?\ncat, tree");
-    EXPECT_EQ(m_document.m_list.GetCount(), 3);
+    EXPECT_EQ(m_document.List().GetCount(), 3);
     EXPECT_EQ(Marks(), (std::vector<bool>{1, 0, 1}));
     EXPECT_FALSE(m_document.IsModified());
 }
@@ -280,7 +280,7 @@ TEST_P(DeleteListTest, ListsAtMostAHundredWordsAndYesDeletesEveryMarkedOne)
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_EQ(m_prompts.m_messages[0].toStdString(), expected);
     // Every marked word goes, the unlisted ones too; the unmarked one stays.
-    EXPECT_EQ(m_document.m_list.GetCount(), 1);
+    EXPECT_EQ(m_document.List().GetCount(), 1);
     EXPECT_TRUE(HasWord(words.back()));
 }
 
@@ -296,7 +296,7 @@ TEST_F(ViewCommandsTest, DeleteSelectedFollowsTheDisplayOrder)
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_EQ(m_prompts.m_messages[0].toStdString(), "Delete the following 2 words?\napple, banana");
     EXPECT_TRUE(HasWord("cherry"));
-    EXPECT_EQ(m_document.m_list.GetCount(), 1);
+    EXPECT_EQ(m_document.List().GetCount(), 1);
 }
 
 // --- the context menu ----------------------------------------------------------
@@ -380,7 +380,7 @@ TEST_F(ViewCommandsTest, ARightClickOnTheHeaderSelectsRowOneAndDeleteRemovesTheF
     // The question names the word it is about.
     EXPECT_EQ(m_prompts.m_messages[0].toStdString(), "Delete the following word?\napple");
     EXPECT_FALSE(HasWord("apple"));
-    EXPECT_EQ(m_document.m_list.GetCount(), 2);
+    EXPECT_EQ(m_document.List().GetCount(), 2);
     EXPECT_TRUE(m_document.IsModified());
 }
 
@@ -393,7 +393,7 @@ TEST_F(ViewCommandsTest, NoToTheMenusDeleteKeepsTheWord)
     m_prompts.QueueAnswer(PromptService::Answer::No);
     MenuAction(*menu, "Delete")->trigger();
     EXPECT_EQ(m_prompts.m_messages.size(), 1);
-    EXPECT_EQ(m_document.m_list.GetCount(), 3);
+    EXPECT_EQ(m_document.List().GetCount(), 3);
     EXPECT_FALSE(m_document.IsModified());
 }
 
@@ -419,7 +419,7 @@ TEST_F(ViewCommandsTest, AMenuAwayFromTheRowsClearsTheSelectionAndItsCommandsDoN
             MenuAction(*menu, command)->trigger();
         EXPECT_TRUE(m_prompts.m_messages.isEmpty());
         EXPECT_TRUE(m_prompts.m_modalDialogs.isEmpty());
-        EXPECT_EQ(m_document.m_list.GetCount(), 3);
+        EXPECT_EQ(m_document.List().GetCount(), 3);
     }
 }
 
@@ -454,7 +454,7 @@ TEST_P(DetailsTest, DoubleClickAppliesTheDialogsAnswer)
 {
     const DetailsCase& c = GetParam();
     Fill({"cat", "house", "tree"});
-    m_document.m_list.m_words.SetTranslation(m_document.m_list.m_words.Find("house"), "casa");
+    m_document.List().SetTranslation("house", "casa");
     m_view->RefreshGrid();
     SetMarks({1, 0, 1});
     QueueWordDetailsAnswer(m_prompts, c.typed, c.tickDelete, c.ok, c.reply);
@@ -465,7 +465,7 @@ TEST_P(DetailsTest, DoubleClickAppliesTheDialogsAnswer)
     EXPECT_EQ(m_document.IsModified(), c.modified);
     EXPECT_EQ(HasWord("house"), c.present);
     if (c.present) {
-        EXPECT_EQ(m_document.m_list.m_words.Get("house")->translation, c.translation);
+        EXPECT_EQ(m_document.List().Words().Get("house")->translation, c.translation);
     }
     // The other words keep their marks.
     EXPECT_EQ(Marks(), c.present ? (std::vector<bool>{1, 0, 1}) : (std::vector<bool>{1, 1}));
@@ -497,7 +497,7 @@ TEST_F(ViewCommandsTest, TheDetailsShowTheFrequencyPerTenThousandRunningWords)
     std::vector<std::string> words = NumberedWords(200);
     Fill(words);
     // The fifth word has count 5 in a text of 1 + 2 + ... + 200 = 20100 words.
-    ASSERT_EQ(m_document.m_list.GetTotal(), 20100);
+    ASSERT_EQ(m_document.List().GetTotal(), 20100);
     QString frequency;
     QString count;
     m_prompts.QueueDialog([&](QDialog& d) {

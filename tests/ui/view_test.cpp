@@ -73,8 +73,6 @@ protected:
     {
         m_view = std::make_unique<CLexivoreView>(m_document, m_settings, m_languages, &m_store);
         m_view->m_progressFactory = [] { return std::make_unique<NullProgress>(); };
-        QObject::connect(&m_document, &CLexivoreDoc::documentNew, m_view.get(), &CLexivoreView::OnDocumentNew);
-        QObject::connect(&m_document, &CLexivoreDoc::documentOpened, m_view.get(), &CLexivoreView::OnDocumentOpened);
         m_view->resize(1010, 600);
         m_document.OnNewDocument();
         m_view->OnInitialUpdate();
@@ -271,7 +269,7 @@ TEST_P(ViewSampleLengthTest, SamplesOfAHundredCharactersOrFewerAreRejected)
 
     // The viewer comes first, in every case.
     EXPECT_EQ(m_prompts.m_modalDialogs, QStringList{"CTextSampleDlg"});
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, text);
+    EXPECT_EQ(m_document.List().Sample().m_text, text);
     if (GetParam().analysed) {
         EXPECT_TRUE(m_prompts.m_messages.isEmpty());
         ExpectAnalysed(true);
@@ -283,8 +281,8 @@ TEST_P(ViewSampleLengthTest, SamplesOfAHundredCharactersOrFewerAreRejected)
                                                       "Sorry, text sample should contain more than 100 characters.")
                                            .arg(length));
     ExpectAnalysed(false);
-    EXPECT_FALSE(m_document.m_list.m_pTextSample->m_split);
-    EXPECT_TRUE(m_document.m_list.m_pTextSample->m_sentences.empty());
+    EXPECT_FALSE(m_document.List().Sample().m_split);
+    EXPECT_TRUE(m_document.List().Sample().m_sentences.empty());
     EXPECT_EQ(m_view->Grid()->GetRowCount(), 1);
     EXPECT_EQ(Statistics(), (QStringList{"0", "0", "0"}));
     EXPECT_FALSE(m_document.IsModified());
@@ -302,7 +300,7 @@ TEST_F(ViewTest, PasteReadsTheClipboard)
     QGuiApplication::clipboard()->setText(QString::fromLatin1(kSample));
     m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
     QTest::mouseClick(Button("pasteButton"), Qt::LeftButton);
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, kSample);
+    EXPECT_EQ(m_document.List().Sample().m_text, kSample);
     ExpectAnalysed(true);
 
     // An empty clipboard is an empty sample.
@@ -317,12 +315,12 @@ TEST_F(ViewTest, PasteReadsTheClipboard)
 TEST_F(ViewTest, ARealTextFillsTheGridAndTheStatistics)
 {
     Paste(QString::fromLatin1(kSample));
-    const WordDataList& list = m_document.m_list;
+    const WordDataList& list = m_document.List();
     ExpectAnalysed(true);
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
     EXPECT_TRUE(m_document.IsModified());
     // Three sentences and the empty terminator.
-    EXPECT_EQ(list.m_pTextSample->m_sentences.size(), 4u);
+    EXPECT_EQ(list.Sample().m_sentences.size(), 4u);
     EXPECT_EQ(Statistics(), (QStringList{QString::number(list.GetCount()), QString::number(list.GetTotal()), "4"}));
     EXPECT_GT(list.GetCount(), 20);
 
@@ -330,7 +328,7 @@ TEST_F(ViewTest, ARealTextFillsTheGridAndTheStatistics)
     const WordRows& rows = m_view->Grid()->Rows();
     ASSERT_EQ(rows.GetRowCount(), list.GetCount() + 1);
     int row = 1;
-    for (const WordEntry entry : list.m_words) {
+    for (const WordEntry entry : list.Words()) {
         EXPECT_EQ(rows.GetItemText(row, COL_WORD), entry.word);
         EXPECT_EQ(rows.GetItemText(row, COL_COUNT), std::to_string(entry.count));
         EXPECT_EQ(rows.GetItemText(row, COL_NUMBER), std::to_string(row));
@@ -344,7 +342,7 @@ TEST_F(ViewTest, ARealTextFillsTheGridAndTheStatistics)
     // A second paste is not possible until New.
     m_view->PasteText(QString::fromLatin1(kSample) + " More words here.");
     EXPECT_EQ(m_prompts.m_modalDialogs.size(), 1);
-    EXPECT_EQ(list.m_pTextSample->m_text, kSample);
+    EXPECT_EQ(list.Sample().m_text, kSample);
 }
 
 TEST_F(ViewTest, ACancelledExtractionShowsTheWordsOfTheFirstSentence)
@@ -378,7 +376,7 @@ TEST_F(ViewTest, NewEmptiesTheGridAndStatisticsAndAllowsPastingAgain)
     ExpectAnalysed(false);
     EXPECT_EQ(m_view->Grid()->GetRowCount(), 1);
     EXPECT_EQ(Statistics(), (QStringList{"0", "0", "0"}));
-    EXPECT_TRUE(m_document.m_list.m_pTextSample->m_text.empty());
+    EXPECT_TRUE(m_document.List().Sample().m_text.empty());
 
     // The next paste is shown in the last sort order.
     Paste(QString::fromLatin1(kSample));
@@ -626,7 +624,7 @@ TEST_P(ViewShorteningTest, TheViewerShowsLongSamplesShortened)
                              QString::fromStdString(text.substr(text.size() - 2500)));
     }
     // What the viewer shows never changes the sample.
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, text);
+    EXPECT_EQ(m_document.List().Sample().m_text, text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ViewShorteningTest, ::testing::Values(4999, 5000, 12345));
@@ -663,7 +661,7 @@ TEST_F(ViewTest, ViewShowsTheNumberedSentencesWhole)
         return QDialog::Accepted;
     });
     QTest::mouseClick(Button("viewButton"), Qt::LeftButton);
-    const std::string expected = m_document.m_list.m_pTextSample->GetNumberedSentences();
+    const std::string expected = m_document.List().Sample().GetNumberedSentences();
     ASSERT_GT(expected.size(), 5000u);
     EXPECT_EQ(shown.toStdString(), expected);
 }
@@ -683,7 +681,7 @@ TEST_F(ViewTest, ReplacedCharactersAreReportedOnTheStatusBar)
     EXPECT_EQ(status.at(0).at(0).toString(),
               QString::fromUtf8("2 characters could not be read and were replaced by \uFFFD"));
     // ... and the text says what the message says.
-    const std::string& pasted = m_document.m_list.m_pTextSample->m_text;
+    const std::string& pasted = m_document.List().Sample().m_text;
     EXPECT_NE(pasted.find("\uFFFD x \uFFFD"), std::string::npos) << pasted.substr(pasted.size() - 20);
 
     m_document.OnNewDocument();
@@ -712,7 +710,7 @@ TEST_F(ViewFileTest, ImportReadsAWindows1252File)
     const QString path = WriteFile("sample.txt", bytes);
     m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
     EXPECT_TRUE(m_view->ImportTextFile(path));
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text,
+    EXPECT_EQ(m_document.List().Sample().m_text,
               QString::fromLatin1(bytes).replace(QChar(0x8A), QChar(0x160)).toStdString());
     ExpectAnalysed(true);
     const int row = RowOf("Caf\u00e9");
@@ -735,7 +733,7 @@ TEST_F(ViewFileTest, ImportReadsUtf8AndDropsTheByteOrderMark)
     const QString path = WriteFile("utf8.txt", "\xEF\xBB\xBF" + text);
     m_prompts.QueueDialog([](QDialog&) { return QDialog::Accepted; });
     EXPECT_TRUE(m_view->ImportTextFile(path));
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text.substr(0, 5), "\u00dcber");
+    EXPECT_EQ(m_document.List().Sample().m_text.substr(0, 5), "\u00dcber");
     EXPECT_GT(RowOf("\u00dcber"), 0);
 }
 
@@ -764,7 +762,7 @@ TEST_F(ViewFileTest, ADroppedFileIsImported)
     QCoreApplication::sendEvent(m_view.get(), &drop);
     EXPECT_TRUE(drop.isAccepted());
     QTRY_VERIFY_WITH_TIMEOUT(!m_view->CanPaste(), 2000);
-    EXPECT_EQ(m_document.m_list.m_pTextSample->m_text, kSample);
+    EXPECT_EQ(m_document.List().Sample().m_text, kSample);
 
     // Analysed: the next drag is refused.
     QDragEnterEvent again(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -775,7 +773,7 @@ TEST_F(ViewFileTest, ADroppedFileIsImported)
 TEST_F(ViewFileTest, OpeningADocumentRefillsTheGridAndTakesItsState)
 {
     Paste(QString::fromLatin1(kSample));
-    const int words = m_document.m_list.GetCount();
+    const int words = m_document.List().GetCount();
     const QString analysed = m_dir.filePath("analysed.cool");
     ASSERT_TRUE(m_document.OnSaveDocument(analysed));
 

@@ -54,7 +54,7 @@ protected:
     std::set<std::string> WordsWhere(Keep keep) const
     {
         std::set<std::string> words;
-        for (const WordEntry entry : m_document.m_list.m_words)
+        for (const WordEntry entry : m_document.List().Words())
             if (keep(entry))
                 words.emplace(entry.word);
         return words;
@@ -62,14 +62,14 @@ protected:
     QUndoStack& Stack() const { return m_view->History().Stack(); }
 };
 
-TEST_F(VocabularyKeyboardTest, ATranslationTypedInTheGridReachesTheVocabularyAndAnUndoLosesItThereNot)
+TEST_F(VocabularyKeyboardTest, ATranslationTypedInTheGridReachesTheVocabularyAndAnUndoTakesItBack)
 {
     Show();
     Paste(kFoxText);
     ClickWord("fox");
     Type("volpe");
     Key(Qt::Key_Return);
-    ASSERT_EQ(m_document.m_list.m_words.Get("fox")->translation, "volpe");
+    ASSERT_EQ(m_document.List().Words().Get("fox")->translation, "volpe");
     EXPECT_EQ(Stored("fox").translation, "volpe");
     // Enter moved down: the next word is typed straight away.
     const std::string next = Grid().Rows().GetWord(Grid().CurrentRow());
@@ -77,11 +77,14 @@ TEST_F(VocabularyKeyboardTest, ATranslationTypedInTheGridReachesTheVocabularyAnd
     Key(Qt::Key_Return);
     EXPECT_EQ(Stored(next).translation, "x");
 
-    // Undone, the document forgets; the vocabulary keeps what was typed,
-    // for the other documents that want it.
+    // Undone, the document and the vocabulary both forget: a mistake typed
+    // must not fill in every later text.
     Stack().undo();
     Stack().undo();
-    EXPECT_EQ(m_document.m_list.m_words.Get("fox")->translation, "");
+    EXPECT_EQ(m_document.List().Words().Get("fox")->translation, "");
+    EXPECT_EQ(Stored("fox").translation, "");
+    EXPECT_EQ(Stored(next).translation, "");
+    Stack().redo();
     EXPECT_EQ(Stored("fox").translation, "volpe");
 }
 

@@ -91,7 +91,7 @@ TEST_F(VocabularyViewTest, AfterAnAnalysisTheWordsTheStoreKnowsArriveMarked)
     // The store's own spelling does not replace the document's.
     EXPECT_EQ(Grid().Model()->headerData(COL_STATUS, Qt::Horizontal).toString(), "status");
     // Statuses are no part of the document: it saves as it would without.
-    EXPECT_EQ(m_document.m_list.m_words.Get("fox")->translation, "");
+    EXPECT_EQ(m_document.List().Words().Get("fox")->translation, "");
 }
 
 TEST_F(VocabularyViewTest, TheStatusColumnSortsTheWordsStillToLearnFirst)
@@ -241,7 +241,7 @@ TEST_F(VocabularyViewTest, HideKnownIsOneClickAndLeavesTheDocumentWhole)
     Seed({"dog"}, WordStatus::Learning);
     Show();
     Paste(kFoxText);
-    const std::size_t words = m_document.m_list.GetCount();
+    const std::size_t words = m_document.List().GetCount();
     ClickTick("lazy");
 
     auto* box = m_view->findChild<QCheckBox*>("hideKnownBox");
@@ -254,7 +254,7 @@ TEST_F(VocabularyViewTest, HideKnownIsOneClickAndLeavesTheDocumentWhole)
     EXPECT_GT(Row("dog"), 0) << "a word being learned stays";
     EXPECT_EQ(Grid().GetRowCount() - 1, static_cast<int>(words) - 3);
     // The exports read these rows; the document keeps every word.
-    EXPECT_EQ(m_document.m_list.GetCount(), words);
+    EXPECT_EQ(m_document.List().GetCount(), words);
     EXPECT_TRUE(Grid().GetCheck(Row("lazy")));
     EXPECT_TRUE(Vocabulary().HideUnderstoodAction()->isChecked());
     EXPECT_TRUE(m_settings.m_hideUnderstood);
@@ -304,18 +304,18 @@ TEST_F(VocabularyViewTest, ATranslationTypedInOneDocumentFillsTheNextOneButNever
     // The next document: a saved one with a translation of its own for
     // "dog", and none for "fox".
     WordDataList other;
-    other.m_pTextSample->m_text = "A dog and a fox met a cat. The cat ran. The dog barked at the fox and the cat.";
-    other.m_pTextSample->SplitIntoSentences();
+    other.Sample().m_text = "A dog and a fox met a cat. The cat ran. The dog barked at the fox and the cat.";
+    other.Sample().SplitIntoSentences();
     NullProgress progress;
     other.ExtractWords(progress);
-    other.m_words.SetTranslation(other.m_words.Find("dog"), "cagnolino");
-    other.m_words.SetTranslation(other.m_words.Find("cat"), "gatto");
+    other.SetTranslation("dog", "cagnolino");
+    other.SetTranslation("cat", "gatto");
     const QString path = m_dir.filePath("other.cool");
     ASSERT_TRUE(AnalysisFile::Save(path.toStdString(), other).ok());
 
     ASSERT_TRUE(m_document.OnOpenDocument(path));
-    EXPECT_EQ(m_document.m_list.m_words.Get("fox")->translation, "volpe");
-    EXPECT_EQ(m_document.m_list.m_words.Get("dog")->translation, "cagnolino");
+    EXPECT_EQ(m_document.List().Words().Get("fox")->translation, "volpe");
+    EXPECT_EQ(m_document.List().Words().Get("dog")->translation, "cagnolino");
     EXPECT_EQ(Grid().Rows().GetTranslation(Row("fox")), "volpe");
     // Filling in changes the document; the store learns what it brought.
     EXPECT_TRUE(m_document.IsModified());
@@ -333,14 +333,14 @@ TEST_F(VocabularyViewTest, TheBandShowsTheCoverageAnIndependentCountGives)
     m_settings.m_langFrom = kSpanish;
     Show();
     Paste(text);
-    ASSERT_GT(m_document.m_list.GetCount(), 200u);
+    ASSERT_GT(m_document.List().GetCount(), 200u);
 
     const std::vector<std::string> marked = MarkMostFrequentKnown(50);
     const std::set<std::string> known(marked.begin(), marked.end());
 
     std::int64_t running = 0;
     std::int64_t covered = 0;
-    for (const WordEntry entry : m_document.m_list.m_words) {
+    for (const WordEntry entry : m_document.List().Words()) {
         running += entry.count;
         if (known.count(std::string(entry.word)))
             covered += entry.count;
@@ -352,7 +352,7 @@ TEST_F(VocabularyViewTest, TheBandShowsTheCoverageAnIndependentCountGives)
     EXPECT_EQ(Field("knownWordsEdit"), "50");
     EXPECT_EQ(Field("coveredEdit"), expected);
     EXPECT_EQ(Vocabulary().CurrentCoverage().knownWords, 50u);
-    EXPECT_EQ(Vocabulary().CurrentCoverage().distinctWords, m_document.m_list.GetCount());
+    EXPECT_EQ(Vocabulary().CurrentCoverage().distinctWords, m_document.List().GetCount());
     EXPECT_TRUE(m_view->findChild<QLineEdit*>("coveredEdit")->toolTip().contains("50 of"));
 
     // Without a vocabulary for the language the band says nothing.
@@ -412,7 +412,7 @@ TEST_F(VocabularyViewTest, ADamagedVocabularyIsReportedLeftAloneAndTheProgramWor
     EXPECT_TRUE(m_prompts.m_messages[0].contains("left as it is"));
 
     Paste(kFoxText);
-    EXPECT_GT(m_document.m_list.GetCount(), 10u);
+    EXPECT_GT(m_document.List().GetCount(), 10u);
     EXPECT_EQ(StatusCell("fox"), "");
     EXPECT_EQ(Field("knownWordsEdit"), QString::fromUtf8("\u2013"));
     ClickWord("fox");
@@ -496,7 +496,7 @@ TEST_F(VocabularyViewTest, StatusesLeaveTheSavedDocumentAsItIsAndSavingRecordsIt
     ASSERT_TRUE(OtherProgram()->Sightings("en", "dog", seen).ok());
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].first, first.toStdString());
-    EXPECT_EQ(seen[0].second, m_document.m_list.m_words.Get("dog")->count);
+    EXPECT_EQ(seen[0].second, m_document.List().Words().Get("dog")->count);
 }
 
 TEST_F(VocabularyViewTest, TheFromLanguageDecidesWhichWordsAreKnown)

@@ -40,10 +40,10 @@ class WordContextDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_list.m_pTextSample->m_text =
+        m_list.Sample().m_text =
             "The house is red. My House is big. Nothing here. A household item. Caf\u00e9 au lait at the house. "
             "\u0414\u043e\u043c \u0438 \u0434\u043e\u043c.";
-        m_list.m_pTextSample->SplitIntoSentences();
+        m_list.Sample().SplitIntoSentences();
         m_settings.m_translationHost = "https://translate.example";
         // The notice has its own tests; here it is already turned off.
         m_settings.SetTipEnabled(AppSettings::kTipInternetLinks, false);
@@ -212,9 +212,9 @@ TEST_F(WordContextDialog, LinksGoToTheDesktopAndTheDialogStays)
 // address a web browser would take from the page, every "&amp;" decoded.
 TEST_F(WordContextDialog, AClickOnALinkInTheDialogOpensItsDecodedAddress)
 {
-    m_list.m_pTextSample->m_sentences.clear();
-    m_list.m_pTextSample->m_text = "La amistad es un tesoro. Sin amistad no hay nada. La Amistad vuelve siempre.";
-    m_list.m_pTextSample->SplitIntoSentences();
+    m_list.Sample().m_sentences.clear();
+    m_list.Sample().m_text = "La amistad es un tesoro. Sin amistad no hay nada. La Amistad vuelve siempre.";
+    m_list.Sample().SplitIntoSentences();
     m_settings.m_langFrom = 2; // Spanish
     m_settings.m_langTo = 1;   // Italian
     ASSERT_EQ(m_languages.GetLanguage(m_settings.m_langFrom).m_code, "es");

@@ -61,14 +61,14 @@ TEST_F(WordFamiliesViewTest, FormsGatherUnderTheirDictionaryFormAndAStatusReache
         GTEST_SKIP() << "hunspell-en-us is not installed";
     Show();
     Paste(kRunningText);
-    const std::size_t words = m_document.m_list.GetCount();
+    const std::size_t words = m_document.List().GetCount();
     ShowFamilies();
 
     QTreeWidgetItem* run = Family(QStringLiteral("run"));
     ASSERT_NE(run, nullptr) << m_families->Note()->text().toStdString();
     EXPECT_EQ(Forms(run), (std::set<QString>{"run", "runs", "running", "ran"}));
-    const int count = m_document.m_list.m_words.Get("run")->count + m_document.m_list.m_words.Get("runs")->count +
-                      m_document.m_list.m_words.Get("running")->count + m_document.m_list.m_words.Get("ran")->count;
+    const int count = m_document.List().Words().Get("run")->count + m_document.List().Words().Get("runs")->count +
+                      m_document.List().Words().Get("running")->count + m_document.List().Words().Get("ran")->count;
     EXPECT_EQ(run->text(WordFamiliesView::ColumnCount).toInt(), count);
     QTreeWidgetItem* dog = Family(QStringLiteral("dog"));
     ASSERT_NE(dog, nullptr);
@@ -101,7 +101,7 @@ TEST_F(WordFamiliesViewTest, FormsGatherUnderTheirDictionaryFormAndAStatusReache
     EXPECT_EQ(dog->text(WordFamiliesView::ColumnStatus), "mixed");
 
     // The document's own list is as the analysis left it.
-    EXPECT_EQ(m_document.m_list.GetCount(), words);
+    EXPECT_EQ(m_document.List().GetCount(), words);
     EXPECT_EQ(Grid().GetRowCount() - 1, static_cast<int>(words));
 }
 
@@ -138,7 +138,7 @@ TEST_F(WordFamiliesViewTest, ALanguageWithoutADictionaryShowsEveryWordAlone)
     EXPECT_FALSE(m_families->Grouping().grouped);
     EXPECT_TRUE(m_families->Note()->text().startsWith("The words are not grouped"))
         << m_families->Note()->text().toStdString();
-    EXPECT_EQ(m_families->Tree()->topLevelItemCount(), static_cast<int>(m_document.m_list.GetCount()));
+    EXPECT_EQ(m_families->Tree()->topLevelItemCount(), static_cast<int>(m_document.List().GetCount()));
     for (int i = 0; i < m_families->Tree()->topLevelItemCount(); ++i)
         EXPECT_EQ(m_families->Tree()->topLevelItem(i)->childCount(), 0);
 }
