@@ -92,6 +92,17 @@ public:
         int pipe[2];
         if (::pipe2(pipe, O_CLOEXEC) != 0)
             return errno;
+        // The reader's limits act through signals, whatever this program
+        // does with them.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes, &signals);
+        for (const int signal : {SIGXCPU, SIGPIPE, SIGABRT})
+            sigaddset(&signals, signal);
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
@@ -102,8 +113,9 @@ public:
         char* argv[] = {const_cast<char*>(PdfReaderPipe::kProgramName), const_cast<char*>(arguments[0].c_str()),
                         const_cast<char*>(arguments[1].c_str()),        const_cast<char*>(arguments[2].c_str()),
                         const_cast<char*>(arguments[3].c_str()),        nullptr};
-        const int error = ::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ);
+        const int error = ::posix_spawn(&m_pid, program.c_str(), &actions, &attributes, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
         ::close(pipe[1]);
         if (error != 0) {
             m_pid = -1;
@@ -280,7 +292,7 @@ bool TakeRecords(Reading& reading, std::string& pending, RunEnd& end, bool& ende
             const std::int32_t size = IntAt(pending, at + 1 + kInt);
             const std::size_t length = size > 0 ? static_cast<std::size_t>(size) : 0;
             // Refused as soon as its size is known, before it is gathered.
-            if (size >= 0 && !(length + 1 <= job.UnpackedLeft())) {
+            if (size >= 0 && length + 1 > job.UnpackedLeft()) {
                 job.TakeUnpacked(length + 1);
                 end.kind = RunEnd::Refused;
                 end.failure =
@@ -290,10 +302,10 @@ bool TakeRecords(Reading& reading, std::string& pending, RunEnd& end, bool& ende
             }
             if (left < 1 + 2 * kInt + length)
                 break;
-            if (size >= 0)
+            if (size >= 0) {
                 job.TakeUnpacked(length + 1);
-            if (size >= 0)
                 TakeText(reading, std::string_view(pending).substr(at + 1 + 2 * kInt, length));
+            }
             ++reading.imported.units;
             reading.nextPage = value + 1;
             job.SetPosition(value + 1);
@@ -354,7 +366,7 @@ RunEnd RunReader(Reading& reading, ReaderProcess& process, double spentBefore)
                 end.status = status;
                 return end;
             }
-            if (n > 0) {
+            if (n > 0 && !ended) {
                 const int before = reading.nextPage;
                 const bool counted = reading.counted;
                 pending.append(buffer, static_cast<std::size_t>(n));
@@ -390,6 +402,12 @@ std::string DeathOf(int status)
     return "the PDF reader ended with status " + std::to_string(WEXITSTATUS(status));
 }
 
+ImportResult CannotLoad(const ImportJob& job, const std::string& why)
+{
+    return job.Fail(Status::Unsupported,
+                    "the PDF reader of this installation cannot be loaded (" + why + "); install Lexivore again");
+}
+
 } // namespace
 
 ImportResult ReadPdf(std::string_view bytes, ImportJob& job)
@@ -399,8 +417,7 @@ ImportResult ReadPdf(std::string_view bytes, ImportJob& job)
     std::string missing;
     const std::string program = ReaderProgram(missing);
     if (program.empty())
-        return job.Fail(Status::Unsupported,
-                        "the PDF reader of this installation is missing (" + missing + "); install Lexivore again");
+        return CannotLoad(job, missing + " is missing");
     const InputFile input(bytes);
     if (input.Fd() < 0)
         return job.Fail(Status::CannotOpen,
@@ -439,9 +456,7 @@ ImportResult ReadPdf(std::string_view bytes, ImportJob& job)
                             "its pages take more than " + FormatSeconds(limits.PdfSeconds(reading.pages)) + " to read");
         case RunEnd::Cancelled: return job.Cancelled();
         case RunEnd::Refused: return end.failure;
-        case RunEnd::NoModule:
-            return job.Fail(Status::Unsupported, "the PDF reader of this installation cannot be loaded (" + end.why +
-                                                     "); install Lexivore again");
+        case RunEnd::NoModule: return CannotLoad(job, end.why);
         case RunEnd::Died:
             return job.Fail(Status::Damaged, DeathOf(end.status) + " on page " + std::to_string(reading.nextPage + 1));
         case RunEnd::CannotStart:
