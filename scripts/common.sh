@@ -13,15 +13,20 @@ LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev l
 # ICU (libicu-dev) does everything Unicode in the analysis, xxHash
 # (libxxhash-dev) hashes its words; Qt Charts
 # (qt6-charts-dev) draws the coverage chart, and its CMake files want Qt's
-# OpenGL ones (libqt6opengl6-dev), which Debian 12 does not pull in with it.
+# OpenGL ones (libqt6opengl6-dev), which Debian 12 does not pull in with it;
+# Qt TextToSpeech's (qt6-speech-dev) want those of QmlIntegration
+# (qt6-declarative-dev).
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libabsl-dev libxxhash-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                          help2man libsqlite3-dev libhunspell-dev libzip-dev nettle-dev libexttextcat-dev
+                         qt6-speech-dev qt6-declarative-dev
                          "${LEXIVORE_IMPORT_PACKAGES[@]}")
 # The word families want dictionaries at run time: Hunspell's for each
 # language, and WordNet's list of irregular English forms; the language of a
-# text is told by libexttextcat's fingerprints.
-LEXIVORE_RUNTIME_PACKAGES=(hunspell-en-us hunspell-en-gb hunspell-es hunspell-it wordnet-base libexttextcat-data)
+# text is told by libexttextcat's fingerprints. Words are spoken through Qt
+# TextToSpeech's speech-dispatcher plugin, with espeak-ng's voices.
+LEXIVORE_RUNTIME_PACKAGES=(hunspell-en-us hunspell-en-gb hunspell-es hunspell-it wordnet-base libexttextcat-data
+                           qt6-speech-speechd-plugin speech-dispatcher espeak-ng)
 # The desktop integration tests check the installed files with the validators
 # of each format and load the completion into bash.
 # The package test needs dpkg-shlibdeps (dpkg-dev) and file. The import tests

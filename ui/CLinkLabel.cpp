@@ -119,10 +119,8 @@ bool CLinkLabel::OpenLink()
         ReportOpenFailure(this, tr(kNotFound));
         return false;
     }
-    if (!OpenInDesktop(url)) {
-        ReportOpenFailure(this, tr(kNoAssociation));
+    if (!OpenAddressForUser(url, this))
         return false;
-    }
     m_visited = true;
     update();
     return true;

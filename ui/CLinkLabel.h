@@ -24,8 +24,8 @@ public:
     void SetLinkAddress(const QString& address, const QString& toolTipText = QString());
     QString GetLinkAddress() const { return m_address; }
 
-    // Opens the address. On failure beeps and tells the user; the link stays
-    // unvisited.
+    // Opens the address. On failure tells the user (see OpenAddressForUser);
+    // the link stays unvisited.
     bool OpenLink();
 
     bool IsVisited() const { return m_visited; }

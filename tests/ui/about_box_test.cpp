@@ -87,9 +87,12 @@ TEST_F(LinkLabel, ALinkThatCannotBeOpenedSaysWhyAndStaysUnvisited)
     m_openSucceeds = false;
     Click();
     EXPECT_EQ(m_opened.size(), 1u);
+    // Without a main window to show it on its status bar, a message box
+    // says it; the address waits on the clipboard.
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
-    EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Unable to open hyperlink:\n\n"));
-    EXPECT_GT(m_prompts.m_messages[0].size(), QString("Unable to open hyperlink:\n\n").size()) << "a reason follows";
+    EXPECT_EQ(m_prompts.m_messages[0], "Could not open http://www.example.test: no web browser answered. The address "
+                                       "is on the clipboard.");
+    EXPECT_EQ(ClipboardText(), "http://www.example.test");
     EXPECT_FALSE(m_link.IsVisited());
     EXPECT_EQ(m_link.CurrentColour(), m_link.palette().color(QPalette::Link));
 }

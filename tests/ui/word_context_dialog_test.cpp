@@ -203,7 +203,8 @@ TEST_F(WordContextDialog, LinksGoToTheDesktopAndTheDialogStays)
     m_openSucceeds = false;
     emit dlg.m_browser->anchorClicked(link);
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
-    EXPECT_TRUE(m_prompts.m_messages[0].startsWith("Unable to open hyperlink:\n\n"));
+    EXPECT_EQ(m_prompts.m_messages[0], NoBrowserMessage(link));
+    EXPECT_EQ(ClipboardText(), link.toString(QUrl::FullyEncoded));
     EXPECT_TRUE(dlg.isVisible());
 }
 
