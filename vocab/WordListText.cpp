@@ -62,6 +62,14 @@ Reader::Reader(WordStatus defaultStatus, std::string source)
 {
 }
 
+StoreResult Reader::LineTooLong(std::size_t lineNumber) const
+{
+    StoreResult r = LineError(m_source, lineNumber, StoreResult::Problem::LineTooLong,
+                              "the line is longer than " + std::to_string(kMaxLineLength) + " characters");
+    r.limit = kMaxLineLength;
+    return r;
+}
+
 StoreResult Reader::Fail(StoreResult result)
 {
     m_failed = true;
@@ -85,14 +93,12 @@ StoreResult Reader::Add(std::string_view block, std::vector<Entry>& entries)
             continue;
         }
         // The line is checked for length as it grows, so that a line without
-        // end is refused at the first block that takes it past the cap.
+        // end is refused at the first block that takes it past the cap. Two
+        // characters more are allowed here for a byte order mark and a '\r',
+        // which Line takes off before it checks the line exactly.
         m_pending += piece;
-        if (LongerThan(m_pending, kMaxLineLength + 1)) {
-            StoreResult r = LineError(m_source, m_lineNumber + 1, StoreResult::Problem::LineTooLong,
-                                      "the line is longer than " + std::to_string(kMaxLineLength) + " characters");
-            r.limit = kMaxLineLength;
-            return Fail(std::move(r));
-        }
+        if (LongerThan(m_pending, kMaxLineLength + 2))
+            return Fail(LineTooLong(m_lineNumber + 1));
         if (ended) {
             const std::string line = std::move(m_pending);
             m_pending.clear();
@@ -121,14 +127,8 @@ StoreResult Reader::Line(std::string_view line, std::vector<Entry>& entries)
         line.remove_prefix(kByteOrderMark.size());
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    // A line read in place was not checked as it grew. One character more
-    // than the cap is allowed for the '\r' just taken off.
-    if (LongerThan(line, kMaxLineLength)) {
-        StoreResult r = LineError(m_source, m_lineNumber, StoreResult::Problem::LineTooLong,
-                                  "the line is longer than " + std::to_string(kMaxLineLength) + " characters");
-        r.limit = kMaxLineLength;
-        return Fail(std::move(r));
-    }
+    if (LongerThan(line, kMaxLineLength))
+        return Fail(LineTooLong(m_lineNumber));
     if (!WordText::IsValidUtf8(line))
         return Fail(LineError(m_source, m_lineNumber, StoreResult::Problem::LineNotText, "not UTF-8 text"));
     if (WordText::Trim(line).empty())

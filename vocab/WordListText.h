@@ -51,6 +51,7 @@ public:
 
 private:
     StoreResult Line(std::string_view line, std::vector<Entry>& entries);
+    StoreResult LineTooLong(std::size_t lineNumber) const;
     StoreResult Fail(StoreResult result);
 
     WordStatus m_defaultStatus;

@@ -88,6 +88,17 @@ TEST(WordListTextTest, TheCapsCountCharactersNotBytes)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].word, word);
     EXPECT_EQ(entries[0].translation, translation);
+
+    // The same line first in a list, after a byte order mark, and arriving
+    // in two blocks: still at the cap.
+    const std::string line = "\xEF\xBB\xBF" + word + "\t\t" + translation + "\r\n";
+    WordListText::Reader reader(WordStatus::Known, "caps.tsv");
+    entries.clear();
+    ASSERT_TRUE(reader.Add(std::string_view(line).substr(0, line.size() - 1), entries).ok());
+    ASSERT_TRUE(reader.Add(std::string_view(line).substr(line.size() - 1), entries).ok());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].translation, translation);
+    ASSERT_FALSE(reader.Add("x" + line.substr(3), entries).ok()) << "one character more is over the cap";
 }
 
 // The blocks a list arrives in may end anywhere: inside the byte order mark,
