@@ -2,6 +2,7 @@
 // reached, is no file, is write-protected, or is held by another program's
 // long transaction.
 
+#include "../support/StoreSharing.h"
 #include "../support/TempFolder.h"
 #include "CliTestText.h"
 #include "RawCliProcess.h"
@@ -11,9 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -34,66 +33,18 @@ std::size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
-std::set<std::string> Names(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-// The sqlite3 shell holding a write transaction on the store for seconds, as
-// a long import in another program does; the constructor returns once it
-// holds it.
-class OtherWriter {
-public:
-    OtherWriter(const std::string& store, const std::string& marker, int seconds)
-    {
-        m_child = ::fork();
-        if (m_child == 0) {
-            const int null = ::open("/dev/null", O_RDWR);
-            ::dup2(null, 0);
-            ::dup2(null, 1);
-            const std::string sleep = ".shell sleep " + std::to_string(seconds);
-            const std::string touch = ".shell touch '" + marker + "'";
-            ::execlp("sqlite3", "sqlite3", store.c_str(), "BEGIN IMMEDIATE", touch.c_str(), sleep.c_str(), "COMMIT",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        for (int i = 0; i < 500 && !fs::exists(marker); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        m_holding = fs::exists(marker);
-    }
-    ~OtherWriter()
-    {
-        int status = 0;
-        if (m_child > 0)
-            ::waitpid(m_child, &status, 0);
-    }
-    bool Holding() const { return m_holding; }
-
-private:
-    pid_t m_child = -1;
-    bool m_holding = false;
-};
-
 class CliStoreAccessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.ok());
-        // Open to nobody, whom the tests run as when they run as root: file
-        // modes do not stop root.
-        fs::permissions(m_folder.Path(), fs::perms(0755));
-        m_dir = fs::path(m_folder.Path()) / "store";
-        fs::create_directories(m_dir);
-        fs::create_directories(fs::path(m_folder.Path()) / "home");
-        fs::permissions(m_dir, fs::perms(0777));
-        fs::permissions(fs::path(m_folder.Path()) / "home", fs::perms(0777));
+        m_dir = OpenStoreFolder(m_folder.Path());
+        fs::create_directories(m_folder.File("home"));
+        fs::permissions(m_folder.File("home"), fs::perms(0777));
         m_setup.home = m_folder.File("home");
         m_store = (m_dir / "vocabulary.sqlite").string();
         ASSERT_EQ(Store({"known", "add", "--lang", "en", "house", "cat"}).exitCode, 0);
-        ASSERT_EQ(Names(m_dir), std::set<std::string>{"vocabulary.sqlite"});
+        ASSERT_EQ(FolderNames(m_dir), std::set<std::string>{"vocabulary.sqlite"});
     }
     void TearDown() override
     {
@@ -113,7 +64,7 @@ protected:
     {
         RawSetup setup = m_setup;
         if (::geteuid() == 0)
-            setup.user = 65534;
+            setup.user = kBoundUser;
         return Store(arguments, setup);
     }
 
@@ -196,7 +147,7 @@ TEST_F(CliStoreAccessTest, AWriteProtectedStoreIsReadAndNeverChanged)
         EXPECT_EQ(add.exitCode, 2);
         EXPECT_EQ(add.err, "lexivore-cli: The vocabulary " + m_store + " cannot be changed: " + protection.reason +
                                "; nothing was changed\n");
-        EXPECT_EQ(Names(m_dir), std::set<std::string>{"vocabulary.sqlite"});
+        EXPECT_EQ(FolderNames(m_dir), std::set<std::string>{"vocabulary.sqlite"});
     }
 }
 
@@ -204,7 +155,7 @@ TEST_F(CliStoreAccessTest, AWriteProtectedStoreIsReadAndNeverChanged)
 // standard error, and goes in when the other is done.
 TEST_F(CliStoreAccessTest, ASecondWriterWaitsAndSaysSo)
 {
-    const OtherWriter other(m_store, m_folder.File("holding"), 3);
+    const StoreHolder other(m_store, m_folder.File("holding"), 3);
     ASSERT_TRUE(other.Holding());
     const auto start = std::chrono::steady_clock::now();
     const RawRun add = Store({"known", "add", "--lang", "en", "dog"});
@@ -218,7 +169,7 @@ TEST_F(CliStoreAccessTest, ASecondWriterWaitsAndSaysSo)
 // changed, long before the other program is done.
 TEST_F(CliStoreAccessTest, CtrlCEndsTheWaitCleanly)
 {
-    const OtherWriter other(m_store, m_folder.File("holding"), 4);
+    const StoreHolder other(m_store, m_folder.File("holding"), 4);
     ASSERT_TRUE(other.Holding());
     int err[2];
     ASSERT_EQ(::pipe(err), 0);

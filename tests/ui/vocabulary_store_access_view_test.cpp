@@ -2,6 +2,7 @@
 // that is write-protected, and one another program is writing: what the
 // learner is told and what still works.
 
+#include "../support/StoreSharing.h"
 #include "VocabularyViewFixture.h"
 
 #include <QFile>
@@ -9,11 +10,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <set>
-#include <thread>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -27,7 +25,7 @@ public:
     BoundUser()
     {
         if (::geteuid() == 0)
-            m_dropped = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+            m_dropped = ::setegid(kBoundUser) == 0 && ::seteuid(kBoundUser) == 0;
     }
     ~BoundUser()
     {
@@ -43,23 +41,12 @@ private:
     bool m_dropped = false;
 };
 
-std::set<std::string> Names(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 class VocabularyStoreAccessViewTest : public VocabularyViewFixture {
 protected:
     void SetUp() override
     {
         VocabularyViewFixture::SetUp();
-        // Open to nobody; the store's own folder gets each test's mode.
-        fs::permissions(m_dir.path().toStdString(), fs::perms(0755));
-        m_folder = fs::path(m_dir.path().toStdString()) / "store";
-        fs::create_directory(m_folder);
+        m_folder = OpenStoreFolder(m_dir.path().toStdString());
         m_storePath = QString::fromStdString((m_folder / "vocabulary.sqlite").string());
         m_settings.m_vocabularyStore = m_storePath.toStdString();
     }
@@ -123,7 +110,7 @@ TEST_F(VocabularyStoreAccessViewTest, AWriteProtectedVocabularyIsShownAndNeverCh
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_TRUE(LastMessage().contains("cannot be changed: the file is write-protected"))
         << LastMessage().toStdString();
-    EXPECT_EQ(Names(m_folder), std::set<std::string>{"vocabulary.sqlite"});
+    EXPECT_EQ(FolderNames(m_folder), std::set<std::string>{"vocabulary.sqlite"});
 }
 
 // Another program holding the vocabulary for a moment (a long import in the
@@ -136,24 +123,14 @@ TEST_F(VocabularyStoreAccessViewTest, AChangeWaitsForAnotherProgramAndSaysSo)
     Paste(kFoxText);
     QSignalSpy status(m_view.get(), &CLexivoreView::statusMessage);
 
-    const std::string marker = (fs::path(m_dir.path().toStdString()) / "holding").string();
-    const pid_t other = ::fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        const std::string touch = ".shell touch '" + marker + "'";
-        ::execlp("sqlite3", "sqlite3", m_storePath.toLocal8Bit().constData(), "BEGIN IMMEDIATE", touch.c_str(),
-                 ".shell sleep 2", "COMMIT", static_cast<char*>(nullptr));
-        ::_exit(127);
+    {
+        const StoreHolder other(m_storePath.toStdString(), m_dir.filePath("holding").toStdString(), 2);
+        ASSERT_TRUE(other.Holding());
+        const auto start = std::chrono::steady_clock::now();
+        ClickWord("fox");
+        Press(Qt::Key_K);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
     }
-    for (int i = 0; i < 500 && !fs::exists(marker); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(marker));
-
-    const auto start = std::chrono::steady_clock::now();
-    ClickWord("fox");
-    Press(Qt::Key_K);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
-    ::waitpid(other, nullptr, 0);
 
     QStringList said;
     for (const QList<QVariant>& signal : status)

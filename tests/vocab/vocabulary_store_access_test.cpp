@@ -2,12 +2,11 @@
 // stores and a store another program is writing: what Open and the
 // operations after it make of each, checked as a user the file modes bind.
 
+#include "../support/StoreSharing.h"
 #include "../support/TempFolder.h"
 #include "vocab/VocabularyStore.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,7 +55,7 @@ Finding AsBoundUser(const std::function<void(Finding&)>& body)
     if (child == 0) {
         ::close(answer[0]);
         ::alarm(10);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (::geteuid() == 0 && (::setgid(kBoundUser) != 0 || ::setuid(kBoundUser) != 0))
             ::_exit(3);
         Finding finding;
         body(finding);
@@ -85,14 +83,6 @@ void Take(Finding& finding, const StoreResult& result, const VocabularyStore& st
     finding.readOnly = store.IsReadOnly();
 }
 
-std::set<std::string> Names(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 std::string Bytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -104,12 +94,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.ok());
-        // The test's folder is open to the user of the child; the store's
-        // own folder gets the mode each case gives it.
-        fs::permissions(m_folder.Path(), fs::perms(0755));
-        m_dir = fs::path(m_folder.Path()) / "store";
-        fs::create_directory(m_dir);
-        fs::permissions(m_dir, fs::perms(0777));
+        m_dir = OpenStoreFolder(m_folder.Path());
         m_path = (m_dir / "vocabulary.sqlite").string();
         VocabularyStore store;
         ASSERT_TRUE(store.Open(m_path).ok());
@@ -162,7 +147,7 @@ TEST_P(UnreachableStoreTest, IsAFailureWithTheSystemsReason)
     fs::permissions(m_dir, fs::perms(0777));
     fs::permissions(m_path, fs::perms(0666));
     EXPECT_EQ(Bytes(m_path), before);
-    EXPECT_EQ(Names(m_dir), std::set<std::string>{"vocabulary.sqlite"});
+    EXPECT_EQ(FolderNames(m_dir), std::set<std::string>{"vocabulary.sqlite"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, UnreachableStoreTest,
@@ -240,7 +225,7 @@ TEST_P(ProtectedStoreTest, IsReadAndRefusesChangesLeavingNoFiles)
     EXPECT_EQ(reading.listed, 2);
     EXPECT_EQ(reading.changeProblem, Problem::OpenedForReading);
 
-    EXPECT_EQ(Names(m_dir), std::set<std::string>{"vocabulary.sqlite"});
+    EXPECT_EQ(FolderNames(m_dir), std::set<std::string>{"vocabulary.sqlite"});
     EXPECT_EQ(Bytes(m_path), before);
 }
 
@@ -282,49 +267,8 @@ TEST_F(StoreAccessTest, ReadingAWritableStoreLeavesNoFiles)
         EXPECT_EQ(store.Mark("en", std::vector<std::string>{"dog"}, WordStatus::Known).problem,
                   Problem::OpenedForReading);
     }
-    EXPECT_EQ(Names(m_dir), std::set<std::string>{"vocabulary.sqlite"});
+    EXPECT_EQ(FolderNames(m_dir), std::set<std::string>{"vocabulary.sqlite"});
 }
-
-// Another program that holds a write transaction on the store for a while,
-// in a child process; Holding() returns once it holds it.
-class OtherWriter {
-public:
-    OtherWriter(const std::string& path, int holdMs)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        m_child = ::fork();
-        if (m_child == 0) {
-            ::close(ready[0]);
-            sqlite3* db = nullptr;
-            if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
-                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-                ::_exit(3);
-            const char go = 1;
-            if (::write(ready[1], &go, 1) != 1)
-                ::_exit(4);
-            ::usleep(static_cast<useconds_t>(holdMs) * 1000);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char go = 0;
-        m_holding = ::read(ready[0], &go, 1) == 1;
-        ::close(ready[0]);
-    }
-    ~OtherWriter()
-    {
-        if (m_child > 0)
-            ::waitpid(m_child, nullptr, 0);
-    }
-    bool Holding() const { return m_holding; }
-
-private:
-    pid_t m_child = -1;
-    bool m_holding = false;
-};
 
 // A change waits as long as the other program's transaction lasts, telling
 // of the wait after a moment and again while it goes on, then succeeds.
@@ -337,7 +281,7 @@ TEST_F(StoreAccessTest, AChangeWaitsForAnotherProgramsTransaction)
         told.push_back(waited);
         return true;
     });
-    const OtherWriter other(m_path, 1500);
+    const StoreHolder other(m_path, m_folder.File("holding"), 2);
     ASSERT_TRUE(other.Holding());
     const auto start = std::chrono::steady_clock::now();
     const StoreResult marked = store.Mark("en", std::vector<std::string>{"dog"}, WordStatus::Learning);
@@ -360,7 +304,7 @@ TEST_F(StoreAccessTest, AGivenUpWaitChangesNothing)
     ASSERT_TRUE(store.Open(m_path).ok());
     store.SetWaiting([](std::chrono::milliseconds) { return false; });
     {
-        const OtherWriter other(m_path, 1500);
+        const StoreHolder other(m_path, m_folder.File("holding"), 2);
         ASSERT_TRUE(other.Holding());
         const auto start = std::chrono::steady_clock::now();
         const StoreResult marked = store.Mark("en", std::vector<std::string>{"dog"}, WordStatus::Learning);
