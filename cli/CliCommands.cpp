@@ -5,6 +5,7 @@
 #include "archive/PhaseTimer.h"
 #include "cli/CliFiles.h"
 #include "cli/CliHelp.h"
+#include "cli/LanguageCommand.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
 #include "cli/VocabCommands.h"
@@ -72,8 +73,9 @@ bool ReadAsAlways(const ImportedText& text)
 
 // Reads the input through the book import (EPUB, PDF, HTML, subtitles,
 // office documents, text in any encoding) into the sample; false (after
-// reporting why) when it cannot be read or holds no text.
-bool ReadSample(const std::string& path, CliContext& context, WordDataList& list)
+// reporting why) when it cannot be read or holds no text. declared takes the
+// language the file declares, in the program's codes (empty: none).
+bool ReadSample(const std::string& path, CliContext& context, WordDataList& list, std::string& declared)
 {
     const ImportLimits limits;
     std::string raw;
@@ -117,6 +119,7 @@ bool ReadSample(const std::string& path, CliContext& context, WordDataList& list
         return false;
     }
     ImportedText& text = imported.imported;
+    declared = text.language;
     const std::size_t replaced = PrepareForAnalysis(text);
     if (!ReadAsAlways(text))
         context.err.Write(ImportMessages::Summary(imported) + "\n");
@@ -143,6 +146,12 @@ AppSettings LoadUserSettings(CliContext& context)
     return settings;
 }
 
+// The From language of the saved settings, as a code.
+std::string SettingLanguage(CliContext& context)
+{
+    return LanguageList().GetLanguage(LoadUserSettings(context).m_langFrom).m_code;
+}
+
 // The request of a vocabulary command, with the export options of
 // export-anki laid over the saved settings.
 VocabRequest MakeVocabRequest(const CliRequest& request, CliContext& context)
@@ -150,6 +159,10 @@ VocabRequest MakeVocabRequest(const CliRequest& request, CliContext& context)
     VocabRequest vocab;
     vocab.storePath = request.storePath.value_or(std::string());
     vocab.language = request.language.value_or(std::string());
+    const bool readsDocument = request.command == "coverage" || request.command == "export-anki" ||
+                               (request.command == "words" && (request.showStatus || request.hideKnown));
+    if (!request.language && readsDocument)
+        vocab.fallbackLanguage = SettingLanguage(context);
     vocab.words = request.words;
     vocab.status = request.status;
     vocab.file = request.path;
@@ -183,14 +196,22 @@ int Analyze(const CliRequest& request, CliContext& context)
         return kExitFile;
 
     WordDataList list;
-    if (!ReadSample(request.path, context, list))
+    std::string declared;
+    if (!ReadSample(request.path, context, list, declared))
         return kExitFile;
 
-    // Elided words are cut by the text's language: the one asked for, or the
-    // From language of the saved settings.
+    // Elided words are cut by the text's language: the one asked for, else
+    // the one the book declares or its text shows, else the From language of
+    // the saved settings.
     const AppSettings settings = LoadUserSettings(context);
     const LanguageList languages;
-    const std::string language = languages.GetLanguage(request.fromLanguage.value_or(settings.m_langFrom)).m_code;
+    std::string language = languages.GetLanguage(request.fromLanguage.value_or(settings.m_langFrom)).m_code;
+    if (!request.fromLanguage) {
+        const std::string setting = language;
+        const TextLanguage found = FindTextLanguage(list.Sample().m_text, declared, setting);
+        language = found.code;
+        LanguageCommand::SayIfNotTheSetting(found, setting, context);
+    }
     SampleAnalysis::Result analysed;
     if (context.progressTerminal) {
         TerminalProgress progress(context.progressTerminal);
@@ -231,6 +252,12 @@ int Analyze(const CliRequest& request, CliContext& context)
     }
     context.out.Write(FormatStatistics(list));
     return kExitOk;
+}
+
+int Language(const CliRequest& request, CliContext& context)
+{
+    return LanguageCommand::Run(request.path, request.storePath.value_or(std::string()), SettingLanguage(context),
+                                context);
 }
 
 int Stats(const CliRequest& request, CliContext& context)
@@ -433,6 +460,7 @@ int Dispatch(const CliRequest& request, CliContext& context)
     using Command = int (*)(const CliRequest&, CliContext&);
     static const std::pair<const char*, Command> commands[] = {
         {"analyze", &Analyze},
+        {"language", &Language},
         {"stats", &Stats},
         {"words", &Words},
         {"sentences", &Sentences},

@@ -21,6 +21,8 @@ int Run(const std::vector<std::string>& arguments, CliContext& context);
 int Run(const CliRequest& request, CliContext& context);
 
 int Analyze(const CliRequest& request, CliContext& context);
+// CODE<TAB>declared|detected|unsure for a text, a book or a saved analysis.
+int Language(const CliRequest& request, CliContext& context);
 int Stats(const CliRequest& request, CliContext& context);
 int Words(const CliRequest& request, CliContext& context);
 int Sentences(const CliRequest& request, CliContext& context);

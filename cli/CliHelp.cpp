@@ -36,9 +36,16 @@ const std::vector<Entry>& Commands()
                            "analyse a book or a text (- reads standard input), print its statistics, save it with -o;\n"
                            "INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and\n"
                            "what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);\n"
-                           "LANG is the text's language (default: the saved From language)")},
+                           "LANG is the text's language (default: the one the book declares or its text shows,\n"
+                           "else the saved From language; said on standard error when it is another)")},
+        {"language", "language FILE [--store PATH]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "print the language of a text, a book or a saved analysis: CODE<TAB>declared, detected\n"
+                           "or unsure; a book declares it, a saved analysis has the one the vocabulary remembers\n"
+                           "for it (declared when it was saved), else its text shows it; unsure gives the saved\n"
+                           "From language")},
         {"stats", "stats FILE", QT_TRANSLATE_NOOP("CliHelpText", "print the statistics of a saved analysis (.cool)")},
-        {"words", "words FILE [--sort COLUMN[:asc|:desc]] [--json] [--lang CODE [--status] [--hide-known]]",
+        {"words", "words FILE [--sort COLUMN[:asc|:desc]] [--json] [--status] [--hide-known] [--lang CODE]",
          QT_TRANSLATE_NOOP("CliHelpText",
                            "list the words of a saved analysis: word, translation, count; --status adds each word's\n"
                            "status in the vocabulary, --hide-known leaves out the known and ignored words")},
@@ -55,14 +62,14 @@ const std::vector<Entry>& Commands()
         {"known", "known ACTION --lang CODE [ARGUMENTS]",
          QT_TRANSLATE_NOOP("CliHelpText",
                            "the learner's vocabulary across documents, one list per language: the actions are below")},
-        {"coverage", "coverage FILE --lang CODE",
+        {"coverage", "coverage FILE [--lang CODE]",
          QT_TRANSLATE_NOOP("CliHelpText",
                            "print how much of a saved analysis the vocabulary covers: the known words, the share\n"
                            "of the running text that known and ignored words make up, and how many more of its\n"
                            "most frequent words take that share to 95%")},
         {"export-anki",
-         "export-anki FILE -o OUT.apkg|OUT.txt --lang CODE [--status S[,S]] [--deck NAME] [--sort COLUMN[:asc|:desc]] "
-         "[EXPORT OPTIONS]",
+         "export-anki FILE -o OUT.apkg|OUT.txt [--lang CODE] [--status S[,S]] [--deck NAME] "
+         "[--sort COLUMN[:asc|:desc]] [EXPORT OPTIONS]",
          QT_TRANSLATE_NOOP("CliHelpText",
                            "write flashcards for Anki of the words with the statuses S (default: new,learning), with\n"
                            "the first sentence of each: a deck package (.apkg) or Anki's text import (.txt, or - for\n"
@@ -192,6 +199,10 @@ std::string VocabularyOptions()
     text += '\n';
     AppendOptions(
         text, {
+                  {"--lang CODE",
+                   QT_TRANSLATE_NOOP("CliHelpText", "the language of the words; without it coverage, words and\n"
+                                                    "export-anki take the document's: the one the vocabulary\n"
+                                                    "remembers for it, else the one its text shows")},
                   {"--store PATH",
                    QT_TRANSLATE_NOOP("CliHelpText", "the vocabulary to use (default: Lexivore/vocabulary.sqlite in\n"
                                                     "$XDG_DATA_HOME, or in ~/.local/share); the desktop program and\n"
@@ -224,7 +235,7 @@ std::string NotesFor(const std::vector<const Entry*>& entries)
             text += note.text + "\n";
     if (anyUses("EXPORT OPTIONS"))
         (text += '\n') += ExportOptions();
-    if (anyUses("--lang"))
+    if (anyUses("--lang") || anyUses("--store"))
         (text += '\n') += VocabularyOptions();
     return text;
 }

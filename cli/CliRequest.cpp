@@ -87,6 +87,7 @@ const std::vector<CommandRule>& Commands()
     static const std::vector<CommandRule> commands = {
         // The statistics go to standard output, so the analysis cannot.
         {"analyze", {"INPUT"}, "OUT", false, false, {"--from"}},
+        {"language", {"FILE"}, {}, false, false, {"--store"}},
         {"stats", {"FILE"}, {}, false, false, {}},
         {"words", {"FILE"}, {}, false, false, {"--sort", "--json", "--status", "--hide-known", "--lang", "--store"}},
         {"sentences", {"FILE"}, {}, false, false, {}},
@@ -408,19 +409,19 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
     if (rule.name == "words") {
         request.showStatus = status != nullptr;
         request.hideKnown = given("--hide-known") != nullptr;
+        // Without --lang the statuses are those of the document's language.
         const bool vocabulary = request.showStatus || request.hideKnown;
-        if (vocabulary && !request.language)
-            return Fill(
-                CliUsageMessages::tr("%1: --status and --hide-known need --lang CODE (the language of the words, "
-                                     "such as en)"),
-                {command});
         if (!vocabulary && (request.language || request.storePath))
             return Fill(CliUsageMessages::tr("%1: --lang and --store go with --status or --hide-known"), {command});
     } else {
         if (status)
             request.status = *status;
+        // The vocabulary's own commands name the language; those that read a
+        // document take the document's language when --lang is not given.
         const bool vocabulary = std::find(rule.options.begin(), rule.options.end(), "--lang") != rule.options.end();
-        if (vocabulary && (!request.language || request.language->empty()))
+        const bool fromDocument = rule.name == "coverage" || rule.name == "export-anki";
+        if (vocabulary && (fromDocument ? request.language && request.language->empty()
+                                        : !request.language || request.language->empty()))
             return Fill(CliUsageMessages::tr("%1: --lang CODE is required (the language of the words, such as en)"),
                         {command});
     }

@@ -17,8 +17,9 @@ struct CliRequest {
     enum class Action { Run, Help, Version, UsageError };
 
     Action action = Action::UsageError;
-    // "analyze", "stats", "words", "sentences", "export-html", "export-fly",
-    // "context", "known", "coverage", "export-anki"; for Help, the command
+    // "analyze", "language", "stats", "words", "sentences", "export-html",
+    // "export-fly", "context", "known", "coverage", "export-anki"; for Help,
+    // the command
     // whose help is asked for (empty: all of them)
     std::string command;
     std::string subcommand;                  // known ACTION: add, remove, mark, list, import, export
@@ -32,7 +33,7 @@ struct CliRequest {
     ExportOverrides exportOverrides;         // the exports' --min, --max, ...
     bool json = false;                       // words --json
     std::vector<std::string> words;          // known add, remove, mark: WORD..., as given (UTF-8)
-    std::optional<std::string> language;     // --lang CODE of the vocabulary commands
+    std::optional<std::string> language;     // --lang CODE of the vocabulary commands (none: the document's)
     std::optional<std::string> status;       // --status S[,S] of known list, mark, export and export-anki
     bool showStatus = false;                 // words --status
     bool hideKnown = false;                  // words --hide-known

@@ -5,6 +5,7 @@
 #include "archive/BlockInput.h"
 #include "archive/FileResult.h"
 #include "cli/CliFiles.h"
+#include "cli/LanguageCommand.h"
 #include "cli/TerminalProgress.h"
 #include "cli/WordListing.h"
 #include "cli/WordOrder.h"
@@ -280,13 +281,29 @@ bool LookUpStatuses(const VocabRequest& request, std::span<const WordEntry> word
     });
 }
 
-// Loads the document (a file or standard input) after the usage checks:
-// kExitOk to go on, otherwise the exit status (already reported).
-int LoadDocument(const VocabRequest& request, const char* command, CliContext& context, WordDataList& list)
+// Whether the request leaves the language to the document.
+bool LanguageFromDocument(const VocabRequest& request)
 {
-    if (!CheckLanguage(request, command, context))
+    return request.language.empty() && !request.fallbackLanguage.empty();
+}
+
+// Loads the document (a file or standard input) after the usage checks, and
+// without --lang takes its language into request: kExitOk to go on,
+// otherwise the exit status (already reported).
+int LoadDocument(VocabRequest& request, const char* command, CliContext& context, WordDataList& list)
+{
+    const bool fromDocument = LanguageFromDocument(request);
+    if (!fromDocument && !CheckLanguage(request, command, context))
         return kExitUsage;
-    return CliFiles::LoadAnalysis(request.file, list, context) ? kExitOk : kExitFile;
+    if (!CliFiles::LoadAnalysis(request.file, list, context))
+        return kExitFile;
+    if (fromDocument) {
+        const TextLanguage found =
+            LanguageCommand::OfDocument(request.file, list, request.storePath, request.fallbackLanguage);
+        request.language = found.code;
+        LanguageCommand::SayIfNotTheSetting(found, request.fallbackLanguage, context);
+    }
+    return kExitOk;
 }
 
 } // namespace
@@ -521,8 +538,9 @@ int Known(std::string_view subcommand, const VocabRequest& request, CliContext& 
     return kExitUsage;
 }
 
-int Coverage(const VocabRequest& request, CliContext& context)
+int Coverage(const VocabRequest& given, CliContext& context)
 {
+    VocabRequest request = given;
     WordDataList list;
     if (const int status = LoadDocument(request, "coverage", context, list); status != kExitOk)
         return status;
@@ -542,8 +560,9 @@ int Coverage(const VocabRequest& request, CliContext& context)
     return kExitOk;
 }
 
-int Words(const VocabRequest& request, CliContext& context)
+int Words(const VocabRequest& given, CliContext& context)
 {
+    VocabRequest request = given;
     WordDataList list;
     if (const int status = LoadDocument(request, "words", context, list); status != kExitOk)
         return status;
@@ -556,9 +575,10 @@ int Words(const VocabRequest& request, CliContext& context)
     return kExitOk;
 }
 
-int ExportAnki(const VocabRequest& request, CliContext& context)
+int ExportAnki(const VocabRequest& given, CliContext& context)
 {
-    if (!CheckLanguage(request, "export-anki", context))
+    VocabRequest request = given;
+    if (!LanguageFromDocument(request) && !CheckLanguage(request, "export-anki", context))
         return kExitUsage;
     if (!request.output || request.output->empty()) {
         Report(context, Fill(CliVocabularyMessages::tr("%1: -o OUT.apkg or -o OUT.txt is required"), {"export-anki"}));

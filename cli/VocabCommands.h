@@ -18,6 +18,11 @@ struct VocabRequest {
     // --store PATH; empty: vocabulary.sqlite in the user's data folder.
     std::string storePath;
     std::string language;           // --lang CODE
+    // Without --lang, for the commands that read a document (coverage, words
+    // --status, export-anki): the saved From language, which stands when the
+    // document's language is neither remembered nor evident from its text.
+    // Empty: language is required.
+    std::string fallbackLanguage;
     std::vector<std::string> words; // WORD... (add, remove, mark), UTF-8
     // --status: one status (list, mark) or several separated by commas
     // (export-anki); none given: every status (list), new and learning

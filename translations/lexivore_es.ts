@@ -946,15 +946,35 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
 <context>
     <name>CliHelpText</name>
     <message>
+        <source>print the language of a text, a book or a saved analysis: CODE&lt;TAB&gt;declared, detected
+or unsure; a book declares it, a saved analysis has the one the vocabulary remembers
+for it (declared when it was saved), else its text shows it; unsure gives the saved
+From language</source>
+        <translation>muestra el idioma de un texto, un libro o un análisis guardado: CODE&lt;TAB&gt;declared, detected
+o unsure; un libro lo declara, un análisis guardado tiene el que el vocabulario recuerda
+de él (declarado al guardarlo), si no, lo muestra su texto; unsure da el idioma De
+guardado</translation>
+    </message>
+    <message>
+        <source>the language of the words; without it coverage, words and
+export-anki take the document&apos;s: the one the vocabulary
+remembers for it, else the one its text shows</source>
+        <translation>el idioma de las palabras; sin él, coverage, words y export-anki
+toman el del documento: el que el vocabulario recuerda de él o,
+si no, el que muestra su texto</translation>
+    </message>
+    <message>
         <location filename="../cli/CliHelp.cpp" line="+35"/>
         <source>analyse a book or a text (- reads standard input), print its statistics, save it with -o;
 INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and
 what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);
-LANG is the text&apos;s language (default: the saved From language)</source>
+LANG is the text&apos;s language (default: the one the book declares or its text shows,
+else the saved From language; said on standard error when it is another)</source>
         <translation>analiza un libro o un texto (- lee la entrada estándar), muestra sus estadísticas y lo guarda con -o;
 INPUT es EPUB, PDF, HTML, subtítulos SRT o VTT, ODT, DOCX o texto en cualquier codificación, y
 lo leído se indica en la salida de errores (salvo en texto UTF-8 o Windows-1252 simple);
-LANG es el idioma del texto (por omisión: el idioma De guardado)</translation>
+LANG es el idioma del texto (por omisión: el que declara el libro o muestra su texto,
+si no, el idioma De guardado; se indica en la salida de errores cuando es otro)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1270,11 +1290,6 @@ lexivore-cli pueden usarlo a la vez</translation>
         <location line="+14"/>
         <source>%1: --deck needs a name</source>
         <translation>%1: --deck necesita un nombre</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>%1: --status and --hide-known need --lang CODE (the language of the words, such as en)</source>
-        <translation>%1: --status y --hide-known necesitan --lang CODE (el idioma de las palabras, como en)</translation>
     </message>
     <message>
         <location line="+4"/>

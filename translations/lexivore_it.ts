@@ -946,15 +946,35 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
 <context>
     <name>CliHelpText</name>
     <message>
+        <source>print the language of a text, a book or a saved analysis: CODE&lt;TAB&gt;declared, detected
+or unsure; a book declares it, a saved analysis has the one the vocabulary remembers
+for it (declared when it was saved), else its text shows it; unsure gives the saved
+From language</source>
+        <translation>mostra la lingua di un testo, di un libro o di un&apos;analisi salvata: CODE&lt;TAB&gt;declared,
+detected o unsure; un libro la dichiara, un&apos;analisi salvata ha quella che il vocabolario
+ricorda per essa (dichiarata al salvataggio), altrimenti la mostra il testo; unsure dà la
+lingua Da salvata</translation>
+    </message>
+    <message>
+        <source>the language of the words; without it coverage, words and
+export-anki take the document&apos;s: the one the vocabulary
+remembers for it, else the one its text shows</source>
+        <translation>la lingua delle parole; senza, coverage, words ed export-anki
+prendono quella del documento: quella che il vocabolario ricorda
+per esso, altrimenti quella che mostra il testo</translation>
+    </message>
+    <message>
         <location filename="../cli/CliHelp.cpp" line="+35"/>
         <source>analyse a book or a text (- reads standard input), print its statistics, save it with -o;
 INPUT is EPUB, PDF, HTML, SRT or VTT subtitles, ODT, DOCX or text in any encoding, and
 what was read is said on standard error (but for plain UTF-8 or Windows-1252 text);
-LANG is the text&apos;s language (default: the saved From language)</source>
+LANG is the text&apos;s language (default: the one the book declares or its text shows,
+else the saved From language; said on standard error when it is another)</source>
         <translation>analizza un libro o un testo (- legge lo standard input), ne stampa le statistiche, lo salva con -o;
 INPUT è EPUB, PDF, HTML, sottotitoli SRT o VTT, ODT, DOCX o testo in qualsiasi codifica, e
 ciò che è stato letto è indicato sullo standard error (tranne per testo UTF-8 o Windows-1252 semplice);
-LANG è la lingua del testo (predefinita: la lingua Da salvata)</translation>
+LANG è la lingua del testo (predefinita: quella che il libro dichiara o il testo mostra,
+altrimenti la lingua Da salvata; è indicata sullo standard error quando è un&apos;altra)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1270,11 +1290,6 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
         <location line="+14"/>
         <source>%1: --deck needs a name</source>
         <translation>%1: --deck richiede un nome</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>%1: --status and --hide-known need --lang CODE (the language of the words, such as en)</source>
-        <translation>%1: --status e --hide-known richiedono --lang CODE (la lingua delle parole, come en)</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -296,8 +296,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DeckOnlyForAnki", {"known", "add", "--lang", "en", "w", "--deck", "d"}, "--deck is only for", true},
         UsageCase{"EmptyStore", {"known", "list", "--lang", "en", "--store", ""}, "--store needs a file name", true},
         UsageCase{"UnknownOption", {"coverage", "{B}", "--lang", "en", "--bogus"}, "unknown option '--bogus'", true},
-        UsageCase{"CoverageWithoutLanguage", {"coverage", "{B}"}, "coverage: --lang CODE is required", true},
-        UsageCase{"StatusWithoutLanguage", {"words", "{B}", "--status"}, "need --lang CODE", true},
         UsageCase{"LanguageWithoutStatus", {"words", "{B}", "--lang", "en"}, "go with --status or --hide-known", true},
         UsageCase{"StatusOfWordsIsASwitch", {"words", "{B}", "--lang", "en", "--status=known"}, "takes no value", true},
         UsageCase{"AnkiWithoutOutput", {"export-anki", "{B}", "--lang", "en"}, "export-anki: -o OUT is missing", true},
@@ -325,12 +323,12 @@ TEST_F(CliVocabTest, EachCommandHasItsOwnHelp)
     EXPECT_FALSE(Contains(known.out, "export-html"));
 
     const RawRun anki = Run({"export-anki", "-h"});
-    EXPECT_TRUE(Contains(anki.out, "Usage:\n  export-anki FILE -o OUT.apkg|OUT.txt --lang CODE")) << anki.out;
+    EXPECT_TRUE(Contains(anki.out, "Usage:\n  export-anki FILE -o OUT.apkg|OUT.txt [--lang CODE]")) << anki.out;
     EXPECT_TRUE(Contains(anki.out, "--no-max-entries")) << "the export options it takes";
     EXPECT_EQ(Run({"known", "mark", "--help"}).out.find("known add"), std::string::npos);
 
     const RawRun all = Run({"--help"});
-    for (const char* line : {"\n  known ACTION --lang CODE", "\n  coverage FILE --lang CODE",
+    for (const char* line : {"\n  known ACTION --lang CODE", "\n  coverage FILE [--lang CODE]",
                              "\n  export-anki FILE -o OUT.apkg|OUT.txt", "\n  known import --lang CODE FILE"})
         EXPECT_TRUE(Contains(all.out, line)) << line;
 }
