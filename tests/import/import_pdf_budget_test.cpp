@@ -2,8 +2,8 @@
 // or minutes is read in the order its text is drawn instead, a document past
 // its budget of processor time ends in a clear message, and Cancel stops a
 // page in the middle. Bounds of time are checked generously, for a loaded
-// machine: in reading order the page of 6000 lines takes 9 s, the one of
-// 24000 lines more than ten minutes.
+// machine: in reading order the page of 6000 lines (831 bytes) takes 9 s,
+// the one of 24000 lines (1358 bytes) more than eight minutes.
 #include "import/BookImport.h"
 
 #include "core/ProgressSink.h"
