@@ -3,7 +3,7 @@
 # instead of quietly eroding the design.
 
 set(LEXIVORE_QT_FREE_LAYERS lexivore_archive lexivore_core lexivore_persist lexivore_vocab lexivore_export
-                            lexivore_settings lexivore_import lexivore_language)
+                            lexivore_settings lexivore_import lexivore_language lexivore_dictionary)
 
 set(LEXIVORE_ALLOWED_lexivore_archive "")
 set(LEXIVORE_ALLOWED_lexivore_core lexivore_archive)
@@ -14,22 +14,26 @@ set(LEXIVORE_ALLOWED_lexivore_export lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_language lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_import lexivore_language lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_settings lexivore_export lexivore_core lexivore_archive)
+# The dictionaries name their languages in the program's codes and find a
+# word's dictionary form through the word families.
+set(LEXIVORE_ALLOWED_lexivore_dictionary lexivore_vocab lexivore_settings lexivore_export lexivore_language lexivore_core
+                                        lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_platform_core lexivore_settings lexivore_export lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_core lexivore_archive)
 # The failures of the layers below in the user's words, shared by both front
 # ends.
 set(LEXIVORE_ALLOWED_lexivore_messages lexivore_platform_core lexivore_settings lexivore_export lexivore_vocab
-                                      lexivore_import lexivore_language lexivore_core lexivore_archive)
+                                      lexivore_import lexivore_dictionary lexivore_language lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_ui lexivore_messages lexivore_platform lexivore_platform_core lexivore_settings lexivore_export lexivore_persist
-                                lexivore_vocab lexivore_import lexivore_language lexivore_core lexivore_archive)
+                                lexivore_vocab lexivore_import lexivore_dictionary lexivore_language lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_app lexivore_ui lexivore_messages lexivore_platform lexivore_platform_core lexivore_settings lexivore_export
-                                 lexivore_persist lexivore_vocab lexivore_import lexivore_language lexivore_core lexivore_archive)
+                                 lexivore_persist lexivore_vocab lexivore_import lexivore_dictionary lexivore_language lexivore_core lexivore_archive)
 set(LEXIVORE_ALLOWED_lexivore_cli_lib lexivore_messages lexivore_platform_core lexivore_settings lexivore_export lexivore_persist
-                                     lexivore_vocab lexivore_import lexivore_language lexivore_core lexivore_archive)
+                                     lexivore_vocab lexivore_import lexivore_dictionary lexivore_language lexivore_core lexivore_archive)
 
 function(lexivore_check_layers)
   foreach(layer IN ITEMS lexivore_archive lexivore_core lexivore_persist lexivore_vocab lexivore_export lexivore_settings
-                         lexivore_language lexivore_import
+                         lexivore_language lexivore_import lexivore_dictionary
                          lexivore_platform_core lexivore_messages lexivore_platform lexivore_ui lexivore_app
                          lexivore_cli_lib)
     if(NOT TARGET ${layer})
@@ -76,7 +80,7 @@ endfunction()
 function(lexivore_layer_include_directories)
   foreach(layer IN ITEMS lexivore_archive lexivore_core lexivore_persist lexivore_export lexivore_settings
                          lexivore_platform_core lexivore_platform lexivore_ui lexivore_app lexivore_cli_lib
-                         lexivore_language lexivore_import lexivore_vocab lexivore_messages)
+                         lexivore_language lexivore_import lexivore_vocab lexivore_messages lexivore_dictionary)
     if(TARGET ${layer})
       target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR})
     endif()

@@ -19,7 +19,7 @@ LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev l
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libabsl-dev libxxhash-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                          help2man libsqlite3-dev libhunspell-dev libzip-dev nettle-dev libexttextcat-dev
-                         qt6-speech-dev qt6-declarative-dev
+                         qt6-speech-dev qt6-declarative-dev zlib1g-dev
                          "${LEXIVORE_IMPORT_PACKAGES[@]}")
 # The word families want dictionaries at run time: Hunspell's for each
 # language, and WordNet's list of irregular English forms; the language of a
@@ -42,7 +42,8 @@ LEXIVORE_TEST_PACKAGES=(chromium desktop-file-utils appstream libxml2-utils shar
                         fortunes-ru fortunes-pl fortunes-bg fortunes-zh fortunes-es fortunes-it
                         fortunes-de python3-icu fonts-noto-core fonts-noto-cjk
                         live-manual-epub live-manual-pdf poppler-utils python3 zlib1g-dev
-                        sqlite3 bible-kjv "${LEXIVORE_RUNTIME_PACKAGES[@]}")
+                        sqlite3 bible-kjv dictd dict dictzip dict-freedict-spa-eng dict-freedict-deu-eng
+                        dict-freedict-eng-spa hunspell-de-de "${LEXIVORE_RUNTIME_PACKAGES[@]}")
 # What scripts/package needs to build and check the Debian package (CPack
 # writes the archive with root as owner itself, so no fakeroot).
 LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev file lintian)
