@@ -7,6 +7,7 @@
 #include "CliTestText.h"
 #include "RawCliProcess.h"
 #include "tests/import/ImportFixtures.h"
+#include "tests/import/PdfFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,22 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"APicture", "cover.txt", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(200, '\0'),
                     "PNG picture"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A page of 1.3 KB that keeps Poppler's reading order busy for eight minutes
+// is read in the order its text is drawn once its budget of a second is
+// spent, and the pages around it as ever.
+TEST_F(CliBooksTest, APageMadeToSlowPopplerIsReadWithinSeconds)
+{
+    const std::string input =
+        Write("column.pdf", PdfOfContents({TextPage({"The first page has a few words."}), WordColumnPage(24000)}));
+    const auto start = std::chrono::steady_clock::now();
+    const RawRun run = Run({"analyze", input});
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.err.starts_with("Read \"column.pdf\": PDF, 2 pages, ")) << run.err;
+    EXPECT_TRUE(Contains(run.out, "Total words: 24007\n")) << run.out;
+    EXPECT_LT(seconds, 20.0);
+}
 
 TEST_F(CliBooksTest, ABookWithTooLittleTextIsTooShort)
 {
