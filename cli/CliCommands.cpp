@@ -195,6 +195,9 @@ int Analyze(const CliRequest& request, CliContext& context)
     if (output && OutputIsAnInput(*output, {request.path}, context))
         return kExitFile;
 
+    // The detector reads what it needs while the book is read.
+    if (!request.fromLanguage)
+        PrepareTextLanguage();
     WordDataList list;
     std::string declared;
     if (!ReadSample(request.path, context, list, declared))
@@ -208,6 +211,7 @@ int Analyze(const CliRequest& request, CliContext& context)
     std::string language = languages.GetLanguage(request.fromLanguage.value_or(settings.m_langFrom)).m_code;
     if (!request.fromLanguage) {
         const std::string setting = language;
+        const PhaseTimer timer("language");
         const TextLanguage found = FindTextLanguage(list.Sample().m_text, declared, setting);
         language = found.code;
         LanguageCommand::SayIfNotTheSetting(found, setting, context);

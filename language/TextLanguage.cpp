@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <fingerprint.h>
@@ -195,6 +196,7 @@ public:
     {
         const std::string folder = LEXIVORE_EXTTEXTCAT_DATA "/";
         std::ifstream list(folder + "fpdb.conf");
+        std::vector<std::string> tags;
         std::string line;
         while (std::getline(list, line)) {
             const std::size_t start = line.find_first_not_of(" \t");
@@ -202,9 +204,26 @@ public:
                 continue;
             const std::size_t end = line.find_first_of(" \t", start);
             const std::string file = line.substr(start, end == std::string::npos ? end : end - start);
-            if (file.size() < 4 || file.compare(file.size() - 3, 3, ".lm") != 0)
-                continue;
-            Load(folder + file, file.substr(0, file.size() - 3));
+            if (file.size() > 3 && file.compare(file.size() - 3, 3, ".lm") == 0)
+                tags.push_back(file.substr(0, file.size() - 3));
+        }
+        // Reading a fingerprint is most of what detection costs (some 160 of
+        // them, 0.2 ms each), so they are read on a few threads: a command
+        // line run pays for them every time.
+        std::vector<Entry> loaded(tags.size());
+        const std::size_t threads = std::min<std::size_t>(kLoadThreads, tags.size());
+        std::vector<std::thread> loaders;
+        for (std::size_t t = 0; t < threads; ++t) {
+            loaders.emplace_back([&, t] {
+                for (std::size_t i = t; i < tags.size(); i += threads)
+                    loaded[i] = Load(folder + tags[i] + ".lm", tags[i]);
+            });
+        }
+        for (std::thread& loader : loaders)
+            loader.join();
+        for (Entry& entry : loaded) {
+            if (entry.fingerprint != nullptr)
+                m_entries.push_back(std::move(entry));
         }
     }
 
@@ -220,25 +239,29 @@ public:
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
-    void Load(const std::string& path, const std::string& tag)
+    static constexpr std::size_t kLoadThreads = 4;
+
+    // One language's fingerprint; none (a null fingerprint) when it cannot be read.
+    static Entry Load(const std::string& path, const std::string& tag)
     {
+        Entry entry;
         void* fingerprint = fp_Init(tag.c_str());
         if (fingerprint == nullptr)
-            return;
+            return entry;
         fp_SetProperty(fingerprint, TCPROP_UTF8AWARE, TC_TRUE);
         if (fp_Read(fingerprint, path.c_str(), kNgrams) == 0) {
             fp_Done(fingerprint);
-            return;
+            return entry;
         }
-        Entry entry;
+        // Only the program's languages have a script here: the others only
+        // ever make a window unsure by winning it.
         entry.code = ProgramLanguageCode(tag);
-        // "sr-Latn" is Serbian, not a program language, whatever its primary subtag maps to.
         for (const LanguageScript& known : kLanguageScripts) {
             if (known.code == entry.code)
                 entry.script = known.script;
         }
         entry.fingerprint = fingerprint;
-        m_entries.push_back(std::move(entry));
+        return entry;
     }
 
 public:
@@ -253,6 +276,17 @@ const Fingerprints& LoadedFingerprints()
     static const Fingerprints fingerprints;
     return fingerprints;
 }
+
+// The thread that reads the fingerprints ahead, joined at exit so that it
+// never outlives what it fills.
+struct Preloader {
+    std::thread thread;
+    ~Preloader()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
 
 // The program's code for the language of one window of the main script, or empty when libexttextcat's best match
 // is a language the program does not know or one of another script.
@@ -269,7 +303,9 @@ std::string ClassifyWindow(std::string_view window, Script script)
     sint4 bestScore = INT_MAX;
     sint4 runnerUp = INT_MAX;
     for (const Fingerprints::Entry& entry : fingerprints.Entries()) {
-        const sint4 score = fp_Compare(entry.fingerprint, unknown.get(), INT_MAX);
+        // A score past the runner-up's changes nothing, so the comparison
+        // may stop there.
+        const sint4 score = fp_Compare(entry.fingerprint, unknown.get(), runnerUp);
         if (score < bestScore) {
             if (best == nullptr || best->code != entry.code)
                 runnerUp = bestScore;
@@ -465,6 +501,11 @@ TextLanguage FindTextLanguage(std::string_view utf8Text, std::string_view declar
             return {std::move(code), LanguageSource::Declared};
     }
     return Detect(utf8Text, fallback);
+}
+
+void PrepareTextLanguage()
+{
+    static Preloader preloader{std::thread([] { LoadedFingerprints(); })};
 }
 
 bool WordsFitLanguage(std::span<const std::string> words, std::string_view code)
