@@ -424,7 +424,7 @@ bool VocabularyCommands::WriteStatus(const std::string& language, const std::vec
 {
     if (!StoreStatus(language, words, status))
         return false;
-    AfterStatusChange();
+    AfterStatusChange(!IsUnderstood(status));
     return true;
 }
 
@@ -435,14 +435,21 @@ void VocabularyCommands::RestoreStatuses(const HeldWords& held)
     std::unordered_map<WordStatus, std::vector<std::string>> byStatus;
     for (std::size_t i = 0; i < held.words.size() && i < held.stored.size(); ++i)
         byStatus[held.stored[i].found ? held.stored[i].status : WordStatus::New].push_back(held.words[i]);
-    for (const auto& [status, words] : byStatus)
+    bool understood = true;
+    for (const auto& [status, words] : byStatus) {
         if (!StoreStatus(held.language, words, status))
             break;
-    AfterStatusChange();
+        understood = understood && IsUnderstood(status);
+    }
+    AfterStatusChange(!understood);
 }
 
-void VocabularyCommands::AfterStatusChange()
+void VocabularyCommands::AfterStatusChange(bool rowsMayReturn)
 {
+    // Rows hidden as known or ignored come back from the document when an
+    // undo makes their words new or learning again.
+    if (rowsMayReturn && m_settings.m_hideUnderstood)
+        emit refillRequested();
     ApplyStatusesToGrid();
     RecomputeCoverage();
     emit statusesChanged();

@@ -178,8 +178,9 @@ private:
     // refused (the user was told).
     bool StoreStatus(const std::string& language, const std::vector<std::string>& words, WordStatus status);
     // The statuses changed for the document's words: the grid, the coverage
-    // and the band follow.
-    void AfterStatusChange();
+    // and the band follow; rowsMayReturn when some words are no longer known
+    // or ignored.
+    void AfterStatusChange(bool rowsMayReturn);
 
     CLexivoreDoc& m_document;
     AppSettings& m_settings;

@@ -286,6 +286,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_EQ(t.Stored("cat").status, done ? "ignored" : "new");
                              },
                              false},
+                    StepCase{"MarkWithKnownWordsHidden",
+                             [](UndoVocabularySteps& t) { t.Press(Qt::Key_H, Qt::ControlModifier); },
+                             [](UndoVocabularySteps& t) {
+                                 t.GoToWord("cat");
+                                 t.Press(Qt::Key_K, Qt::ControlModifier);
+                             },
+                             [](UndoVocabularySteps& t, bool done) {
+                                 EXPECT_EQ(t.Stored("cat").status, done ? "known" : "new");
+                                 // The row leaves the list and comes back with the undo.
+                                 EXPECT_EQ(t.TheView().Grid()->Rows().FindWord("cat") > 0, !done);
+                             },
+                             false},
                     StepCase{"FillsFromTheVocabulary",
                              [](UndoVocabularySteps& t) {
                                  // Another document taught the vocabulary a translation.
