@@ -147,6 +147,23 @@ TEST(LongSentenceExtraction, NoCutFallsInsideAWordOfHyphensOrApostrophes)
     ExpectSameAsWhole({LongSentence(std::size_t{1} << 20, rng, kWideSeparators)});
 }
 
+TEST(LongSentenceExtraction, AScriptWithoutSpacesIsCutWhereItHasThem)
+{
+    // Mostly Chinese, which the counting cuts in smaller pieces, with the
+    // blanks, digits and Latin words a page of it has.
+    static const char* const tokens[] = {"\u6211\u4eec", "\u670b\u53cb", "\u5b66\u4e60\u4e2d\u6587",
+                                         "\u4eca\u5929", "\u5f88\u597d", "Beijing",
+                                         "beijing",      "\u5317\u4eac"};
+    static const char* const separators[] = {"", "", "", " ", "\n", "2026", "\uff0c"};
+    std::mt19937 rng(64);
+    std::string text;
+    while (text.size() < (std::size_t{400} << 10)) {
+        text += tokens[rng() % std::size(tokens)];
+        text += separators[rng() % std::size(separators)];
+    }
+    ExpectSameAsWhole({text});
+}
+
 TEST(LongSentenceExtraction, LongAndShortSentencesTogetherCountAsOneAfterAnother)
 {
     // Long sentences among short ones, in the first span and in later ones,
