@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -285,6 +286,42 @@ TEST(WordsFitLanguage, FalseOnlyWhenMostLettersAreOfAnotherScript)
     };
     for (const WordsCase& tested : cases)
         EXPECT_EQ(WordsFitLanguage(tested.words, tested.code), tested.fits) << tested.name;
+}
+
+} // namespace
+
+namespace {
+
+// Bytes that are no text, each held in a buffer of exactly its size so that a read past its end is caught under
+// AddressSanitizer: the detector may say anything of them but unsure or a language, and must read only them.
+TEST(HostileBytes, AreReadWithinTheirBounds)
+{
+    std::vector<std::string> cases = {
+        "\xF0",
+        "\xC3",
+        "abc\xF0",
+        std::string(5000, '\xF0'),
+        std::string(9000, '\x80'),
+        std::string("caf\xC3", 4) + std::string(4095, 'a') + "\xE2\x82",
+    };
+    std::string random;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 40000; ++i) {
+        seed = seed * 1103515245 + 12345;
+        random += static_cast<char>(seed >> 24);
+    }
+    cases.push_back(random);
+    std::string nuls = "Hola amigo, \xD0\xB4\xD0\xBE\xD0\xBC ";
+    nuls += std::string(3, '\0');
+    for (int i = 0; i < 200; ++i)
+        cases.push_back(nuls + std::string(static_cast<std::size_t>(i * 37 % 4099), 'e') + "\xF4");
+    for (const std::string& bytes : cases) {
+        const std::vector<char> exact(bytes.begin(), bytes.end());
+        const TextLanguage found = FindTextLanguage(std::string_view(exact.data(), exact.size()), "", "en");
+        EXPECT_TRUE(found.source == LanguageSource::Unsure || found.source == LanguageSource::Detected);
+        const std::vector<std::string> words = {bytes};
+        WordsFitLanguage(words, "ru");
+    }
 }
 
 } // namespace
