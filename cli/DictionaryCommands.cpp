@@ -46,8 +46,7 @@ std::pair<std::string, std::string> Pair(const CliRequest& request, CliContext& 
 void ReportDamage(CliContext& context, const LookupResult& result)
 {
     for (const LookupResult::Damage& damage : result.damaged)
-        ReportError(context, damage.path.empty() ? damage.dictionary : damage.path,
-                    DictionaryMessages::Damage(damage));
+        ReportError(context, damage.path.empty() ? damage.dictionary : damage.path, DictionaryMessages::Damage(damage));
 }
 
 } // namespace
@@ -125,9 +124,8 @@ int Suggest(const CliRequest& request, CliContext& context)
             suggestions.emplace_back(std::string(word.word), std::move(translation));
     }
     const std::size_t filled = list.SetTranslations(suggestions);
-    const FileResult saved = request.WritesStandardOutput()
-                                 ? AnalysisFile::SaveTo(1, "-", list)
-                                 : AnalysisFile::Save(*request.outputPath, list);
+    const FileResult saved = request.WritesStandardOutput() ? AnalysisFile::SaveTo(1, "-", list)
+                                                            : AnalysisFile::Save(*request.outputPath, list);
     if (!saved.ok()) {
         CliFiles::ReportFailure(context, saved, true);
         return kExitFile;

@@ -41,7 +41,7 @@ DictdIndex::DictdIndex(std::string_view bytes) : m_bytes(bytes)
     std::string_view previous;
     bool first = true;
     for (std::size_t i = 0; i < kOrderSamples && m_inByteOrder; ++i) {
-        const std::size_t start = LineStartBefore(m_bytes.size() / kOrderSamples * i);
+        const std::size_t start = LineStartBefore(m_bytes.size() * i / kOrderSamples);
         const std::string_view line = LineAt(start);
         const std::string_view headword = HeadwordOf(line);
         const std::size_t nextStart = start + line.size() + 1;

@@ -118,8 +118,8 @@ std::string Dictionary::Header(std::string_view name)
         return {};
     std::string_view text = found.front().text;
     // The text repeats the entry's name on its first line.
-    if (const std::size_t newline = text.find('\n'); newline != std::string_view::npos &&
-                                                     text.substr(0, newline).find("00") != std::string_view::npos)
+    if (const std::size_t newline = text.find('\n');
+        newline != std::string_view::npos && text.substr(0, newline).find("00") != std::string_view::npos)
         text.remove_prefix(newline + 1);
     return CollapseWhitespace(text);
 }

@@ -29,7 +29,8 @@ std::string Damage(const LookupResult::Damage& damage)
     case DictionaryDamage::None: break;
     case DictionaryDamage::Unreadable:
         return Fill(DictionaryMessageText::tr("cannot be opened: %1"), {std::strerror(damage.error)});
-    case DictionaryDamage::BadHeader: return Fill(DictionaryMessageText::tr("is damaged: its gzip header is incomplete"));
+    case DictionaryDamage::BadHeader:
+        return Fill(DictionaryMessageText::tr("is damaged: its gzip header is incomplete"));
     case DictionaryDamage::BadChunkTable:
         return Fill(DictionaryMessageText::tr("is damaged: its table of compressed chunks does not fit the file"));
     case DictionaryDamage::Truncated:
