@@ -141,4 +141,19 @@ TEST(StreamInput, ADeviceIsReadAsAStream)
     EXPECT_EQ(result.status, FileResult::Status::NotAFile);
 }
 
+TEST(StreamInput, AFileLargerThanItsSizeSaysIsReadToItsEnd)
+{
+    // The system's files in /proc say they hold nothing and hold more: what
+    // comes past the size is read as a stream, after the byte that was
+    // expected to be the end, and within the same limit.
+    std::string read;
+    FileResult result = FileInput::ReadFile("/proc/self/status", read, FileInput::Accept::RegularFiles, kMiB);
+    ASSERT_TRUE(result.ok()) << result.SystemReason();
+    EXPECT_TRUE(read.starts_with("Name:")) << read;
+    EXPECT_NE(read.find("\nVmPeak:"), std::string::npos) << read;
+    result = FileInput::ReadFile("/proc/self/status", read, FileInput::Accept::RegularFiles, 40);
+    EXPECT_EQ(result.status, FileResult::Status::TooLarge);
+    EXPECT_TRUE(read.empty());
+}
+
 } // namespace
