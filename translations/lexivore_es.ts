@@ -2701,26 +2701,6 @@ Prueba lexivore --help para ver las opciones.
         <source>Deletion of %1 words</source>
         <translation>Eliminación de %1 palabras</translation>
     </message>
-</context>
-<context>
-    <name>WordFamiliesView</name>
-    <message>
-        <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
-        <source>word</source>
-        <translation>palabra</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>count</source>
-        <translation>apariciones</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>status</source>
-        <translation>estado</translation>
-    </message>
-    <message>
-        <location line="+78"/>
     <message>
         <location line="+2"/>
         <source>Translation of %1 from the vocabulary</source>
@@ -2741,6 +2721,26 @@ Prueba lexivore --help para ver las opciones.
         <source>Status of %1 words</source>
         <translation>Estado de %1 palabras</translation>
     </message>
+</context>
+<context>
+    <name>WordFamiliesView</name>
+    <message>
+        <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
+        <source>word</source>
+        <translation>palabra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>count</source>
+        <translation>apariciones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>status</source>
+        <translation>estado</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Paste or import a text to see its word families.</source>
         <translation>Pega o importa un texto para ver sus familias de palabras.</translation>
     </message>

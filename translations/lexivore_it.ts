@@ -2701,26 +2701,6 @@ Prova lexivore --help per le opzioni.
         <source>Deletion of %1 words</source>
         <translation>Eliminazione di %1 parole</translation>
     </message>
-</context>
-<context>
-    <name>WordFamiliesView</name>
-    <message>
-        <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
-        <source>word</source>
-        <translation>parola</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>count</source>
-        <translation>occorrenze</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>status</source>
-        <translation>stato</translation>
-    </message>
-    <message>
-        <location line="+78"/>
     <message>
         <location line="+2"/>
         <source>Translation of %1 from the vocabulary</source>
@@ -2741,6 +2721,26 @@ Prova lexivore --help per le opzioni.
         <source>Status of %1 words</source>
         <translation>Stato di %1 parole</translation>
     </message>
+</context>
+<context>
+    <name>WordFamiliesView</name>
+    <message>
+        <location filename="../ui/WordFamiliesView.cpp" line="+42"/>
+        <source>word</source>
+        <translation>parola</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>count</source>
+        <translation>occorrenze</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>status</source>
+        <translation>stato</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Paste or import a text to see its word families.</source>
         <translation>Incolla o importa un testo per vederne le famiglie di parole.</translation>
     </message>
