@@ -7,7 +7,8 @@
 
 // Reads whole files into memory, never more than a limit: a 50 GB sparse
 // file, /dev/zero or an endless pipe is refused with TooLarge instead of
-// filling the machine's memory until the process dies.
+// filling the machine's memory until the process dies. A stream holds no
+// more than the limit and one block of 1 MiB before it is refused.
 namespace FileInput {
 
 // The most a file may hold: 4 GiB, or less where the machine has less than
