@@ -62,7 +62,7 @@ TEST_F(BatchImportTest, EveryBatchGoesInAndIsCounted)
     EXPECT_EQ(Listed().size(), 11u);
     EXPECT_EQ(Listed().back(), "word9/known/t");
 
-    // Words met again in a later batch of the same import count once as new.
+    // The words of the first import are known now; only the two more are new.
     ASSERT_TRUE(m_store.Import("en", Batches(12), &summary).ok());
     EXPECT_EQ(summary.words, 12u);
     EXPECT_EQ(summary.added, 2u);

@@ -80,8 +80,9 @@ private:
     std::size_t m_size;
 };
 
-// A length over INT32_MAX once wrapped to a negative or a small number on its
-// way to ICU's macros: a read before the text, or only its first bytes read.
+// A length over INT32_MAX wraps, as an int32_t, to a negative or a small
+// number: ICU's macros given it would read before the text, or only its first
+// bytes. Each function reads such a text to where its bytes say.
 TEST(WordTextTest, TextsLongerThanInt32AreReadWhole)
 {
     constexpr std::size_t kOverInt32 = (std::size_t{1} << 31) + 16;  // wraps to a negative int32_t
