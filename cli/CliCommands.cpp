@@ -5,6 +5,7 @@
 #include "archive/PhaseTimer.h"
 #include "cli/CliFiles.h"
 #include "cli/CliHelp.h"
+#include "cli/DictionaryCommands.h"
 #include "cli/LanguageCommand.h"
 #include "cli/RowOptions.h"
 #include "cli/TerminalProgress.h"
@@ -474,6 +475,9 @@ int Dispatch(const CliRequest& request, CliContext& context)
         {"known", &Known},
         {"coverage", &Coverage},
         {"export-anki", &ExportAnki},
+        {"lookup", &DictionaryCommands::Lookup},
+        {"dictionaries", &DictionaryCommands::Dictionaries},
+        {"suggest", &DictionaryCommands::Suggest},
     };
     for (const auto& [name, command] : commands)
         if (request.command == name)

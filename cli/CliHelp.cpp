@@ -74,6 +74,20 @@ const std::vector<Entry>& Commands()
                            "write flashcards for Anki of the words with the statuses S (default: new,learning), with\n"
                            "the first sentence of each: a deck package (.apkg) or Anki's text import (.txt, or - for\n"
                            "standard output); the deck is named after FILE unless --deck names it")},
+        {"lookup", "lookup WORD [--from LANG] [--to LANG] [--dictionaries DIR]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "print the entries of WORD in the offline dictionaries (dictd) from LANG to LANG\n"
+                           "(default: the saved pair), a line for each sense: DICTIONARY<TAB>headword<TAB>sense;\n"
+                           "without an entry for the word, those of its dictionary form (Hunspell); without a\n"
+                           "dictionary of the pair, one of the opposite direction is searched in reverse (both\n"
+                           "said on standard error); exit status 4 when nothing is found")},
+        {"dictionaries", "dictionaries [--dictionaries DIR]",
+         QT_TRANSLATE_NOOP("CliHelpText", "list the installed dictionaries: name<TAB>from<TAB>to<TAB>entries")},
+        {"suggest", "suggest FILE -o OUT [--from LANG] [--to LANG] [--dictionaries DIR]",
+         QT_TRANSLATE_NOOP("CliHelpText",
+                           "write the analysis with each empty translation filled from the dictionaries (the\n"
+                           "first sense of the word's entry, without its grammar and labels; a translation that\n"
+                           "is there stays) and print how many words got one")},
     };
     return entries;
 }
@@ -211,6 +225,28 @@ std::string VocabularyOptions()
     return text;
 }
 
+std::string DictionaryOptions()
+{
+    std::string text = MessageText::Fill(CliHelpText::tr("Dictionary options (lookup, dictionaries, suggest):"));
+    text += '\n';
+    AppendOptions(
+        text,
+        {
+            {"--dictionaries DIR",
+             QT_TRANSLATE_NOOP("CliHelpText", "a folder of dictd dictionaries (NAME.index beside NAME.dict.dz or\n"
+                                              "NAME.dict), searched first; may be given more than once; the folders\n"
+                                              "of $LEXIVORE_DICTIONARIES (separated by colons) come next and, when it\n"
+                                              "is set, stand in place of /usr/share/dictd")},
+        });
+    text += MessageText::Fill(CliHelpText::tr(
+        "A sense: the first line of an entry is its headword, pronunciation and grammar; each numbered\n"
+        "item (1. ...) of the rest is a sense, else each line indented by at most one blank but for\n"
+        "cross-references (see: ...); the examples, notes and synonyms indented deeper are left out.\n"
+        "Runs of whitespace are collapsed to one blank."));
+    text += '\n';
+    return text;
+}
+
 std::string ExitStatus()
 {
     return MessageText::Fill(
@@ -237,6 +273,8 @@ std::string NotesFor(const std::vector<const Entry*>& entries)
         (text += '\n') += ExportOptions();
     if (anyUses("--lang") || anyUses("--store"))
         (text += '\n') += VocabularyOptions();
+    if (anyUses("--dictionaries"))
+        (text += '\n') += DictionaryOptions();
     return text;
 }
 

@@ -50,6 +50,8 @@ constexpr OptionSpec kOptions[] = {
     {"--hide-known", false},
     {"--store", true},
     {"--deck", true},
+    // May be given several times, each naming a folder.
+    {"--dictionaries", true},
 };
 
 const OptionSpec* FindOption(std::string_view name)
@@ -103,6 +105,9 @@ const std::vector<CommandRule>& Commands()
         {"coverage", {"FILE"}, {}, false, false, {"--lang", "--store"}},
         // "-o -" writes the text form, the one that can go down a pipe.
         {"export-anki", {"FILE"}, "OUT", true, true, With(kExportOptions, {"--lang", "--status", "--deck", "--store"})},
+        {"lookup", {"WORD"}, {}, false, false, {"--from", "--to", "--dictionaries"}},
+        {"dictionaries", {}, {}, false, false, {"--dictionaries"}},
+        {"suggest", {"FILE"}, "OUT", true, true, {"--from", "--to", "--dictionaries"}},
     };
     return commands;
 }
@@ -198,6 +203,7 @@ std::string LanguageCodes()
 struct Scanned {
     std::map<std::string_view, std::string> values; // option -> value ("" for a flag)
     std::vector<std::string> operands;
+    std::vector<std::string> dictionaryFolders; // each --dictionaries, in order
     std::string error;
     bool help = false;
     bool version = false;
@@ -264,6 +270,11 @@ Scanned Scan(const std::vector<std::string>& arguments)
         } else if (inlineValue) {
             if (scanned.error.empty())
                 scanned.error = Fill(CliUsageMessages::tr("'%1' takes no value"), {name});
+            continue;
+        }
+        if (option->name == "--dictionaries") {
+            scanned.dictionaryFolders.push_back(value);
+            scanned.values.emplace(option->name, std::move(value));
             continue;
         }
         // The same option twice is a mistake in a script, not a choice of the
@@ -405,6 +416,11 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
     }
     if (const std::string* language = given("--lang"))
         request.language = *language;
+    for (const std::string& folder : scanned.dictionaryFolders) {
+        if (folder.empty())
+            return Fill(CliUsageMessages::tr("%1: %2 needs a folder"), {command, "--dictionaries"});
+        request.dictionaryFolders.push_back(folder);
+    }
     const std::string* status = given("--status");
     if (rule.name == "words") {
         request.showStatus = status != nullptr;

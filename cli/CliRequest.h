@@ -39,6 +39,7 @@ struct CliRequest {
     bool hideKnown = false;                  // words --hide-known
     std::optional<std::string> storePath;    // --store
     std::optional<std::string> deck;         // export-anki --deck
+    std::vector<std::string> dictionaryFolders; // --dictionaries DIR, each one given
     std::string error;                       // for UsageError
 
     bool ReadsStandardInput() const { return path == "-"; }

@@ -1184,6 +1184,54 @@ lexivore-cli pueden usarlo a la vez</translation>
         <source>Usage:</source>
         <translation>Uso:</translation>
     </message>
+    <message>
+        <source>print the entries of WORD in the offline dictionaries (dictd) from LANG to LANG
+(default: the saved pair), a line for each sense: DICTIONARY&lt;TAB&gt;headword&lt;TAB&gt;sense;
+without an entry for the word, those of its dictionary form (Hunspell); without a
+dictionary of the pair, one of the opposite direction is searched in reverse (both
+said on standard error); exit status 4 when nothing is found</source>
+        <translation>muestra las entradas de WORD en los diccionarios sin conexión (dictd) de LANG a LANG
+(por omisión: el par guardado), una línea por acepción: DICTIONARY&lt;TAB&gt;headword&lt;TAB&gt;sense;
+sin entrada para la palabra, las de su forma de diccionario (Hunspell); sin un
+diccionario del par, se busca al revés en uno de la dirección opuesta (ambas cosas
+se indican en la salida de error); estado de salida 4 si no se encuentra nada</translation>
+    </message>
+    <message>
+        <source>list the installed dictionaries: name&lt;TAB&gt;from&lt;TAB&gt;to&lt;TAB&gt;entries</source>
+        <translation>lista los diccionarios instalados: name&lt;TAB&gt;from&lt;TAB&gt;to&lt;TAB&gt;entries</translation>
+    </message>
+    <message>
+        <source>write the analysis with each empty translation filled from the dictionaries (the
+first sense of the word&apos;s entry, without its grammar and labels; a translation that
+is there stays) and print how many words got one</source>
+        <translation>escribe el análisis con cada traducción vacía rellenada con los diccionarios (la
+primera acepción de la entrada de la palabra, sin su gramática ni sus etiquetas; una
+traducción que ya existe se queda) y muestra cuántas palabras recibieron una</translation>
+    </message>
+    <message>
+        <source>Dictionary options (lookup, dictionaries, suggest):</source>
+        <translation>Opciones de diccionario (lookup, dictionaries, suggest):</translation>
+    </message>
+    <message>
+        <source>a folder of dictd dictionaries (NAME.index beside NAME.dict.dz or
+NAME.dict), searched first; may be given more than once; the folders
+of $LEXIVORE_DICTIONARIES (separated by colons) come next and, when it
+is set, stand in place of /usr/share/dictd</source>
+        <translation>una carpeta de diccionarios dictd (NAME.index junto a NAME.dict.dz o
+NAME.dict), buscada primero; puede darse más de una vez; las carpetas
+de $LEXIVORE_DICTIONARIES (separadas por dos puntos) van después y, si
+está definida, sustituyen a /usr/share/dictd</translation>
+    </message>
+    <message>
+        <source>A sense: the first line of an entry is its headword, pronunciation and grammar; each numbered
+item (1. ...) of the rest is a sense, else each line indented by at most one blank but for
+cross-references (see: ...); the examples, notes and synonyms indented deeper are left out.
+Runs of whitespace are collapsed to one blank.</source>
+        <translation>Una acepción: la primera línea de una entrada es su lema, pronunciación y gramática; cada
+elemento numerado (1. ...) del resto es una acepción; si no los hay, cada línea sangrada
+como mucho un espacio, salvo las referencias (see: ...); los ejemplos, notas y sinónimos
+más sangrados se omiten. Los espacios seguidos se reducen a uno.</translation>
+    </message>
 </context>
 <context>
     <name>CliUsageMessages</name>
@@ -1320,6 +1368,10 @@ lexivore-cli pueden usarlo a la vez</translation>
         <location line="+5"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>comando desconocido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a folder</source>
+        <translation>%1: %2 necesita una carpeta</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +2920,57 @@ Record them in your vocabulary as %1 words anyway? Choose No, and pick the text&
         <location line="+0"/>
         <source>Chosen under From.</source>
         <translation>Elegido en De.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryMessageText</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>is damaged: its gzip header is incomplete</source>
+        <translation>está dañado: su cabecera gzip está incompleta</translation>
+    </message>
+    <message>
+        <source>is damaged: its table of compressed chunks does not fit the file</source>
+        <translation>está dañado: su tabla de bloques comprimidos no cuadra con el archivo</translation>
+    </message>
+    <message>
+        <source>is damaged: the file ends before the text a definition lies in</source>
+        <translation>está dañado: el archivo termina antes del texto en el que está una definición</translation>
+    </message>
+    <message>
+        <source>is damaged: a compressed chunk does not unpack</source>
+        <translation>está dañado: un bloque comprimido no se descomprime</translation>
+    </message>
+    <message>
+        <source>is damaged: its index points beyond the end of the text</source>
+        <translation>está dañado: su índice apunta más allá del final del texto</translation>
+    </message>
+    <message>
+        <source>is damaged: an index line is not a headword, an offset and a length</source>
+        <translation>está dañado: una línea del índice no es un lema, una posición y una longitud</translation>
+    </message>
+    <message>
+        <source>is damaged: its index gives a definition of more than 16 MB</source>
+        <translation>está dañado: su índice da una definición de más de 16 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionaries from %2 to %3</source>
+        <translation>«%1» no está en los diccionarios de %2 a %3</translation>
+    </message>
+    <message>
+        <source>no dictionary from %1 to %2 is installed (Debian&apos;s dict-freedict-* packages provide them)</source>
+        <translation>no hay instalado ningún diccionario de %1 a %2 (los paquetes dict-freedict-* de Debian los proporcionan)</translation>
+    </message>
+    <message>
+        <source>no dictionary from %1 to %2 is installed; searched %3 in reverse</source>
+        <translation>no hay instalado ningún diccionario de %1 a %2; se buscó al revés en %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionaries; these entries are of its dictionary form &quot;%2&quot;</source>
+        <translation>«%1» no está en los diccionarios; estas entradas son de su forma de diccionario «%2»</translation>
     </message>
 </context>
 </TS>

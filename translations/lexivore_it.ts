@@ -1184,6 +1184,54 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
         <source>Usage:</source>
         <translation>Uso:</translation>
     </message>
+    <message>
+        <source>print the entries of WORD in the offline dictionaries (dictd) from LANG to LANG
+(default: the saved pair), a line for each sense: DICTIONARY&lt;TAB&gt;headword&lt;TAB&gt;sense;
+without an entry for the word, those of its dictionary form (Hunspell); without a
+dictionary of the pair, one of the opposite direction is searched in reverse (both
+said on standard error); exit status 4 when nothing is found</source>
+        <translation>stampa le voci di WORD nei dizionari offline (dictd) da LANG a LANG
+(predefinita: la coppia salvata), una riga per accezione: DICTIONARY&lt;TAB&gt;headword&lt;TAB&gt;sense;
+senza una voce per la parola, quelle della sua forma di dizionario (Hunspell); senza un
+dizionario della coppia, se ne cerca al contrario uno della direzione opposta (entrambe le
+cose sono dette sullo standard error); stato di uscita 4 se non si trova nulla</translation>
+    </message>
+    <message>
+        <source>list the installed dictionaries: name&lt;TAB&gt;from&lt;TAB&gt;to&lt;TAB&gt;entries</source>
+        <translation>elenca i dizionari installati: name&lt;TAB&gt;from&lt;TAB&gt;to&lt;TAB&gt;entries</translation>
+    </message>
+    <message>
+        <source>write the analysis with each empty translation filled from the dictionaries (the
+first sense of the word&apos;s entry, without its grammar and labels; a translation that
+is there stays) and print how many words got one</source>
+        <translation>scrive l&apos;analisi con ogni traduzione vuota riempita dai dizionari (la prima
+accezione della voce della parola, senza grammatica ed etichette; una traduzione
+già presente resta) e stampa quante parole ne hanno ricevuta una</translation>
+    </message>
+    <message>
+        <source>Dictionary options (lookup, dictionaries, suggest):</source>
+        <translation>Opzioni dei dizionari (lookup, dictionaries, suggest):</translation>
+    </message>
+    <message>
+        <source>a folder of dictd dictionaries (NAME.index beside NAME.dict.dz or
+NAME.dict), searched first; may be given more than once; the folders
+of $LEXIVORE_DICTIONARIES (separated by colons) come next and, when it
+is set, stand in place of /usr/share/dictd</source>
+        <translation>una cartella di dizionari dictd (NAME.index accanto a NAME.dict.dz o
+NAME.dict), cercata per prima; si può dare più volte; le cartelle
+di $LEXIVORE_DICTIONARIES (separate da due punti) vengono dopo e, se
+è impostata, prendono il posto di /usr/share/dictd</translation>
+    </message>
+    <message>
+        <source>A sense: the first line of an entry is its headword, pronunciation and grammar; each numbered
+item (1. ...) of the rest is a sense, else each line indented by at most one blank but for
+cross-references (see: ...); the examples, notes and synonyms indented deeper are left out.
+Runs of whitespace are collapsed to one blank.</source>
+        <translation>Un&apos;accezione: la prima riga di una voce è il lemma, la pronuncia e la grammatica; ogni
+elemento numerato (1. ...) del resto è un&apos;accezione; se non ce ne sono, ogni riga rientrata
+al più di uno spazio, tranne i rimandi (see: ...); esempi, note e sinonimi più rientrati
+sono esclusi. Gli spazi consecutivi diventano uno solo.</translation>
+    </message>
 </context>
 <context>
     <name>CliUsageMessages</name>
@@ -1320,6 +1368,10 @@ lexivore-cli possono usarlo allo stesso tempo</translation>
         <location line="+5"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>comando sconosciuto &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a folder</source>
+        <translation>%1: %2 richiede una cartella</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +2920,57 @@ Registrarle comunque nel tuo vocabolario come parole in %1? Scegli No e indica l
         <location line="+0"/>
         <source>Chosen under From.</source>
         <translation>Scelta in Da.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryMessageText</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>non si può aprire: %1</translation>
+    </message>
+    <message>
+        <source>is damaged: its gzip header is incomplete</source>
+        <translation>è danneggiato: la sua intestazione gzip è incompleta</translation>
+    </message>
+    <message>
+        <source>is damaged: its table of compressed chunks does not fit the file</source>
+        <translation>è danneggiato: la sua tabella dei blocchi compressi non corrisponde al file</translation>
+    </message>
+    <message>
+        <source>is damaged: the file ends before the text a definition lies in</source>
+        <translation>è danneggiato: il file finisce prima del testo in cui si trova una definizione</translation>
+    </message>
+    <message>
+        <source>is damaged: a compressed chunk does not unpack</source>
+        <translation>è danneggiato: un blocco compresso non si decomprime</translation>
+    </message>
+    <message>
+        <source>is damaged: its index points beyond the end of the text</source>
+        <translation>è danneggiato: il suo indice punta oltre la fine del testo</translation>
+    </message>
+    <message>
+        <source>is damaged: an index line is not a headword, an offset and a length</source>
+        <translation>è danneggiato: una riga dell&apos;indice non è un lemma, una posizione e una lunghezza</translation>
+    </message>
+    <message>
+        <source>is damaged: its index gives a definition of more than 16 MB</source>
+        <translation>è danneggiato: il suo indice dà una definizione di più di 16 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionaries from %2 to %3</source>
+        <translation>«%1» non è nei dizionari da %2 a %3</translation>
+    </message>
+    <message>
+        <source>no dictionary from %1 to %2 is installed (Debian&apos;s dict-freedict-* packages provide them)</source>
+        <translation>non è installato alcun dizionario da %1 a %2 (i pacchetti dict-freedict-* di Debian li forniscono)</translation>
+    </message>
+    <message>
+        <source>no dictionary from %1 to %2 is installed; searched %3 in reverse</source>
+        <translation>non è installato alcun dizionario da %1 a %2; cercato al contrario in %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionaries; these entries are of its dictionary form &quot;%2&quot;</source>
+        <translation>«%1» non è nei dizionari; queste voci sono della sua forma di dizionario «%2»</translation>
     </message>
 </context>
 </TS>
