@@ -438,16 +438,27 @@ TextLanguage Detect(std::string_view text, std::string_view fallback)
 
     // Each window with enough letters votes; a text whose windows disagree is mixed, or of a language the
     // fingerprints cannot tell.
-    std::vector<std::string> votes;
+    std::vector<std::string_view> judged;
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        const std::size_t letters = counts[i].Total();
         // A short text is one window, judged whole; a window of a longer text needs the letters of a page.
-        if (windows.size() > 1 && letters < kMinNgramLetters)
-            continue;
-        votes.push_back(main == Script::Cyrillic ? CyrillicLanguage(windows[i]) : ClassifyWindow(windows[i], main));
+        if (windows.size() == 1 || counts[i].Total() >= kMinNgramLetters)
+            judged.push_back(windows[i]);
     }
-    if (votes.empty())
+    if (judged.empty())
         return unsure;
+    // The windows are judged side by side: each is compared with every
+    // fingerprint, a few milliseconds that would otherwise add up in front of
+    // the analysis. Comparing only reads the fingerprints.
+    std::vector<std::string> votes(judged.size());
+    const auto judge = [&](std::size_t i) {
+        votes[i] = main == Script::Cyrillic ? CyrillicLanguage(judged[i]) : ClassifyWindow(judged[i], main);
+    };
+    std::vector<std::thread> judges;
+    for (std::size_t i = 1; i < judged.size(); ++i)
+        judges.emplace_back(judge, i);
+    judge(0);
+    for (std::thread& thread : judges)
+        thread.join();
     std::sort(votes.begin(), votes.end());
     std::size_t bestRun = 0;
     std::string winner;
