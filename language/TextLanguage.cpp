@@ -147,9 +147,12 @@ std::size_t WordStart(std::string_view text, std::size_t at)
 {
     if (at == 0)
         return 0;
-    const std::size_t space = text.find_first_of(" \n\t", at);
-    if (space != std::string_view::npos && space - at < 64)
-        at = space + 1;
+    // Only the next few bytes are looked at: a text without spaces (Chinese,
+    // Japanese) has no word start to find, and must not be scanned to its end.
+    constexpr std::size_t kWordReach = 64;
+    const std::size_t space = text.substr(at, kWordReach).find_first_of(" \n\t");
+    if (space != std::string_view::npos)
+        at += space + 1;
     while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
         ++at;
     return at;

@@ -227,6 +227,11 @@ TEST(ScriptLanguage, HanKanaAndHangulDecideDirectly)
     EXPECT_EQ(FindTextLanguage(chinese, "", "en").code, "zh");
     EXPECT_EQ(FindTextLanguage(chinese, "", "en").source, LanguageSource::Detected);
     EXPECT_EQ(FindTextLanguage("\u6211\u5728\u5b66\u4e60", "", "en").source, LanguageSource::Unsure);
+    // Without a single blank the windows still start on whole characters.
+    std::string unbroken;
+    while (unbroken.size() < 100000)
+        unbroken += "\u6211\u5728\u5b66\u4e60\u4e2d\u6587\uff0c\u6bcf\u5929\u90fd\u8bfb\u4e66\u3002";
+    EXPECT_EQ(FindTextLanguage(unbroken.substr(1), "", "en").code, "zh");
 }
 
 // A book is judged by samples spread over it, so a long text with the same beginning is judged as that beginning
