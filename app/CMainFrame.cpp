@@ -13,8 +13,10 @@
 #include "settings/ProductIdentity.h"
 #include "settings/ProfileStore.h"
 #include "ui/CAboutBox.h"
+#include "ui/CHelpWindow.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
+#include "ui/SpeechCommands.h"
 #include "ui/WordEditHistory.h"
 
 #include <QAction>
@@ -178,6 +180,12 @@ void CMainFrame::CreateMenus()
     connect(AddAction(edit, "actionFindPrevious", tr("Find Pre&vious"), tr("Go to the previous word that matches"),
                       QKeySequence::FindPrevious),
             &QAction::triggered, m_view, &CLexivoreView::FindPrevious);
+    edit->addSeparator();
+    edit->addAction(m_view->Speech().SpeakWordAction());
+    edit->addAction(m_view->Speech().SpeakSentenceAction());
+    // Whether the From language has a voice is asked when the entries are
+    // about to be seen.
+    connect(edit, &QMenu::aboutToShow, &m_view->Speech(), &SpeechCommands::Refresh);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QAction* statusBarAction = AddAction(view, "actionStatusBar", tr("&Status Bar"), tr("Show or hide the status bar"));
@@ -251,6 +259,11 @@ void CMainFrame::OnAppAbout()
     CAboutBox::ShowAbout(*m_settings, this);
 }
 
+CHelpWindow* CMainFrame::HelpWindow() const
+{
+    return m_helpWindow.data();
+}
+
 void CMainFrame::OnHelpFinder()
 {
     OpenHelpPage(QStringLiteral("index.html"));
@@ -266,12 +279,17 @@ void CMainFrame::OpenHelpPage(const QString& page)
 {
     const QString folder =
         m_settings->m_installFolder.empty() ? FindInstallFolder() : QString::fromStdString(m_settings->m_installFolder);
-    const QString path = LocalizedPage(folder + QStringLiteral("/help"), page);
-    if (!QFileInfo::exists(path)) {
-        PromptService::Current().Message(this, tr("The help page %1 could not be found.").arg(path));
-        return;
+    const QString helpFolder = folder + QStringLiteral("/help");
+    // One window for the help, kept while the program runs, so that its
+    // history and its find stay as the user left them.
+    if (!m_helpWindow || m_helpFolder != helpFolder) {
+        delete m_helpWindow;
+        m_helpWindow = new CHelpWindow(helpFolder, QStringLiteral("index.html"), this);
+        m_helpFolder = helpFolder;
     }
-    OpenInDesktop(QUrl::fromLocalFile(path));
+    if (!m_helpWindow->ShowPage(page))
+        PromptService::Current().Message(this,
+                                         tr("The help page %1 could not be found.").arg(m_helpWindow->PagePath(page)));
 }
 
 bool CMainFrame::IsLexivoreDocument(const QString& path)

@@ -4,10 +4,12 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
 class AppSettings;
+class CHelpWindow;
 class CLexivoreDoc;
 class CLexivoreView;
 class LanguageList;
@@ -27,6 +29,8 @@ public:
     ~CMainFrame() override;
 
     CLexivoreView* GetActiveView() const { return m_view; }
+    // The help window once the help has been opened, else null.
+    CHelpWindow* HelpWindow() const;
     CSingleDocController& Controller() { return m_controller; }
 
     // The window's placement in section "Version 1.1", values "pos_flags",
@@ -86,7 +90,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Opens one of the help pages installed with the program.
+    // Opens one of the help pages installed with the program in the help
+    // window.
     void OpenHelpPage(const QString& page);
     void CreateMenus();
     void CreateStatusBar();
@@ -107,6 +112,8 @@ private:
     QList<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
     QLabel* m_messagePane = nullptr;
+    QPointer<CHelpWindow> m_helpWindow;
+    QString m_helpFolder;
     // What the view says about the list (selection, ticks, filter).
     QLabel* m_selectionPane = nullptr;
     // The last rectangle the window had while neither minimised nor

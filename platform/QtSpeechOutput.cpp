@@ -4,30 +4,46 @@
 #include <QTextToSpeech>
 #include <QVoice>
 
-void QtSpeechOutput::StartEngines()
+void QtSpeechOutput::ListEngines()
 {
-    if (m_started)
+    if (m_owner)
         return;
-    m_started = true;
+    // The engines belong to the application, so that they are gone before it
+    // is, whatever outlives it.
     m_owner = new QObject(QCoreApplication::instance());
-    for (const QString& name : QTextToSpeech::availableEngines()) {
-        auto* engine = new QTextToSpeech(name, m_owner.data());
-        if (engine->state() == QTextToSpeech::Error) {
-            delete engine;
-            continue;
-        }
-        m_engines.append(engine);
-    }
+    m_names = QTextToSpeech::availableEngines();
+    m_engines = QList<QTextToSpeech*>(m_names.size(), nullptr);
+    m_failed = QList<bool>(m_names.size(), false);
 }
 
-QTextToSpeech* QtSpeechOutput::EngineFor(const QLocale& language)
+QTextToSpeech* QtSpeechOutput::Engine(int index)
 {
-    StartEngines();
-    if (!m_owner)
+    if (index >= m_names.size() || m_failed[index])
         return nullptr;
-    for (QTextToSpeech* engine : m_engines) {
-        if (engine->state() == QTextToSpeech::Error)
+    if (!m_engines[index]) {
+        auto* engine = new QTextToSpeech(m_names[index], m_owner.data());
+        if (engine->state() == QTextToSpeech::Error) {
+            delete engine;
+            m_failed[index] = true;
+            return nullptr;
+        }
+        m_engines[index] = engine;
+    }
+    return m_engines[index];
+}
+
+QTextToSpeech* QtSpeechOutput::EngineFor(const QLocale& language, bool* anyEngine)
+{
+    *anyEngine = false;
+    // An engine is started only when the ones before it have no voice for
+    // the language: speech-dispatcher takes seconds to start the first time,
+    // flite none, and flite speaks English.
+    ListEngines();
+    for (int index = 0; index < m_names.size(); ++index) {
+        QTextToSpeech* engine = Engine(index);
+        if (!engine || engine->state() == QTextToSpeech::Error)
             continue;
+        *anyEngine = true;
         // The locale of the language's own country comes first ("es_ES" for
         // Spanish), then any other that speaks it.
         QList<QLocale> candidates;
@@ -53,15 +69,16 @@ QTextToSpeech* QtSpeechOutput::EngineFor(const QLocale& language)
 
 SpeechOutput::Availability QtSpeechOutput::CanSpeak(const QLocale& language)
 {
-    StartEngines();
-    if (!m_owner || m_engines.isEmpty())
-        return Availability::NoEngine;
-    return EngineFor(language) ? Availability::Ready : Availability::NoVoice;
+    bool anyEngine = false;
+    if (EngineFor(language, &anyEngine))
+        return Availability::Ready;
+    return anyEngine ? Availability::NoVoice : Availability::NoEngine;
 }
 
 bool QtSpeechOutput::Say(const QString& text, const QLocale& language)
 {
-    QTextToSpeech* engine = EngineFor(language);
+    bool anyEngine = false;
+    QTextToSpeech* engine = EngineFor(language, &anyEngine);
     if (!engine)
         return false;
     engine->stop();

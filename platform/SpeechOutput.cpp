@@ -3,6 +3,7 @@
 #include "platform/QtSpeechOutput.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,7 @@ SpeechOutput& SpeechOutput::Current()
     return *qtSpeech;
 }
 
-void SpeechOutput::Install(SpeechOutput* service)
+SpeechOutput* SpeechOutput::Install(SpeechOutput* service)
 {
-    g_installed = service;
+    return std::exchange(g_installed, service);
 }

@@ -29,5 +29,6 @@ public:
     // first use.
     static SpeechOutput& Current();
     // Installs a service (tests); nullptr goes back to Qt TextToSpeech.
-    static void Install(SpeechOutput* service);
+    // Returns the one installed before.
+    static SpeechOutput* Install(SpeechOutput* service);
 };

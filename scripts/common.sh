@@ -24,9 +24,10 @@ LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-chart
 # The word families want dictionaries at run time: Hunspell's for each
 # language, and WordNet's list of irregular English forms; the language of a
 # text is told by libexttextcat's fingerprints. Words are spoken through Qt
-# TextToSpeech's speech-dispatcher plugin, with espeak-ng's voices.
+# TextToSpeech: flite speaks English at once, speech-dispatcher with
+# espeak-ng's voices the other languages.
 LEXIVORE_RUNTIME_PACKAGES=(hunspell-en-us hunspell-en-gb hunspell-es hunspell-it wordnet-base libexttextcat-data
-                           qt6-speech-speechd-plugin speech-dispatcher espeak-ng)
+                           qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher espeak-ng)
 # The desktop integration tests check the installed files with the validators
 # of each format and load the completion into bash.
 # The package test needs dpkg-shlibdeps (dpkg-dev) and file. The import tests

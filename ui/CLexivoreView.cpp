@@ -19,6 +19,7 @@
 #include "ui/DropPayload.h"
 #include "ui/ExportCommands.h"
 #include "ui/SampleCommands.h"
+#include "ui/SpeechCommands.h"
 #include "ui/WordCommands.h"
 #include "ui/WordEditHistory.h"
 #include "ui/WordGridModel.h"
@@ -98,6 +99,20 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         },
         this);
 
+    m_speech = new SpeechCommands(
+        {[this] {
+             const int row = m_words->SelectedWordRow();
+             return row > 0 ? m_grid->Rows().GetWord(row) : std::string();
+         },
+         [this] {
+             const int row = m_words->SelectedWordRow();
+             return row > 0 ? SpeechCommands::FirstSentence(m_document.List(), m_grid->Rows().GetWord(row))
+                            : std::string();
+         },
+         [this]() -> const Language& { return m_languages.GetLanguage(m_settings.m_langFrom); }},
+        this, this);
+    connect(m_speech, &SpeechCommands::statusMessage, this, &CLexivoreView::statusMessage);
+
     connect(m_band, &ControlBand::pasteClicked, this, &CLexivoreView::OnPaste);
     connect(m_band, &ControlBand::viewClicked, m_samples, &SampleCommands::ShowSentences);
     connect(m_band, &ControlBand::newClicked, this, &CLexivoreView::newDocumentRequested);
@@ -143,6 +158,7 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
             m_settings.m_langFrom = language;
             UpdateCollation();
             OnLanguageFromChanged();
+            m_speech->RefreshIfAsked();
         }
     });
     connect(m_band->ToList(), &QComboBox::currentIndexChanged, this, [this] {
@@ -603,6 +619,10 @@ std::unique_ptr<QMenu> CLexivoreView::MakeContextMenu()
     connect(add(tr("Copy"), QKeySequence::Copy), &QAction::triggered, m_words, &WordCommands::CopySelectedRows);
     menu->addSeparator();
     m_vocabulary->AddStatusActions(*menu);
+    menu->addSeparator();
+    m_speech->Refresh();
+    menu->addAction(m_speech->SpeakWordAction());
+    menu->addAction(m_speech->SpeakSentenceAction());
     menu->addSeparator();
     connect(add(tr("Delete"), QKeySequence::Delete), &QAction::triggered, m_words, &WordCommands::DeleteSelectedWords);
     menu->addSeparator();

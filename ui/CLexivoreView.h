@@ -29,6 +29,7 @@ class QPrinter;
 class QScrollArea;
 class QVBoxLayout;
 class SampleCommands;
+class SpeechCommands;
 class VocabularyCommands;
 class WordCommands;
 class WordEditHistory;
@@ -80,6 +81,7 @@ public:
     VocabularyCommands& Vocabulary() const { return *m_vocabulary; }
     DocumentLanguage& TextLanguage() const { return *m_documentLanguage; }
     AnkiExportCommands& Anki() const { return *m_anki; }
+    SpeechCommands& Speech() const { return *m_speech; }
 
     // Find as you type: the field's text is looked for as it changes; these
     // go to the next or the previous match (F3, Shift+F3) and to the field
@@ -175,5 +177,6 @@ private:
     VocabularyCommands* m_vocabulary = nullptr;
     DocumentLanguage* m_documentLanguage = nullptr;
     AnkiExportCommands* m_anki = nullptr;
+    SpeechCommands* m_speech = nullptr;
     bool m_listsFilled = false;
 };

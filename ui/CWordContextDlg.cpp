@@ -13,12 +13,14 @@
 #include "ui/DialogLayout.h"
 #include "ui/DialogTexts.h"
 #include "ui/FileMessages.h"
+#include "ui/SpeechCommands.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -46,7 +48,21 @@ CWordContextDlg::CWordContextDlg(AppSettings& settings, const LanguageList& lang
     m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setDefault(true);
 
-    QHBoxLayout* buttonRow = CentredRow({m_okButton});
+    m_speech = new SpeechCommands(
+        {[this] { return m_word; },
+         [this] { return m_pWordDataList ? SpeechCommands::FirstSentence(*m_pWordDataList, m_word) : std::string(); },
+         [this]() -> const Language& { return m_languages.GetLanguage(m_settings.m_langFrom); }},
+        this, this);
+    m_speakWordButton = new QToolButton(this);
+    m_speakWordButton->setObjectName(QStringLiteral("speakWordButton"));
+    m_speakWordButton->setDefaultAction(m_speech->SpeakWordAction());
+    m_speakSentenceButton = new QToolButton(this);
+    m_speakSentenceButton->setObjectName(QStringLiteral("speakSentenceButton"));
+    m_speakSentenceButton->setDefaultAction(m_speech->SpeakSentenceAction());
+    for (QToolButton* button : {m_speakWordButton, m_speakSentenceButton})
+        button->setFocusPolicy(Qt::NoFocus);
+
+    QHBoxLayout* buttonRow = CentredRow({m_speakWordButton, m_speakSentenceButton, m_okButton});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser, 1);
     layout->addLayout(buttonRow);
@@ -70,6 +86,7 @@ void CWordContextDlg::OnInitDialog()
     ShowTip(m_settings, AppSettings::kTipInternetLinks,
             QCoreApplication::translate("DialogTexts", kInternetLinksNotice));
 
+    m_speech->Refresh();
     // The links follow the languages chosen at this moment.
     const ContextPageLinks links =
         m_languages.MakeContextPageLinks(m_settings, m_settings.m_langFrom, m_settings.m_langTo);

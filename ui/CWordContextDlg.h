@@ -9,6 +9,8 @@ class AppSettings;
 class LanguageList;
 class QPushButton;
 class QTextBrowser;
+class QToolButton;
+class SpeechCommands;
 class QUrl;
 class WordDataList;
 
@@ -42,6 +44,10 @@ public:
 
     QTextBrowser* m_browser = nullptr;
     QPushButton* m_okButton = nullptr;
+    // Speak Word and Speak Sentence (F9, Shift+F9), out of the Tab order.
+    SpeechCommands* m_speech = nullptr;
+    QToolButton* m_speakWordButton = nullptr;
+    QToolButton* m_speakSentenceButton = nullptr;
 
 private:
     void OnAnchorClicked(const QUrl& url);

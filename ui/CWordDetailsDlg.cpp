@@ -7,6 +7,7 @@
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "ui/DialogLayout.h"
+#include "ui/SpeechCommands.h"
 #include "ui/WordPrompts.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -87,7 +89,15 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
     wordLayout->setColumnStretch(1, 1);
     wordLayout->setColumnStretch(3, 1);
 
-    QHBoxLayout* contextRow = CentredRow({m_viewContextButton});
+    m_speakWordButton = new QToolButton(this);
+    m_speakWordButton->setObjectName(QStringLiteral("speakWordButton"));
+    m_speakSentenceButton = new QToolButton(this);
+    m_speakSentenceButton->setObjectName(QStringLiteral("speakSentenceButton"));
+    for (QToolButton* button : {m_speakWordButton, m_speakSentenceButton}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+    }
+    QHBoxLayout* contextRow = CentredRow({m_viewContextButton, m_speakWordButton, m_speakSentenceButton});
 
     auto* translationLayout = new QHBoxLayout(translationGroup);
     translationLayout->addWidget(m_translationEdit, 1);
@@ -206,6 +216,17 @@ CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
     dialog.m_frequency = Frequency(input.count, input.runningWords);
     if (viewContext)
         dialog.m_viewContext = [&viewContext, &input] { viewContext(input.word); };
+    if (input.language) {
+        const Language& language = *input.language;
+        dialog.m_speech = new SpeechCommands({[&input] { return input.word; }, [&input] { return input.sentence; },
+                                              [&language]() -> const Language& { return language; }},
+                                             &dialog, &dialog);
+        dialog.m_speakWordButton->setDefaultAction(dialog.m_speech->SpeakWordAction());
+        dialog.m_speakSentenceButton->setDefaultAction(dialog.m_speech->SpeakSentenceAction());
+        dialog.m_speakWordButton->show();
+        dialog.m_speakSentenceButton->show();
+        dialog.m_speech->Refresh();
+    }
     const QString shownTranslation = dialog.m_translation;
     dialog.OnInitDialog();
 

@@ -7,9 +7,12 @@
 #include <functional>
 #include <string>
 
+class Language;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
+class SpeechCommands;
 
 // One entry of the vocabulary list: the word, its count and frequency, and
 // the translation the user can edit. The dialog changes no data itself: it
@@ -28,6 +31,10 @@ public:
         std::string translation;
         std::int32_t count = 0;
         std::int64_t runningWords = 0; // every word of the text, as counted
+        // The document's language and the word's first sentence, for Speak
+        // Word and Speak Sentence; without a language the dialog has neither.
+        const Language* language = nullptr;
+        std::string sentence;
     };
     enum class Action {
         Unchanged,         // Cancel, No to the deletion, or nothing edited
@@ -87,6 +94,10 @@ public:
     QPushButton* m_pasteButton = nullptr;
     QLineEdit* m_countEdit = nullptr;
     QLineEdit* m_frequencyEdit = nullptr;
+    // Out of the Tab order: F9 and Shift+F9 reach them.
+    QToolButton* m_speakWordButton = nullptr;
+    QToolButton* m_speakSentenceButton = nullptr;
+    SpeechCommands* m_speech = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,10 +3,13 @@
 #include "core/WordDataList.h"
 #include "core/WordRows.h"
 #include "platform/DesktopShell.h"
+#include "settings/AppSettings.h"
+#include "settings/LanguageList.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CWordContextDlg.h"
 #include "ui/CWordDetailsDlg.h"
 #include "ui/CWordGridCtrl.h"
+#include "ui/SpeechCommands.h"
 #include "ui/WordEditHistory.h"
 #include "ui/WordPrompts.h"
 
@@ -158,6 +161,8 @@ void WordCommands::EditWordDetails(int row)
     input.translation = rows.GetTranslation(row);
     input.count = rows.GetCount(row);
     input.runningWords = m_document.List().GetTotal();
+    input.language = &m_languages.GetLanguage(m_settings.m_langFrom);
+    input.sentence = SpeechCommands::FirstSentence(m_document.List(), input.word);
 
     const CWordDetailsDlg::Result result = CWordDetailsDlg::EditWordDetails(
         input,

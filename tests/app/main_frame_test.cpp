@@ -11,6 +11,7 @@
 #include "platform/PromptService.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
+#include "ui/CHelpWindow.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
 #include "ui/CWordGridCtrl.h"
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -498,7 +500,7 @@ TEST_F(PlacementTest, MinimizedWindowIsStoredMinimizedAndReturnsNormal)
 
 // --- help ------------------------------------------------------------------------
 
-TEST_F(AppTest, HelpCommandsOpenTheInstalledPagesAndAMissingOneIsReported)
+TEST_F(AppTest, HelpCommandsShowTheInstalledPagesAndAMissingOneIsReported)
 {
     ASSERT_TRUE(m_app->InitInstance(QStringList{}));
     QList<QUrl> opened;
@@ -508,16 +510,17 @@ TEST_F(AppTest, HelpCommandsOpenTheInstalledPagesAndAMissingOneIsReported)
     });
     // The build tree holds the installed data, help pages included.
     m_app->m_settings.m_installFolder = LEXIVORE_BINARY_DIR "/share/lexivore";
+    const auto shown = [this] { return Frame().HelpWindow()->Browser()->source().toLocalFile(); };
     Frame().OnHelpFinder();
+    ASSERT_NE(Frame().HelpWindow(), nullptr);
+    EXPECT_TRUE(shown().endsWith("/help/index.html"));
     Frame().OnHelp();
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/help/index.html"));
-    EXPECT_TRUE(opened[1].toLocalFile().endsWith("/help/topic4.html"));
+    EXPECT_TRUE(shown().endsWith("/help/topic4.html"));
+    EXPECT_TRUE(opened.isEmpty()) << "the help opens inside the program";
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
 
     m_app->m_settings.m_installFolder = Path("nowhere").toStdString();
     Frame().OnHelp();
-    EXPECT_EQ(opened.size(), 2);
     ASSERT_EQ(m_prompts.m_messages.size(), 1);
     EXPECT_TRUE(m_prompts.m_messages[0].contains("topic4.html"));
     SetOpenInDesktopHandler({});
@@ -526,16 +529,11 @@ TEST_F(AppTest, HelpCommandsOpenTheInstalledPagesAndAMissingOneIsReported)
 TEST_F(AppTest, TheViewsContextMenuReachesTheFramesHelp)
 {
     ASSERT_TRUE(m_app->InitInstance(QStringList{}));
-    QList<QUrl> opened;
-    SetOpenInDesktopHandler([&opened](const QUrl& url) {
-        opened.append(url);
-        return true;
-    });
     m_app->m_settings.m_installFolder = LEXIVORE_BINARY_DIR "/share/lexivore";
+    const auto shown = [this] { return Frame().HelpWindow()->Browser()->source().toLocalFile(); };
     emit View().helpRequested();
+    ASSERT_NE(Frame().HelpWindow(), nullptr);
+    EXPECT_TRUE(shown().endsWith("/help/topic4.html"));
     emit View().helpTopicsRequested();
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/help/topic4.html"));
-    EXPECT_TRUE(opened[1].toLocalFile().endsWith("/help/index.html"));
-    SetOpenInDesktopHandler({});
+    EXPECT_TRUE(shown().endsWith("/help/index.html"));
 }

@@ -7,6 +7,7 @@
 #include "core/WordDataList.h"
 #include "platform/DesktopShell.h"
 #include "settings/AppSettings.h"
+#include "ui/CHelpWindow.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/WordEditHistory.h"
 
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
@@ -338,6 +340,8 @@ TEST_F(WordListKeyboardTest, TheStandardShortcutsAreThere)
           Binding{"actionFindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
           Binding{"actionUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
           Binding{"actionRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+          Binding{"actionSpeakWord", QKeySequence(Qt::Key_F9)},
+          Binding{"actionSpeakSentence", QKeySequence(Qt::SHIFT | Qt::Key_F9)},
           Binding{"actionMarkKnown", QKeySequence(Qt::CTRL | Qt::Key_K)},
           Binding{"actionMarkLearning", QKeySequence(Qt::CTRL | Qt::Key_L)},
           Binding{"actionIgnore", QKeySequence(Qt::CTRL | Qt::Key_I)},
@@ -347,16 +351,15 @@ TEST_F(WordListKeyboardTest, TheStandardShortcutsAreThere)
         EXPECT_TRUE(action->shortcuts().contains(b.keys)) << b.action << " " << b.keys.toString().toStdString();
     }
 
-    QList<QUrl> opened;
-    SetOpenInDesktopHandler([&opened](const QUrl& url) {
-        opened.append(url);
-        return true;
-    });
     m_app->m_settings.m_installFolder = LEXIVORE_BINARY_DIR "/share/lexivore";
     Press(Qt::Key_F1);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/help/topic4.html"));
-    SetOpenInDesktopHandler({});
+    ASSERT_NE(Frame().HelpWindow(), nullptr);
+    EXPECT_TRUE(Frame().HelpWindow()->Browser()->source().toLocalFile().endsWith("/help/topic4.html"));
+    // The help window has the keyboard now; the frame's keys are asked of
+    // the frame.
+    Frame().HelpWindow()->close();
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
 
     m_prompts.QueueFileName(Path("copy.cool"));
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);

@@ -4,6 +4,7 @@
 // it: the application with its settings in memory, the frame, the view, every
 // prompt answered by script; and the small file helpers those tests share.
 
+#include "FakeSpeechOutput.h"
 #include "MemoryProfileStore.h"
 #include "ScriptedPromptService.h"
 #include "app/CLexivoreApp.h"
@@ -93,6 +94,9 @@ protected:
 
     QTemporaryDir m_dir;
     ScriptedPromptService m_prompts;
+    // No speech engine is started: the program speaks into this, which has
+    // no voices unless a test gives it some.
+    FakeSpeechOutput m_speech;
     MemoryProfileStore* m_store = nullptr;
     std::unique_ptr<CLexivoreApp> m_app;
 };

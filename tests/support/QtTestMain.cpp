@@ -2,6 +2,8 @@
 // gets a home folder of its own, so Qt's test locations (settings, the pages
 // the program writes, the learner's vocabulary) are never the user's and
 // never shared by tests that ctest runs side by side.
+#include "FakeSpeechOutput.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -27,6 +29,10 @@ int main(int argc, char** argv)
     QTranslator englishPlurals;
     if (englishPlurals.load(QStringLiteral(LEXIVORE_BINARY_DIR "/share/lexivore/translations/lexivore_en.qm")))
         QCoreApplication::installTranslator(&englishPlurals);
+    // No test starts a speech engine (the first start of speech-dispatcher
+    // takes seconds): what the program says goes to a recorder without
+    // voices, unless a test installs one of its own.
+    FakeSpeechOutput silentSpeech;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

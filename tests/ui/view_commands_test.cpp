@@ -338,7 +338,8 @@ TEST_F(ViewCommandsTest, TheMenuHoldsTheViewsCommandsAndTheFramesEntries)
     EXPECT_EQ(menu->title().toStdString(), "Main View");
     EXPECT_EQ(texts.join('|').toStdString(),
               "Show word context|Show word details|Edit translation|Tick or untick|Copy|-|Mark &Known|Mark "
-              "&Learning|&Ignore|&Reset to New|-|Delete|-|&Help|Help &Topics|&About Lexivore");
+              "&Learning|&Ignore|&Reset to New|-|Speak &Word (no voice for English)|Speak &Sentence (no voice for "
+              "English)|-|Delete|-|&Help|Help &Topics|&About Lexivore");
 
     QSignalSpy help(m_view.get(), &CLexivoreView::helpRequested);
     QSignalSpy topics(m_view.get(), &CLexivoreView::helpTopicsRequested);
