@@ -2973,4 +2973,89 @@ Record them in your vocabulary as %1 words anyway? Choose No, and pick the text&
         <translation>«%1» no está en los diccionarios; estas entradas son de su forma de diccionario «%2»</translation>
     </message>
 </context>
+<context>
+    <name>DesktopShell</name>
+    <message>
+        <source>Could not open %1: no web browser answered. The address is on the clipboard.</source>
+        <translation>No se pudo abrir %1: ningún navegador web respondió. La dirección está en el portapapeles.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>&amp;Find in the help:</source>
+        <translation>&amp;Buscar en la ayuda:</translation>
+    </message>
+    <message>
+        <source>Words to look for</source>
+        <translation>Palabras que buscar</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>No page holds these words.</source>
+        <translation>Ninguna página contiene estas palabras.</translation>
+    </message>
+    <message>
+        <source>Lexivore Help</source>
+        <translation>Ayuda de Lexivore</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechCommands</name>
+    <message>
+        <source>Speak &amp;Word</source>
+        <translation>Decir la pala&amp;bra</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Sentence</source>
+        <translation>Decir la fra&amp;se</translation>
+    </message>
+    <message>
+        <source>Say the word in %1</source>
+        <translation>Pronuncia la palabra en %1</translation>
+    </message>
+    <message>
+        <source>Say the first sentence that uses the word, in %1</source>
+        <translation>Pronuncia la primera frase que usa la palabra, en %1</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Word (no voice for %1)</source>
+        <translation>Decir la pala&amp;bra (no hay voz para %1)</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Sentence (no voice for %1)</source>
+        <translation>Decir la fra&amp;se (no hay voz para %1)</translation>
+    </message>
+    <message>
+        <source>No speech voice for %1 is installed (Debian package espeak-ng).</source>
+        <translation>No hay ninguna voz instalada para %1 (paquete de Debian espeak-ng).</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Word (no speech engine)</source>
+        <translation>Decir la pala&amp;bra (sin motor de voz)</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Sentence (no speech engine)</source>
+        <translation>Decir la fra&amp;se (sin motor de voz)</translation>
+    </message>
+    <message>
+        <source>No speech engine answers (Debian packages speech-dispatcher and espeak-ng).</source>
+        <translation>Ningún motor de voz responde (paquetes de Debian speech-dispatcher y espeak-ng).</translation>
+    </message>
+</context>
 </TS>

@@ -2973,4 +2973,89 @@ Registrarle comunque nel tuo vocabolario come parole in %1? Scegli No e indica l
         <translation>«%1» non è nei dizionari; queste voci sono della sua forma di dizionario «%2»</translation>
     </message>
 </context>
+<context>
+    <name>DesktopShell</name>
+    <message>
+        <source>Could not open %1: no web browser answered. The address is on the clipboard.</source>
+        <translation>Impossibile aprire %1: nessun browser web ha risposto. L'indirizzo è negli appunti.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>&amp;Find in the help:</source>
+        <translation>&amp;Cerca nella guida:</translation>
+    </message>
+    <message>
+        <source>Words to look for</source>
+        <translation>Parole da cercare</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>No page holds these words.</source>
+        <translation>Nessuna pagina contiene queste parole.</translation>
+    </message>
+    <message>
+        <source>Lexivore Help</source>
+        <translation>Guida di Lexivore</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechCommands</name>
+    <message>
+        <source>Speak &amp;Word</source>
+        <translation>Pronuncia la pa&amp;rola</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Sentence</source>
+        <translation>Pronuncia la fra&amp;se</translation>
+    </message>
+    <message>
+        <source>Say the word in %1</source>
+        <translation>Pronuncia la parola in %1</translation>
+    </message>
+    <message>
+        <source>Say the first sentence that uses the word, in %1</source>
+        <translation>Pronuncia la prima frase che usa la parola, in %1</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Word (no voice for %1)</source>
+        <translation>Pronuncia la pa&amp;rola (nessuna voce per %1)</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Sentence (no voice for %1)</source>
+        <translation>Pronuncia la fra&amp;se (nessuna voce per %1)</translation>
+    </message>
+    <message>
+        <source>No speech voice for %1 is installed (Debian package espeak-ng).</source>
+        <translation>Nessuna voce installata per %1 (pacchetto Debian espeak-ng).</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Word (no speech engine)</source>
+        <translation>Pronuncia la pa&amp;rola (nessun motore vocale)</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Sentence (no speech engine)</source>
+        <translation>Pronuncia la fra&amp;se (nessun motore vocale)</translation>
+    </message>
+    <message>
+        <source>No speech engine answers (Debian packages speech-dispatcher and espeak-ng).</source>
+        <translation>Nessun motore vocale risponde (pacchetti Debian speech-dispatcher ed espeak-ng).</translation>
+    </message>
+</context>
 </TS>
