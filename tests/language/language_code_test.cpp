@@ -1,8 +1,12 @@
 #include "language/LanguageCode.h"
+#include "language/TextLanguage.h"
 
 #include "settings/LanguageList.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, ProgramLanguageCodeTest, ::testing::Values(
     [](const ::testing::TestParamInfo<TagCase>& info) { return "tag_" + std::to_string(info.index); });
 // clang-format on
 
+const std::vector<std::string> kThaiWords = {"\u0e20\u0e32\u0e29\u0e32", "\u0e44\u0e17\u0e22"};
+
 // The detector and the readers answer in the codes of the language table; a row added to the table must be one they
 // can name.
 TEST(ProgramLanguageCode, KnowsEveryLanguageOfTheTable)
@@ -39,6 +45,8 @@ TEST(ProgramLanguageCode, KnowsEveryLanguageOfTheTable)
         const std::string& code = languages.GetLanguage(i).m_code;
         EXPECT_TRUE(IsProgramLanguageCode(code)) << code;
         EXPECT_EQ(ProgramLanguageCode(code), code);
+        // Each has a script, so words of a script no program language is written in never fit it.
+        EXPECT_FALSE(WordsFitLanguage(kThaiWords, code)) << code;
     }
     EXPECT_FALSE(IsProgramLanguageCode("ES"));
     EXPECT_FALSE(IsProgramLanguageCode(""));
