@@ -87,7 +87,11 @@ public:
 
     void Bind(int index, std::string_view text)
     {
-        sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        // The 64-bit form: a text over 2 GiB would reach the int form as a
+        // negative length, which SQLite reads as "up to the first NUL". It is
+        // refused as too big instead, and the statement fails.
+        sqlite3_bind_text64(m_stmt, index, text.data(), static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
     }
     void Bind(int index, std::int64_t value) { sqlite3_bind_int64(m_stmt, index, value); }
     // SQLITE_ROW, SQLITE_DONE or an error code.
