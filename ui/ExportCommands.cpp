@@ -98,7 +98,7 @@ void ExportCommands::ExportHtml()
     // A report that could not be written is not opened: the path would show
     // an older report, or nothing, as if it were this one.
     if (!m_settings.IsFlagSet(AppSettings::kFlagKeepReportClosed))
-        OpenInDesktop(QUrl::fromLocalFile(outputPath));
+        OpenAddressForUser(QUrl::fromLocalFile(outputPath), m_window);
 }
 
 void ExportCommands::ExportRecallio()
