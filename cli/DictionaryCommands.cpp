@@ -111,7 +111,7 @@ int Suggest(const CliRequest& request, CliContext& context)
     for (const WordEntry& word : list.Words()) {
         if (!word.translation.empty())
             continue;
-        const LookupResult result = shelf.Lookup(word.word, from, to);
+        const LookupResult result = shelf.LookupForSuggestion(word.word, from, to);
         if (result.kind == LookupResult::Kind::NoDictionary) {
             ReportError(context, "suggest", DictionaryMessages::NoDictionary(result));
             return DictionaryCommands::kExitNotFound;

@@ -145,8 +145,11 @@ DictionaryDamage DictdBody::InflateChunk(std::size_t index, const std::string*& 
     if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && stream.avail_out == 0))
         return DictionaryDamage::BadChunk;
     const std::size_t produced = m_chunkLength - stream.avail_out;
-    // Every chunk but the last is full; a short one is a damaged stream.
-    if (produced == 0 || (produced < m_chunkLength && index + 1 < ChunkCount()))
+    // dictzip keeps no checksum of a chunk, so a chunk is whole only when it
+    // fills its length (the last may be shorter) from exactly its bytes;
+    // this is also why a chunk is always inflated to its end.
+    if (produced == 0 || (produced < m_chunkLength && index + 1 < ChunkCount()) ||
+        (stream.avail_in != 0 && status != Z_STREAM_END))
         return DictionaryDamage::BadChunk;
     slot.text.resize(produced);
     slot.index = index;

@@ -52,7 +52,7 @@ private:
         std::size_t index = static_cast<std::size_t>(-1);
         std::string text;
     };
-    static constexpr std::size_t kCachedChunks = 8;
+    static constexpr std::size_t kCachedChunks = 16;
     CachedChunk m_cache[kCachedChunks];
     std::size_t m_nextSlot = 0;
     struct Inflater;

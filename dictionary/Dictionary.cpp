@@ -41,9 +41,12 @@ DictionaryDamage Dictionary::Init(std::string_view index, std::string_view data)
     return m_body.Open(data);
 }
 
-DictionaryDamage Dictionary::ReadEntries(const std::vector<DictdIndex::Entry>& entries, std::vector<Definition>& out)
+DictionaryDamage Dictionary::ReadEntries(const std::vector<DictdIndex::Entry>& entries, std::vector<Definition>& out,
+                                         std::size_t limit)
 {
     for (const DictdIndex::Entry& entry : entries) {
+        if (limit-- == 0)
+            break;
         Definition definition;
         definition.key = std::string(entry.headword);
         if (const DictionaryDamage damage = m_body.Read(entry.offset, entry.length, definition.text);
@@ -54,12 +57,12 @@ DictionaryDamage Dictionary::ReadEntries(const std::vector<DictdIndex::Entry>& e
     return DictionaryDamage::None;
 }
 
-DictionaryDamage Dictionary::Define(std::string_view word, std::vector<Definition>& out)
+DictionaryDamage Dictionary::Define(std::string_view word, std::vector<Definition>& out, std::size_t limit)
 {
     const std::string key = DictdKey(word, m_rules);
     bool damagedLine = false;
     const std::vector<DictdIndex::Entry> entries = m_index->Find(key, damagedLine);
-    const DictionaryDamage damage = ReadEntries(entries, out);
+    const DictionaryDamage damage = ReadEntries(entries, out, limit);
     if (damage != DictionaryDamage::None)
         return damage;
     return damagedLine ? DictionaryDamage::BadIndexLine : DictionaryDamage::None;

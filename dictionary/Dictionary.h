@@ -6,6 +6,7 @@
 #include "dictionary/DictionaryDamage.h"
 #include "dictionary/MappedFile.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +32,9 @@ public:
                                                  DictionaryDamage& damage);
 
     // The definitions of word (any case, put in the index's form first), in
-    // the index's order. A damaged entry ends the search with its damage; the
-    // definitions read before it stay in out.
-    DictionaryDamage Define(std::string_view word, std::vector<Definition>& out);
+    // the index's order, at most limit of them. A damaged entry ends the
+    // search with its damage; the definitions read before it stay in out.
+    DictionaryDamage Define(std::string_view word, std::vector<Definition>& out, std::size_t limit = SIZE_MAX);
 
     // The definitions whose senses have word as one of their terms (the
     // parts between commas and semicolons, as SuggestionText leaves them):
@@ -52,7 +53,8 @@ public:
 private:
     Dictionary() = default;
     DictionaryDamage Init(std::string_view index, std::string_view data);
-    DictionaryDamage ReadEntries(const std::vector<DictdIndex::Entry>& entries, std::vector<Definition>& out);
+    DictionaryDamage ReadEntries(const std::vector<DictdIndex::Entry>& entries, std::vector<Definition>& out,
+                                 std::size_t limit = SIZE_MAX);
     DictionaryDamage BuildReverse();
 
     MappedFile m_indexFile;

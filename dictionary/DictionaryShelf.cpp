@@ -63,7 +63,7 @@ const FamilyDictionary* DictionaryShelf::Families(std::string_view language)
 }
 
 bool DictionaryShelf::Search(std::span<const std::size_t> files, std::string_view word, LookupMatch match,
-                             LookupResult& result)
+                             std::size_t limit, LookupResult& result)
 {
     bool found = false;
     const bool reverse = match == LookupMatch::Reverse;
@@ -78,7 +78,7 @@ bool DictionaryShelf::Search(std::span<const std::size_t> files, std::string_vie
         }
         std::vector<Dictionary::Definition> definitions;
         const DictionaryDamage read =
-            reverse ? dictionary->DefineReverse(word, definitions) : dictionary->Define(word, definitions);
+            reverse ? dictionary->DefineReverse(word, definitions) : dictionary->Define(word, definitions, limit);
         if (read != DictionaryDamage::None)
             result.damaged.push_back({m_files[file].name, DamagedPath(m_files[file], read), read, 0});
         std::vector<LookupEntry> asWritten;
@@ -112,7 +112,8 @@ bool DictionaryShelf::Search(std::span<const std::size_t> files, std::string_vie
     return found;
 }
 
-LookupResult DictionaryShelf::Lookup(std::string_view word, std::string_view from, std::string_view to)
+LookupResult DictionaryShelf::Lookup(std::string_view word, std::string_view from, std::string_view to,
+                                     std::size_t limit)
 {
     LookupResult result;
     result.word = std::string(word);
@@ -132,7 +133,7 @@ LookupResult DictionaryShelf::Lookup(std::string_view word, std::string_view fro
     }
     bool found = false;
     if (!direct.empty()) {
-        found = Search(direct, word, LookupMatch::AsWritten, result);
+        found = Search(direct, word, LookupMatch::AsWritten, limit, result);
         if (!found) {
             if (const FamilyDictionary* families = Families(from)) {
                 const FamilyDictionary::Analysis analysis = families->Analyse(word);
@@ -144,7 +145,7 @@ LookupResult DictionaryShelf::Lookup(std::string_view word, std::string_view fro
                 for (const std::string& form : forms) {
                     if (DictdKey(form) == key)
                         continue;
-                    if (Search(direct, form, LookupMatch::DictionaryForm, result)) {
+                    if (Search(direct, form, LookupMatch::DictionaryForm, limit, result)) {
                         result.dictionaryForm = form;
                         found = true;
                         break;
@@ -155,13 +156,34 @@ LookupResult DictionaryShelf::Lookup(std::string_view word, std::string_view fro
     } else {
         for (const std::size_t i : opposite)
             result.reversed.push_back(m_files[i].name);
-        found = Search(opposite, word, LookupMatch::Reverse, result);
+        found = Search(opposite, word, LookupMatch::Reverse, limit, result);
     }
     if (found)
         result.kind = LookupResult::Kind::Found;
     else
         result.kind = result.damaged.empty() ? LookupResult::Kind::NotFound : LookupResult::Kind::Damaged;
     return result;
+}
+
+LookupResult DictionaryShelf::LookupForSuggestion(std::string_view word, std::string_view from, std::string_view to)
+{
+    // Each definition costs a chunk of its own, as a headword's entries lie
+    // apart in the text: the first is read alone, and the rest only when it
+    // has no sense of the word's own without a label.
+    LookupResult first = Lookup(word, from, to, 1);
+    if (first.kind != LookupResult::Kind::Found)
+        return first;
+    // A headword in another case ("casa" for "Casa") may have one as
+    // written further on, which comes first.
+    const LookupEntry& entry = first.entries.front();
+    const bool own =
+        entry.match == LookupMatch::AsWritten ||
+        (entry.match == LookupMatch::DictionaryForm && DictdKey(entry.headword) == DictdKey(first.dictionaryForm));
+    if (first.entries.size() == 1 && own)
+        for (const std::string& sense : entry.senses)
+            if (!sense.starts_with('[') && !SuggestionText(sense).empty())
+                return first;
+    return Lookup(word, from, to, kSuggestionDefinitions);
 }
 
 DictionaryShelf::Count DictionaryShelf::EntryCount(std::size_t file)

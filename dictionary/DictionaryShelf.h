@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/LookupResult.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -36,7 +37,17 @@ public:
 
     const std::vector<DictionaryFile>& Files() const { return m_files; }
 
-    LookupResult Lookup(std::string_view word, std::string_view from, std::string_view to);
+    // limit: the most definitions read from each dictionary (a suggestion
+    // needs the first few; "die" has hundreds in dict-freedict-deu-eng).
+    LookupResult Lookup(std::string_view word, std::string_view from, std::string_view to,
+                        std::size_t limit = SIZE_MAX);
+
+    // The most definitions a suggestion reads of each dictionary.
+    static constexpr std::size_t kSuggestionDefinitions = 8;
+    // A lookup deep enough for SuggestedTranslation: the first definition
+    // alone when it has a sense of the word's own without a label, else
+    // kSuggestionDefinitions of them.
+    LookupResult LookupForSuggestion(std::string_view word, std::string_view from, std::string_view to);
 
     // The entries of one dictionary, or its damage.
     struct Count {
@@ -50,7 +61,8 @@ private:
     const FamilyDictionary* Families(std::string_view language);
     // Fills entries from the dictionaries given by index; true when any was
     // found.
-    bool Search(std::span<const std::size_t> files, std::string_view word, LookupMatch match, LookupResult& result);
+    bool Search(std::span<const std::size_t> files, std::string_view word, LookupMatch match, std::size_t limit,
+                LookupResult& result);
 
     std::vector<DictionaryFile> m_files;
     std::vector<std::string> m_hunspellFolders;

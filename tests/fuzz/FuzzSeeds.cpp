@@ -13,6 +13,8 @@
 #include "tests/import/ImportFixtures.h"
 #include "tests/import/PdfFixtures.h"
 
+#include <zlib.h>
+
 #include <cstring>
 #include <memory>
 
@@ -356,6 +358,85 @@ std::vector<FuzzSeed> BookPdfSeeds()
     };
 }
 
+// A dictd index over the definitions, in byte order, numbers in base 64.
+std::string DictdIndexOf(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto base64 = [](std::size_t value) {
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), kDigits[value % 64]);
+            value /= 64;
+        } while (value > 0);
+        return digits;
+    };
+    std::string index;
+    std::size_t offset = 0;
+    for (const auto& [key, definition] : entries) {
+        index += key + "\t" + base64(offset) + "\t" + base64(definition.size()) + "\n";
+        offset += definition.size();
+    }
+    return index;
+}
+
+// The text as dictzip writes it: gzip with the "RA" table of chunk sizes in
+// its extra field, each chunk ended by a full flush.
+std::string DictzipOf(const std::string& text, unsigned chunkLength)
+{
+    std::string chunks;
+    std::vector<unsigned> sizes;
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    for (std::size_t at = 0; at < text.size(); at += chunkLength) {
+        const std::string chunk = text.substr(at, chunkLength);
+        std::string out(compressBound(static_cast<uLong>(chunk.size())) + 16, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
+        stream.avail_in = static_cast<uInt>(chunk.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, at + chunkLength >= text.size() ? Z_FINISH : Z_FULL_FLUSH);
+        out.resize(out.size() - stream.avail_out);
+        sizes.push_back(static_cast<unsigned>(out.size()));
+        chunks += out;
+    }
+    deflateEnd(&stream);
+    const auto le16 = [](unsigned v) { return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)}; };
+    std::string table = le16(1) + le16(chunkLength) + le16(static_cast<unsigned>(sizes.size()));
+    for (unsigned size : sizes)
+        table += le16(size);
+    const std::string extra = "RA" + le16(static_cast<unsigned>(table.size())) + table;
+    std::string gzip = std::string("\x1f\x8b\x08\x04\0\0\0\0\x02\x03", 10) + le16(static_cast<unsigned>(extra.size())) +
+                       extra + chunks;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+    for (const uLong v : {crc, static_cast<uLong>(text.size())})
+        for (int i = 0; i < 4; ++i)
+            gzip += static_cast<char>((v >> (8 * i)) & 0xff);
+    return gzip;
+}
+
+std::vector<FuzzSeed> DictdSeeds()
+{
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"00databaseshort", "00-database-short\n Italian-English\n"},
+        {"casa", "casa /x/ <n>\n1. house, home\n2. family\n"},
+        {"gatto", "gatto <n>\ncat <n>\n      \"il gatto\" - the cat\n see: {gatti}\n"},
+        {"h\xc3\xa4user", "H\xc3\xa4user <pl>\n [adm.] establishments\nhouses\n"},
+    };
+    std::string text;
+    for (const auto& entry : entries)
+        text += entry.second;
+    const std::string index = DictdIndexOf(entries);
+    const auto seed = [&](const std::string& body) {
+        std::string bytes{static_cast<char>(index.size() & 0xff), static_cast<char>(index.size() >> 8)};
+        return FromText(bytes + index + body);
+    };
+    return {
+        {"plain.dict", seed(text)},
+        {"dictzip_small_chunks.dict.dz", seed(DictzipOf(text, 16))},
+        {"dictzip_one_chunk.dict.dz", seed(DictzipOf(text, 4096))},
+    };
+}
+
 } // namespace
 
 std::vector<FuzzSeed> MakeFuzzSeeds(std::string_view target)
@@ -374,5 +455,7 @@ std::vector<FuzzSeed> MakeFuzzSeeds(std::string_view target)
         return BookTextSeeds();
     if (target == "book_pdf")
         return BookPdfSeeds();
+    if (target == "dictd")
+        return DictdSeeds();
     return {};
 }

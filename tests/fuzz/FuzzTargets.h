@@ -23,6 +23,8 @@ int FuzzBookArchive(const std::uint8_t* data, std::size_t size);
 int FuzzBookText(const std::uint8_t* data, std::size_t size);
 // Importing a PDF.
 int FuzzBookPdf(const std::uint8_t* data, std::size_t size);
+// Reading a dictd dictionary: its index and its text, plain or dictzip.
+int FuzzDictd(const std::uint8_t* data, std::size_t size);
 
 // One target by the name its corpus and regression folders carry.
 struct FuzzTarget {
@@ -33,5 +35,5 @@ struct FuzzTarget {
 inline constexpr FuzzTarget kFuzzTargets[] = {
     {"cool_file", &FuzzCoolFile},       {"quiz_list", &FuzzQuizList},       {"text_analysis", &FuzzTextAnalysis},
     {"context_page", &FuzzContextPage}, {"book_archive", &FuzzBookArchive}, {"book_text", &FuzzBookText},
-    {"book_pdf", &FuzzBookPdf},
+    {"book_pdf", &FuzzBookPdf},       {"dictd", &FuzzDictd},
 };
