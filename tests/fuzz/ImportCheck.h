@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/fuzz/CpuTime.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include "core/ProgressSink.h"
@@ -8,25 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include <sys/resource.h>
-
-// What every import must hold, whatever the bytes: one Begin and one End on
-// the display; a result that is either valid UTF-8 text with its characters
-// counted, or a message that names the file and no text.
-// Processor time of this process and of the processes it has started and
-// waited for (the PDF reader).
-inline double CpuSecondsUsed()
-{
-    double seconds = 0;
-    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage usage{};
-        getrusage(who, &usage);
-        seconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    }
-    return seconds;
-}
-
 // The processor time one input may take. The readers bound their work by
 // the input's size and by their budgets of time (FuzzLimits), so an input
 // that takes longer has found work they leave unbounded: a finding like a
@@ -34,7 +16,10 @@ inline double CpuSecondsUsed()
 // machine, would miss.
 inline constexpr double kInputCpuSeconds = 4.0;
 
-// Also notes the processor time when the import begins.
+// What every import must hold, whatever the bytes: one Begin and one End on
+// the display; a result that is either valid UTF-8 text with its characters
+// counted, or a message that names the file and no text. The display also
+// notes the processor time when the import begins.
 class CountingProgress : public NullProgress {
 public:
     void Begin(const std::string&, bool) override
