@@ -196,9 +196,6 @@ int Analyze(const CliRequest& request, CliContext& context)
     if (output && OutputIsAnInput(*output, {request.path}, context))
         return kExitFile;
 
-    // The detector reads what it needs while the book is read.
-    if (!request.fromLanguage)
-        PrepareTextLanguage();
     WordDataList list;
     std::string declared;
     if (!ReadSample(request.path, context, list, declared))

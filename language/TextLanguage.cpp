@@ -1,5 +1,6 @@
 #include "language/TextLanguage.h"
 
+#include "archive/Parallel.h"
 #include "language/LanguageCode.h"
 
 #include <unicode/uchar.h>
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <fingerprint.h>
@@ -211,19 +211,12 @@ public:
                 tags.push_back(file.substr(0, file.size() - 3));
         }
         // Reading a fingerprint is most of what detection costs (some 160 of
-        // them, 0.2 ms each), so they are read on a few threads: a command
-        // line run pays for them every time.
+        // them, 0.2 ms each), and a command line run pays for them every time:
+        // they are read on the threads kept for the analysis, which adds no
+        // thread, and so no allocator's reserve of address space, of its own.
         std::vector<Entry> loaded(tags.size());
-        const std::size_t threads = std::min<std::size_t>(kLoadThreads, tags.size());
-        std::vector<std::thread> loaders;
-        for (std::size_t t = 0; t < threads; ++t) {
-            loaders.emplace_back([&, t] {
-                for (std::size_t i = t; i < tags.size(); i += threads)
-                    loaded[i] = Load(folder + tags[i] + ".lm", tags[i]);
-            });
-        }
-        for (std::thread& loader : loaders)
-            loader.join();
+        Parallel::For(static_cast<unsigned>(tags.size()),
+                      [&](unsigned i) { loaded[i] = Load(folder + tags[i] + ".lm", tags[i]); });
         for (Entry& entry : loaded) {
             if (entry.fingerprint != nullptr)
                 m_entries.push_back(std::move(entry));
@@ -242,8 +235,6 @@ public:
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
-    static constexpr std::size_t kLoadThreads = 4;
-
     // One language's fingerprint; none (a null fingerprint) when it cannot be read.
     static Entry Load(const std::string& path, const std::string& tag)
     {
@@ -279,17 +270,6 @@ const Fingerprints& LoadedFingerprints()
     static const Fingerprints fingerprints;
     return fingerprints;
 }
-
-// The thread that reads the fingerprints ahead, joined at exit so that it
-// never outlives what it fills.
-struct Preloader {
-    std::thread thread;
-    ~Preloader()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
 
 // The program's code for the language of one window of the main script, or empty when libexttextcat's best match
 // is a language the program does not know or one of another script.
@@ -449,19 +429,18 @@ TextLanguage Detect(std::string_view text, std::string_view fallback)
     }
     if (judged.empty())
         return unsure;
-    // The windows are judged side by side: each is compared with every
-    // fingerprint, a few milliseconds that would otherwise add up in front of
-    // the analysis. Comparing only reads the fingerprints.
+    // The windows are judged side by side on the kept threads: each is
+    // compared with every fingerprint, a few milliseconds that would otherwise
+    // add up in front of the analysis. Comparing only reads the fingerprints,
+    // which are read first, so that no piece starts a job of its own to read
+    // them (Cyrillic windows mostly need none).
     std::vector<std::string> votes(judged.size());
     const auto judge = [&](std::size_t i) {
         votes[i] = main == Script::Cyrillic ? CyrillicLanguage(judged[i]) : ClassifyWindow(judged[i], main);
     };
-    std::vector<std::thread> judges;
-    for (std::size_t i = 1; i < judged.size(); ++i)
-        judges.emplace_back(judge, i);
-    judge(0);
-    for (std::thread& thread : judges)
-        thread.join();
+    if (main != Script::Cyrillic)
+        LoadedFingerprints();
+    Parallel::For(static_cast<unsigned>(judged.size()), [&](unsigned i) { judge(i); });
     std::sort(votes.begin(), votes.end());
     std::size_t bestRun = 0;
     std::string winner;
@@ -515,11 +494,6 @@ TextLanguage FindTextLanguage(std::string_view utf8Text, std::string_view declar
             return {std::move(code), LanguageSource::Declared};
     }
     return Detect(utf8Text, fallback);
-}
-
-void PrepareTextLanguage()
-{
-    static Preloader preloader{std::thread([] { LoadedFingerprints(); })};
 }
 
 bool WordsFitLanguage(std::span<const std::string> words, std::string_view code)

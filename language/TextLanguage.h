@@ -25,10 +25,6 @@ struct TextLanguage {
 // mixed, or of a language the program does not know.
 TextLanguage FindTextLanguage(std::string_view utf8Text, std::string_view declared, std::string_view fallback);
 
-// Starts reading what detection needs (libexttextcat's fingerprints, some tens of milliseconds) on a thread of its own,
-// for a caller that knows a text is coming: reading the file then hides the cost. FindTextLanguage works without it.
-void PrepareTextLanguage();
-
 // Whether the words evidently fit the language's script(s): false only when most letters of the words are of a script
 // the language is not written in (Russian words under "es"). Samples at most a few thousand words.
 bool WordsFitLanguage(std::span<const std::string> words, std::string_view code);
