@@ -84,6 +84,9 @@ CHelpWindow::CHelpWindow(const QString& folder, const QString& contentsPage, QWi
     QToolBar* bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("helpNavigation"));
     bar->setMovable(false);
+    // The icons of some styles say little (a folder for Contents): the
+    // words go beside them.
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // Each button with its key in its tip.
     const auto add = [this, bar](QStyle::StandardPixmap icon, const QString& text, const char* name,
                                  const QKeySequence& keys) {

@@ -69,6 +69,16 @@ QPoint LinkPoint(QTextBrowser& browser, const QString& href)
     return {};
 }
 
+// The address of the first link of the page that leads to the web.
+QString FirstWebLink(QTextBrowser& browser)
+{
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QString href = it.fragment().charFormat().anchorHref(); href.startsWith("http"))
+                return href;
+    return {};
+}
+
 void ClickLink(QTextBrowser& browser, const QString& href)
 {
     const QPoint at = LinkPoint(browser, href);
@@ -191,6 +201,33 @@ TEST_F(HelpTest, AWebLinkThatNoBrowserTakesIsSaidOnTheStatusBarAndCopied)
     EXPECT_EQ(m_opened.size(), 2);
     EXPECT_EQ(ClipboardText(), "mine");
     EXPECT_TRUE(Help().statusBar()->currentMessage().isEmpty());
+}
+
+// The context page is a dialog over the main window: its links that no
+// browser takes are told on the main window's status bar.
+TEST_F(HelpTest, AContextPageLinkThatNoBrowserTakesIsSaidOnTheMainWindowsStatusBar)
+{
+    Paste(SampleText());
+    m_app->m_settings.SetTipEnabled(AppSettings::kTipInternetLinks, false);
+    View().Grid()->GoToRow(View().Grid()->Rows().FindWord("fox"));
+    m_openSucceeds = false;
+    QString clicked;
+    m_prompts.QueueDialog([&clicked](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* browser = dialog.findChild<QTextBrowser*>();
+        clicked = FirstWebLink(*browser);
+        if (!clicked.isEmpty())
+            ClickLink(*browser, clicked);
+        return int(QDialog::Accepted);
+    });
+    View().Words().ShowWordContext();
+    ASSERT_FALSE(clicked.isEmpty()) << "the page has links to the web";
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), NoBrowserMessage(m_opened[0]));
+    EXPECT_TRUE(Frame().statusBar()->currentMessage().startsWith("Could not open https://"));
+    EXPECT_EQ(ClipboardText(), m_opened[0].toString(QUrl::FullyEncoded));
+    EXPECT_TRUE(m_prompts.m_messages.isEmpty());
 }
 
 TEST_F(HelpTest, TheFindListsThePagesWithEveryWordInAnyCaseWithOrWithoutAccents)
