@@ -54,7 +54,7 @@ QString NoBrowserMessage(const QUrl& url)
 {
     return QCoreApplication::translate("DesktopShell",
                                        "Could not open %1: no web browser answered. The address is on the clipboard.")
-        .arg(url.toDisplayString());
+        .arg(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString());
 }
 
 bool OpenAddressForUser(const QUrl& url, QWidget* from)

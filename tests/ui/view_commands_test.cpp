@@ -80,7 +80,7 @@ protected:
         m_view->show();
         SetOpenInDesktopHandler([this](const QUrl& url) {
             m_opened.append(url);
-            return true;
+            return m_openSucceeds;
         });
     }
     void TearDown() override { SetOpenInDesktopHandler({}); }
@@ -153,6 +153,7 @@ protected:
     MemoryProfileStore m_store;
     std::unique_ptr<CLexivoreView> m_view;
     QList<QUrl> m_opened;
+    bool m_openSucceeds = true;
 };
 
 // --- the selection buttons ---------------------------------------------------
@@ -612,6 +613,18 @@ TEST_F(ViewCommandsTest, TheHtmlButtonWritesTheReportFromTheGridAndOpensIt)
     ASSERT_NE(banana, std::string::npos);
     EXPECT_LT(apple, banana) << "the rows follow the grid's order";
     EXPECT_TRUE(m_prompts.m_messages.isEmpty());
+
+    // A report that no browser opens is written all the same, and the user
+    // is told, with its path on the clipboard.
+    m_openSucceeds = false;
+    QueueOptions(true);
+    m_prompts.QueueFileName(report);
+    Click("htmlButton");
+    ASSERT_EQ(m_opened.size(), 2);
+    ASSERT_EQ(m_prompts.m_messages.size(), 1);
+    EXPECT_EQ(m_prompts.m_messages[0],
+              "Could not open " + report + ": no web browser answered. The address is on the clipboard.");
+    EXPECT_EQ(ClipboardText(), report);
 }
 
 TEST_F(ViewCommandsTest, AMissingTemplateIsReportedAndNothingIsOpened)
