@@ -47,6 +47,13 @@ std::string HeadwordOf(std::string_view line)
     return CollapseWhitespace(line.substr(0, end));
 }
 
+// A numbered item may hold nothing but blanks ("2.  "); it is no sense.
+void AddSense(std::vector<std::string>& senses, std::string_view text)
+{
+    if (std::string sense = CollapseWhitespace(text); !sense.empty())
+        senses.push_back(std::move(sense));
+}
+
 } // namespace
 
 std::string CollapseWhitespace(std::string_view text)
@@ -97,8 +104,8 @@ EntryText EntryText::Parse(std::string_view definition)
         body += std::string(line) + "\n";
         std::string_view numberedText;
         if (NumberedText(line, numberedText)) {
-            if (inNumbered && !numbered.empty())
-                entry.senses.push_back(CollapseWhitespace(numbered));
+            if (inNumbered)
+                AddSense(entry.senses, numbered);
             numbered = std::string(numberedText);
             inNumbered = true;
             continue;
@@ -108,19 +115,18 @@ EntryText EntryText::Parse(std::string_view definition)
             continue;
         }
         if (inNumbered) {
-            if (!numbered.empty())
-                entry.senses.push_back(CollapseWhitespace(numbered));
+            AddSense(entry.senses, numbered);
             numbered.clear();
             inNumbered = false;
         }
         if (Indentation(line) >= 2 || text.starts_with("see:"))
             continue;
-        entry.senses.push_back(CollapseWhitespace(text));
+        AddSense(entry.senses, text);
     }
-    if (inNumbered && !numbered.empty())
-        entry.senses.push_back(CollapseWhitespace(numbered));
-    if (entry.senses.empty() && !body.empty())
-        entry.senses.push_back(CollapseWhitespace(body));
+    if (inNumbered)
+        AddSense(entry.senses, numbered);
+    if (entry.senses.empty())
+        AddSense(entry.senses, body);
     return entry;
 }
 

@@ -5,6 +5,7 @@
 #include "core/WordDataList.h"
 #include "persist/AnalysisFile.h"
 #include "tests/cli/CliProcess.h"
+#include "tests/dictionary/DictdBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,33 +21,13 @@ namespace fs = std::filesystem;
 
 const std::string kSystem = "/usr/share/dictd/";
 
-std::string Base64(std::uint64_t value)
-{
-    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), kDigits[value % 64]);
-        value /= 64;
-    } while (value > 0);
-    return digits;
-}
-
-// A dictionary written as dictfmt writes one: headwords lower case, the
-// index sorted, numbers in base 64.
+// A dictionary written as dictfmt writes one.
 void WriteDictionary(const std::string& folder, const std::string& name,
                      const std::vector<std::pair<std::string, std::string>>& entries)
 {
-    std::string text;
-    std::vector<std::pair<std::string, std::string>> lines;
-    for (const auto& [key, definition] : entries) {
-        lines.emplace_back(key, key + "\t" + Base64(text.size()) + "\t" + Base64(definition.size()) + "\n");
-        text += definition;
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto [index, text] = DictdBytes::IndexAndText(entries);
     std::ofstream(folder + "/" + name + ".dict", std::ios::binary) << text;
-    std::ofstream index(folder + "/" + name + ".index", std::ios::binary);
-    for (const auto& line : lines)
-        index << line.second;
+    std::ofstream(folder + "/" + name + ".index", std::ios::binary) << index;
 }
 
 class CliDictionaryTest : public testing::Test {

@@ -33,6 +33,7 @@ const Case kCases[] = {
     {"OneLine", "house /haus/\ncasa\n", "house", {"casa"}},
     {"OnlyIndentedBody", "word\n      \"an example\"\n", "word", {"\"an example\""}},
     {"NoBody", "word /w/\n", "word", {}},
+    {"BlankNumberedItem", "word\n1.  \n2. real\n3. \t\n", "word", {"real"}},
     {"Empty", "", "", {}},
     {"BlankLinesFirst", "\n\n  Wort <n>\nword\n", "Wort", {"word"}},
 };

@@ -10,6 +10,7 @@
 #include "export/QuizItem.h"
 #include "export/QuizList.h"
 #include "persist/AnalysisFile.h"
+#include "tests/dictionary/DictdBytes.h"
 #include "tests/import/ImportFixtures.h"
 #include "tests/import/PdfFixtures.h"
 
@@ -358,27 +359,6 @@ std::vector<FuzzSeed> BookPdfSeeds()
     };
 }
 
-// A dictd index over the definitions, in byte order, numbers in base 64.
-std::string DictdIndexOf(const std::vector<std::pair<std::string, std::string>>& entries)
-{
-    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const auto base64 = [](std::size_t value) {
-        std::string digits;
-        do {
-            digits.insert(digits.begin(), kDigits[value % 64]);
-            value /= 64;
-        } while (value > 0);
-        return digits;
-    };
-    std::string index;
-    std::size_t offset = 0;
-    for (const auto& [key, definition] : entries) {
-        index += key + "\t" + base64(offset) + "\t" + base64(definition.size()) + "\n";
-        offset += definition.size();
-    }
-    return index;
-}
-
 // The text as dictzip writes it: gzip with the "RA" table of chunk sizes in
 // its extra field, each chunk ended by a full flush.
 std::string DictzipOf(const std::string& text, unsigned chunkLength)
@@ -422,10 +402,10 @@ std::vector<FuzzSeed> DictdSeeds()
         {"gatto", "gatto <n>\ncat <n>\n      \"il gatto\" - the cat\n see: {gatti}\n"},
         {"h\xc3\xa4user", "H\xc3\xa4user <pl>\n [adm.] establishments\nhouses\n"},
     };
-    std::string text;
-    for (const auto& entry : entries)
-        text += entry.second;
-    const std::string index = DictdIndexOf(entries);
+    // Named, not bound: the seed lambda below captures them.
+    const std::pair<std::string, std::string> files = DictdBytes::IndexAndText(entries);
+    const std::string& index = files.first;
+    const std::string& text = files.second;
     const auto seed = [&](const std::string& body) {
         std::string bytes{static_cast<char>(index.size() & 0xff), static_cast<char>(index.size() >> 8)};
         return FromText(bytes + index + body);
