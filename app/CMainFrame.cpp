@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/DictionaryMenu.h"
 #include "app/VocabularyMenu.h"
 #include "export/QuizListExport.h"
 #include "persist/AnalysisFile.h"
@@ -193,6 +194,7 @@ void CMainFrame::CreateMenus()
     statusBarAction->setChecked(true);
     connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
     AddVocabularyMenu(*this, *view, m_document, *m_view);
+    AddDictionaryPane(*this, *view, *m_view, *m_settings);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     connect(AddAction(help, "actionHelp", tr("&Help"), tr("Explain the main window"), QKeySequence::HelpContents),

@@ -15,6 +15,10 @@ public:
     // Bit of m_flags: a written HTML report is not opened in the browser.
     // Clear by default, so a report opens as soon as it is written.
     static constexpr std::int32_t kFlagKeepReportClosed = 2;
+    // Bit of m_flags: exports write a dictionary's suggestion where a word
+    // has no translation of the learner's. Clear by default: a suggestion is
+    // the dictionary's guess, not what the learner chose.
+    static constexpr std::int32_t kFlagIncludeSuggestions = 4;
     // Bit of m_dialogFlags: the notice about internet links shown before the
     // word context page.
     static constexpr std::int32_t kTipInternetLinks = 1;
@@ -75,6 +79,14 @@ public:
     std::string m_vocabularyStore;
     // The grid leaves out the words marked known or ignored.
     bool m_hideUnderstood = false;
+
+    // A folder of dictd dictionaries the user added, searched before the
+    // system's; empty: none.
+    std::string m_dictionaryFolder;
+    // The Dictionary pane beside the grid: shown, and the side of the window
+    // it sits on (a Qt::DockWidgetArea value).
+    bool m_dictionaryPaneShown = false;
+    std::int32_t m_dictionaryPaneArea = 2; // Qt::RightDockWidgetArea
 
     // Folder of the installed data, '/'-separated, without a trailing slash.
     // Empty when the store names none; the desktop then uses the folder it

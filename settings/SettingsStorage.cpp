@@ -24,6 +24,9 @@ const std::string kDictionaryHost = "dictionary host";
 const std::string kWebSiteHost = "web site host";
 const std::string kVocabularyStore = "vocabulary store";
 const std::string kHideUnderstood = "hide known words";
+const std::string kDictionaryFolder = "dictionary folder";
+const std::string kDictionaryPane = "dictionary pane";
+const std::string kDictionaryPaneArea = "dictionary pane area";
 
 // Other code appends "/browser/..." or "/translate_t?..." to these, so a
 // trailing slash typed by hand would double up. A lone "/" stays.
@@ -74,6 +77,9 @@ void LoadSettings(ProfileStore& store, AppSettings& settings, const SettingsDefa
     settings.m_webSiteHost = ReadHost(store, kWebSiteHost, fresh.m_webSiteHost);
     settings.m_vocabularyStore = store.GetString(kSection, kVocabularyStore, fresh.m_vocabularyStore);
     settings.m_hideUnderstood = store.GetInt(kSection, kHideUnderstood, fresh.m_hideUnderstood ? 1 : 0) != 0;
+    settings.m_dictionaryFolder = store.GetString(kSection, kDictionaryFolder, fresh.m_dictionaryFolder);
+    settings.m_dictionaryPaneShown = store.GetInt(kSection, kDictionaryPane, fresh.m_dictionaryPaneShown ? 1 : 0) != 0;
+    settings.m_dictionaryPaneArea = store.GetInt(kSection, kDictionaryPaneArea, fresh.m_dictionaryPaneArea);
 }
 
 void SaveSettings(ProfileStore& store, const AppSettings& settings)
@@ -92,4 +98,7 @@ void SaveSettings(ProfileStore& store, const AppSettings& settings)
     store.WriteString(kSection, kWebSiteHost, settings.m_webSiteHost);
     store.WriteString(kSection, kVocabularyStore, settings.m_vocabularyStore);
     store.WriteInt(kSection, kHideUnderstood, settings.m_hideUnderstood ? 1 : 0);
+    store.WriteString(kSection, kDictionaryFolder, settings.m_dictionaryFolder);
+    store.WriteInt(kSection, kDictionaryPane, settings.m_dictionaryPaneShown ? 1 : 0);
+    store.WriteInt(kSection, kDictionaryPaneArea, settings.m_dictionaryPaneArea);
 }

@@ -260,6 +260,14 @@
 <context>
     <name>CExportOptionsDlg</name>
     <message>
+        <source>include &amp;suggested translations</source>
+        <translation>incluir traducciones &amp;sugeridas</translation>
+    </message>
+    <message>
+        <source>Where a word has no translation of yours, write the one the dictionaries suggest</source>
+        <translation>Donde una palabra no tenga traducción suya, escribir la que sugieren los diccionarios</translation>
+    </message>
+    <message>
         <location filename="../ui/CExportOptionsDlg.cpp" line="+63"/>
         <source>Export options</source>
         <translation>Opciones de exportación</translation>
@@ -2035,6 +2043,18 @@ Open it in Recallio to practise the words, or open the analysis (.cool) it was e
 <context>
     <name>QMainWindow</name>
     <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
+    </message>
+    <message>
+        <source>&amp;Dictionary</source>
+        <translation>&amp;Diccionario</translation>
+    </message>
+    <message>
+        <source>Show the dictionaries&apos; entries of the highlighted word beside the list</source>
+        <translation>Mostrar junto a la lista las entradas de los diccionarios de la palabra resaltada</translation>
+    </message>
+    <message>
         <location filename="../app/VocabularyMenu.cpp" line="+17"/>
         <source>V&amp;ocabulary</source>
         <translation>V&amp;ocabulario</translation>
@@ -2739,6 +2759,18 @@ Prueba lexivore --help para ver las opciones.
 <context>
     <name>WordEditHistoryText</name>
     <message>
+        <source>Suggested translation of %1</source>
+        <translation>Traducción sugerida de %1</translation>
+    </message>
+    <message>
+        <source>%1 suggested translations</source>
+        <translation>%1 traducciones sugeridas</translation>
+    </message>
+    <message>
+        <source>%1 suggested translations taken</source>
+        <translation>%1 traducciones sugeridas aceptadas</translation>
+    </message>
+    <message>
         <location filename="../ui/WordEditHistory.cpp" line="+83"/>
         <source>Translation of %1</source>
         <translation>Traducción de %1</translation>
@@ -2814,6 +2846,10 @@ Prueba lexivore --help para ver las opciones.
 </context>
 <context>
     <name>WordGridModel</name>
+    <message>
+        <source>Suggested by %1; Ctrl+Return or typing makes it yours</source>
+        <translation>Sugerida por %1; Ctrl+Intro o escribir la hace suya</translation>
+    </message>
     <message>
         <location filename="../ui/WordGridModel.cpp" line="+86"/>
         <source>select</source>
@@ -3056,6 +3092,56 @@ Record them in your vocabulary as %1 words anyway? Choose No, and pick the text&
     <message>
         <source>No speech engine answers (Debian packages speech-dispatcher and espeak-ng).</source>
         <translation>Ningún motor de voz responde (paquetes de Debian speech-dispatcher y espeak-ng).</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryPane</name>
+    <message>
+        <source>Highlight a word of the list to see its entries in the dictionaries.</source>
+        <translation>Resalte una palabra de la lista para ver sus entradas en los diccionarios.</translation>
+    </message>
+    <message>
+        <source>No dictionary from %1 to %2 is installed.</source>
+        <translation>No hay instalado ningún diccionario de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Debian&apos;s package %1 would provide one. To install it, type in a terminal:</source>
+        <translation>El paquete %1 de Debian ofrece uno. Para instalarlo, escriba en un terminal:</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionCommands</name>
+    <message>
+        <source>Suggest &amp;Translations</source>
+        <translation>&amp;Sugerir traducciones</translation>
+    </message>
+    <message>
+        <source>Fill the empty translations of the ticked words, or of all, from the installed dictionaries</source>
+        <translation>Rellenar las traducciones vacías de las palabras marcadas, o de todas, con los diccionarios instalados</translation>
+    </message>
+    <message>
+        <source>Accept Su&amp;ggested Translation</source>
+        <translation>Aceptar la traducción su&amp;gerida</translation>
+    </message>
+    <message>
+        <source>Make the suggested translation of the highlighted words your own</source>
+        <translation>Hacer suya la traducción sugerida de las palabras resaltadas</translation>
+    </message>
+    <message>
+        <source>Every word has a translation or a suggestion already.</source>
+        <translation>Todas las palabras tienen ya una traducción o una sugerencia.</translation>
+    </message>
+    <message>
+        <source>No dictionary from %1 to %2 is installed; try: sudo apt install %3</source>
+        <translation>No hay instalado ningún diccionario de %1 a %2; pruebe: sudo apt install %3</translation>
+    </message>
+    <message>
+        <source>Suggested translations for %1 of %2 words</source>
+        <translation>Traducciones sugeridas para %1 de %2 palabras</translation>
+    </message>
+    <message>
+        <source>Saved; %1 suggested translations were not saved: they stay in the list until you accept them (Ctrl+Return)</source>
+        <translation>Guardado; %1 traducciones sugeridas no se guardaron: siguen en la lista hasta que las acepte (Ctrl+Intro)</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,14 @@
 <context>
     <name>CExportOptionsDlg</name>
     <message>
+        <source>include &amp;suggested translations</source>
+        <translation>includi traduzioni su&amp;ggerite</translation>
+    </message>
+    <message>
+        <source>Where a word has no translation of yours, write the one the dictionaries suggest</source>
+        <translation>Dove una parola non ha una tua traduzione, scrivi quella suggerita dai dizionari</translation>
+    </message>
+    <message>
         <location filename="../ui/CExportOptionsDlg.cpp" line="+63"/>
         <source>Export options</source>
         <translation>Opzioni di esportazione</translation>
@@ -2035,6 +2043,18 @@ Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) 
 <context>
     <name>QMainWindow</name>
     <message>
+        <source>Dictionary</source>
+        <translation>Dizionario</translation>
+    </message>
+    <message>
+        <source>&amp;Dictionary</source>
+        <translation>&amp;Dizionario</translation>
+    </message>
+    <message>
+        <source>Show the dictionaries&apos; entries of the highlighted word beside the list</source>
+        <translation>Mostra accanto all&apos;elenco le voci dei dizionari della parola evidenziata</translation>
+    </message>
+    <message>
         <location filename="../app/VocabularyMenu.cpp" line="+17"/>
         <source>V&amp;ocabulary</source>
         <translation>Voca&amp;bolario</translation>
@@ -2739,6 +2759,18 @@ Prova lexivore --help per le opzioni.
 <context>
     <name>WordEditHistoryText</name>
     <message>
+        <source>Suggested translation of %1</source>
+        <translation>Traduzione suggerita di %1</translation>
+    </message>
+    <message>
+        <source>%1 suggested translations</source>
+        <translation>%1 traduzioni suggerite</translation>
+    </message>
+    <message>
+        <source>%1 suggested translations taken</source>
+        <translation>%1 traduzioni suggerite accettate</translation>
+    </message>
+    <message>
         <location filename="../ui/WordEditHistory.cpp" line="+83"/>
         <source>Translation of %1</source>
         <translation>Traduzione di %1</translation>
@@ -2814,6 +2846,10 @@ Prova lexivore --help per le opzioni.
 </context>
 <context>
     <name>WordGridModel</name>
+    <message>
+        <source>Suggested by %1; Ctrl+Return or typing makes it yours</source>
+        <translation>Suggerita da %1; Ctrl+Invio o scrivere la rende tua</translation>
+    </message>
     <message>
         <location filename="../ui/WordGridModel.cpp" line="+86"/>
         <source>select</source>
@@ -3056,6 +3092,56 @@ Registrarle comunque nel tuo vocabolario come parole in %1? Scegli No e indica l
     <message>
         <source>No speech engine answers (Debian packages speech-dispatcher and espeak-ng).</source>
         <translation>Nessun motore vocale risponde (pacchetti Debian speech-dispatcher ed espeak-ng).</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryPane</name>
+    <message>
+        <source>Highlight a word of the list to see its entries in the dictionaries.</source>
+        <translation>Evidenzia una parola dell&apos;elenco per vederne le voci nei dizionari.</translation>
+    </message>
+    <message>
+        <source>No dictionary from %1 to %2 is installed.</source>
+        <translation>Non è installato alcun dizionario da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Debian&apos;s package %1 would provide one. To install it, type in a terminal:</source>
+        <translation>Il pacchetto %1 di Debian ne fornisce uno. Per installarlo, digita in un terminale:</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionCommands</name>
+    <message>
+        <source>Suggest &amp;Translations</source>
+        <translation>&amp;Suggerisci traduzioni</translation>
+    </message>
+    <message>
+        <source>Fill the empty translations of the ticked words, or of all, from the installed dictionaries</source>
+        <translation>Riempi le traduzioni vuote delle parole spuntate, o di tutte, dai dizionari installati</translation>
+    </message>
+    <message>
+        <source>Accept Su&amp;ggested Translation</source>
+        <translation>Accetta la traduzione su&amp;ggerita</translation>
+    </message>
+    <message>
+        <source>Make the suggested translation of the highlighted words your own</source>
+        <translation>Fai tua la traduzione suggerita delle parole evidenziate</translation>
+    </message>
+    <message>
+        <source>Every word has a translation or a suggestion already.</source>
+        <translation>Ogni parola ha già una traduzione o un suggerimento.</translation>
+    </message>
+    <message>
+        <source>No dictionary from %1 to %2 is installed; try: sudo apt install %3</source>
+        <translation>Non è installato alcun dizionario da %1 a %2; prova: sudo apt install %3</translation>
+    </message>
+    <message>
+        <source>Suggested translations for %1 of %2 words</source>
+        <translation>Traduzioni suggerite per %1 di %2 parole</translation>
+    </message>
+    <message>
+        <source>Saved; %1 suggested translations were not saved: they stay in the list until you accept them (Ctrl+Return)</source>
+        <translation>Salvato; %1 traduzioni suggerite non sono state salvate: restano nell&apos;elenco finché non le accetti (Ctrl+Invio)</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,7 @@ CExportOptionsDlg::CExportOptionsDlg(const AppSettings& settings, QWidget* paren
     SplitLimit(settings.m_htmlMinCount, m_minCountOn, m_minCount);
     SplitLimit(settings.m_htmlMaxEntries, m_maxEntriesOn, m_maxEntries);
     m_includeTranslation = settings.IsFlagSet(AppSettings::kFlagIncludeTranslation);
+    m_includeSuggestions = settings.IsFlagSet(AppSettings::kFlagIncludeSuggestions);
     m_openReport = !settings.IsFlagSet(AppSettings::kFlagKeepReportClosed);
 
     CreateControls(purpose);
@@ -74,6 +75,10 @@ void CExportOptionsDlg::CreateControls(Purpose purpose)
     m_minCountEdit = new QLineEdit(group);
     m_minCountEdit->setObjectName(QStringLiteral("minCountEdit"));
     m_includeTranslationCheck = new QCheckBox(tr("include &translation"), this);
+    m_includeSuggestionsCheck = new QCheckBox(tr("include &suggested translations"), this);
+    m_includeSuggestionsCheck->setObjectName(QStringLiteral("includeSuggestionsCheck"));
+    m_includeSuggestionsCheck->setToolTip(
+        tr("Where a word has no translation of yours, write the one the dictionaries suggest"));
     if (purpose == Purpose::HtmlReport) {
         m_openReportCheck = new QCheckBox(tr("&Open the report in the browser once it is written"), this);
         m_openReportCheck->setObjectName(QStringLiteral("openReportCheck"));
@@ -108,6 +113,7 @@ void CExportOptionsDlg::CreateControls(Purpose purpose)
     layout->addLayout(entriesRow);
     layout->addLayout(groupRow);
     layout->addWidget(m_includeTranslationCheck);
+    layout->addWidget(m_includeSuggestionsCheck);
     if (m_openReportCheck)
         layout->addWidget(m_openReportCheck);
     layout->addStretch(1);
@@ -115,8 +121,9 @@ void CExportOptionsDlg::CreateControls(Purpose purpose)
 
     // Focus moves as the eye reads: row by row, top to bottom, then the
     // buttons.
-    std::vector<QWidget*> order = {m_maxEntriesCheck, m_maxEntriesEdit, m_maxCountCheck,          m_maxCountEdit,
-                                   m_minCountCheck,   m_minCountEdit,   m_includeTranslationCheck};
+    std::vector<QWidget*> order = {
+        m_maxEntriesCheck, m_maxEntriesEdit, m_maxCountCheck,           m_maxCountEdit,
+        m_minCountCheck,   m_minCountEdit,   m_includeTranslationCheck, m_includeSuggestionsCheck};
     if (m_openReportCheck)
         order.push_back(m_openReportCheck);
     order.push_back(m_okButton);
@@ -183,6 +190,7 @@ bool CExportOptionsDlg::UpdateData(bool saveAndValidate)
         m_minCountCheck->setChecked(m_minCountOn);
         m_maxCountCheck->setChecked(m_maxCountOn);
         m_includeTranslationCheck->setChecked(m_includeTranslation);
+        m_includeSuggestionsCheck->setChecked(m_includeSuggestions);
         if (m_openReportCheck)
             m_openReportCheck->setChecked(m_openReport);
         return true;
@@ -210,6 +218,7 @@ bool CExportOptionsDlg::UpdateData(bool saveAndValidate)
     m_minCountOn = m_minCountCheck->isChecked();
     m_maxCountOn = m_maxCountCheck->isChecked();
     m_includeTranslation = m_includeTranslationCheck->isChecked();
+    m_includeSuggestions = m_includeSuggestionsCheck->isChecked();
     if (m_openReportCheck)
         m_openReport = m_openReportCheck->isChecked();
     return true;
@@ -229,6 +238,7 @@ void CExportOptionsDlg::StoreInto(AppSettings& settings) const
     settings.m_htmlMinCount = JoinLimit(m_minCountOn, m_minCount);
     settings.m_htmlMaxEntries = JoinLimit(m_maxEntriesOn, m_maxEntries);
     settings.SetFlag(AppSettings::kFlagIncludeTranslation, m_includeTranslation);
+    settings.SetFlag(AppSettings::kFlagIncludeSuggestions, m_includeSuggestions);
     if (m_openReportCheck)
         settings.SetFlag(AppSettings::kFlagKeepReportClosed, !m_openReport);
 }

@@ -55,6 +55,7 @@ public:
     bool m_minCountOn = false;
     bool m_maxCountOn = false;
     bool m_includeTranslation = false;
+    bool m_includeSuggestions = false;
     bool m_openReport = true;
 
     // The controls, in tab order.
@@ -65,6 +66,7 @@ public:
     QCheckBox* m_minCountCheck = nullptr;
     QLineEdit* m_minCountEdit = nullptr;
     QCheckBox* m_includeTranslationCheck = nullptr;
+    QCheckBox* m_includeSuggestionsCheck = nullptr;
     QCheckBox* m_openReportCheck = nullptr; // only for the HTML report
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

@@ -87,6 +87,18 @@ void CLexivoreDoc::OnListChanged(const WordChange& change)
     emit wordsChanged(change);
 }
 
+void CLexivoreDoc::AddSuggestions(std::span<const TranslationSuggestions::Entry> entries)
+{
+    m_suggestions.Add(entries);
+    emit suggestionsChanged();
+}
+
+void CLexivoreDoc::RemoveSuggestions(std::span<const TranslationSuggestions::Entry> entries)
+{
+    m_suggestions.Remove(entries);
+    emit suggestionsChanged();
+}
+
 void CLexivoreDoc::Push(DocumentCommand* command)
 {
     m_undo->push(command);
@@ -133,6 +145,8 @@ void CLexivoreDoc::UpdateModifiedMark()
 void CLexivoreDoc::DeleteContents()
 {
     m_list.Clear();
+    // The suggestions were for these words; the grid refills anyway.
+    m_suggestions.Clear();
     CDocument::DeleteContents();
 }
 

@@ -3,6 +3,9 @@
 #include "core/WordChange.h"
 #include "core/WordDataList.h"
 #include "platform/CDocument.h"
+#include "ui/TranslationSuggestions.h"
+
+#include <span>
 
 class DocumentCommand;
 class QUndoStack;
@@ -28,6 +31,12 @@ public:
     WordDataList& List() { return m_list; }
     const WordDataList& List() const { return m_list; }
 
+    // What the dictionaries suggest for words without a translation; gone
+    // with the document's contents (New, Open), never saved.
+    const TranslationSuggestions& Suggestions() const { return m_suggestions; }
+    void AddSuggestions(std::span<const TranslationSuggestions::Entry> entries);
+    void RemoveSuggestions(std::span<const TranslationSuggestions::Entry> entries);
+
     // The learner's changes, each one step: the Edit menu's Undo and Redo.
     QUndoStack& UndoStack() const { return *m_undo; }
     // Does the command and keeps it for undo.
@@ -44,6 +53,8 @@ signals:
     // Words of the list changed: translated, removed or restored (never
     // during an analysis, which ends with a refill of its own).
     void wordsChanged(const WordChange& change);
+    // Suggestions came or went.
+    void suggestionsChanged();
 
 private:
     void OnListChanged(const WordChange& change);
@@ -52,6 +63,7 @@ private:
     bool HistoryChangedSinceClean() const;
 
     WordDataList m_list;
+    TranslationSuggestions m_suggestions;
     QUndoStack* m_undo = nullptr;
     // The list changed outside the history since it was last clean (saved,
     // opened or new).

@@ -15,11 +15,13 @@
 #include "ui/CProgressWindow.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/ControlBand.h"
+#include "ui/DictionaryLookup.h"
 #include "ui/DocumentLanguage.h"
 #include "ui/DropPayload.h"
 #include "ui/ExportCommands.h"
 #include "ui/SampleCommands.h"
 #include "ui/SpeechCommands.h"
+#include "ui/SuggestionCommands.h"
 #include "ui/WordCommands.h"
 #include "ui/WordEditHistory.h"
 #include "ui/WordGridModel.h"
@@ -85,7 +87,9 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         m_document, m_settings, this,
         [this]() -> const WordRows& {
             static const WordRows empty;
-            return m_grid ? m_grid->Rows() : empty;
+            if (!m_grid)
+                return empty;
+            return m_suggestions ? m_suggestions->RowsForExport(m_grid->Rows()) : m_grid->Rows();
         },
         m_progressFactory, this);
     m_vocabulary = new VocabularyCommands(
@@ -95,7 +99,9 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         m_document, m_settings, *m_vocabulary, this,
         [this]() -> const WordRows& {
             static const WordRows empty;
-            return m_grid ? m_grid->Rows() : empty;
+            if (!m_grid)
+                return empty;
+            return m_suggestions ? m_suggestions->RowsForExport(m_grid->Rows()) : m_grid->Rows();
         },
         this);
 
@@ -112,6 +118,16 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
          [this]() -> const Language& { return m_languages.GetLanguage(m_settings.m_langFrom); }},
         this, this);
     connect(m_speech, &SpeechCommands::statusMessage, this, &CLexivoreView::statusMessage);
+
+    m_dictionaries = std::make_unique<DictionaryLookup>(
+        [this] { return m_settings.m_dictionaryFolder; },
+        [this] {
+            return std::pair(m_languages.GetLanguage(m_settings.m_langFrom).m_code,
+                             m_languages.GetLanguage(m_settings.m_langTo).m_code);
+        });
+    m_suggestions = new SuggestionCommands(
+        m_document, m_settings, *m_history, *m_vocabulary, *m_dictionaries, [this] { return m_grid; }, this, this);
+    connect(m_suggestions, &SuggestionCommands::statusMessage, this, &CLexivoreView::statusMessage);
 
     connect(m_band, &ControlBand::pasteClicked, this, &CLexivoreView::OnPaste);
     connect(m_band, &ControlBand::viewClicked, m_samples, &SampleCommands::ShowSentences);
@@ -191,6 +207,8 @@ void CLexivoreView::CreateGrid()
     m_grid = new CWordGridCtrl(this);
     m_grid->InitColumns();
     m_vocabulary->AttachGrid(m_grid);
+    m_grid->Model()->SetSuggestions(&m_document.Suggestions());
+    connect(&m_document, &CLexivoreDoc::suggestionsChanged, m_grid->Model(), &WordGridModel::SuggestionsChanged);
     m_gridLayout->addWidget(m_grid);
     UpdateCollation();
     connect(m_grid, &CWordGridCtrl::cellDoubleClicked, this, [this](int row, int) {

@@ -14,6 +14,7 @@ class AnkiExportCommands;
 class AppSettings;
 class CLexivoreDoc;
 class CWordGridCtrl;
+class DictionaryLookup;
 class DocumentLanguage;
 class ControlBand;
 class ExportCommands;
@@ -30,6 +31,7 @@ class QScrollArea;
 class QVBoxLayout;
 class SampleCommands;
 class SpeechCommands;
+class SuggestionCommands;
 class VocabularyCommands;
 class WordCommands;
 class WordEditHistory;
@@ -82,6 +84,8 @@ public:
     DocumentLanguage& TextLanguage() const { return *m_documentLanguage; }
     AnkiExportCommands& Anki() const { return *m_anki; }
     SpeechCommands& Speech() const { return *m_speech; }
+    DictionaryLookup& Dictionaries() const { return *m_dictionaries; }
+    SuggestionCommands& Suggestions() const { return *m_suggestions; }
 
     // Find as you type: the field's text is looked for as it changes; these
     // go to the next or the previous match (F3, Shift+F3) and to the field
@@ -178,5 +182,7 @@ private:
     DocumentLanguage* m_documentLanguage = nullptr;
     AnkiExportCommands* m_anki = nullptr;
     SpeechCommands* m_speech = nullptr;
+    std::unique_ptr<DictionaryLookup> m_dictionaries;
+    SuggestionCommands* m_suggestions = nullptr;
     bool m_listsFilled = false;
 };

@@ -144,6 +144,25 @@ private:
     std::vector<std::pair<std::string, std::string>> m_fills;
 };
 
+// Suggestions shown beside the list: neither the saved document nor the
+// vocabulary holds them, so the step leaves the modified mark alone.
+class SuggestionCommand : public WordCommand {
+public:
+    SuggestionCommand(CLexivoreDoc& document, const std::function<CWordGridCtrl*()>& grid,
+                      std::vector<TranslationSuggestions::Entry> suggestions)
+        : WordCommand(document, grid, false), m_suggestions(std::move(suggestions))
+    {
+        setText(m_suggestions.size() == 1
+                    ? WordEditHistoryText::tr("Suggested translation of %1").arg(Quoted(m_suggestions.front().first))
+                    : WordEditHistoryText::tr("%1 suggested translations").arg(m_suggestions.size()));
+    }
+    void redo() override { m_document.AddSuggestions(m_suggestions); }
+    void undo() override { m_document.RemoveSuggestions(m_suggestions); }
+
+private:
+    std::vector<TranslationSuggestions::Entry> m_suggestions;
+};
+
 // A status given in the vocabulary; the store's own statuses of the words
 // before it are what an undo writes back.
 class MarkCommand : public WordCommand {
@@ -302,6 +321,36 @@ void WordEditHistory::FillTranslations(std::vector<std::pair<std::string, std::s
     if (fills.empty())
         return;
     m_document.Push(new FillCommand(m_document, m_grid, std::move(fills)));
+}
+
+void WordEditHistory::SuggestTranslations(std::vector<TranslationSuggestions::Entry> suggestions)
+{
+    if (suggestions.empty())
+        return;
+    m_document.Push(new SuggestionCommand(m_document, m_grid, std::move(suggestions)));
+}
+
+std::size_t WordEditHistory::AcceptSuggestions(const std::vector<std::string>& words)
+{
+    const WordMap& map = m_document.List().Words();
+    std::vector<std::pair<std::string, std::string>> taken;
+    for (const std::string& word : words) {
+        const TranslationSuggestions::Suggestion* suggestion = m_document.Suggestions().Find(word);
+        if (const WordMap::Id id = map.Find(word); suggestion && id != WordMap::kNone && map.Translation(id).empty())
+            taken.emplace_back(word, suggestion->text);
+    }
+    if (taken.empty())
+        return 0;
+    // Each is a translation typed, as far as the vocabulary and an undo go;
+    // taken together they are one step.
+    QUndoStack& stack = Stack();
+    if (taken.size() > 1)
+        stack.beginMacro(WordEditHistoryText::tr("%1 suggested translations taken").arg(taken.size()));
+    for (auto& [word, text] : taken)
+        ChangeTranslation(word, std::move(text));
+    if (taken.size() > 1)
+        stack.endMacro();
+    return taken.size();
 }
 
 bool WordEditHistory::MarkWords(WordStatus status, const std::vector<std::string>& words)

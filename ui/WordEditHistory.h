@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/TranslationSuggestions.h"
 #include "vocab/WordStatus.h"
 
 #include <QObject>
@@ -48,6 +49,12 @@ public:
     // Fills in translations the vocabulary has for words that have none:
     // (word, translation) pairs.
     void FillTranslations(std::vector<std::pair<std::string, std::string>> fills);
+    // Shows the dictionaries' suggestions for words without a translation,
+    // as one step that changes nothing a save writes.
+    void SuggestTranslations(std::vector<TranslationSuggestions::Entry> suggestions);
+    // Makes the words' suggestions the learner's own translations (and so
+    // the vocabulary's), as one step; returns how many were taken.
+    std::size_t AcceptSuggestions(const std::vector<std::string>& words);
     // Gives the words the status in the vocabulary and keeps what the store
     // held for them before, as one step; false when the store refused (the
     // user was told).

@@ -3,6 +3,11 @@
 #include "core/GridColumn.h"
 #include "core/WordRows.h"
 #include "ui/StatusLabels.h"
+#include "ui/TranslationSuggestions.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -35,6 +40,26 @@ QVariant WordGridModel::data(const QModelIndex& index, int role) const
         return {};
     const int row = TableRow(index);
     const int column = index.column();
+    if (column == COL_TRANSLATION) {
+        const std::string* dictionary = nullptr;
+        if (const std::string* suggestion = ShownSuggestion(row, &dictionary)) {
+            switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole: return ToQString(*suggestion);
+            case Qt::ToolTipRole:
+                return tr("Suggested by %1; Ctrl+Return or typing makes it yours").arg(ToQString(*dictionary));
+            case Qt::FontRole: {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            // The placeholder colour is the palette's own muted text, made
+            // to be read on its base colour in a light and a dark theme.
+            case Qt::ForegroundRole: return QGuiApplication::palette().brush(QPalette::PlaceholderText);
+            default: break;
+            }
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -111,6 +136,25 @@ Qt::ItemFlags WordGridModel::flags(const QModelIndex& index) const
     if (index.column() == COL_TRANSLATION && m_rows.IsCellEditable(row, COL_TRANSLATION))
         flags |= Qt::ItemIsEditable;
     return flags;
+}
+
+const std::string* WordGridModel::ShownSuggestion(int row, const std::string** dictionary) const
+{
+    if (!m_suggestions || m_suggestions->IsEmpty() || !m_rows.GetTranslation(row).empty())
+        return nullptr;
+    const TranslationSuggestions::Suggestion* suggestion = m_suggestions->Find(m_rows.GetWord(row));
+    if (!suggestion)
+        return nullptr;
+    if (dictionary)
+        *dictionary = &suggestion->dictionary;
+    return &suggestion->text;
+}
+
+void WordGridModel::SuggestionsChanged()
+{
+    if (const int rows = rowCount(); rows > 0)
+        emit dataChanged(index(0, COL_TRANSLATION), index(rows - 1, COL_TRANSLATION),
+                         {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::FontRole, Qt::ForegroundRole});
 }
 
 void WordGridModel::RowsChanged(int firstRow, int lastRow, const QList<int>& roles)

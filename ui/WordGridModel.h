@@ -2,6 +2,9 @@
 
 #include <QAbstractTableModel>
 
+#include <string>
+
+class TranslationSuggestions;
 class WordRows;
 
 // Shows the rows table to a QTableView. Table row 0 is the header, so model
@@ -33,6 +36,13 @@ public:
 
     static int TableRow(const QModelIndex& index) { return index.row() + 1; }
 
+    // A translation cell without a translation shows the dictionary's
+    // suggestion, if any, in italics and a muted colour, the tooltip naming
+    // the dictionary; editing it starts from the suggestion. Null: none.
+    void SetSuggestions(const TranslationSuggestions* suggestions) { m_suggestions = suggestions; }
+    // The suggestions changed: every translation cell is drawn again.
+    void SuggestionsChanged();
+
 signals:
     // The user ticked or cleared a row's box (table row).
     void checkRequested(int row, bool checked);
@@ -40,5 +50,9 @@ signals:
     void translationRequested(int row, const QString& translation);
 
 private:
+    // The suggestion a row's translation cell shows, or null.
+    const std::string* ShownSuggestion(int row, const std::string** dictionary = nullptr) const;
+
     WordRows& m_rows;
+    const TranslationSuggestions* m_suggestions = nullptr;
 };

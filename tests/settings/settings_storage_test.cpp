@@ -43,6 +43,9 @@ AppSettings Customised()
     settings.m_webSiteHost = "www.example.org";
     settings.m_vocabularyStore = "/home/ana/vocabulário/mine.sqlite";
     settings.m_hideUnderstood = true;
+    settings.m_dictionaryFolder = "/home/ana/diccionários";
+    settings.m_dictionaryPaneShown = true;
+    settings.m_dictionaryPaneArea = 1;
     return settings;
 }
 
@@ -61,6 +64,9 @@ void ExpectSameStoredFields(const AppSettings& actual, const AppSettings& expect
     EXPECT_EQ(actual.m_webSiteHost, expected.m_webSiteHost);
     EXPECT_EQ(actual.m_vocabularyStore, expected.m_vocabularyStore);
     EXPECT_EQ(actual.m_hideUnderstood, expected.m_hideUnderstood);
+    EXPECT_EQ(actual.m_dictionaryFolder, expected.m_dictionaryFolder);
+    EXPECT_EQ(actual.m_dictionaryPaneShown, expected.m_dictionaryPaneShown);
+    EXPECT_EQ(actual.m_dictionaryPaneArea, expected.m_dictionaryPaneArea);
 }
 
 // The Spanish dictionary moved; its old address form leads nowhere now.
@@ -131,6 +137,8 @@ TEST(SettingsStorageTest, ReadsInOrder)
         {Kind::GetInt, kSection, "dialog flags"},          {Kind::GetString, kSection, "translation host"},
         {Kind::GetString, kSection, "dictionary host"},    {Kind::GetString, kSection, "web site host"},
         {Kind::GetString, kSection, "vocabulary store"},   {Kind::GetInt, kSection, "hide known words"},
+        {Kind::GetString, kSection, "dictionary folder"},  {Kind::GetInt, kSection, "dictionary pane"},
+        {Kind::GetInt, kSection, "dictionary pane area"},
     };
     EXPECT_EQ(store.GetLog(), expected);
 }
@@ -155,6 +163,9 @@ TEST(SettingsStorageTest, WritesInOrderAndNeverTheInstallPath)
         {Kind::WriteString, kSection, "web site host"},
         {Kind::WriteString, kSection, "vocabulary store"},
         {Kind::WriteInt, kSection, "hide known words"},
+        {Kind::WriteString, kSection, "dictionary folder"},
+        {Kind::WriteInt, kSection, "dictionary pane"},
+        {Kind::WriteInt, kSection, "dictionary pane area"},
     };
     EXPECT_EQ(store.GetLog(), expected);
     EXPECT_FALSE(store.Has(kSection, "InstallPath"));
