@@ -73,14 +73,24 @@ DictionaryDamage Dictionary::BuildReverse()
     if (m_reverseBuilt)
         return m_reverseDamage;
     m_reverseBuilt = true;
-    std::string text;
+    // Read in the order of the text, not of the index: each chunk is then
+    // inflated once, where the index's order would inflate one for nearly
+    // every entry.
+    std::vector<DictdIndex::Entry> entries;
     m_index->ForEach([&](const DictdIndex::Entry& entry) {
-        if (m_reverseDamage != DictionaryDamage::None || DictdIndex::IsHeader(entry.headword))
-            return;
+        if (!DictdIndex::IsHeader(entry.headword))
+            entries.push_back(entry);
+    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DictdIndex::Entry& a, const DictdIndex::Entry& b) { return a.offset < b.offset; });
+    std::string text;
+    for (const DictdIndex::Entry& entry : entries) {
+        if (m_reverseDamage != DictionaryDamage::None)
+            break;
         if (const DictionaryDamage damage = m_body.Read(entry.offset, entry.length, text);
             damage != DictionaryDamage::None) {
             m_reverseDamage = damage;
-            return;
+            break;
         }
         std::vector<std::string> keys;
         for (const std::string& sense : EntryText::Parse(text).senses) {
@@ -97,7 +107,7 @@ DictionaryDamage Dictionary::BuildReverse()
         }
         for (std::string& key : keys)
             m_reverse[std::move(key)].push_back(entry);
-    });
+    }
     if (m_reverseDamage != DictionaryDamage::None)
         m_reverse.clear();
     return m_reverseDamage;
