@@ -43,8 +43,8 @@ LEXIVORE_TEST_PACKAGES=(chromium desktop-file-utils appstream libxml2-utils shar
                         fortunes-ru fortunes-pl fortunes-bg fortunes-zh fortunes-es fortunes-it
                         fortunes-de python3-icu fonts-noto-core fonts-noto-cjk
                         live-manual-epub live-manual-pdf poppler-utils python3 zlib1g-dev
-                        sqlite3 bible-kjv dictd dict dictzip dict-freedict-spa-eng dict-freedict-deu-eng
-                        dict-freedict-eng-spa hunspell-de-de "${LEXIVORE_RUNTIME_PACKAGES[@]}")
+                        sqlite3 bible-kjv dictd dict dict-freedict-spa-eng dict-freedict-deu-eng
+                        dict-freedict-eng-spa "${LEXIVORE_RUNTIME_PACKAGES[@]}")
 # What scripts/package needs to build and check the Debian package (CPack
 # writes the archive with root as owner itself, so no fakeroot).
 LEXIVORE_PACKAGE_PACKAGES=(dpkg-dev file lintian)
@@ -53,7 +53,8 @@ LEXIVORE_ICON_SIZES=(16 22 24 32 48 64 128 256 512)
 # What bench/compare needs besides the build: the benchmark library, the timer,
 # the corpus (the King James Bible), GNU time for the peak memory and Python for
 # the baseline counter and the figures.
-LEXIVORE_BENCH_PACKAGES=(libbenchmark-dev hyperfine bible-kjv fortunes-ru fortunes-zh time python3)
+LEXIVORE_BENCH_PACKAGES=(libbenchmark-dev hyperfine bible-kjv fortunes-ru fortunes-zh time python3
+                         dict-freedict-deu-eng dict-freedict-eng-spa fortunes-de hunspell-de-de)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
