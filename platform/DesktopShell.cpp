@@ -8,6 +8,9 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -36,6 +39,45 @@ QMainWindow* MainWindowOf(QWidget* from)
 
 constexpr int kStatusTimeoutMs = 30000;
 
+void ReportNotOpened(const QUrl& url, QWidget* from)
+{
+    SetClipboardText(url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded));
+    const QString message = NoBrowserMessage(url);
+    if (QMainWindow* window = MainWindowOf(from))
+        window->statusBar()->showMessage(message, kStatusTimeoutMs);
+    else
+        PromptService::Current().Message(from, message, PromptService::Buttons::Ok, PromptService::Icon::Warning);
+}
+
+// Hands url to xdg-open and tells the user when it fails. QDesktopServices
+// starts the same xdg-open but reports success as soon as it has started,
+// also when xdg-open then finds no browser and exits with an error: so its
+// exit status is watched here. The window may be gone by then; the main
+// window is told instead.
+void OpenWithXdgOpen(const QString& opener, const QUrl& url, QWidget* from)
+{
+    auto* process = new QProcess(QCoreApplication::instance());
+    // The browser that xdg-open starts may inherit the channels and write
+    // to them for as long as it runs: nobody reads them.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const QPointer<QWidget> origin(from);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, url, origin](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             ReportNotOpened(url, origin);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, url, origin](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        ReportNotOpened(url, origin);
+        process->deleteLater();
+    });
+    process->start(opener, {url.toString(QUrl::FullyEncoded)});
+}
+
 } // namespace
 
 bool OpenInDesktop(const QUrl& url)
@@ -59,14 +101,15 @@ QString NoBrowserMessage(const QUrl& url)
 
 bool OpenAddressForUser(const QUrl& url, QWidget* from)
 {
+    if (!OpenHandler()) {
+        if (const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open")); !opener.isEmpty()) {
+            OpenWithXdgOpen(opener, url, from);
+            return true;
+        }
+    }
     if (OpenInDesktop(url))
         return true;
-    SetClipboardText(url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded));
-    const QString message = NoBrowserMessage(url);
-    if (QMainWindow* window = MainWindowOf(from))
-        window->statusBar()->showMessage(message, kStatusTimeoutMs);
-    else
-        PromptService::Current().Message(from, message, PromptService::Buttons::Ok, PromptService::Icon::Warning);
+    ReportNotOpened(url, from);
     return false;
 }
 

@@ -21,7 +21,9 @@ void SetOpenInDesktopHandler(std::function<bool(const QUrl&)> handler);
 // own): every link of the program goes through here. When no handler takes
 // it, the address goes on the clipboard, so the user can still paste it into
 // a browser, and the status bar of the window from belongs to says so (a
-// message box where no main window is around). True when it was opened.
+// message box where no main window is around). Through xdg-open, whose
+// failure is known only when it exits, that is told later. False when it is
+// known at once that nothing opened it.
 bool OpenAddressForUser(const QUrl& url, QWidget* from);
 // What the user is told then.
 QString NoBrowserMessage(const QUrl& url);

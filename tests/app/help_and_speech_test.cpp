@@ -16,6 +16,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -67,6 +68,21 @@ QPoint LinkPoint(QTextBrowser& browser, const QString& href)
     }
     ADD_FAILURE() << "no link to " << href.toStdString();
     return {};
+}
+
+// Runs the events until done() holds, for at most a generous while (a
+// process started and ended); false when it never did. QTest's QTRY macros
+// report to QTest, not to the test here.
+template <typename Done>
+bool WaitFor(Done done)
+{
+    QDeadlineTimer deadline(20000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
 }
 
 // The address of the first link of the page that leads to the web.
@@ -201,6 +217,55 @@ TEST_F(HelpTest, AWebLinkThatNoBrowserTakesIsSaidOnTheStatusBarAndCopied)
     EXPECT_EQ(m_opened.size(), 2);
     EXPECT_EQ(ClipboardText(), "mine");
     EXPECT_TRUE(Help().statusBar()->currentMessage().isEmpty());
+}
+
+// The desktop's own opener, xdg-open, that finds no browser: it starts, and
+// fails only when it exits. That failure is told as well; one that succeeds
+// is not.
+TEST_F(HelpTest, AnXdgOpenThatFailsIsToldWhenItExits)
+{
+    UseOwnPages();
+    PressF1();
+    SetOpenInDesktopHandler({});
+    const QString bin = Path("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString script = bin + "/xdg-open";
+    const auto writeOpener = [&script](int exitCode) {
+        ASSERT_TRUE(
+            WriteBytes(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened.txt\"\n"
+                                              "exit %1\n")
+                                   .arg(exitCode)
+                                   .toUtf8()));
+        ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+    // The test's opener comes first on the PATH, for this test only.
+    struct PathGuard {
+        QByteArray saved = qgetenv("PATH");
+        ~PathGuard() { qputenv("PATH", saved); }
+    } path;
+    qputenv("PATH", bin.toLocal8Bit() + ":" + path.saved);
+    const auto opened = [this] {
+        return QString::fromUtf8(ReadBytes(Path("bin/opened.txt"))).split('\n', Qt::SkipEmptyParts);
+    };
+    const QString link = "https://www.example.test/words?q=caf%C3%A9&x=1";
+
+    writeOpener(3);
+    SetClipboardText("something else");
+    ClickLink(*Help().Browser(), link);
+    ASSERT_TRUE(WaitFor([this] { return !Help().statusBar()->currentMessage().isEmpty(); }));
+    EXPECT_EQ(Help().statusBar()->currentMessage(), NoBrowserMessage(QUrl(link)));
+    EXPECT_EQ(opened(), QStringList{link});
+    EXPECT_EQ(ClipboardText(), link);
+
+    writeOpener(0);
+    Help().statusBar()->clearMessage();
+    SetClipboardText("mine");
+    ClickLink(*Help().Browser(), link);
+    ASSERT_TRUE(WaitFor([&opened] { return opened().size() == 2; }));
+    // The opener's exit, after its last line, is seen in a moment.
+    QTest::qWait(300);
+    EXPECT_TRUE(Help().statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(ClipboardText(), "mine");
 }
 
 // The context page is a dialog over the main window: its links that no
