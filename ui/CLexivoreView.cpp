@@ -128,6 +128,7 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
     m_suggestions = new SuggestionCommands(
         m_document, m_settings, *m_history, *m_vocabulary, *m_dictionaries, [this] { return m_grid; }, this, this);
     connect(m_suggestions, &SuggestionCommands::statusMessage, this, &CLexivoreView::statusMessage);
+    m_words->SetLookup([this](const std::string& word) { return m_dictionaries->Lookup(word); });
 
     connect(m_band, &ControlBand::pasteClicked, this, &CLexivoreView::OnPaste);
     connect(m_band, &ControlBand::viewClicked, m_samples, &SampleCommands::ShowSentences);
@@ -169,20 +170,11 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
 
     // Only the user's choice reaches the settings: FillLanguageCombos blocks
     // these while it fills and selects. The settings are written at exit.
-    connect(m_band->FromList(), &QComboBox::currentIndexChanged, this, [this] {
-        if (const int language = m_band->FromList()->SelectedLanguage(); language >= 0) {
-            m_settings.m_langFrom = language;
-            UpdateCollation();
-            OnLanguageFromChanged();
-            m_speech->RefreshIfAsked();
-        }
-    });
+    // The From list is heard by the document's language, below.
     connect(m_band->ToList(), &QComboBox::currentIndexChanged, this, [this] {
         if (const int language = m_band->ToList()->SelectedLanguage(); language >= 0)
             m_settings.m_langTo = language;
     });
-    // Made after the From list's handler, so that a pick has reached the
-    // setting by the time the language hears of it.
     m_documentLanguage = new DocumentLanguage(
         m_settings, m_languages, *m_band->FromList(), this,
         [this] {
@@ -194,7 +186,16 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         },
         this);
     m_samples->SetDocumentLanguage(m_documentLanguage);
-    m_vocabulary->SetLanguageGate([this](const std::string& code) { return m_documentLanguage->MayRecord(code); });
+    m_vocabulary->SetLanguageGate([this](const std::string& code) { return m_documentLanguage->MayRecord(code); },
+                                  [this](const std::string& code) { m_documentLanguage->Allow(code); });
+    // A text that came in, or a document opened, applies the vocabulary
+    // itself once its language is known: only a pick applies it here.
+    connect(m_documentLanguage, &DocumentLanguage::fromChanged, this, [this](bool picked) {
+        UpdateCollation();
+        if (picked)
+            OnLanguageFromChanged();
+        m_speech->RefreshIfAsked();
+    });
     connect(m_documentLanguage, &DocumentLanguage::changed, this,
             [this] { m_band->SetLanguage(m_documentLanguage->Describe(), m_documentLanguage->Explain()); });
     setAcceptDrops(true);

@@ -15,15 +15,16 @@ DocumentLanguage::DocumentLanguage(AppSettings& settings, const LanguageList& la
     : QObject(parent), m_settings(settings), m_languages(languages), m_from(from), m_window(window),
       m_words(std::move(words))
 {
-    // Connected after the view's own handler, which has then made the pick
-    // the setting and applied the vocabulary; only a pick of the learner's
-    // own makes the language a chosen one.
     connect(&m_from, &QComboBox::currentIndexChanged, this, [this] {
         const int index = m_from.SelectedLanguage();
-        if (m_selecting || index < 0 || m_current.code.empty())
+        if (m_selecting || index < 0)
             return;
-        m_current = {m_languages.GetLanguage(index).m_code, LanguageSource::Chosen};
-        emit changed();
+        m_settings.m_langFrom = index;
+        if (!m_current.code.empty()) {
+            m_current = {m_languages.GetLanguage(index).m_code, LanguageSource::Chosen};
+            emit changed();
+        }
+        emit fromChanged(true);
     });
 }
 
@@ -39,9 +40,8 @@ void DocumentLanguage::Use(TextLanguage language)
 {
     m_answers.clear();
     const int index = m_languages.IndexOf(language.code);
-    if (index >= 0 && index != m_settings.m_langFrom) {
-        // The list's own signal takes the new language to the setting, the
-        // collation and the vocabulary, as a pick of the learner's does.
+    const bool other = index >= 0 && index != m_settings.m_langFrom;
+    if (other) {
         m_selecting = true;
         m_from.SelectLanguage(index);
         m_selecting = false;
@@ -50,6 +50,8 @@ void DocumentLanguage::Use(TextLanguage language)
     }
     m_current = std::move(language);
     emit changed();
+    if (other)
+        emit fromChanged(false);
 }
 
 void DocumentLanguage::FindFor(std::string_view text, std::string_view declared)

@@ -23,6 +23,11 @@ class QWidget;
 // the document's language, and the next text that cannot tell its own
 // language is taken to be in the one used last.
 //
+// It alone hears the From list: a pick of the learner's is the document's
+// chosen language (and the band says so) before anything else hears of it,
+// so no question asked about the new language ever stands beside the old
+// one on the band.
+//
 // Words go into the vocabulary under this language only when they fit it:
 // where most of their letters are of a script the language is not written in,
 // the learner is asked once per document and language before anything is
@@ -57,9 +62,17 @@ public:
     QString Describe() const;
     QString Explain() const;
 
+    // The learner kept the words out of the vocabulary under code, and now
+    // wants them in after all.
+    void Allow(const std::string& code) { m_answers[code] = true; }
+
 signals:
     // The language or the way it was found changed.
     void changed();
+    // The From setting is another language: picked by the learner, who
+    // expects the vocabulary to follow at once, or taken from a text that
+    // came in, whose own handling applies the vocabulary next.
+    void fromChanged(bool picked);
 
 private:
     // Makes the language the From one; a code outside the table leaves the

@@ -18,8 +18,10 @@
 #include "vocab/TranslationPrefill.h"
 #include "vocab/VocabularyPaths.h"
 #include "vocab/WordCount.h"
+#include "vocab/WordListText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -228,6 +230,9 @@ bool VocabularyCommands::CheckCanChange()
         return false;
     }
     if (m_language.empty()) {
+        const std::string code = FromCode();
+        if (!code.empty() && m_languageGate && !m_languageGate(code))
+            return ReconsiderGate(code);
         PromptService::Current().Message(
             m_window, tr("The From language has no language code, so its words cannot be kept in the vocabulary."),
             PromptService::Buttons::Ok);
@@ -240,16 +245,76 @@ bool VocabularyCommands::CheckCanChange()
     return true;
 }
 
+bool VocabularyCommands::ReconsiderGate(const std::string& code)
+{
+    const int index = m_languages.IndexOf(code);
+    const QString name =
+        index < 0 ? QString::fromStdString(code)
+                  : QCoreApplication::translate("LanguageName", m_languages.GetLanguage(index).m_displayName.c_str());
+    const bool record =
+        PromptService::Current().Message(
+            m_window,
+            tr("The words of this text do not look like %1, so they are not kept in your vocabulary.\n\nRecord them "
+               "as %1 words after all? Choose No, and pick the text's language under From.")
+                .arg(name),
+            PromptService::Buttons::YesNo, PromptService::Icon::Question) == PromptService::Answer::Yes;
+    if (!record || !m_allowLanguage)
+        return false;
+    m_allowLanguage(code);
+    // The statuses and translations the store holds under the language
+    // come in, as for a language picked under From.
+    ApplyToDocument();
+    emit refillRequested();
+    if (m_language.empty())
+        return false;
+    if (const StoreResult writable = m_store->CheckWritable(); !writable.ok()) {
+        Report(writable, StoreTask::Change);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool Unkeepable(const std::string& word)
+{
+    return WordListText::CheckWord(word).problem == StoreResult::Problem::WordTooLong;
+}
+
+} // namespace
+
+std::size_t VocabularyCommands::LeaveOutUnkeepable(std::vector<std::string>& words)
+{
+    return std::erase_if(words, Unkeepable);
+}
+
+std::size_t VocabularyCommands::LeaveOutUnkeepable(std::vector<std::pair<std::string, std::string>>& translations)
+{
+    return std::erase_if(translations, [](const auto& pair) { return Unkeepable(pair.first); });
+}
+
+QString VocabularyCommands::LeftOutText(std::size_t leftOut)
+{
+    return leftOut == 1 ? tr("1 word too long to keep in the vocabulary was left out")
+                        : tr("%1 words too long to keep in the vocabulary were left out").arg(Count(leftOut));
+}
+
 // ---------------------------------------------------------------- the document
 
-std::string VocabularyCommands::LanguageCode() const
+std::string VocabularyCommands::FromCode() const
 {
     std::string code = m_languages.GetLanguage(m_settings.m_langFrom).m_code;
     if (!VocabularyStore::IsLanguageCode(code))
         return {};
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (m_languageGate && !m_languageGate(code))
+    return code;
+}
+
+std::string VocabularyCommands::LanguageCode() const
+{
+    std::string code = FromCode();
+    if (code.empty() || (m_languageGate && !m_languageGate(code)))
         return {};
     return code;
 }
@@ -320,7 +385,8 @@ void VocabularyCommands::ApplyToDocument(bool announce)
             // A document that brings translations of its own (one saved
             // before the vocabulary, or made elsewhere) teaches the store.
             if (!m_store->IsReadOnly()) {
-                const auto learned = TranslationsToStore(words, translations, stored);
+                auto learned = TranslationsToStore(words, translations, stored);
+                LeaveOutUnkeepable(learned);
                 if (!learned.empty())
                     if (const StoreResult r = m_store->SetTranslations(m_language, learned); !r.ok())
                         Report(r, StoreTask::Change);
@@ -368,7 +434,8 @@ std::optional<VocabularyCommands::HeldWords> VocabularyCommands::Hold(const std:
     if (!CanWrite())
         return std::nullopt;
     HeldWords held{m_language, words, {}};
-    if (const StoreResult read = m_store->Lookup(m_language, words, held.stored); !read.ok()) {
+    LeaveOutUnkeepable(held.words);
+    if (const StoreResult read = m_store->Lookup(m_language, held.words, held.stored); !read.ok()) {
         Report(read, StoreTask::Read);
         return std::nullopt;
     }
@@ -382,6 +449,8 @@ void VocabularyCommands::LearnTranslations(const std::string& language,
     for (const auto& pair : typed)
         if (!pair.second.empty())
             learned.push_back(pair);
+    if (const std::size_t leftOut = LeaveOutUnkeepable(learned); leftOut > 0)
+        emit statusMessage(LeftOutText(leftOut));
     if (learned.empty() || !m_store->IsOpen() || m_store->IsReadOnly())
         return;
     if (const StoreResult r = m_store->SetTranslations(language, learned); !r.ok())
@@ -466,8 +535,11 @@ void VocabularyCommands::RecordDocument()
         counts.push_back({std::string(entry.word), entry.count});
     if (counts.empty())
         return;
-    if (const StoreResult r = m_store->RecordDocument(m_language, path.toStdString(), counts); !r.ok())
+    std::size_t leftOut = 0;
+    if (const StoreResult r = m_store->RecordDocument(m_language, path.toStdString(), counts, &leftOut); !r.ok())
         Report(r, StoreTask::Change);
+    else if (leftOut > 0)
+        emit statusMessage(LeftOutText(leftOut));
 }
 
 // ---------------------------------------------------------------- statuses
@@ -508,8 +580,15 @@ void VocabularyCommands::MarkTargets(WordStatus status)
     Mark(status, words);
 }
 
-bool VocabularyCommands::Mark(WordStatus status, const std::vector<std::string>& words)
+bool VocabularyCommands::Mark(WordStatus status, const std::vector<std::string>& targets)
 {
+    // A "word" of thousands of characters (a line of digits, a run of
+    // letters with no break) is never kept: the others go through.
+    std::vector<std::string> words = targets;
+    if (const std::size_t leftOut = LeaveOutUnkeepable(words); leftOut > 0 && words.empty()) {
+        emit statusMessage(LeftOutText(leftOut));
+        return false;
+    }
     if (words.empty())
         return false;
     // The language the document's statuses were read for is the one the
@@ -519,8 +598,11 @@ bool VocabularyCommands::Mark(WordStatus status, const std::vector<std::string>&
     if (!CheckCanChange() || !m_history.MarkWords(status, words))
         return false;
     const QString label = StatusLabels::Label(status);
-    emit statusMessage(words.size() == 1 ? tr("\"%1\" is now %2").arg(QString::fromStdString(words.front()), label)
-                                         : tr("%1 words are now %2").arg(Count(words.size()), label));
+    QString told = words.size() == 1 ? tr("\"%1\" is now %2").arg(QString::fromStdString(words.front()), label)
+                                     : tr("%1 words are now %2").arg(Count(words.size()), label);
+    if (words.size() < targets.size())
+        told += QStringLiteral("; ") + LeftOutText(targets.size() - words.size());
+    emit statusMessage(told);
     return true;
 }
 

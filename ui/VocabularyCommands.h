@@ -115,7 +115,15 @@ public:
     // The ISO 639 code of the From language, or empty when the store cannot
     // take it or the gate keeps the document's words out of it.
     std::string LanguageCode() const;
-    void SetLanguageGate(std::function<bool(const std::string& code)> gate) { m_languageGate = std::move(gate); }
+    // gate says whether the document's words may go in under a code; allow
+    // lets them in after all, when the learner who kept them out wants to
+    // mark them.
+    void SetLanguageGate(std::function<bool(const std::string& code)> gate,
+                         std::function<void(const std::string& code)> allow)
+    {
+        m_languageGate = std::move(gate);
+        m_allowLanguage = std::move(allow);
+    }
     // What the vocabulary says of one of the document's words; nothing when
     // there is no store.
     std::optional<WordStatus> StatusOf(const std::string& word) const;
@@ -124,7 +132,8 @@ public:
     // The commands: on the rows they act on (TargetWords).
     void MarkTargets(WordStatus status);
     // Gives the words (the document's, as spelled there) the status, as one
-    // step of the edit history.
+    // step of the edit history; words longer than the store keeps are left
+    // out, and the status bar says how many.
     bool Mark(WordStatus status, const std::vector<std::string>& words);
     // The rows the status commands act on: the highlighted rows, or, when
     // one of them is ticked or none is highlighted, every ticked row too.
@@ -170,6 +179,18 @@ private:
     bool OpenAt(const std::string& path);
     void Report(const StoreResult& result, StoreTask task);
     bool CheckCanChange();
+    // The From language's code as the store spells it, gate or no gate;
+    // empty when it has none.
+    std::string FromCode() const;
+    // The learner kept the document's words out of the vocabulary under the
+    // From language: asks whether to record them after all; true when they
+    // may be now.
+    bool ReconsiderGate(const std::string& code);
+    // Drops the words the store never keeps (longer than its cap); returns
+    // how many, which LeftOutText puts into words for the status bar.
+    static std::size_t LeaveOutUnkeepable(std::vector<std::string>& words);
+    static std::size_t LeaveOutUnkeepable(std::vector<std::pair<std::string, std::string>>& translations);
+    static QString LeftOutText(std::size_t leftOut);
     void RecomputeCoverage();
     void ApplyStatusesToGrid();
     void UpdateActions();
@@ -210,4 +231,5 @@ private:
     QAction* m_chooseStore = nullptr;
     QAction* m_defaultStore = nullptr;
     std::function<bool(const std::string& code)> m_languageGate;
+    std::function<void(const std::string& code)> m_allowLanguage;
 };

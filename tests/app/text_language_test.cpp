@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,7 +103,9 @@ TEST_F(TextLanguageTest, ASpanishDocumentComesBackSpanishWhateverTheSettingSays)
     ASSERT_EQ(FromCode(), "ru");
 
     m_prompts.QueueFileName(Path("asimov.cool"));
+    const QSignalSpy applied(&View().Vocabulary(), &VocabularyCommands::documentWordsChanged);
     ASSERT_TRUE(Frame().Controller().FileOpen());
+    EXPECT_EQ(applied.count(), 1) << "the vocabulary is applied once, in the remembered language";
     EXPECT_EQ(FromCode(), "es");
     EXPECT_EQ(From().SelectedLanguage(), m_app->m_languages.IndexOf("es"));
     EXPECT_EQ(Shown().toStdString(), "Spanish (declared)") << "the vocabulary remembers it";
@@ -121,12 +124,27 @@ TEST_F(TextLanguageTest, ASpanishDocumentComesBackSpanishWhateverTheSettingSays)
 }
 
 // The learner says the Russian text is Spanish: before a word goes into the
-// vocabulary under Spanish, the program asks, once.
+// vocabulary under Spanish, the program asks, once; while it asks, the band
+// already names the language asked about. A word marked after a No says why
+// it is not kept and offers to keep it after all; the other way back is to
+// pick the text's own language.
 TEST_F(TextLanguageTest, WordsThatDoNotFitTheLanguageAreRecordedOnlyWhenTheLearnerSaysSo)
 {
-    for (const auto answer : {PromptService::Answer::No, PromptService::Answer::Yes}) {
-        const bool yes = answer == PromptService::Answer::Yes;
-        SCOPED_TRACE(yes ? "Yes" : "No");
+    using Answer = PromptService::Answer;
+    struct Case {
+        const char* name;
+        const char* wrong;    // picked under From
+        const char* shown;    // its name on the band
+        Answer atPick;        // to "do not look like ... record them anyway?"
+        Answer atMark;        // to the question a mark asks after a No; Ok: none asked
+        const char* recordAs; // where the word ends up; nullptr: nowhere
+    };
+    for (const Case& c : {Case{"Yes", "it", "Italian", Answer::Yes, Answer::Ok, "it"},
+                          Case{"No, then No", "es", "Spanish", Answer::No, Answer::No, nullptr},
+                          Case{"No, then Yes", "fr", "French", Answer::No, Answer::Yes, "fr"},
+                          Case{"No, then Russian", "pt", "Portuguese", Answer::No, Answer::No, "ru"}}) {
+        SCOPED_TRACE(c.name);
+        const bool russian = c.recordAs && std::string(c.recordAs) == "ru";
         ASSERT_TRUE(Frame().Controller().FileNew());
         m_prompts.m_messages.clear();
         Paste(Fortunes(kRussian));
@@ -135,28 +153,78 @@ TEST_F(TextLanguageTest, WordsThatDoNotFitTheLanguageAreRecordedOnlyWhenTheLearn
         EXPECT_EQ(Shown().toStdString(), "Russian (detected)");
         EXPECT_TRUE(m_prompts.m_messages.isEmpty()) << "the words fit their own language";
 
-        const char* wrong = yes ? "it" : "es";
-        m_prompts.QueueAnswer(answer);
-        ChooseFrom(wrong);
-        EXPECT_EQ(FromCode(), wrong);
-        EXPECT_TRUE(Shown().endsWith("(chosen)")) << Shown().toStdString();
+        const QString chosen = QStringLiteral("%1 (chosen)").arg(QLatin1String(c.shown));
+        QStringList shownWhileAsked;
+        m_prompts.m_whileShown = [&](const QString&) { shownWhileAsked.append(Shown()); };
+        m_prompts.QueueAnswer(c.atPick);
+        ChooseFrom(c.wrong);
+        EXPECT_EQ(FromCode(), c.wrong);
+        EXPECT_EQ(Shown().toStdString(), chosen.toStdString());
         ASSERT_EQ(m_prompts.m_messages.size(), 1);
         EXPECT_TRUE(m_prompts.m_messages[0].startsWith(
-            QStringLiteral("The words of this text do not look like %1.").arg(yes ? "Italian" : "Spanish")))
+            QStringLiteral("The words of this text do not look like %1.").arg(QLatin1String(c.shown))))
             << m_prompts.m_messages[0].toStdString();
+        EXPECT_EQ(shownWhileAsked.join(" | ").toStdString(), chosen.toStdString())
+            << "never the old language beside the question";
 
         const std::string word = Grid().Rows().GetWord(1);
-        if (!yes)
-            m_prompts.QueueAnswer(PromptService::Answer::Ok);
+        if (c.atMark != Answer::Ok)
+            m_prompts.QueueAnswer(c.atMark);
         MarkKnown(word);
-        EXPECT_EQ(m_prompts.m_messages.size(), yes ? 1 : 2) << m_prompts.m_messages.join(" | ").toStdString();
-        EXPECT_EQ(StatusOf(word), yes ? std::optional(WordStatus::Known) : std::nullopt)
+        if (c.atMark != Answer::Ok) {
+            ASSERT_EQ(m_prompts.m_messages.size(), 2);
+            const QString told = m_prompts.m_messages[1];
+            EXPECT_TRUE(told.startsWith(QStringLiteral("The words of this text do not look like %1, so they are not "
+                                                       "kept in your vocabulary.")
+                                            .arg(QLatin1String(c.shown))))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("pick the text's language under From"))) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("no language code"))) << told.toStdString();
+        } else {
+            EXPECT_EQ(m_prompts.m_messages.size(), 1) << m_prompts.m_messages.join(" | ").toStdString();
+        }
+        if (russian) {
+            ChooseFrom("ru");
+            EXPECT_EQ(Shown().toStdString(), "Russian (chosen)");
+            MarkKnown(word);
+            EXPECT_EQ(m_prompts.m_messages.size(), 2) << "Russian words fit Russian: nothing more to ask";
+        }
+        m_prompts.m_whileShown = nullptr;
+        EXPECT_EQ(StatusOf(word), c.recordAs ? std::optional(WordStatus::Known) : std::nullopt)
             << "no status without a vocabulary";
-        ASSERT_TRUE(SaveAs(Path(yes ? "yes.cool" : "no.cool")));
-        const std::string stored = KnownList(wrong);
-        EXPECT_EQ(stored.find(word) != std::string::npos, yes) << stored;
-        EXPECT_EQ(KnownList("ru"), "");
+        ASSERT_TRUE(SaveAs(Path(QStringLiteral("%1.cool").arg(QLatin1String(c.wrong)))));
+        const std::string stored = KnownList(c.wrong);
+        EXPECT_EQ(stored.find(word) != std::string::npos, c.recordAs && !russian) << stored;
+        EXPECT_EQ(KnownList("ru").find(word) != std::string::npos, russian);
     }
+}
+
+// The From list by keyboard, as the learner uses it: whichever language the
+// key reaches, the band names it as chosen, also while a question about it
+// is up.
+TEST_F(TextLanguageTest, APickByKeyboardIsShownAsChosen)
+{
+    Paste(Fortunes(kRussian));
+    ASSERT_EQ(Shown().toStdString(), "Russian (detected)");
+    QStringList shownWhileAsked;
+    m_prompts.m_whileShown = [&](const QString&) { shownWhileAsked.append(Shown()); };
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+        m_prompts.QueueAnswer(PromptService::Answer::No);
+        shownWhileAsked.clear();
+        From().setFocus(Qt::TabFocusReason);
+        const int before = From().SelectedLanguage();
+        QTest::keyClick(&From(), key);
+        const int picked = From().SelectedLanguage();
+        ASSERT_NE(picked, before);
+        EXPECT_EQ(m_app->m_settings.m_langFrom, picked);
+        const QString chosen = QStringLiteral("%1 (chosen)")
+                                   .arg(QString::fromStdString(m_app->m_languages.GetLanguage(picked).m_displayName));
+        EXPECT_EQ(Shown().toStdString(), chosen.toStdString());
+        for (const QString& shown : shownWhileAsked)
+            EXPECT_EQ(shown.toStdString(), chosen.toStdString());
+        m_prompts.m_answers.clear();
+    }
+    m_prompts.m_whileShown = nullptr;
 }
 
 } // namespace

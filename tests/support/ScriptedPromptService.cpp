@@ -6,6 +6,8 @@
 PromptService::Answer ScriptedPromptService::Message(QWidget*, const QString& text, Buttons buttons, Icon)
 {
     m_messages.append(text);
+    if (m_whileShown)
+        m_whileShown(text);
     if (buttons == Buttons::Ok) {
         // A box with one button has one answer. A queued Ok is taken, but any
         // other answer is left for the question it was meant for, so a notice

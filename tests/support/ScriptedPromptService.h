@@ -31,6 +31,9 @@ public:
     int RunModal(QDialog& dialog) override;
 
     QStringList m_messages; // texts of the message boxes shown
+    // Called with each message box's text while it would be on the screen,
+    // for a test that looks at the window behind it.
+    std::function<void(const QString&)> m_whileShown;
     QStringList m_dialogs;  // "open: <filter>" / "save: <filter> <startPath>"
     QList<Answer> m_answers;
     QStringList m_fileNames;
