@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -503,6 +504,33 @@ QModelIndex CWordGridCtrl::moveCursor(CursorAction cursorAction, Qt::KeyboardMod
     if (next.isValid() && next.column() == COL_NUMBER)
         return m_model->index(next.row(), CursorColumn());
     return next;
+}
+
+void CWordGridCtrl::mousePressEvent(QMouseEvent* event)
+{
+    OverWord(event, [this](QMouseEvent* over) { QTableView::mousePressEvent(over); });
+}
+
+void CWordGridCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    OverWord(event, [this](QMouseEvent* over) { QTableView::mouseMoveEvent(over); });
+}
+
+void CWordGridCtrl::OverWord(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handle)
+{
+    // "#" is a fixed column, never part of a selection: a press there would
+    // put the cursor on it and leave nothing highlighted.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || index.column() != COL_NUMBER) {
+        handle(event);
+        return;
+    }
+    const QRect word = visualRect(m_model->index(index.row(), COL_WORD));
+    const QPointF position(word.center().x(), event->position().y());
+    QMouseEvent over(event->type(), position, mapToGlobal(position), event->button(), event->buttons(),
+                     event->modifiers(), event->pointingDevice());
+    handle(&over);
+    event->setAccepted(over.isAccepted());
 }
 
 QItemSelectionModel::SelectionFlags CWordGridCtrl::selectionCommand(const QModelIndex& index, const QEvent* event) const

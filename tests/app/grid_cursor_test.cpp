@@ -121,6 +121,42 @@ TEST_F(GridCursorTest, EveryMovingKeyMovesTheSelectionWithTheCursor)
     EXPECT_EQ(Selected(), std::vector<int>{5});
 }
 
+// A click anywhere in a row selects the row, "#" included; Ctrl and Shift
+// add to the selection there as elsewhere, and the keys go on from it.
+TEST_F(GridCursorTest, AClickAnywhereInARowSelectsIt)
+{
+    PasteLongText();
+    struct Case {
+        const char* name;
+        int row;
+        int column;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> selected;
+    };
+    const Qt::KeyboardModifiers none;
+    for (const Case& c :
+         {Case{"#", 7, COL_NUMBER, none, {7}}, Case{"word", 3, COL_WORD, none, {3}},
+          Case{"# again", 12, COL_NUMBER, none, {12}}, Case{"Ctrl on #", 5, COL_NUMBER, Qt::ControlModifier, {5, 12}},
+          Case{"count", 9, COL_COUNT, none, {9}}, Case{"Shift on #", 11, COL_NUMBER, Qt::ShiftModifier, {9, 10, 11}}}) {
+        SCOPED_TRACE(c.name);
+        const QRect cell = Grid().visualRect(Grid().model()->index(c.row - 1, c.column));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, c.modifiers, cell.center());
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(Current(), c.row);
+        EXPECT_NE(Grid().currentIndex().column(), COL_NUMBER);
+    }
+    // The cursor left by a click on "#" goes on with the keys, and Ctrl+K
+    // marks the row it arrives on.
+    const QRect cell = Grid().visualRect(Grid().model()->index(3, COL_NUMBER));
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Selected(), std::vector<int>{5});
+    Press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(StatusOf(5), WordStatus::Known);
+    EXPECT_EQ(StatusOf(4), WordStatus::New);
+}
+
 TEST_F(GridCursorTest, ShiftWithAMovingKeyExtendsTheSelection)
 {
     PasteLongText();
