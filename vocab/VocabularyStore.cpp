@@ -955,6 +955,8 @@ StoreResult VocabularyStore::SetTranslations(std::string_view language,
         std::string display;
         std::string key;
         for (const auto& [word, text] : translations) {
+            if (StoreResult refused = CheckImportedWord(word); !refused.ok())
+                return refused;
             if (!PrepareWord(word, display, key))
                 return BadWord(word);
             if (!WordText::IsValidUtf8(text)) {
@@ -988,8 +990,10 @@ StoreResult VocabularyStore::SetTranslations(std::string_view language,
 }
 
 StoreResult VocabularyStore::RecordDocument(std::string_view language, std::string_view document,
-                                            std::span<const WordCount> words)
+                                            std::span<const WordCount> words, std::size_t* leftOut)
 {
+    if (leftOut)
+        *leftOut = 0;
     if (!WordText::IsValidUtf8(document) || WordText::Trim(document).empty())
         return StoreResult::Error(StoreResult::Kind::BadInput, StoreResult::Problem::DocumentUnnamed, {},
                                   "the document needs a name in UTF-8 text");
@@ -1007,7 +1011,12 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
     index.reserve(words.size());
     std::string display;
     std::string key;
+    std::size_t tooLong = 0;
     for (const WordCount& word : words) {
+        if (WordListText::CheckWord(WordText::Trim(word.word)).problem == StoreResult::Problem::WordTooLong) {
+            ++tooLong;
+            continue;
+        }
         if (!PrepareWord(word.word, display, key))
             return BadWord(word.word);
         auto [it, added] = index.try_emplace(key, merged.size());
@@ -1016,7 +1025,7 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
         merged[it->second].second.count += word.count;
     }
 
-    return Change(language, Operation::RecordDocument, [&](const std::string& lang) {
+    StoreResult result = Change(language, Operation::RecordDocument, [&](const std::string& lang) {
         std::int64_t documentId = 0;
         {
             Statement upsert(m_db,
@@ -1079,6 +1088,9 @@ StoreResult VocabularyStore::RecordDocument(std::string_view language, std::stri
         }
         return StoreResult::Success();
     });
+    if (result.ok() && leftOut)
+        *leftOut = tooLong;
+    return result;
 }
 
 StoreResult VocabularyStore::List(std::string_view language, std::span<const WordStatus> statuses,

@@ -72,7 +72,9 @@ public:
     // words the store has never seen), read in one transaction.
     StoreResult Lookup(std::string_view language, std::span<const std::string> words,
                        std::vector<StoredWord>& found) const;
-    // Gives every word the status, storing the words not yet known.
+    // Gives every word the status, storing the words not yet known. A word
+    // the store cannot keep (WordListText::CheckWord) fails the whole call,
+    // as do Import and SetTranslations: the caller names what it was given.
     StoreResult Mark(std::string_view language, std::span<const std::string> words, WordStatus status);
     // Forgets the words entirely: status, translation and sightings.
     StoreResult Remove(std::string_view language, std::span<const std::string> words, std::size_t* removed = nullptr);
@@ -83,8 +85,12 @@ public:
                                 std::span<const std::pair<std::string, std::string>> translations);
     // Records that the document was read: its words are stored (new ones with
     // status new) and linked to it with their counts. Recording the same
-    // document again replaces its counts and does not count it twice.
-    StoreResult RecordDocument(std::string_view language, std::string_view document, std::span<const WordCount> words);
+    // document again replaces its counts and does not count it twice. Words
+    // longer than WordListText::kMaxWordLength are left out (counted in
+    // leftOut): a text's run of thousands of letters is not a word to keep,
+    // and the rest of the document is recorded all the same.
+    StoreResult RecordDocument(std::string_view language, std::string_view document, std::span<const WordCount> words,
+                               std::size_t* leftOut = nullptr);
 
     struct ImportSummary {
         std::size_t words = 0; // lines imported

@@ -5,6 +5,7 @@
 #include "archive/AtomicFile.h"
 #include "archive/FileInput.h"
 #include "vocab/VocabularyStore.h"
+#include "vocab/WordListText.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -147,6 +148,38 @@ TEST_F(StoreTest, DocumentsCountOnceHoweverOftenRecorded)
     EXPECT_EQ(seen, expected) << "the second recording of a.cool replaced its counts";
     ASSERT_TRUE(m_store.Sightings("en", "the", seen).ok());
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::int64_t>>{{"a.cool", 4}}));
+}
+
+// A text can hold a "word" of a million letters; recording the document
+// keeps the rest of its words and leaves that one out.
+TEST_F(StoreTest, RecordingADocumentLeavesOutWordsOverTheCap)
+{
+    const std::string atCap(WordListText::kMaxWordLength, 'b');
+    // Counted in characters, not bytes: 256 letters of two bytes each fit.
+    const std::string wideAtCap = [] {
+        std::string word;
+        for (std::size_t i = 0; i < WordListText::kMaxWordLength; ++i)
+            word += "\u00e9";
+        return word;
+    }();
+    const std::string overCap(WordListText::kMaxWordLength + 1, 'c');
+    const std::string huge(1 << 20, 'd');
+    const std::vector<WordCount> words = {{"cat", 2}, {overCap, 1}, {atCap, 1}, {huge, 3}, {wideAtCap, 1}};
+    std::size_t leftOut = 99;
+    ASSERT_TRUE(m_store.RecordDocument("en", "a.cool", words, &leftOut).ok());
+    EXPECT_EQ(leftOut, 2u);
+    EXPECT_TRUE(LookupOne("cat").found);
+    EXPECT_TRUE(LookupOne(atCap).found);
+    EXPECT_TRUE(LookupOne(wideAtCap).found);
+    EXPECT_FALSE(LookupOne(overCap).found);
+    EXPECT_FALSE(LookupOne(huge).found);
+
+    // Only words over the cap: nothing but the document is written.
+    ASSERT_TRUE(m_store.RecordDocument("en", "b.cool", std::vector<WordCount>{{huge, 1}}, &leftOut).ok());
+    EXPECT_EQ(leftOut, 1u);
+    std::vector<StoredWord> all;
+    ASSERT_TRUE(m_store.List("en", {}, all).ok());
+    EXPECT_EQ(all.size(), 3u);
 }
 
 TEST_F(StoreTest, RemoveForgetsTheWordAndItsSightings)
@@ -292,6 +325,17 @@ TEST_F(StoreTest, RefusesWhatItCannotStore)
         {"document without a name",
          [](VocabularyStore& s) {
              return s.RecordDocument("en", " ", std::vector<WordCount>{{"ok", 1}});
+         }},
+        {"word over the cap marked",
+         [](VocabularyStore& s) {
+             return s.Mark("en", std::vector<std::string>{"ok", std::string(WordListText::kMaxWordLength + 1, 'a')},
+                           WordStatus::Known);
+         }},
+        {"word over the cap translated",
+         [](VocabularyStore& s) {
+             const std::vector<std::pair<std::string, std::string>> translations = {
+                 {"ok", "bene"}, {std::string(WordListText::kMaxWordLength + 1, 'a'), "x"}};
+             return s.SetTranslations("en", translations);
          }},
     };
     for (const Case& c : cases) {
