@@ -2575,6 +2575,25 @@ Prueba lexivore --help para ver las opciones.
         <translation>El idioma De no tiene código de idioma, así que sus palabras no se pueden guardar en el vocabulario.</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The words of this text do not look like %1, so they are not kept in your vocabulary.
+
+Record them as %1 words after all? Choose No, and pick the text&apos;s language under From.</source>
+        <translation>Las palabras de este texto no parecen de %1, así que no se guardan en tu vocabulario.
+
+¿Guardarlas como palabras de %1 de todos modos? Elige No y escoge el idioma del texto en De.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 word too long to keep in the vocabulary was left out</source>
+        <translation>Se dejó fuera 1 palabra demasiado larga para guardarla en el vocabulario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 words too long to keep in the vocabulary were left out</source>
+        <translation>Se dejaron fuera %1 palabras demasiado largas para guardarlas en el vocabulario</translation>
+    </message>
+    <message>
         <location line="+82"/>
         <source>1 translation was filled in from your vocabulary</source>
         <translation>Se completó 1 traducción a partir de tu vocabulario</translation>

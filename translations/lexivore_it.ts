@@ -2575,6 +2575,25 @@ Prova lexivore --help per le opzioni.
         <translation>La lingua Da non ha un codice di lingua, quindi le sue parole non possono essere conservate nel vocabolario.</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The words of this text do not look like %1, so they are not kept in your vocabulary.
+
+Record them as %1 words after all? Choose No, and pick the text&apos;s language under From.</source>
+        <translation>Le parole di questo testo non sembrano in %1, quindi non sono conservate nel tuo vocabolario.
+
+Registrarle comunque come parole in %1? Scegli No e indica la lingua del testo in Da.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 word too long to keep in the vocabulary was left out</source>
+        <translation>1 parola troppo lunga per il vocabolario è stata lasciata fuori</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 words too long to keep in the vocabulary were left out</source>
+        <translation>%1 parole troppo lunghe per il vocabolario sono state lasciate fuori</translation>
+    </message>
+    <message>
         <location line="+82"/>
         <source>1 translation was filled in from your vocabulary</source>
         <translation>1 traduzione è stata completata dal tuo vocabolario</translation>
