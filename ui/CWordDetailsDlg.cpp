@@ -7,6 +7,7 @@
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "ui/DialogLayout.h"
+#include "ui/DictionaryPane.h"
 #include "ui/SpeechCommands.h"
 #include "ui/WordPrompts.h"
 
@@ -19,6 +20,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +67,11 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
     m_translationEdit = new QLineEdit(translationGroup);
     m_translationEdit->setObjectName(QStringLiteral("translationEdit"));
     m_pasteButton = MakeButton(translationGroup, tr("&Paste"), "pasteButton");
+    m_entriesBrowser = new QTextBrowser(this);
+    m_entriesBrowser->setObjectName(QStringLiteral("entriesBrowser"));
+    m_entriesBrowser->setOpenLinks(false);
+    m_entriesBrowser->setFocusPolicy(Qt::ClickFocus);
+    m_entriesBrowser->hide();
     m_deleteCheck = new QCheckBox(tr("&Delete from this list"), this);
     m_deleteCheck->setObjectName(QStringLiteral("deleteCheck"));
     m_okButton = new QPushButton(tr("OK"), this);
@@ -109,6 +117,7 @@ CWordDetailsDlg::CWordDetailsDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(wordGroup);
     layout->addLayout(contextRow);
     layout->addWidget(translationGroup);
+    layout->addWidget(m_entriesBrowser, 1);
     layout->addWidget(m_deleteCheck);
     layout->addStretch(1);
     layout->addLayout(buttonRow);
@@ -226,6 +235,18 @@ CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
         dialog.m_speakWordButton->show();
         dialog.m_speakSentenceButton->show();
         dialog.m_speech->Refresh();
+    }
+    std::vector<std::string> senses;
+    if (input.entries) {
+        dialog.m_entriesBrowser->setHtml(DictionaryPane::EntriesHtml(
+            *input.entries, dialog.palette().color(QPalette::PlaceholderText), senses));
+        dialog.m_entriesBrowser->show();
+        connect(dialog.m_entriesBrowser, &QTextBrowser::anchorClicked, &dialog, [&dialog, &senses](const QUrl& link) {
+            if (const int number = DictionaryPane::SenseNumber(link);
+                number > 0 && number <= static_cast<int>(senses.size()))
+                dialog.m_translationEdit->setText(QString::fromStdString(
+                    DictionaryPane::SenseTranslation(senses[static_cast<std::size_t>(number - 1)])));
+        });
     }
     const QString shownTranslation = dialog.m_translation;
     dialog.OnInitDialog();

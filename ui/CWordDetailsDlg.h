@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/LookupResult.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -11,6 +13,7 @@ class Language;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QTextBrowser;
 class QToolButton;
 class SpeechCommands;
 
@@ -35,6 +38,10 @@ public:
         // Word and Speak Sentence; without a language the dialog has neither.
         const Language* language = nullptr;
         std::string sentence;
+        // What the dictionaries have of the word, shown under the
+        // translation; a click on a sense puts it into the field. Null: no
+        // dictionaries are asked.
+        const LookupResult* entries = nullptr;
     };
     enum class Action {
         Unchanged,         // Cancel, No to the deletion, or nothing edited
@@ -95,6 +102,7 @@ public:
     QLineEdit* m_countEdit = nullptr;
     QLineEdit* m_frequencyEdit = nullptr;
     // Out of the Tab order: F9 and Shift+F9 reach them.
+    QTextBrowser* m_entriesBrowser = nullptr; // hidden without entries
     QToolButton* m_speakWordButton = nullptr;
     QToolButton* m_speakSentenceButton = nullptr;
     SpeechCommands* m_speech = nullptr;

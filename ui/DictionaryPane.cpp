@@ -95,8 +95,14 @@ void DictionaryPane::ShowMessage(const QString& html)
 
 void DictionaryPane::Show(const LookupResult& result)
 {
-    m_senses.clear();
-    const QString muted = palette().color(QPalette::PlaceholderText).name();
+    m_browser->setHtml(EntriesHtml(result, palette().color(QPalette::PlaceholderText), m_senses));
+}
+
+QString DictionaryPane::EntriesHtml(const LookupResult& result, const QColor& mutedColour,
+                                    std::vector<std::string>& senses)
+{
+    senses.clear();
+    const QString muted = mutedColour.name();
     QString html;
     const auto note = [&](const std::string& text) {
         html += QStringLiteral("<p style=\"color:%1\">%2</p>").arg(muted, Html(text));
@@ -114,8 +120,7 @@ void DictionaryPane::Show(const LookupResult& result)
                         .arg(tr("Debian's package %1 would provide one. To install it, type in a terminal:")
                                  .arg(QStringLiteral("<b>%1</b>").arg(package)),
                              package);
-        m_browser->setHtml(html);
-        return;
+        return html;
     }
     case LookupResult::Kind::NotFound:
     case LookupResult::Kind::Damaged: note(DictionaryMessages::NotFound(result)); break;
@@ -139,8 +144,8 @@ void DictionaryPane::Show(const LookupResult& result)
         html += QStringLiteral("<p><b>%1</b> <span style=\"color:%2\">%3 \u2014 %4</span></p>")
                     .arg(Html(entry.headword), muted, rest, Html(entry.dictionary));
         for (const std::string& sense : entry.senses) {
-            m_senses.push_back(sense);
-            const int number = static_cast<int>(m_senses.size());
+            senses.push_back(sense);
+            const int number = static_cast<int>(senses.size());
             html += QStringLiteral("<p style=\"margin-left:12px\">%1. <a href=\"%2:%3\">%4</a></p>")
                         .arg(number)
                         .arg(kSenseScheme)
@@ -148,23 +153,32 @@ void DictionaryPane::Show(const LookupResult& result)
                         .arg(Html(sense));
         }
     }
-    m_browser->setHtml(html);
+    return html;
+}
+
+int DictionaryPane::SenseNumber(const QUrl& link)
+{
+    return link.scheme() == kSenseScheme ? link.path().toInt() : 0;
+}
+
+std::string DictionaryPane::SenseTranslation(const std::string& sense)
+{
+    // The grammar and labels are the dictionary's notes, not the
+    // translation; a sense that is nothing else goes in as it stands.
+    std::string text = SuggestionText(sense);
+    return text.empty() ? sense : text;
 }
 
 bool DictionaryPane::TakeSense(int number)
 {
     if (m_word.empty() || number < 1 || number > static_cast<int>(m_senses.size()))
         return false;
-    const std::string& sense = m_senses[static_cast<std::size_t>(number - 1)];
-    // The grammar and labels are the dictionary's notes, not the
-    // translation; a sense that is nothing else goes in as it stands.
-    std::string text = SuggestionText(sense);
-    m_take(m_word, text.empty() ? sense : text);
+    m_take(m_word, SenseTranslation(m_senses[static_cast<std::size_t>(number - 1)]));
     return true;
 }
 
 void DictionaryPane::OnAnchorClicked(const QUrl& url)
 {
-    if (url.scheme() == kSenseScheme)
-        TakeSense(url.path().toInt());
+    if (const int number = SenseNumber(url); number > 0)
+        TakeSense(number);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class DictionaryLookup;
+class QColor;
 class QTextBrowser;
 class QTimer;
 class QUrl;
@@ -44,6 +45,14 @@ public:
     const std::string& Word() const { return m_word; }
     const std::vector<std::string>& Senses() const { return m_senses; }
     QTextBrowser* Browser() const { return m_browser; }
+
+    // A result as the pane shows it, its notes in the muted colour; senses
+    // gets the senses in their numbering, which the links carry.
+    static QString EntriesHtml(const LookupResult& result, const QColor& muted, std::vector<std::string>& senses);
+    // The number of the sense a link of EntriesHtml leads to, or 0.
+    static int SenseNumber(const QUrl& link);
+    // A sense as a translation: without its grammar and labels.
+    static std::string SenseTranslation(const std::string& sense);
 
     // How long the highlight rests before the pane looks it up.
     static constexpr int kRestMilliseconds = 60;

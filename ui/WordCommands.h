@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/LookupResult.h"
+
 #include <QObject>
 #include <QString>
 
@@ -45,6 +47,8 @@ public:
     void EditSelectedTranslation();
     // Runs the details dialog for a word row and applies what it returns.
     void EditWordDetails(int row);
+    // Where the details dialog finds the dictionaries' entries of its word.
+    void SetLookup(std::function<LookupResult(const std::string& word)> lookup) { m_lookup = std::move(lookup); }
     void EditSelectedWordDetails();
     // The context page of the selected row's word.
     void ShowWordContext();
@@ -75,5 +79,6 @@ private:
     const LanguageList& m_languages;
     QWidget* m_window;
     std::function<CWordGridCtrl*()> m_grid;
+    std::function<LookupResult(const std::string& word)> m_lookup;
     WordEditHistory& m_history;
 };

@@ -9,6 +9,7 @@
 #include "tests/dictionary/DictdBytes.h"
 #include "ui/CAnkiExportDlg.h"
 #include "ui/CExportOptionsDlg.h"
+#include "ui/CWordDetailsDlg.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/DictionaryPane.h"
 #include "ui/WordGridModel.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -119,6 +121,15 @@ protected:
     {
         return WaitFor([&] { return Pane().Word() == word; });
     }
+    // A click on the text in a browser, a few letters into it.
+    static void ClickText(QTextBrowser& browser, const QString& text)
+    {
+        const QTextCursor found = browser.document()->find(text);
+        ASSERT_FALSE(found.isNull()) << text.toStdString();
+        QTextCursor inside(browser.document());
+        inside.setPosition(found.selectionStart() + 2);
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.cursorRect(inside).center());
+    }
     // Vocabulary > Suggest Translations, by its keys.
     void SuggestByMenu()
     {
@@ -199,12 +210,7 @@ TEST_F(DictionaryPaneTest, ThePaneFollowsTheArrowKeysAndAClickOnASenseIsAnEditCt
 
     ASSERT_TRUE(SaveAs(Path("fox.cool")));
     // A click on the second sense: its text without the grammar.
-    QTextBrowser* browser = Pane().Browser();
-    const QTextCursor found = browser->document()->find(QStringLiteral("furbo"));
-    ASSERT_FALSE(found.isNull());
-    QTextCursor inside(browser->document());
-    inside.setPosition(found.selectionStart() + 2);
-    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(inside).center());
+    ClickText(*Pane().Browser(), QStringLiteral("furbo"));
     EXPECT_EQ(TranslationOf("fox"), "furbo");
     EXPECT_TRUE(Doc().IsModified());
 
@@ -218,6 +224,29 @@ TEST_F(DictionaryPaneTest, ThePaneFollowsTheArrowKeysAndAClickOnASenseIsAnEditCt
     Press(Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(TranslationOf("fox"), "volpe");
     EXPECT_EQ(Stored("fox"), "volpe") << "a sense taken is the learner's translation";
+}
+
+TEST_F(DictionaryPaneTest, TheWordDetailsShowTheSameEntriesAndASenseClickedFillsTheirField)
+{
+    GoToWord("fox");
+    QString shown;
+    m_prompts.QueueDialog([&shown](QDialog& d) {
+        auto& dialog = static_cast<CWordDetailsDlg&>(d);
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        shown = dialog.m_entriesBrowser->toPlainText();
+        ClickText(*dialog.m_entriesBrowser, QStringLiteral("volpe"));
+        EXPECT_EQ(dialog.m_translationEdit->text(), "volpe");
+        QTest::mouseClick(dialog.m_okButton, Qt::LeftButton);
+        return dialog.result();
+    });
+    const QRect cell = Grid().visualRect(Grid().Model()->index(Grid().CurrentRow() - 1, COL_WORD));
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(m_prompts.m_modalDialogs.last(), "Word Details");
+    EXPECT_TRUE(shown.contains(QStringLiteral("1. volpe")) && shown.contains(QStringLiteral("freedict-eng-ita")))
+        << shown.toStdString();
+    EXPECT_EQ(TranslationOf("fox"), "volpe");
 }
 
 TEST_F(DictionaryPaneTest, WithoutADictionaryOfThePairThePaneNamesTheDebianPackage)

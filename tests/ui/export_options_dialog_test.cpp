@@ -403,10 +403,17 @@ TEST(ExportOptionsDialog, TabOrderRunsDownTheRowsThenToTheButtons)
 {
     const AppSettings settings;
     CExportOptionsDlg dlg(settings, nullptr, CExportOptionsDlg::Purpose::HtmlReport);
-    const std::vector<QWidget*> expected = {
-        dlg.m_maxEntriesCheck, dlg.m_maxEntriesEdit, dlg.m_maxCountCheck,           dlg.m_maxCountEdit,
-        dlg.m_minCountCheck,   dlg.m_minCountEdit,   dlg.m_includeTranslationCheck, dlg.m_openReportCheck,
-        dlg.m_okButton,        dlg.m_cancelButton};
+    const std::vector<QWidget*> expected = {dlg.m_maxEntriesCheck,
+                                            dlg.m_maxEntriesEdit,
+                                            dlg.m_maxCountCheck,
+                                            dlg.m_maxCountEdit,
+                                            dlg.m_minCountCheck,
+                                            dlg.m_minCountEdit,
+                                            dlg.m_includeTranslationCheck,
+                                            dlg.m_includeSuggestionsCheck,
+                                            dlg.m_openReportCheck,
+                                            dlg.m_okButton,
+                                            dlg.m_cancelButton};
     std::vector<QWidget*> order;
     QWidget* w = dlg.m_maxEntriesCheck;
     do {
