@@ -8,6 +8,7 @@
 #include "settings/SettingsStorage.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
+#include "ui/DocumentLanguage.h"
 
 #include <QDir>
 #include <QTimer>
@@ -75,7 +76,12 @@ bool CLexivoreApp::InitInstance(const QStringList& arguments)
 
 int CLexivoreApp::ExitInstance()
 {
-    SaveSettings(*m_store, m_settings);
+    // From is saved as the learner left it: the language found for the
+    // document open now is that document's, not a new setting.
+    AppSettings saved = m_settings;
+    if (const CLexivoreView* view = GetActiveView())
+        saved.m_langFrom = view->TextLanguage().OwnFrom();
+    SaveSettings(*m_store, saved);
     if (m_frame)
         m_frame->Controller().SaveRecentFiles(*m_store);
     if (auto* settingsFile = dynamic_cast<QSettingsProfileStore*>(m_store.get()))

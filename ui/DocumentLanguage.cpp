@@ -20,6 +20,7 @@ DocumentLanguage::DocumentLanguage(AppSettings& settings, const LanguageList& la
         if (m_selecting || index < 0)
             return;
         m_settings.m_langFrom = index;
+        m_own.reset();
         if (!m_current.code.empty()) {
             m_current = {m_languages.GetLanguage(index).m_code, LanguageSource::Chosen};
             emit changed();
@@ -42,11 +43,9 @@ void DocumentLanguage::Use(TextLanguage language)
     const int index = m_languages.IndexOf(language.code);
     const bool other = index >= 0 && index != m_settings.m_langFrom;
     if (other) {
-        m_selecting = true;
-        m_from.SelectLanguage(index);
-        m_selecting = false;
-        // Also before the list is filled, when it takes no selection.
-        m_settings.m_langFrom = index;
+        if (!m_own)
+            m_own = m_settings.m_langFrom;
+        Select(index);
     }
     m_current = std::move(language);
     emit changed();
@@ -54,10 +53,24 @@ void DocumentLanguage::Use(TextLanguage language)
         emit fromChanged(false);
 }
 
+void DocumentLanguage::Select(int index)
+{
+    m_selecting = true;
+    m_from.SelectLanguage(index);
+    m_selecting = false;
+    // Also before the list is filled, when it takes no selection.
+    m_settings.m_langFrom = index;
+}
+
+int DocumentLanguage::OwnFrom() const
+{
+    return m_own.value_or(m_settings.m_langFrom);
+}
+
 void DocumentLanguage::FindFor(std::string_view text, std::string_view declared)
 {
-    const std::string setting =
-        m_languages.IsValidIndex(m_settings.m_langFrom) ? m_languages.GetLanguage(m_settings.m_langFrom).m_code : "";
+    const int own = OwnFrom();
+    const std::string setting = m_languages.IsValidIndex(own) ? m_languages.GetLanguage(own).m_code : "";
     Use(FindTextLanguage(text, declared, setting));
 }
 
@@ -75,6 +88,10 @@ void DocumentLanguage::Forget()
     m_answers.clear();
     m_current = {};
     emit changed();
+    if (const std::optional<int> own = std::exchange(m_own, std::nullopt); own && *own != m_settings.m_langFrom) {
+        Select(*own);
+        emit fromChanged(false);
+    }
 }
 
 bool DocumentLanguage::MayRecord(const std::string& code)

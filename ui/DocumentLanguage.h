@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,15 @@ class LanguageList;
 class QWidget;
 
 // The language of the open document: the one its file declares, the one its
-// text shows, or, when the text cannot tell, the From setting; and whatever
-// the learner picks instead. The From list always shows it, and the setting
-// follows it, so the analysis, the collation and the vocabulary all work in
-// the document's language, and the next text that cannot tell its own
-// language is taken to be in the one used last.
+// text shows, or, when the text cannot tell, the learner's own From language;
+// and whatever the learner picks instead. The From list always shows it, and
+// the From setting in memory follows it, so the analysis, the collation, the
+// vocabulary and the exports all work in the document's language.
+//
+// The learner's own From language is the one they last picked (or the saved
+// one): a language the program found for a document is that document's
+// alone. It is what a text that cannot tell its language is taken to be in,
+// what File > New comes back to, and what is saved as the setting.
 //
 // It alone hears the From list: a pick of the learner's is the document's
 // chosen language (and the band says so) before anything else hears of it,
@@ -50,8 +55,12 @@ public:
     // An opened document: the language remembered for it when there is one
     // (declared), else the one its text shows.
     void Restore(std::string_view remembered, std::string_view text);
-    // File > New: nothing to show until a text comes.
+    // File > New: nothing to show until a text comes, and From is the
+    // learner's own language again.
     void Forget();
+    // The learner's own From language (an index of the table), the one to
+    // save as the setting.
+    int OwnFrom() const;
 
     // Whether the document's words may be recorded under code; asks the
     // learner when they evidently are not in that language, once for each
@@ -78,6 +87,9 @@ private:
     // Makes the language the From one; a code outside the table leaves the
     // setting as it is.
     void Use(TextLanguage language);
+    // Shows index in the From list and makes it the setting in memory,
+    // without taking it for a pick of the learner's.
+    void Select(int index);
     QString Name(const std::string& code) const;
 
     AppSettings& m_settings;
@@ -87,6 +99,9 @@ private:
     std::function<std::vector<std::string>()> m_words;
     TextLanguage m_current;
     bool m_selecting = false;
+    // The learner's own From language while the setting in memory holds a
+    // document's; nothing while they are the same.
+    std::optional<int> m_own;
     // The learner's answers for this document, by language code.
     std::map<std::string, bool, std::less<>> m_answers;
 };

@@ -8,6 +8,7 @@
 #include "AppFixture.h"
 #include "settings/AppSettings.h"
 #include "settings/LanguageList.h"
+#include "settings/ProductIdentity.h"
 #include "ui/CLanguageCombo.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/DocumentLanguage.h"
@@ -197,6 +198,53 @@ TEST_F(TextLanguageTest, WordsThatDoNotFitTheLanguageAreRecordedOnlyWhenTheLearn
         EXPECT_EQ(stored.find(word) != std::string::npos, c.recordAs && !russian) << stored;
         EXPECT_EQ(KnownList("ru").find(word) != std::string::npos, russian);
     }
+}
+
+// The learner's own From language stands for a text that cannot tell its
+// language, comes back with File > New, and is the one saved: a language
+// found for one document is that document's alone. A pick of the learner's
+// is their own from then on.
+TEST_F(TextLanguageTest, TheLearnersOwnFromLanguageOutlastsTheLanguagesFoundForDocuments)
+{
+    const auto saved = [this] { return m_store->GetRaw(kVersionString, "lang index From"); };
+    const auto index = [this](const char* code) { return m_app->m_languages.IndexOf(code); };
+    // File > New, the pasted text not kept, and the next text pasted.
+    const auto next = [this](const QString& text) {
+        m_prompts.QueueAnswer(PromptService::Answer::No);
+        ASSERT_TRUE(Frame().Controller().FileNew());
+        if (!text.isEmpty())
+            Paste(text);
+    };
+    // Too few letters to tell: fewer than the detector needs.
+    const QString shortText = QStringLiteral("Ana mira el mar. Ana mira el sol. Ana mira la luna. Ana mira el cielo. "
+                                             "Ana mira el r\u00edo y la playa. Ana mira.");
+
+    ChooseFrom("it");
+    Paste(Fortunes(kSpanish));
+    EXPECT_EQ(Shown().toStdString(), "Spanish (detected)");
+    EXPECT_EQ(FromCode(), "es");
+    next(shortText);
+    EXPECT_EQ(Shown().toStdString(), "Italian (unsure)") << "the learner's own, not the last document's";
+    EXPECT_EQ(FromCode(), "it");
+
+    next(Fortunes(kRussian));
+    EXPECT_EQ(FromCode(), "ru");
+    m_app->ExitInstance();
+    EXPECT_EQ(saved(), std::to_string(index("it"))) << "saved as the learner left it";
+    next({});
+    EXPECT_EQ(FromCode(), "it");
+    EXPECT_EQ(From().SelectedLanguage(), index("it"));
+
+    // Picked while a document is open, a language is the learner's own.
+    Paste(Fortunes(kSpanish));
+    ChooseFrom("pt");
+    EXPECT_EQ(Shown().toStdString(), "Portuguese (chosen)");
+    m_app->ExitInstance();
+    EXPECT_EQ(saved(), std::to_string(index("pt")));
+    next(shortText);
+    EXPECT_EQ(Shown().toStdString(), "Portuguese (unsure)");
+    EXPECT_TRUE(m_prompts.m_answers.isEmpty())
+        << "each File > New asked about the pasted text: " << m_prompts.m_messages.join(" | ").toStdString();
 }
 
 // The From list by keyboard, as the learner uses it: whichever language the
