@@ -82,8 +82,8 @@ SingleInstance::Place SingleInstance::FindPlace(const QString& runtimeFolder, co
 {
     const QString socketName = QStringLiteral("/lexivore-%1.socket").arg(system.user);
     Place place;
-    // A runtime folder that is not absolute is one to ignore, as the folder
-    // specification says.
+    // A runtime folder that is not absolute is one to ignore, as the XDG base
+    // directory rules say.
     if (QDir::isAbsolutePath(runtimeFolder)) {
         place.fault = CheckFolder(QDir::cleanPath(runtimeFolder), system, place);
         if (place.fault == FolderFault::None) {
