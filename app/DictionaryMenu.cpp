@@ -1,5 +1,7 @@
 #include "app/DictionaryMenu.h"
 
+#include "platform/PromptService.h"
+
 #include "settings/AppSettings.h"
 #include "ui/CLexivoreDoc.h"
 #include "ui/CLexivoreView.h"
@@ -10,7 +12,9 @@
 #include "ui/WordEditHistory.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -59,15 +63,20 @@ DictionaryPane* AddDictionaryPane(QMainWindow& frame, QMenu& viewMenu, CLexivore
                      [&settings](Qt::DockWidgetArea area) { settings.m_dictionaryPaneArea = static_cast<int>(area); });
 
     QObject::connect(&view, &CLexivoreView::selectionSummaryChanged, pane, &DictionaryPane::Follow);
+    // Another language on either side is another lookup.
+    for (const char* list : {"fromList", "toList"})
+        if (auto* combo = view.findChild<QComboBox*>(QString::fromLatin1(list)))
+            QObject::connect(combo, &QComboBox::currentIndexChanged, pane, &DictionaryPane::Follow);
 
-    // Alt and a sense's number: the digits with Alt take no menu.
+    // Alt and a sense's number: the digits with Alt take no menu. Only
+    // while the pane shows, so that the keys stay free for the text fields
+    // otherwise.
     for (int number = 1; number <= 9; ++number) {
         auto* key = new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_0 + number)), &frame);
         key->setObjectName(QStringLiteral("takeSense%1").arg(number));
-        QObject::connect(key, &QShortcut::activated, pane, [pane, number] {
-            if (pane->isVisible())
-                pane->TakeSense(number);
-        });
+        key->setEnabled(show->isChecked());
+        QObject::connect(show, &QAction::toggled, key, &QShortcut::setEnabled);
+        QObject::connect(key, &QShortcut::activated, pane, [pane, number] { pane->TakeSense(number); });
     }
 
     if (auto* vocabulary = frame.findChild<QMenu*>(QStringLiteral("vocabularyMenu"))) {
@@ -75,6 +84,28 @@ DictionaryPane* AddDictionaryPane(QMainWindow& frame, QMenu& viewMenu, CLexivore
         vocabulary->insertAction(first, view.Suggestions().SuggestAction());
         vocabulary->insertAction(first, view.Suggestions().AcceptAction());
         vocabulary->insertSeparator(first);
+
+        // A folder of dictionaries of the user's own, found by one of its
+        // indexes: the prompt service has no folder dialog, and a folder
+        // without an index holds no dictionary anyway.
+        auto* folder = new QAction(QMainWindow::tr("Dictionary F&older..."), vocabulary);
+        folder->setObjectName(QStringLiteral("actionDictionaryFolder"));
+        folder->setStatusTip(QMainWindow::tr("Add a folder of dictd dictionaries to those of the system"));
+        vocabulary->insertAction(first, folder);
+        QObject::connect(folder, &QAction::triggered, &frame, [&frame, &view, &settings, pane] {
+            const QString start = settings.m_dictionaryFolder.empty()
+                                      ? QStringLiteral("/usr/share/dictd")
+                                      : QString::fromStdString(settings.m_dictionaryFolder);
+            const QString index = PromptService::Current().OpenFileName(
+                &frame, QMainWindow::tr("Choose a dictionary of the folder to add"), start,
+                QMainWindow::tr("dictd dictionaries (*.index)"));
+            if (index.isEmpty())
+                return;
+            settings.m_dictionaryFolder = QFileInfo(index).absolutePath().toStdString();
+            emit view.statusMessage(QMainWindow::tr("Dictionaries are looked for in %1 too")
+                                        .arg(QString::fromStdString(settings.m_dictionaryFolder)));
+            pane->LookUpAgain();
+        });
     }
     return pane;
 }

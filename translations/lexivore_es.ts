@@ -2043,6 +2043,26 @@ Open it in Recallio to practise the words, or open the analysis (.cool) it was e
 <context>
     <name>QMainWindow</name>
     <message>
+        <source>Dictionary F&amp;older...</source>
+        <translation>Car&amp;peta de diccionarios...</translation>
+    </message>
+    <message>
+        <source>Add a folder of dictd dictionaries to those of the system</source>
+        <translation>Añadir una carpeta de diccionarios dictd a los del sistema</translation>
+    </message>
+    <message>
+        <source>Choose a dictionary of the folder to add</source>
+        <translation>Elija un diccionario de la carpeta que quiere añadir</translation>
+    </message>
+    <message>
+        <source>dictd dictionaries (*.index)</source>
+        <translation>diccionarios dictd (*.index)</translation>
+    </message>
+    <message>
+        <source>Dictionaries are looked for in %1 too</source>
+        <translation>Los diccionarios se buscan también en %1</translation>
+    </message>
+    <message>
         <source>Dictionary</source>
         <translation>Diccionario</translation>
     </message>

@@ -2043,6 +2043,26 @@ Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) 
 <context>
     <name>QMainWindow</name>
     <message>
+        <source>Dictionary F&amp;older...</source>
+        <translation>Car&amp;tella dei dizionari...</translation>
+    </message>
+    <message>
+        <source>Add a folder of dictd dictionaries to those of the system</source>
+        <translation>Aggiungi una cartella di dizionari dictd a quelli del sistema</translation>
+    </message>
+    <message>
+        <source>Choose a dictionary of the folder to add</source>
+        <translation>Scegli un dizionario della cartella da aggiungere</translation>
+    </message>
+    <message>
+        <source>dictd dictionaries (*.index)</source>
+        <translation>dizionari dictd (*.index)</translation>
+    </message>
+    <message>
+        <source>Dictionaries are looked for in %1 too</source>
+        <translation>I dizionari si cercano anche in %1</translation>
+    </message>
+    <message>
         <source>Dictionary</source>
         <translation>Dizionario</translation>
     </message>

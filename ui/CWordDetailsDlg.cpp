@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -238,8 +238,8 @@ CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
     }
     std::vector<std::string> senses;
     if (input.entries) {
-        dialog.m_entriesBrowser->setHtml(DictionaryPane::EntriesHtml(
-            *input.entries, dialog.palette().color(QPalette::PlaceholderText), senses));
+        dialog.m_entriesBrowser->setHtml(
+            DictionaryPane::EntriesHtml(*input.entries, dialog.palette().color(QPalette::PlaceholderText), senses));
         dialog.m_entriesBrowser->show();
         connect(dialog.m_entriesBrowser, &QTextBrowser::anchorClicked, &dialog, [&dialog, &senses](const QUrl& link) {
             if (const int number = DictionaryPane::SenseNumber(link);

@@ -39,6 +39,9 @@ public:
     // kind and damage).
     std::vector<TranslationSuggestions::Entry> Suggest(const std::vector<std::string>& words, LookupResult& last);
 
+    // The pair lookups are made in now.
+    std::pair<std::string, std::string> Pair() const { return m_pair(); }
+
     // The folders changed: the next lookup finds the dictionaries again.
     void Forget();
 

@@ -80,12 +80,21 @@ void DictionaryPane::Refresh()
         ShowMessage(tr("Highlight a word of the list to see its entries in the dictionaries."));
         return;
     }
-    if (word == m_word && m_shown)
+    // The same word in the same pair, with the same dictionaries: nothing
+    // new to show.
+    if (word == m_word && m_shown && m_lookup.Pair() == std::pair(m_result.from, m_result.to) && !m_stale)
         return;
+    m_stale = false;
     m_word = word;
     m_result = m_lookup.Lookup(word);
     m_shown = true;
     Show(m_result);
+}
+
+void DictionaryPane::LookUpAgain()
+{
+    m_stale = true;
+    Refresh();
 }
 
 void DictionaryPane::ShowMessage(const QString& html)

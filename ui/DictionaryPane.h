@@ -37,6 +37,9 @@ public:
     void Follow();
     // Looks the highlighted word up now.
     void Refresh();
+    // The dictionaries changed: looks the word up again even when it is the
+    // one shown.
+    void LookUpAgain();
     // Puts the sense numbered number (1 for the first) into the translation;
     // false when there is no such sense.
     bool TakeSense(int number);
@@ -75,4 +78,5 @@ private:
     std::vector<std::string> m_senses;
     LookupResult m_result; // kept to draw again in a new palette
     bool m_shown = false;  // m_result holds a lookup
+    bool m_stale = false;  // m_result is from dictionaries no longer used
 };

@@ -57,12 +57,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        const QString folder = Path("dictionaries");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const auto [index, text] = DictdBytes::IndexAndText(kEntries);
-        std::ofstream(Path("dictionaries/freedict-eng-ita.index").toStdString(), std::ios::binary) << index;
-        std::ofstream(Path("dictionaries/freedict-eng-ita.dict").toStdString(), std::ios::binary) << text;
-        qputenv("LEXIVORE_DICTIONARIES", folder.toUtf8());
+        WriteDictionary("dictionaries", kEntries);
+        qputenv("LEXIVORE_DICTIONARIES", Path("dictionaries").toUtf8());
 
         // "dog" was translated in another document.
         m_storePath = Path("vocabulary.sqlite");
@@ -84,6 +80,14 @@ protected:
         AppFixture::TearDown();
     }
 
+    // An English-Italian dictionary in the folder, as dictfmt writes one.
+    void WriteDictionary(const QString& folder, const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        ASSERT_TRUE(QDir().mkpath(Path(folder)));
+        const auto [index, text] = DictdBytes::IndexAndText(entries);
+        std::ofstream((Path(folder) + "/freedict-eng-ita.index").toStdString(), std::ios::binary) << index;
+        std::ofstream((Path(folder) + "/freedict-eng-ita.dict").toStdString(), std::ios::binary) << text;
+    }
     CWordGridCtrl& Grid() { return *View().Grid(); }
     DictionaryPane& Pane() { return *Frame().findChild<DictionaryPane*>(); }
     QWidget* Focus() { return QApplication::focusWidget() ? QApplication::focusWidget() : &Frame(); }
@@ -130,13 +134,14 @@ protected:
         inside.setPosition(found.selectionStart() + 2);
         QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.cursorRect(inside).center());
     }
-    // Vocabulary > Suggest Translations, by its keys.
-    void SuggestByMenu()
+    // An entry of the Vocabulary menu, by its keys.
+    void VocabularyMenu(Qt::Key entry)
     {
         QTest::keyClick(&Frame(), Qt::Key_O, Qt::AltModifier);
         ASSERT_TRUE(WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_T);
+        QTest::keyClick(QApplication::activePopupWidget(), entry);
     }
+    void SuggestByMenu() { VocabularyMenu(Qt::Key_T); }
     // The translation the vocabulary holds, as `lexivore-cli known list`
     // prints it; "<none>" for a word it does not have.
     std::string Stored(const std::string& word) const
@@ -247,6 +252,23 @@ TEST_F(DictionaryPaneTest, TheWordDetailsShowTheSameEntriesAndASenseClickedFills
     EXPECT_TRUE(shown.contains(QStringLiteral("1. volpe")) && shown.contains(QStringLiteral("freedict-eng-ita")))
         << shown.toStdString();
     EXPECT_EQ(TranslationOf("fox"), "volpe");
+}
+
+TEST_F(DictionaryPaneTest, AFolderOfTheUsersOwnComesBeforeTheOthersAndIsKept)
+{
+    WriteDictionary("mine", {{"fox", "fox <n>\nvolpone\n"}});
+    GoToWord("fox");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(PaneShows("fox"));
+    ASSERT_EQ(Pane().Senses().front(), "volpe");
+
+    m_prompts.QueueFileName(Path("mine/freedict-eng-ita.index"));
+    VocabularyMenu(Qt::Key_O);
+    EXPECT_EQ(m_app->m_settings.m_dictionaryFolder, Path("mine").toStdString());
+    EXPECT_EQ(Pane().Senses(), (std::vector<std::string>{"volpone"})) << "its dictionary hides the same name";
+    // Cancelled: the folder stays.
+    VocabularyMenu(Qt::Key_O);
+    EXPECT_EQ(m_app->m_settings.m_dictionaryFolder, Path("mine").toStdString());
 }
 
 TEST_F(DictionaryPaneTest, WithoutADictionaryOfThePairThePaneNamesTheDebianPackage)
