@@ -41,9 +41,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4")
 # user's language when present, Qt's native Wayland plugin (without it the
 # window is shown through XWayland), and a Hunspell dictionary for the word
 # families (without one a language simply shows no families). WordNet's list
-# of irregular English forms puts "ran" under "run".
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, hunspell-en-us | hunspell-dictionary")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wordnet-base")
+# of irregular English forms puts "ran" under "run". libexttextcat's
+# fingerprints tell a text's language (without them every text takes the From
+# language); a speech plugin of Qt TextToSpeech speaks words, and the FreeDict
+# dictionaries fill the Dictionary pane and the suggestions.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-wayland, hunspell-en-us | hunspell-dictionary, libexttextcat-data, qt6-speech-speechd-plugin | qt6-speech-flite-plugin")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wordnet-base, speech-dispatcher, espeak-ng, dictd-dictionary")
 # The summary above is the synopsis line; this is the long description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lexivore splits a text, an article or a whole book into sentences, counts
 every word and lists the vocabulary in a sortable grid. There the learner
