@@ -2610,6 +2610,11 @@ Record them as %1 words after all? Choose No, and pick the text&apos;s language 
     </message>
     <message>
         <location line="+0"/>
+        <source>The words of this text are not kept in your vocabulary as %1 words: pick the text&apos;s language under From</source>
+        <translation>Las palabras de este texto no se guardan en tu vocabulario como palabras de %1: escoge el idioma del texto en De</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>%1 words too long to keep in the vocabulary were left out</source>
         <translation>Se dejaron fuera %1 palabras demasiado largas para guardarlas en el vocabulario</translation>
     </message>

@@ -2610,6 +2610,11 @@ Registrarle comunque come parole in %1? Scegli No e indica la lingua del testo i
     </message>
     <message>
         <location line="+0"/>
+        <source>The words of this text are not kept in your vocabulary as %1 words: pick the text&apos;s language under From</source>
+        <translation>Le parole di questo testo non sono conservate nel tuo vocabolario come parole in %1: indica la lingua del testo in Da</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>%1 words too long to keep in the vocabulary were left out</source>
         <translation>%1 parole troppo lunghe per il vocabolario sono state lasciate fuori</translation>
     </message>

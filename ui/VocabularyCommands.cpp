@@ -245,12 +245,17 @@ bool VocabularyCommands::CheckCanChange()
     return true;
 }
 
-bool VocabularyCommands::ReconsiderGate(const std::string& code)
+QString VocabularyCommands::LanguageName(const std::string& code) const
 {
     const int index = m_languages.IndexOf(code);
-    const QString name =
-        index < 0 ? QString::fromStdString(code)
-                  : QCoreApplication::translate("LanguageName", m_languages.GetLanguage(index).m_displayName.c_str());
+    return index < 0
+               ? QString::fromStdString(code)
+               : QCoreApplication::translate("LanguageName", m_languages.GetLanguage(index).m_displayName.c_str());
+}
+
+bool VocabularyCommands::ReconsiderGate(const std::string& code)
+{
+    const QString name = LanguageName(code);
     const bool record =
         PromptService::Current().Message(
             m_window,
@@ -349,6 +354,9 @@ void VocabularyCommands::ApplyToDocument(bool announce)
     EnsureStore();
     m_statuses.clear();
     m_language = LanguageCode();
+    // With a store and a language code, only the learner's No keeps the
+    // words out.
+    m_keptOut = m_store->IsOpen() && m_language.empty() && !FromCode().empty();
     const WordMap& map = m_document.List().Words();
     if (m_store->IsOpen() && !m_language.empty() && map.size() > 0) {
         std::vector<std::string> words;
@@ -403,6 +411,7 @@ void VocabularyCommands::ApplyToDocument(bool announce)
 void VocabularyCommands::ForgetDocument()
 {
     m_statuses.clear();
+    m_keptOut = false;
     RecomputeCoverage();
     m_wordCount = 0;
     emit documentWordsChanged();
@@ -699,8 +708,13 @@ QString VocabularyCommands::CoveredText() const
 
 QString VocabularyCommands::CoverageExplanation() const
 {
-    if (!m_hasCoverage)
+    if (!m_hasCoverage) {
+        if (const std::string code = FromCode(); m_keptOut && !code.empty())
+            return tr("The words of this text are not kept in your vocabulary as %1 words: pick the text's language "
+                      "under From")
+                .arg(LanguageName(code));
         return tr("No vocabulary is open for this language");
+    }
     if (m_coverage.runningWords == 0)
         return {};
     QString text = tr("You know %1 of %2 distinct words, and %3 of the words of this text")

@@ -182,6 +182,8 @@ private:
     // The From language's code as the store spells it, gate or no gate;
     // empty when it has none.
     std::string FromCode() const;
+    // The name the learner reads for a language code ("Spanish").
+    QString LanguageName(const std::string& code) const;
     // The learner kept the document's words out of the vocabulary under the
     // From language: asks whether to record them after all; true when they
     // may be now.
@@ -219,6 +221,9 @@ private:
     std::unordered_map<std::string, WordStatus> m_statuses;
     ::Coverage m_coverage;
     bool m_hasCoverage = false;
+    // The learner chose to keep the document's words out of the vocabulary
+    // under the From language.
+    bool m_keptOut = false;
     // The number of words the document had when last told of it.
     std::size_t m_wordCount = 0;
 

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -167,6 +168,15 @@ TEST_F(TextLanguageTest, WordsThatDoNotFitTheLanguageAreRecordedOnlyWhenTheLearn
             << m_prompts.m_messages[0].toStdString();
         EXPECT_EQ(shownWhileAsked.join(" | ").toStdString(), chosen.toStdString())
             << "never the old language beside the question";
+
+        // The band's coverage says why it has nothing to show.
+        const QString coverageTip = View().findChild<QLineEdit*>("coveredEdit")->toolTip();
+        if (c.atPick == Answer::No)
+            EXPECT_EQ(coverageTip, QStringLiteral("The words of this text are not kept in your vocabulary as %1 words: "
+                                                  "pick the text's language under From")
+                                       .arg(QLatin1String(c.shown)));
+        else
+            EXPECT_TRUE(coverageTip.startsWith(QStringLiteral("You know 0 of"))) << coverageTip.toStdString();
 
         const std::string word = Grid().Rows().GetWord(1);
         if (c.atMark != Answer::Ok)
