@@ -3141,6 +3141,10 @@ Record them in your vocabulary as %1 words anyway? Choose No, and pick the text&
 <context>
     <name>DictionaryPane</name>
     <message>
+        <source>Opening the dictionaries...</source>
+        <translation>Abriendo los diccionarios...</translation>
+    </message>
+    <message>
         <source>Highlight a word of the list to see its entries in the dictionaries.</source>
         <translation>Resalte una palabra de la lista para ver sus entradas en los diccionarios.</translation>
     </message>
@@ -3155,6 +3159,10 @@ Record them in your vocabulary as %1 words anyway? Choose No, and pick the text&
 </context>
 <context>
     <name>SuggestionCommands</name>
+    <message>
+        <source>Opening the dictionaries; the suggestions follow in a moment</source>
+        <translation>Abriendo los diccionarios; las sugerencias llegan en un momento</translation>
+    </message>
     <message>
         <source>Suggest &amp;Translations</source>
         <translation>&amp;Sugerir traducciones</translation>

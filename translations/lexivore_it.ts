@@ -3141,6 +3141,10 @@ Registrarle comunque nel tuo vocabolario come parole in %1? Scegli No e indica l
 <context>
     <name>DictionaryPane</name>
     <message>
+        <source>Opening the dictionaries...</source>
+        <translation>Apertura dei dizionari in corso...</translation>
+    </message>
+    <message>
         <source>Highlight a word of the list to see its entries in the dictionaries.</source>
         <translation>Evidenzia una parola dell&apos;elenco per vederne le voci nei dizionari.</translation>
     </message>
@@ -3155,6 +3159,10 @@ Registrarle comunque nel tuo vocabolario come parole in %1? Scegli No e indica l
 </context>
 <context>
     <name>SuggestionCommands</name>
+    <message>
+        <source>Opening the dictionaries; the suggestions follow in a moment</source>
+        <translation>Apertura dei dizionari; i suggerimenti arrivano tra un momento</translation>
+    </message>
     <message>
         <source>Suggest &amp;Translations</source>
         <translation>&amp;Suggerisci traduzioni</translation>

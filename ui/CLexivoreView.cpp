@@ -119,16 +119,22 @@ CLexivoreView::CLexivoreView(CLexivoreDoc& document, AppSettings& settings, cons
         this, this);
     connect(m_speech, &SpeechCommands::statusMessage, this, &CLexivoreView::statusMessage);
 
-    m_dictionaries = std::make_unique<DictionaryLookup>(
-        [this] { return m_settings.m_dictionaryFolder; },
-        [this] {
-            return std::pair(m_languages.GetLanguage(m_settings.m_langFrom).m_code,
-                             m_languages.GetLanguage(m_settings.m_langTo).m_code);
-        });
+    m_dictionaries =
+        std::make_unique<DictionaryLookup>([this] { return m_settings.m_dictionaryFolder; },
+                                           [this] {
+                                               return std::pair(m_languages.GetLanguage(m_settings.m_langFrom).m_code,
+                                                                m_languages.GetLanguage(m_settings.m_langTo).m_code);
+                                           });
     m_suggestions = new SuggestionCommands(
         m_document, m_settings, *m_history, *m_vocabulary, *m_dictionaries, [this] { return m_grid; }, this, this);
     connect(m_suggestions, &SuggestionCommands::statusMessage, this, &CLexivoreView::statusMessage);
-    m_words->SetLookup([this](const std::string& word) { return m_dictionaries->Lookup(word); });
+    m_words->SetLookup([this](const std::string& word) -> std::optional<LookupResult> {
+        if (m_dictionaries->IsReady())
+            return m_dictionaries->Lookup(word);
+        // Opened in the background for the next time.
+        m_dictionaries->Prepare({});
+        return std::nullopt;
+    });
 
     connect(m_band, &ControlBand::pasteClicked, this, &CLexivoreView::OnPaste);
     connect(m_band, &ControlBand::viewClicked, m_samples, &SampleCommands::ShowSentences);

@@ -15,11 +15,58 @@ DictionaryLookup::DictionaryLookup(std::function<std::string()> folder,
 {
 }
 
-DictionaryLookup::~DictionaryLookup() = default;
+DictionaryLookup::~DictionaryLookup()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
 
 void DictionaryLookup::Forget()
 {
+    if (m_working)
+        return; // the shelf is in use; the next Shelf() finds the folders again anyway
     m_shelf.reset();
+    m_ready.clear();
+}
+
+bool DictionaryLookup::IsReady() const
+{
+    const std::string folder = m_folder ? m_folder() : std::string();
+    return !m_working && m_shelf && folder == m_shelfFolder && m_ready.contains(m_pair());
+}
+
+void DictionaryLookup::Prepare(std::function<void()> done)
+{
+    if (IsReady()) {
+        if (done)
+            done();
+        return;
+    }
+    if (done)
+        m_waiting.push_back(std::move(done));
+    if (m_working)
+        return;
+    Wait();
+    const std::pair<std::string, std::string> pair = m_pair();
+    DictionaryShelf& shelf = Shelf();
+    m_working = true;
+    m_worker = std::thread([this, &shelf, pair] {
+        // A word no dictionary has: every dictionary of the pair is opened
+        // and searched, and the word families are read for the miss.
+        shelf.Lookup("zzzzqx", pair.first, pair.second);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, pair] {
+                Wait();
+                m_ready.insert(pair);
+                m_working = false;
+                std::vector<std::function<void()>> waiting;
+                waiting.swap(m_waiting);
+                for (const std::function<void()>& done : waiting)
+                    done();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 DictionaryShelf& DictionaryLookup::Shelf()
@@ -27,6 +74,7 @@ DictionaryShelf& DictionaryLookup::Shelf()
     const std::string folder = m_folder ? m_folder() : std::string();
     if (m_shelf && folder == m_shelfFolder)
         return *m_shelf;
+    m_ready.clear();
     std::vector<std::string> given;
     if (!folder.empty())
         given.push_back(folder);
@@ -38,8 +86,15 @@ DictionaryShelf& DictionaryLookup::Shelf()
     return *m_shelf;
 }
 
+void DictionaryLookup::Wait()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
 LookupResult DictionaryLookup::Lookup(const std::string& word)
 {
+    Wait();
     const auto [from, to] = m_pair();
     return Shelf().Lookup(word, from, to);
 }
@@ -47,6 +102,7 @@ LookupResult DictionaryLookup::Lookup(const std::string& word)
 std::vector<TranslationSuggestions::Entry> DictionaryLookup::Suggest(const std::vector<std::string>& words,
                                                                      LookupResult& last)
 {
+    Wait();
     const auto [from, to] = m_pair();
     DictionaryShelf& shelf = Shelf();
     std::vector<TranslationSuggestions::Entry> suggestions;

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -49,9 +50,13 @@ DictionaryPane::DictionaryPane(DictionaryLookup& lookup, std::function<std::stri
 
 void DictionaryPane::Follow()
 {
-    // A hidden pane looks up when it is shown again.
+    // A hidden pane looks up when it is shown again; the dictionaries are
+    // opened in the background all the same, for the word details and
+    // Suggest Translations.
     if (isVisible())
         m_rest->start();
+    else if (!m_lookup.IsReady())
+        m_lookup.Prepare({});
 }
 
 void DictionaryPane::showEvent(QShowEvent* event)
@@ -84,6 +89,16 @@ void DictionaryPane::Refresh()
     // new to show.
     if (word == m_word && m_shown && m_lookup.Pair() == std::pair(m_result.from, m_result.to) && !m_stale)
         return;
+    if (!m_lookup.IsReady()) {
+        // The pair's first lookup reads its dictionaries on a thread of its
+        // own; the pane comes back when they are open.
+        ShowMessage(tr("Opening the dictionaries..."));
+        m_lookup.Prepare([pane = QPointer<DictionaryPane>(this)] {
+            if (pane)
+                pane->Refresh();
+        });
+        return;
+    }
     m_stale = false;
     m_word = word;
     m_result = m_lookup.Lookup(word);

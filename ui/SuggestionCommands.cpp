@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
 
 #include <unordered_set>
@@ -76,6 +77,21 @@ std::vector<std::string> SuggestionCommands::WordsToSuggest() const
 
 std::size_t SuggestionCommands::SuggestTranslations()
 {
+    if (!m_lookup.IsReady()) {
+        // The dictionaries are read on a thread of their own the first
+        // time; the suggestions follow as soon as they are open.
+        emit statusMessage(tr("Opening the dictionaries; the suggestions follow in a moment"));
+        if (!m_waitingForDictionaries) {
+            m_waitingForDictionaries = true;
+            m_lookup.Prepare([commands = QPointer<SuggestionCommands>(this)] {
+                if (commands) {
+                    commands->m_waitingForDictionaries = false;
+                    commands->SuggestTranslations();
+                }
+            });
+        }
+        return 0;
+    }
     const std::vector<std::string> words = WordsToSuggest();
     if (words.empty()) {
         emit statusMessage(tr("Every word has a translation or a suggestion already."));
@@ -84,8 +100,8 @@ std::size_t SuggestionCommands::SuggestTranslations()
     LookupResult last;
     std::vector<TranslationSuggestions::Entry> suggestions;
     {
-        // A whole book's words take a moment (a twelfth of a second for the
-        // 12,689 words of the King James Bible).
+        // A whole book's words take a moment once the dictionaries are open
+        // (under a second for the 12,689 words of the King James Bible).
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         suggestions = m_lookup.Suggest(words, last);
         QApplication::restoreOverrideCursor();

@@ -37,7 +37,9 @@ public:
 
     // Fills the ticked words (all words of the list when none is ticked)
     // that have no translation with the dictionaries' suggestions, as one
-    // step; returns how many got one.
+    // step; returns how many got one. The first time for a pair the
+    // dictionaries are opened in the background and the suggestions come
+    // when they are (0 is returned then).
     std::size_t SuggestTranslations();
     // Makes the suggestions of the highlighted rows the learner's own.
     std::size_t AcceptSelected();
@@ -69,4 +71,5 @@ private:
     QAction* m_suggest = nullptr;
     QAction* m_accept = nullptr;
     WordRows m_exportRows;
+    bool m_waitingForDictionaries = false;
 };

@@ -163,11 +163,9 @@ void WordCommands::EditWordDetails(int row)
     input.runningWords = m_document.List().GetTotal();
     input.language = &m_languages.GetLanguage(m_settings.m_langFrom);
     input.sentence = SpeechCommands::FirstSentence(m_document.List(), input.word);
-    LookupResult entries;
-    if (m_lookup) {
-        entries = m_lookup(input.word);
-        input.entries = &entries;
-    }
+    std::optional<LookupResult> entries;
+    if (m_lookup && (entries = m_lookup(input.word)))
+        input.entries = &*entries;
 
     const CWordDetailsDlg::Result result = CWordDetailsDlg::EditWordDetails(
         input,

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ public:
     // Runs the details dialog for a word row and applies what it returns.
     void EditWordDetails(int row);
     // Where the details dialog finds the dictionaries' entries of its word.
-    void SetLookup(std::function<LookupResult(const std::string& word)> lookup) { m_lookup = std::move(lookup); }
+    // Nothing: the dictionaries are not ready, and the dialog goes without.
+    void SetLookup(std::function<std::optional<LookupResult>(const std::string& word)> lookup)
+    {
+        m_lookup = std::move(lookup);
+    }
     void EditSelectedWordDetails();
     // The context page of the selected row's word.
     void ShowWordContext();
@@ -79,6 +84,6 @@ private:
     const LanguageList& m_languages;
     QWidget* m_window;
     std::function<CWordGridCtrl*()> m_grid;
-    std::function<LookupResult(const std::string& word)> m_lookup;
+    std::function<std::optional<LookupResult>(const std::string& word)> m_lookup;
     WordEditHistory& m_history;
 };

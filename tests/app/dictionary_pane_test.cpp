@@ -11,6 +11,7 @@
 #include "ui/CExportOptionsDlg.h"
 #include "ui/CWordDetailsDlg.h"
 #include "ui/CWordGridCtrl.h"
+#include "ui/DictionaryLookup.h"
 #include "ui/DictionaryPane.h"
 #include "ui/WordGridModel.h"
 #include "vocab/VocabularyStore.h"
@@ -137,11 +138,24 @@ protected:
     // An entry of the Vocabulary menu, by its keys.
     void VocabularyMenu(Qt::Key entry)
     {
-        QTest::keyClick(&Frame(), Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(Focus(), Qt::Key_O, Qt::AltModifier);
         ASSERT_TRUE(WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
         QTest::keyClick(QApplication::activePopupWidget(), entry);
+        // The offscreen platform leaves the closed menu the active window.
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     }
-    void SuggestByMenu() { VocabularyMenu(Qt::Key_T); }
+    // The first lookup of the pair opens its dictionaries in the
+    // background.
+    bool DictionariesReady()
+    {
+        return WaitFor([this] { return View().Dictionaries().IsReady(); });
+    }
+    void SuggestByMenu()
+    {
+        ASSERT_TRUE(DictionariesReady());
+        VocabularyMenu(Qt::Key_T);
+    }
     // The translation the vocabulary holds, as `lexivore-cli known list`
     // prints it; "<none>" for a word it does not have.
     std::string Stored(const std::string& word) const
@@ -234,6 +248,7 @@ TEST_F(DictionaryPaneTest, ThePaneFollowsTheArrowKeysAndAClickOnASenseIsAnEditCt
 TEST_F(DictionaryPaneTest, TheWordDetailsShowTheSameEntriesAndASenseClickedFillsTheirField)
 {
     GoToWord("fox");
+    ASSERT_TRUE(DictionariesReady()) << "opened when the highlight moved, though the pane is hidden";
     QString shown;
     m_prompts.QueueDialog([&shown](QDialog& d) {
         auto& dialog = static_cast<CWordDetailsDlg&>(d);
@@ -265,7 +280,10 @@ TEST_F(DictionaryPaneTest, AFolderOfTheUsersOwnComesBeforeTheOthersAndIsKept)
     m_prompts.QueueFileName(Path("mine/freedict-eng-ita.index"));
     VocabularyMenu(Qt::Key_O);
     EXPECT_EQ(m_app->m_settings.m_dictionaryFolder, Path("mine").toStdString());
-    EXPECT_EQ(Pane().Senses(), (std::vector<std::string>{"volpone"})) << "its dictionary hides the same name";
+    // Its dictionary hides the one of the same name, once the new shelf is
+    // open.
+    EXPECT_TRUE(WaitFor([this] { return Pane().Senses() == std::vector<std::string>{"volpone"}; }))
+        << Pane().Browser()->toPlainText().toStdString();
     // Cancelled: the folder stays.
     VocabularyMenu(Qt::Key_O);
     EXPECT_EQ(m_app->m_settings.m_dictionaryFolder, Path("mine").toStdString());
