@@ -21,14 +21,6 @@ DictionaryLookup::~DictionaryLookup()
         m_worker.join();
 }
 
-void DictionaryLookup::Forget()
-{
-    if (m_working)
-        return; // the shelf is in use; the next Shelf() finds the folders again anyway
-    m_shelf.reset();
-    m_ready.clear();
-}
-
 bool DictionaryLookup::IsReady() const
 {
     const std::string folder = m_folder ? m_folder() : std::string();

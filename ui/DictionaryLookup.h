@@ -58,9 +58,6 @@ public:
     // The pair lookups are made in now.
     std::pair<std::string, std::string> Pair() const { return m_pair(); }
 
-    // The folders changed: the next lookup finds the dictionaries again.
-    void Forget();
-
     // The Debian package that would hold a FreeDict dictionary of the pair
     // ("dict-freedict-spa-eng": FreeDict names its languages by ISO 639-3
     // codes); empty when a code has no three-letter form.

@@ -237,6 +237,17 @@ TEST_F(DictionaryPaneTest, ThePaneFollowsTheArrowKeysAndAClickOnASenseIsAnEditCt
     EXPECT_EQ(TranslationOf("fox"), "");
     EXPECT_FALSE(Doc().IsModified());
 
+    // Tab walks the senses of the focused pane; Enter takes the one it is on.
+    QTest::mouseClick(Pane().Browser()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(Focus(), Pane().Browser()) << "a click outside the senses only focuses the pane";
+    EXPECT_EQ(TranslationOf("fox"), "");
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(TranslationOf("fox"), "furbo");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TranslationOf("fox"), "");
+
     // Alt and a number: the sense of that number; past the last, nothing.
     Press(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(TranslationOf("fox"), "volpe");
