@@ -128,6 +128,9 @@ std::string Sentence(const StoreResult& r)
     case Problem::LineWordHasControl:
         return Fill(StoreMessageText::tr("%1, line %2: the word holds the control character %3; nothing was imported"),
                     {path, std::to_string(r.line), r.subject});
+    case Problem::BackupFailed:
+        return Fill(StoreMessageText::tr("Could not make a backup of the vocabulary %1 in %2; nothing was changed"),
+                    {path, r.subject});
     }
     return {};
 }

@@ -2281,6 +2281,10 @@ Prueba lexivore --help para ver las opciones.
 <context>
     <name>StoreMessageText</name>
     <message>
+        <source>Could not make a backup of the vocabulary %1 in %2; nothing was changed</source>
+        <translation>No se pudo hacer una copia de seguridad del vocabulario %1 en %2; no se cambió nada</translation>
+    </message>
+    <message>
         <location filename="../messages/StoreMessages.cpp" line="+21"/>
         <source>Could not read the vocabulary %1</source>
         <translation>No se pudo leer el vocabulario %1</translation>

@@ -2281,6 +2281,10 @@ Prova lexivore --help per le opzioni.
 <context>
     <name>StoreMessageText</name>
     <message>
+        <source>Could not make a backup of the vocabulary %1 in %2; nothing was changed</source>
+        <translation>Impossibile fare una copia di sicurezza del vocabolario %1 in %2; non è stato cambiato nulla</translation>
+    </message>
+    <message>
         <location filename="../messages/StoreMessages.cpp" line="+21"/>
         <source>Could not read the vocabulary %1</source>
         <translation>Impossibile leggere il vocabolario %1</translation>

@@ -57,6 +57,7 @@ struct StoreResult {
         LineTooLong,          // line of the list path is longer than limit characters
         LineWordTooLong,      // the word on line of the list path is longer than limit characters
         LineWordHasControl,   // the word on line of the list path holds the control character subject
+        BackupFailed,         // no copy of the vocabulary path could be written to subject
     };
     // What OperationFailed could not do.
     enum class Operation { Read, CreateTables, StoreWords, RemoveWords, StoreTranslation, RecordDocument };

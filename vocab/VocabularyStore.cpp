@@ -1,5 +1,6 @@
 #include "vocab/VocabularyStore.h"
 
+#include "vocab/StatusHistory.h"
 #include "vocab/WordText.h"
 
 #include <absl/container/flat_hash_map.h>
@@ -571,6 +572,18 @@ StoreResult VocabularyStore::Open(const std::string& path, Access access)
             return made;
         }
     }
+    if (!m_readOnly) {
+        // A store of an older format is copied as it is before it changes.
+        StoreResult ready = StoredVersion() < kSchemaVersion ? BackUp() : StoreResult::Success();
+        if (ready.ok() && StoredVersion() < kSchemaVersion)
+            ready = Migrate();
+        if (ready.ok())
+            ready = WatchStatusChanges();
+        if (!ready.ok()) {
+            Close();
+            return ready;
+        }
+    }
     return StoreResult::Success();
 }
 
@@ -669,6 +682,8 @@ StoreResult VocabularyStore::Initialise()
     // Another program may have created the store while we waited for the
     // lock; its tables are then ours too.
     int code = Exec(m_db, kSchema);
+    if (code == SQLITE_OK)
+        code = Exec(m_db, StatusHistory::kSchema);
     if (code == SQLITE_OK) {
         Statement meta(m_db, "INSERT OR IGNORE INTO meta(key, value) VALUES ('application', 'Lexivore vocabulary'),"
                              " ('created', ?1)");
@@ -818,15 +833,21 @@ StoreResult CheckImportedWord(std::string_view word)
 
 StoreResult VocabularyStore::Mark(std::string_view language, std::span<const std::string> words, WordStatus status)
 {
+    if (words.size() > kBulkChange)
+        if (StoreResult saved = BackUpBeforeChange(language); !saved.ok())
+            return saved;
     std::size_t next = 0;
-    return Import(language, [&](std::vector<WordListText::Entry>& batch) {
-        for (; next < words.size() && batch.size() < kImportBatch; ++next) {
-            WordListText::Entry& entry = batch.emplace_back();
-            entry.word = words[next];
-            entry.status = status;
-        }
-        return StoreResult::Success();
-    });
+    return StoreWords(
+        language,
+        [&](std::vector<WordListText::Entry>& batch) {
+            for (; next < words.size() && batch.size() < kImportBatch; ++next) {
+                WordListText::Entry& entry = batch.emplace_back();
+                entry.word = words[next];
+                entry.status = status;
+            }
+            return StoreResult::Success();
+        },
+        nullptr);
 }
 
 StoreResult VocabularyStore::Import(std::string_view language, std::span<const WordListText::Entry> entries,
@@ -851,6 +872,13 @@ StoreResult VocabularyStore::Import(std::string_view language, std::span<const W
 }
 
 StoreResult VocabularyStore::Import(std::string_view language, const ImportSource& source, ImportSummary* summary)
+{
+    if (StoreResult saved = BackUpBeforeChange(language); !saved.ok())
+        return saved;
+    return StoreWords(language, source, summary);
+}
+
+StoreResult VocabularyStore::StoreWords(std::string_view language, const ImportSource& source, ImportSummary* summary)
 {
     const std::string today = Today();
     ImportSummary counts;

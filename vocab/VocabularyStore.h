@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -30,11 +31,22 @@ struct sqlite3_stmt;
 // Words go in and come out as UTF-8. Each is stored under its key
 // (WordText::Key), and keeps the form in which it was first stored for display.
 // Language codes are ISO 639 codes ("en", "es"), compared in lower case.
+// One day of a language's history: its words known and learning at the end
+// of date ("2026-12-19").
+struct HistoryDay {
+    std::string date;
+    std::int64_t known = 0;
+    std::int64_t learning = 0;
+    bool operator==(const HistoryDay&) const = default;
+};
+
 class VocabularyStore {
 public:
     // What PRAGMA user_version holds in a store this version writes. A store
-    // with a higher number is opened read-only and never written.
-    static constexpr int kSchemaVersion = 1;
+    // with a higher number is opened read-only and never written. Format 1
+    // had no status history; it is brought to this one in place, after a
+    // backup, when opened for writing.
+    static constexpr int kSchemaVersion = 2;
     // PRAGMA application_id of every Lexivore vocabulary ("LXVO").
     static constexpr int kApplicationId = 0x4C58564F;
 
@@ -130,10 +142,60 @@ public:
     using Waiting = std::function<bool(std::chrono::milliseconds waited)>;
     void SetWaiting(Waiting waiting) { m_waiting = std::move(waiting); }
 
+    // The language's numbers of words known and learning at the end of each
+    // day on which a word of it changed status, oldest first. A store kept
+    // from before the history began counts its older words on the first day.
+    StoreResult History(std::string_view language, std::vector<HistoryDay>& days) const;
+    // Every language the store holds words of, with its number of words.
+    StoreResult Languages(std::vector<std::pair<std::string, std::int64_t>>& counts) const;
+
+    // The backups kept beside the store, in a folder "backups": a copy is
+    // taken before every bulk change (Import, a Mark of more than
+    // kBulkChange words, a change of format) and kept among the last
+    // kBackupsKept. A copy is made by SQLite's online backup into a
+    // temporary file, flushed to disk, then renamed: never half-written.
+    static constexpr std::size_t kBackupsKept = 10;
+    static constexpr std::size_t kBulkChange = 100;
+    struct Backup {
+        std::string path;
+        std::string time; // when it was taken, UTC: "2026-12-19T13:05:12Z"
+        std::int64_t words = 0;
+        bool readable = true; // false when the copy cannot be read as a vocabulary
+    };
+    static std::string BackupFolder(const std::string& storePath);
+    // The store's backups, newest first, each with its number of words.
+    static StoreResult ListBackups(const std::string& storePath, std::vector<Backup>& backups);
+    // Takes a backup now into the backups folder and drops the oldest beyond
+    // kBackupsKept; written is the copy's path.
+    StoreResult BackUp(std::string* written = nullptr);
+    // The daily copy: a backup when the newest is a day old or there is none.
+    StoreResult BackUpIfDue(std::chrono::system_clock::time_point now = std::chrono::system_clock::now(),
+                            bool* taken = nullptr);
+    // A copy of the whole store written to file (replacing it whole).
+    StoreResult BackUpTo(const std::string& file) const;
+    // Replaces the store's whole content by the vocabulary in file, after
+    // checking that it is one this version can use and backing up the
+    // store as it is. Other programs with the store open see either the old
+    // content or the new one. languages is what file held; savedTo the
+    // backup of the content replaced (empty when the store held no word).
+    StoreResult Restore(const std::string& file, std::vector<std::pair<std::string, std::int64_t>>* languages = nullptr,
+                        std::string* savedTo = nullptr);
+
     // The date recorded as "first seen"; today's local date unless set.
     void SetToday(std::string isoDate) { m_today = std::move(isoDate); }
 
 private:
+    StoreResult BackUpAt(std::chrono::system_clock::time_point now, std::string* written);
+    // The backup before a bulk change of the language; none when the change
+    // will be refused anyway or the store holds no word to lose.
+    StoreResult BackUpBeforeChange(std::string_view language);
+    // Brings a store of an older format to this one, in one transaction.
+    StoreResult Migrate();
+    // The connection's record of every status change (temporary triggers,
+    // so that a store read by any other tool holds nothing of ours to run).
+    StoreResult WatchStatusChanges();
+    std::int64_t StoredVersion() const;
+    StoreResult StoreWords(std::string_view language, const ImportSource& source, ImportSummary* summary);
     // The connection's busy handler: sleeps a little and asks m_waiting.
     static int OnBusy(void* self, int calls);
     int OpenConnection(const std::string& path, int flags);

@@ -422,7 +422,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignFile{"NewerVersion",
                                   [](const std::string& p) {
                                       MakeStore(p);
-                                      RunSql(p, "PRAGMA user_version=2; ALTER TABLE words ADD COLUMN ease REAL");
+                                      const int newer = VocabularyStore::kSchemaVersion + 1;
+                                      RunSql(p, "PRAGMA user_version=" + std::to_string(newer) +
+                                                    "; ALTER TABLE words ADD COLUMN ease REAL");
                                   },
                                   StoreResult::Kind::NewerVersion},
                       ForeignFile{"MissingTable",
