@@ -76,8 +76,8 @@ protected:
 
 // Each key from row 20 of 150: the row it arrives on is current and the
 // only one highlighted. The cases run one after another, so each also starts
-// from the column the previous one left the cursor in (Home used to leave it
-// on "#", where no later key selected anything).
+// from the column the previous one left the cursor in (a cursor left on "#"
+// would select nothing with any later key).
 TEST_F(GridCursorTest, EveryMovingKeyMovesTheSelectionWithTheCursor)
 {
     PasteLongText();
