@@ -169,6 +169,7 @@ VocabRequest MakeVocabRequest(const CliRequest& request, CliContext& context)
     vocab.file = request.path;
     vocab.output = request.outputPath;
     vocab.deck = request.deck;
+    vocab.importOptions = request.importOptions;
     vocab.showStatus = request.showStatus;
     vocab.hideKnown = request.hideKnown;
     vocab.json = request.json;

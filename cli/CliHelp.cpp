@@ -105,8 +105,13 @@ const std::vector<Entry>& KnownActions()
          QT_TRANSLATE_NOOP("CliHelpText", "print the vocabulary, one word a line: word<TAB>status<TAB>translation")},
         {"known import", "known import --lang CODE FILE",
          QT_TRANSLATE_NOOP("CliHelpText",
-                           "add a word list in UTF-8: one word per line (marked known), or the lines that\n"
-                           "known list prints; all of it or, on any error, nothing")},
+                           "add the words of FILE, all of them or, on any error, none: a word list in\n"
+                           "UTF-8 (one word per line, marked known, or the lines that known list prints),\n"
+                           "a term list with a header row (CSV or TSV: term, translation, status, ...) or\n"
+                           "an Anki deck package (.apkg: --word-field N, --translation-field N,\n"
+                           "--skip-suspended, --skip-new, --immature-learning); --format apkg|csv|tsv\n"
+                           "when the name does not tell; --dry-run only counts the words that are new,\n"
+                           "that change and that get another translation")},
         {"known export", "known export --lang CODE [--status S[,S]] [-o FILE]",
          QT_TRANSLATE_NOOP("CliHelpText",
                            "write the vocabulary as known list prints it (to standard output without -o)")},

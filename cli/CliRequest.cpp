@@ -52,6 +52,13 @@ constexpr OptionSpec kOptions[] = {
     {"--deck", true},
     // May be given several times, each naming a folder.
     {"--dictionaries", true},
+    {"--format", true},
+    {"--word-field", true},
+    {"--translation-field", true},
+    {"--skip-suspended", false},
+    {"--skip-new", false},
+    {"--immature-learning", false},
+    {"--dry-run", false},
 };
 
 const OptionSpec* FindOption(std::string_view name)
@@ -100,7 +107,13 @@ const std::vector<CommandRule>& Commands()
         {"known remove", {"WORD..."}, {}, false, false, {"--lang", "--store"}},
         {"known mark", {"WORD..."}, {}, false, false, {"--lang", "--status", "--store"}},
         {"known list", {}, {}, false, false, {"--lang", "--status", "--store"}},
-        {"known import", {"FILE"}, {}, false, false, {"--lang", "--store"}},
+        {"known import",
+         {"FILE"},
+         {},
+         false,
+         false,
+         {"--lang", "--store", "--format", "--word-field", "--translation-field", "--skip-suspended", "--skip-new",
+          "--immature-learning", "--dry-run"}},
         {"known export", {}, "FILE", false, true, {"--lang", "--status", "--store"}},
         {"coverage", {"FILE"}, {}, false, false, {"--lang", "--store"}},
         // "-o -" writes the text form, the one that can go down a pipe.
@@ -327,6 +340,38 @@ std::string TakeOperands(const CommandRule& rule, std::span<const std::string> o
     return {};
 }
 
+// known import's options; the reason when one is wrong.
+template <typename Given>
+std::string TakeImportOptions(const std::string& command, const Given& given, ImportOptions& options)
+{
+    if (const std::string* format = given("--format")) {
+        using Format = ImportOptions::Format;
+        const std::pair<std::string_view, Format> formats[] = {
+            {"apkg", Format::Apkg}, {"csv", Format::Csv}, {"tsv", Format::Tsv}};
+        const auto it = std::find_if(std::begin(formats), std::end(formats),
+                                     [&](const auto& entry) { return entry.first == *format; });
+        if (it == std::end(formats))
+            return Fill(CliUsageMessages::tr("%1: --format takes apkg, csv or tsv, not '%2'"), {command, *format});
+        options.format = it->second;
+    }
+    const std::pair<std::string_view, std::optional<std::size_t>&> fields[] = {
+        {"--word-field", options.wordField}, {"--translation-field", options.translationField}};
+    for (const auto& [name, field] : fields) {
+        if (const std::string* text = given(name)) {
+            std::int32_t number = 0;
+            if (!ParseLimit(*text, number) || number < 1)
+                return Fill(CliUsageMessages::tr("%1: %2 takes a field number from 1, not '%3'"),
+                            {command, name, *text});
+            field = static_cast<std::size_t>(number);
+        }
+    }
+    options.skipSuspended = given("--skip-suspended") != nullptr;
+    options.skipNew = given("--skip-new") != nullptr;
+    options.immatureLearning = given("--immature-learning") != nullptr;
+    options.dryRun = given("--dry-run") != nullptr;
+    return {};
+}
+
 // The options' values into the request; the reason when one is wrong.
 std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequest& request)
 {
@@ -421,6 +466,8 @@ std::string TakeOptions(const CommandRule& rule, const Scanned& scanned, CliRequ
             return Fill(CliUsageMessages::tr("%1: %2 needs a folder"), {command, "--dictionaries"});
         request.dictionaryFolders.push_back(folder);
     }
+    if (std::string reason = TakeImportOptions(command, given, request.importOptions); !reason.empty())
+        return reason;
     const std::string* status = given("--status");
     if (rule.name == "words") {
         request.showStatus = status != nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/ExportOverrides.h"
+#include "cli/ImportOptions.h"
 #include "cli/RowOptions.h"
 
 #include <optional>
@@ -40,6 +41,7 @@ struct CliRequest {
     std::optional<std::string> storePath;    // --store
     std::optional<std::string> deck;         // export-anki --deck
     std::vector<std::string> dictionaryFolders; // --dictionaries DIR, each one given
+    ImportOptions importOptions;             // known import's --format, --word-field, ...
     std::string error;                       // for UsageError
 
     bool ReadsStandardInput() const { return path == "-"; }

@@ -5,6 +5,7 @@
 #include "archive/BlockInput.h"
 #include "archive/FileResult.h"
 #include "cli/CliFiles.h"
+#include "cli/ImportCommand.h"
 #include "cli/LanguageCommand.h"
 #include "cli/TerminalProgress.h"
 #include "cli/WordListing.h"
@@ -403,7 +404,10 @@ constexpr std::size_t kListBlock = std::size_t{256} << 10;
 class ListStream {
 public:
     // A plain list of words is a list of words the learner knows.
-    ListStream(BlockInput& input, std::string source) : m_input(input), m_reader(WordStatus::Known, std::move(source))
+    // firstBlock is the list's start, already read from input.
+    ListStream(BlockInput& input, std::string source, std::string firstBlock)
+        : m_input(input), m_reader(WordStatus::Known, std::move(source)), m_block(std::move(firstBlock)),
+          m_primed(true)
     {
     }
 
@@ -411,7 +415,9 @@ public:
     StoreResult Next(std::vector<WordListText::Entry>& batch)
     {
         while (batch.empty() && !m_ended) {
-            if (const FileResult read = m_input.Next(m_block, kListBlock); !read.ok()) {
+            if (m_primed) {
+                m_primed = false;
+            } else if (const FileResult read = m_input.Next(m_block, kListBlock); !read.ok()) {
                 m_readFailure = read;
                 return StoreResult::Error(StoreResult::Kind::Failed, "the list could not be read");
             }
@@ -438,6 +444,7 @@ private:
     BlockInput& m_input;
     WordListText::Reader m_reader;
     std::string m_block;
+    bool m_primed = false; // m_block holds a block not yet parsed
     std::uint64_t m_read = 0;
     bool m_ended = false;
     bool m_refused = false;
@@ -461,7 +468,18 @@ int KnownImport(const VocabRequest& request, CliContext& context)
         CliFiles::ReportFailure(context, opened, false);
         return kExitFile;
     }
-    ListStream list(input, source);
+    std::string firstBlock;
+    if (const FileResult read = input.Next(firstBlock, kListBlock); !read.ok()) {
+        CliFiles::ReportFailure(context, read, false);
+        return kExitFile;
+    }
+    if (ImportCommand::Takes(request, firstBlock))
+        return ImportCommand::Run(request, context, input, std::move(firstBlock),
+                                  {[&](VocabularyStore& store, bool writing) {
+                                       return OpenStore(request, store, writing, context);
+                                   },
+                                   [&](const StoreResult& failure) { return StoreFailure(failure, context); }});
+    ListStream list(input, source, std::move(firstBlock));
     // The first lines are read before the store is opened: a list refused at
     // its start leaves the store untouched, not even created.
     std::vector<WordListText::Entry> first;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliContext.h"
+#include "cli/ImportOptions.h"
 #include "cli/RowOptions.h"
 #include "export/ExportOptions.h"
 
@@ -31,6 +32,7 @@ struct VocabRequest {
     std::string file;                  // known import FILE ("-": standard input), or FILE.cool
     std::optional<std::string> output; // -o
     std::optional<std::string> deck;   // export-anki --deck NAME
+    ImportOptions importOptions;       // known import
     bool showStatus = false;           // words --status: a fourth column
     bool hideKnown = false;            // words --hide-known
     bool json = false;                 // words --json

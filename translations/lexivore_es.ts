@@ -1065,10 +1065,21 @@ para la salida estándar); el mazo lleva el nombre de FILE salvo que --deck le d
     </message>
     <message>
         <location line="+2"/>
-        <source>add a word list in UTF-8: one word per line (marked known), or the lines that
-known list prints; all of it or, on any error, nothing</source>
-        <translation>añade una lista de palabras en UTF-8: una palabra por línea (marcada conocida), o las líneas
-que muestra known list; todo o, ante cualquier error, nada</translation>
+        <source>add the words of FILE, all of them or, on any error, none: a word list in
+UTF-8 (one word per line, marked known, or the lines that known list prints),
+a term list with a header row (CSV or TSV: term, translation, status, ...) or
+an Anki deck package (.apkg: --word-field N, --translation-field N,
+--skip-suspended, --skip-new, --immature-learning); --format apkg|csv|tsv
+when the name does not tell; --dry-run only counts the words that are new,
+that change and that get another translation</source>
+        <translation>añade las palabras de FILE, todas o, ante cualquier error, ninguna: una lista
+de palabras en UTF-8 (una por línea, marcada conocida, o las líneas que
+muestra known list), una lista de términos con fila de cabecera (CSV o TSV:
+term, translation, status, ...) o un paquete de mazo de Anki (.apkg:
+--word-field N, --translation-field N, --skip-suspended, --skip-new,
+--immature-learning); --format apkg|csv|tsv cuando el nombre no lo dice;
+--dry-run solo cuenta las palabras nuevas, las que cambian y las que
+reciben otra traducción</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1380,6 +1391,89 @@ más sangrados se omiten. Los espacios seguidos se reducen a uno.</translation>
     <message>
         <source>%1: %2 needs a folder</source>
         <translation>%1: %2 necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>%1: --format takes apkg, csv or tsv, not &apos;%2&apos;</source>
+        <translation>%1: --format admite apkg, csv o tsv, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes a field number from 1, not &apos;%3&apos;</source>
+        <translation>%1: %2 admite un número de campo desde 1, no &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CliImportMessages</name>
+    <message>
+        <source>%1: zip archives cannot be read here (%2)</source>
+        <translation>%1: aquí no se pueden leer archivos zip (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is no Anki deck package (.apkg)</source>
+        <translation>%1 no es un paquete de mazo de Anki (.apkg)</translation>
+    </message>
+    <message>
+        <source>%1 holds no Anki collection</source>
+        <translation>%1 no contiene ninguna colección de Anki</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer Anki; export it from Anki with &quot;Support older Anki versions&quot; ticked</source>
+        <translation>%1 se hizo con un Anki más reciente; expórtalo desde Anki con &quot;Support older Anki versions&quot; marcado</translation>
+    </message>
+    <message>
+        <source>the Anki collection in %1 cannot be read (%2)</source>
+        <translation>no se puede leer la colección de Anki de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the note type &quot;%2&quot; has no field %3</source>
+        <translation>%1: el tipo de nota &quot;%2&quot; no tiene campo %3</translation>
+    </message>
+    <message>
+        <source>%1: the first row names no &quot;term&quot; column</source>
+        <translation>%1: la primera fila no nombra ninguna columna &quot;term&quot;</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 never ends</source>
+        <translation>%1: el campo entre comillas que empieza en la línea %2 no termina nunca</translation>
+    </message>
+    <message>
+        <source>%1: line %2 has the unknown status &quot;%3&quot;</source>
+        <translation>%1: la línea %2 tiene el estado desconocido &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not UTF-8 text</source>
+        <translation>%1: la línea %2 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Nuevas: %1</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Cambiadas: %1</translation>
+    </message>
+    <message>
+        <source>Translation replaced: %1</source>
+        <translation>Traducción sustituida: %1</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1</source>
+        <translation>Sin cambios: %1</translation>
+    </message>
+    <message>
+        <source>Left out as asked: %1</source>
+        <translation>Omitidas como se pidió: %1</translation>
+    </message>
+    <message>
+        <source>Without a word that can be kept: %1</source>
+        <translation>Sin una palabra que se pueda guardar: %1</translation>
+    </message>
+    <message>
+        <source>Of another language: %1</source>
+        <translation>De otro idioma: %1</translation>
+    </message>
+    <message>
+        <source>Parent words not kept (the vocabulary keeps no links between words): %1</source>
+        <translation>Palabras madre no guardadas (el vocabulario no guarda vínculos entre palabras): %1</translation>
     </message>
 </context>
 <context>

@@ -1065,10 +1065,21 @@ per lo standard output); il mazzo prende il nome di FILE a meno che --deck non g
     </message>
     <message>
         <location line="+2"/>
-        <source>add a word list in UTF-8: one word per line (marked known), or the lines that
-known list prints; all of it or, on any error, nothing</source>
-        <translation>aggiunge un elenco di parole in UTF-8: una parola per riga (segnata conosciuta), o le righe
-che stampa known list; tutto o, in caso di errore, niente</translation>
+        <source>add the words of FILE, all of them or, on any error, none: a word list in
+UTF-8 (one word per line, marked known, or the lines that known list prints),
+a term list with a header row (CSV or TSV: term, translation, status, ...) or
+an Anki deck package (.apkg: --word-field N, --translation-field N,
+--skip-suspended, --skip-new, --immature-learning); --format apkg|csv|tsv
+when the name does not tell; --dry-run only counts the words that are new,
+that change and that get another translation</source>
+        <translation>aggiunge le parole di FILE, tutte o, in caso di errore, nessuna: un elenco
+di parole in UTF-8 (una per riga, segnata conosciuta, o le righe che stampa
+known list), un elenco di termini con riga di intestazione (CSV o TSV:
+term, translation, status, ...) o un pacchetto di mazzo di Anki (.apkg:
+--word-field N, --translation-field N, --skip-suspended, --skip-new,
+--immature-learning); --format apkg|csv|tsv quando il nome non lo dice;
+--dry-run conta soltanto le parole nuove, quelle che cambiano e quelle che
+ricevono un&apos;altra traduzione</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1380,6 +1391,89 @@ sono esclusi. Gli spazi consecutivi diventano uno solo.</translation>
     <message>
         <source>%1: %2 needs a folder</source>
         <translation>%1: %2 richiede una cartella</translation>
+    </message>
+    <message>
+        <source>%1: --format takes apkg, csv or tsv, not &apos;%2&apos;</source>
+        <translation>%1: --format accetta apkg, csv o tsv, non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes a field number from 1, not &apos;%3&apos;</source>
+        <translation>%1: %2 accetta un numero di campo da 1, non &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CliImportMessages</name>
+    <message>
+        <source>%1: zip archives cannot be read here (%2)</source>
+        <translation>%1: qui non si possono leggere archivi zip (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is no Anki deck package (.apkg)</source>
+        <translation>%1 non è un pacchetto di mazzo di Anki (.apkg)</translation>
+    </message>
+    <message>
+        <source>%1 holds no Anki collection</source>
+        <translation>%1 non contiene alcuna collezione di Anki</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer Anki; export it from Anki with &quot;Support older Anki versions&quot; ticked</source>
+        <translation>%1 è stato creato da un Anki più recente; esportalo da Anki con &quot;Support older Anki versions&quot; spuntato</translation>
+    </message>
+    <message>
+        <source>the Anki collection in %1 cannot be read (%2)</source>
+        <translation>non si può leggere la collezione di Anki in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the note type &quot;%2&quot; has no field %3</source>
+        <translation>%1: il tipo di nota &quot;%2&quot; non ha il campo %3</translation>
+    </message>
+    <message>
+        <source>%1: the first row names no &quot;term&quot; column</source>
+        <translation>%1: la prima riga non nomina alcuna colonna &quot;term&quot;</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 never ends</source>
+        <translation>%1: il campo tra virgolette che inizia alla riga %2 non finisce mai</translation>
+    </message>
+    <message>
+        <source>%1: line %2 has the unknown status &quot;%3&quot;</source>
+        <translation>%1: la riga %2 ha lo stato sconosciuto &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not UTF-8 text</source>
+        <translation>%1: la riga %2 non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Nuove: %1</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Cambiate: %1</translation>
+    </message>
+    <message>
+        <source>Translation replaced: %1</source>
+        <translation>Traduzione sostituita: %1</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1</source>
+        <translation>Invariate: %1</translation>
+    </message>
+    <message>
+        <source>Left out as asked: %1</source>
+        <translation>Tralasciate come richiesto: %1</translation>
+    </message>
+    <message>
+        <source>Without a word that can be kept: %1</source>
+        <translation>Senza una parola che si possa conservare: %1</translation>
+    </message>
+    <message>
+        <source>Of another language: %1</source>
+        <translation>Di un&apos;altra lingua: %1</translation>
+    </message>
+    <message>
+        <source>Parent words not kept (the vocabulary keeps no links between words): %1</source>
+        <translation>Parole madri non conservate (il vocabolario non conserva legami tra parole): %1</translation>
     </message>
 </context>
 <context>
