@@ -12,12 +12,14 @@
 #include "ui/CTipDlg.h"
 #include "ui/DialogLayout.h"
 #include "ui/DialogTexts.h"
+#include "ui/DictionaryPane.h"
 #include "ui/FileMessages.h"
 #include "ui/SpeechCommands.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -45,6 +47,11 @@ CWordContextDlg::CWordContextDlg(AppSettings& settings, const LanguageList& lang
     // Links leave the dialog for the desktop's browser; the page stays.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
+    m_entriesBrowser = new QTextBrowser(this);
+    m_entriesBrowser->setObjectName(QStringLiteral("entriesBrowser"));
+    m_entriesBrowser->setOpenLinks(false);
+    m_entriesBrowser->setOpenExternalLinks(false);
+    m_entriesBrowser->hide();
     m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setDefault(true);
 
@@ -64,13 +71,16 @@ CWordContextDlg::CWordContextDlg(AppSettings& settings, const LanguageList& lang
 
     QHBoxLayout* buttonRow = CentredRow({m_speakWordButton, m_speakSentenceButton, m_okButton});
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_browser, 1);
+    layout->addWidget(m_entriesBrowser, 1);
+    layout->addWidget(m_browser, 2);
     layout->addLayout(buttonRow);
 
     QWidget::setTabOrder(m_okButton, m_browser);
+    QWidget::setTabOrder(m_browser, m_entriesBrowser);
     m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &CWordContextDlg::OnAnchorClicked);
+    connect(m_entriesBrowser, &QTextBrowser::anchorClicked, this, &CWordContextDlg::OnSenseClicked);
 
     resize(DluX(*this, 505), DluY(*this, 337));
 }
@@ -94,7 +104,7 @@ void CWordContextDlg::OnInitDialog()
     std::string body;
     if (m_pWordDataList)
         body = m_pWordDataList->Sample().BuildContextPage(m_word, links,
-                                                                m_languages.GetLanguage(m_settings.m_langFrom).m_code);
+                                                          m_languages.GetLanguage(m_settings.m_langFrom).m_code);
     const std::string document = WrapContextPage(body, m_word);
     setWindowTitle(tr("Word Context \u2014 %1").arg(QString::fromStdString(m_word)));
 
@@ -127,12 +137,30 @@ void CWordContextDlg::OnAnchorClicked(const QUrl& url)
     OpenAddressForUser(url, this);
 }
 
+void CWordContextDlg::ShowEntries(const LookupResult& entries, std::function<void(const std::string& sense)> take)
+{
+    m_take = std::move(take);
+    m_entriesBrowser->setHtml(
+        DictionaryPane::EntriesHtml(entries, palette().color(QPalette::PlaceholderText), m_senses));
+    m_entriesBrowser->show();
+}
+
+void CWordContextDlg::OnSenseClicked(const QUrl& url)
+{
+    const int number = DictionaryPane::SenseNumber(url);
+    if (m_take && number > 0 && number <= static_cast<int>(m_senses.size()))
+        m_take(DictionaryPane::SenseTranslation(m_senses[static_cast<std::size_t>(number - 1)]));
+}
+
 int CWordContextDlg::RunForWord(AppSettings& settings, const LanguageList& languages, const WordDataList& list,
-                                const std::string& word, QWidget* parent)
+                                const std::string& word, QWidget* parent, const LookupResult* entries,
+                                std::function<void(const std::string& sense)> take)
 {
     CWordContextDlg dialog(settings, languages, parent);
     dialog.m_word = word;
     dialog.m_pWordDataList = &list;
+    if (entries)
+        dialog.ShowEntries(*entries, std::move(take));
     dialog.OnInitDialog();
     return PromptService::Current().RunModal(dialog);
 }

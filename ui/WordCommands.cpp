@@ -187,7 +187,13 @@ void WordCommands::ShowWordContext()
     if (row == 0)
         return;
     const std::string word = m_grid()->Rows().GetWord(row);
-    CWordContextDlg::RunForWord(m_settings, m_languages, m_document.List(), word, m_window);
+    // A sense clicked on the page is an edit of its own, undone as any.
+    std::optional<LookupResult> entries;
+    if (m_lookup)
+        entries = m_lookup(word);
+    CWordContextDlg::RunForWord(m_settings, m_languages, m_document.List(), word, m_window,
+                                entries ? &*entries : nullptr,
+                                [this, &word](const std::string& sense) { m_history.ChangeTranslation(word, sense); });
 }
 
 void WordCommands::CopySelectedRows()

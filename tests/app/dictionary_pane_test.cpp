@@ -9,6 +9,7 @@
 #include "tests/dictionary/DictdBytes.h"
 #include "ui/CAnkiExportDlg.h"
 #include "ui/CExportOptionsDlg.h"
+#include "ui/CWordContextDlg.h"
 #include "ui/CWordDetailsDlg.h"
 #include "ui/CWordGridCtrl.h"
 #include "ui/DictionaryLookup.h"
@@ -29,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +280,72 @@ TEST_F(DictionaryPaneTest, TheWordDetailsShowTheSameEntriesAndASenseClickedFills
     EXPECT_TRUE(shown.contains(QStringLiteral("1. volpe")) && shown.contains(QStringLiteral("freedict-eng-ita")))
         << shown.toStdString();
     EXPECT_EQ(TranslationOf("fox"), "volpe");
+}
+
+// The context page, opened from the grid's menu, shows the entries above
+// the sentences; a sense clicked there is one edit, which Ctrl+Z takes back.
+// Without a dictionary of the pair it names the Debian package.
+TEST_F(DictionaryPaneTest, TheContextPageShowsTheEntriesAndASenseClickedIsOneEdit)
+{
+    m_app->m_settings.SetTipEnabled(AppSettings::kTipInternetLinks, false);
+    const auto openContext = [this](const std::function<void(CWordContextDlg&)>& act) {
+        m_prompts.QueueDialog([&act](QDialog& d) {
+            auto& dialog = static_cast<CWordContextDlg&>(d);
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            act(dialog);
+            QTest::mouseClick(dialog.m_okButton, Qt::LeftButton);
+            return dialog.result();
+        });
+        // The grid's menu, by the Menu key; its first entry.
+        std::function<void()> choose = [&choose] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                QTimer::singleShot(10, choose);
+                return;
+            }
+            QTest::keyClick(menu, Qt::Key_Down);
+            ASSERT_TRUE(menu->activeAction());
+            EXPECT_EQ(menu->activeAction()->text(), "Show word context");
+            QTest::keyClick(menu, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, choose);
+        Press(Qt::Key_Menu);
+        ASSERT_EQ(m_prompts.m_modalDialogs.last(), "Word Context \u2014 fox");
+    };
+
+    GoToWord("fox");
+    ASSERT_TRUE(DictionariesReady());
+    ASSERT_TRUE(SaveAs(Path("fox.cool")));
+    QString entries;
+    QString sentences;
+    openContext([&](CWordContextDlg& dialog) {
+        ASSERT_TRUE(dialog.m_entriesBrowser->isVisible());
+        entries = dialog.m_entriesBrowser->toPlainText();
+        sentences = dialog.m_browser->toPlainText();
+        EXPECT_EQ(dialog.m_entriesBrowser->palette().color(QPalette::Base), dialog.palette().color(QPalette::Base))
+            << "the entries take the window's colours, not the page's";
+        ClickText(*dialog.m_entriesBrowser, QStringLiteral("furbo"));
+        EXPECT_EQ(TranslationOf("fox"), "furbo") << "filled at once, while the page stays open";
+    });
+    EXPECT_TRUE(entries.contains(QStringLiteral("2. furbo <adj>")) &&
+                entries.contains(QStringLiteral("freedict-eng-ita")))
+        << entries.toStdString();
+    EXPECT_TRUE(sentences.contains(QStringLiteral("A fox is quick"))) << sentences.toStdString();
+    EXPECT_EQ(TranslationOf("fox"), "furbo");
+    EXPECT_TRUE(Doc().IsModified());
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TranslationOf("fox"), "");
+    EXPECT_FALSE(Doc().IsModified()) << "the sense was one step of the history";
+
+    // From English to Spanish: no dictionary, the pane's hint.
+    m_app->m_settings.m_langTo = 2;
+    View().Dictionaries().Prepare({});
+    ASSERT_TRUE(DictionariesReady());
+    openContext([&](CWordContextDlg& dialog) { entries = dialog.m_entriesBrowser->toPlainText(); });
+    EXPECT_TRUE(entries.contains(QStringLiteral("sudo apt install dict-freedict-eng-spa"))) << entries.toStdString();
 }
 
 TEST_F(DictionaryPaneTest, AFolderOfTheUsersOwnComesBeforeTheOthersAndIsKept)
