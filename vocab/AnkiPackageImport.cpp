@@ -61,6 +61,11 @@ ImportFailure Unpack(std::string_view package, std::string& collection)
         return ImportFailure::Of(Problem::NotAPackage, reason);
     }
     zip->zip_error_fini(&error);
+    // Beside its compressed collection, newer Anki writes a collection.anki2
+    // that holds only a note asking to update Anki: its words are not the
+    // deck's.
+    if (zip->zip_name_locate(archive.get(), "collection.anki21b", 0) >= 0)
+        return ImportFailure::Of(Problem::NewerAnki);
     // The newest form Anki writes first: a package with both holds the
     // same notes in each.
     zip_int64_t index = -1;
@@ -69,11 +74,8 @@ ImportFailure Unpack(std::string_view package, std::string& collection)
         if (index >= 0)
             break;
     }
-    if (index < 0) {
-        if (zip->zip_name_locate(archive.get(), "collection.anki21b", 0) >= 0)
-            return ImportFailure::Of(Problem::NewerAnki);
+    if (index < 0)
         return ImportFailure::Of(Problem::NoCollection);
-    }
     zip_stat_t stat;
     zip->zip_stat_init(&stat);
     if (zip->zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||

@@ -11,8 +11,9 @@
 // Anki deck packages (.apkg): a zip holding the collection, an SQLite
 // database of Anki's schema 11, as "collection.anki21" or, from older
 // versions and legacy exports, "collection.anki2". Newer versions may write
-// only a zstd-compressed "collection.anki21b" of a later schema; such a
-// package is refused with NewerAnki, and Anki exports a readable one when
+// a zstd-compressed "collection.anki21b" of a later schema instead, with a
+// stand-in "collection.anki2" beside it that only asks to update Anki; such
+// a package is refused with NewerAnki, and Anki exports a readable one when
 // "Support older Anki versions" is ticked.
 //
 // Each note gives one word: the text of its word field with the HTML

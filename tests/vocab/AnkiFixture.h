@@ -62,16 +62,21 @@ inline std::string ModelsJson(const std::vector<NoteType>& types)
     std::string json = "{";
     for (std::size_t t = 0; t < types.size(); ++t) {
         const NoteType& type = types[t];
-        json += (t ? "," : "") + Quoted(std::to_string(type.id)) + ":{\"id\":" + std::to_string(type.id) +
+        if (t > 0)
+            json += ',';
+        json += Quoted(std::to_string(type.id)) + ":{\"id\":" + std::to_string(type.id) +
                 ",\"name\":" + Quoted(type.name) +
                 ",\"type\":0,\"mod\":1700000000,\"usn\":-1,\"sortf\":0,"
                 "\"did\":1,\"css\":\".card {}\",\"latexPre\":\"\",\"latexPost\":\"\",\"req\":[[0,\"any\",[0]]],"
                 "\"tmpls\":[{\"name\":\"Card 1\",\"ord\":0,\"qfmt\":\"{{Front}}\",\"afmt\":\"{{Back}}\","
                 "\"bqfmt\":\"\",\"bafmt\":\"\",\"did\":null}],\"flds\":[";
         // Listed in reverse order of ord: the reader must go by ord.
-        for (std::size_t f = type.fields.size(); f-- > 0;)
+        for (std::size_t f = type.fields.size(); f-- > 0;) {
             json += "{\"name\":" + Quoted(type.fields[f]) + ",\"ord\":" + std::to_string(f) +
-                    ",\"sticky\":false,\"rtl\":false,\"font\":\"Arial\",\"size\":20,\"media\":[]}" + (f ? "," : "");
+                    ",\"sticky\":false,\"rtl\":false,\"font\":\"Arial\",\"size\":20,\"media\":[]}";
+            if (f > 0)
+                json += ',';
+        }
         json += "],\"tags\":[],\"vers\":[]}";
     }
     return json + "}";
@@ -114,12 +119,13 @@ CREATE INDEX ix_cards_nid on cards (nid);
     for (std::size_t n = 0; n < notes.size(); ++n) {
         std::string flds;
         for (std::size_t f = 0; f < notes[n].fields.size(); ++f)
-            flds += (f ? "\x1f" : "") + notes[n].fields[f];
+            flds.append(f ? "\x1f" : "").append(notes[n].fields[f]);
         const std::int64_t noteId = 1400000000000 + static_cast<std::int64_t>(n);
         sqlite3_prepare_v2(db, "INSERT INTO notes VALUES (?1, ?2, ?3, 1700000000, -1, '', ?4, ?5, 0, 0, '')", -1,
                            &statement, nullptr);
         sqlite3_bind_int64(statement, 1, noteId);
-        sqlite3_bind_text(statement, 2, ("g" + std::to_string(n)).c_str(), -1, SQLITE_TRANSIENT);
+        const std::string guid = std::to_string(n).insert(0, 1, 'g');
+        sqlite3_bind_text(statement, 2, guid.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(statement, 3, notes[n].mid);
         sqlite3_bind_text(statement, 4, flds.c_str(), static_cast<int>(flds.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(statement, 5, notes[n].fields.empty() ? "" : notes[n].fields[0].c_str(), -1,

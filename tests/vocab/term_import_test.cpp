@@ -146,6 +146,15 @@ TEST(AnkiPackage, FilesThatCannotBeReadSayWhy)
          AnkiFixture::Zip({{"collection.anki21b", "\x28\xb5\x2f\xfd compressed"}, {"media", ""}}),
          {},
          Problem::NewerAnki},
+        // What newer Anki writes beside it is a stand-in, not the deck.
+        {"the compressed collection and its stand-in",
+         AnkiFixture::Zip(
+             {{"collection.anki21b", "\x28\xb5\x2f\xfd compressed"},
+              {"collection.anki2",
+               AnkiFixture::Collection(kTypes, {{kTypes[0].id, {"Please update to the latest Anki", ""}}})},
+              {"media", ""}}),
+         {},
+         Problem::NewerAnki},
         {"a collection that is no database",
          AnkiFixture::Zip({{"collection.anki21", "SQLite? no"}}),
          {},
