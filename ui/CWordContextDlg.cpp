@@ -147,9 +147,8 @@ void CWordContextDlg::ShowEntries(const LookupResult& entries, std::function<voi
 
 void CWordContextDlg::OnSenseClicked(const QUrl& url)
 {
-    const int number = DictionaryPane::SenseNumber(url);
-    if (m_take && number > 0 && number <= static_cast<int>(m_senses.size()))
-        m_take(DictionaryPane::SenseTranslation(m_senses[static_cast<std::size_t>(number - 1)]));
+    if (const std::string sense = DictionaryPane::LinkedTranslation(url, m_senses); m_take && !sense.empty())
+        m_take(sense);
 }
 
 int CWordContextDlg::RunForWord(AppSettings& settings, const LanguageList& languages, const WordDataList& list,

@@ -242,10 +242,8 @@ CWordDetailsDlg::Result CWordDetailsDlg::EditWordDetails(
             DictionaryPane::EntriesHtml(*input.entries, dialog.palette().color(QPalette::PlaceholderText), senses));
         dialog.m_entriesBrowser->show();
         connect(dialog.m_entriesBrowser, &QTextBrowser::anchorClicked, &dialog, [&dialog, &senses](const QUrl& link) {
-            if (const int number = DictionaryPane::SenseNumber(link);
-                number > 0 && number <= static_cast<int>(senses.size()))
-                dialog.m_translationEdit->setText(QString::fromStdString(
-                    DictionaryPane::SenseTranslation(senses[static_cast<std::size_t>(number - 1)])));
+            if (const std::string sense = DictionaryPane::LinkedTranslation(link, senses); !sense.empty())
+                dialog.m_translationEdit->setText(QString::fromStdString(sense));
         });
     }
     const QString shownTranslation = dialog.m_translation;

@@ -193,6 +193,14 @@ std::string DictionaryPane::SenseTranslation(const std::string& sense)
     return text.empty() ? sense : text;
 }
 
+std::string DictionaryPane::LinkedTranslation(const QUrl& link, const std::vector<std::string>& senses)
+{
+    const int number = SenseNumber(link);
+    if (number < 1 || number > static_cast<int>(senses.size()))
+        return {};
+    return SenseTranslation(senses[static_cast<std::size_t>(number - 1)]);
+}
+
 bool DictionaryPane::TakeSense(int number)
 {
     if (m_word.empty() || number < 1 || number > static_cast<int>(m_senses.size()))

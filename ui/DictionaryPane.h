@@ -56,6 +56,9 @@ public:
     static int SenseNumber(const QUrl& link);
     // A sense as a translation: without its grammar and labels.
     static std::string SenseTranslation(const std::string& sense);
+    // The translation of the sense a link of EntriesHtml leads to, among
+    // senses; empty when it leads to none of them.
+    static std::string LinkedTranslation(const QUrl& link, const std::vector<std::string>& senses);
 
     // How long the highlight rests before the pane looks it up.
     static constexpr int kRestMilliseconds = 60;
