@@ -115,6 +115,16 @@ const std::vector<Entry>& KnownActions()
         {"known export", "known export --lang CODE [--status S[,S]] [-o FILE]",
          QT_TRANSLATE_NOOP("CliHelpText",
                            "write the vocabulary as known list prints it (to standard output without -o)")},
+        {"known history", "known history --lang CODE",
+         QT_TRANSLATE_NOOP("CliHelpText", "print the words known and learning at the end of each day on which a\n"
+                                          "status changed: date<TAB>known<TAB>learning")},
+        {"known backup", "known backup -o FILE [--store PATH]",
+         QT_TRANSLATE_NOOP("CliHelpText", "write a copy of the whole vocabulary to FILE")},
+        {"known backups", "known backups [--store PATH]",
+         QT_TRANSLATE_NOOP("CliHelpText", "list the copies kept in the backups folder beside the vocabulary, newest\n"
+                                          "first: time<TAB>words<TAB>file; one is taken before every bulk change")},
+        {"known restore", "known restore FILE [--store PATH]",
+         QT_TRANSLATE_NOOP("CliHelpText", "replace the vocabulary by the copy in FILE, after keeping a backup of it")},
     };
     return entries;
 }

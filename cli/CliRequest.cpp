@@ -80,7 +80,8 @@ struct CommandRule {
 };
 
 // The vocabulary's actions, in the order the help lists them.
-constexpr std::string_view kKnownActions[] = {"add", "remove", "mark", "list", "import", "export"};
+constexpr std::string_view kKnownActions[] = {"add",    "remove",  "mark",   "list",    "import",
+                                              "export", "history", "backup", "backups", "restore"};
 
 const std::vector<std::string_view> kExportOptions = {
     "--sort", "--min", "--max", "--max-entries", "--no-max-entries", "--translations", "--no-translations"};
@@ -115,6 +116,10 @@ const std::vector<CommandRule>& Commands()
          {"--lang", "--store", "--format", "--word-field", "--translation-field", "--skip-suspended", "--skip-new",
           "--immature-learning", "--dry-run"}},
         {"known export", {}, "FILE", false, true, {"--lang", "--status", "--store"}},
+        {"known history", {}, {}, false, false, {"--lang", "--store"}},
+        {"known backup", {}, "FILE", true, false, {"--store"}},
+        {"known backups", {}, {}, false, false, {"--store"}},
+        {"known restore", {"FILE"}, {}, false, false, {"--store"}},
         {"coverage", {"FILE"}, {}, false, false, {"--lang", "--store"}},
         // "-o -" writes the text form, the one that can go down a pipe.
         {"export-anki", {"FILE"}, "OUT", true, true, With(kExportOptions, {"--lang", "--status", "--deck", "--store"})},

@@ -34,6 +34,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <sys/stat.h>
 #include <time.h>
 
 namespace VocabCommands {
@@ -536,8 +537,88 @@ int KnownImport(const VocabRequest& request, CliContext& context)
     return kExitOk;
 }
 
+int KnownHistory(const VocabRequest& request, CliContext& context)
+{
+    if (!CheckLanguage(request, "known history", context))
+        return kExitUsage;
+    VocabularyStore store;
+    if (!OpenStore(request, store, false, context))
+        return kExitFile;
+    std::vector<HistoryDay> days;
+    if (const StoreResult result = store.History(request.language, days); !result.ok())
+        return StoreFailure(result, context);
+    std::string text;
+    for (const HistoryDay& day : days)
+        text += day.date + '\t' + std::to_string(day.known) + '\t' + std::to_string(day.learning) + '\n';
+    context.out.Write(text);
+    return kExitOk;
+}
+
+// A copy needs a store to copy: a path where none is yet holds no words.
+bool StoreExists(const VocabRequest& request, const char* command, CliContext& context)
+{
+    struct stat st {};
+    if (::stat(StorePath(request).c_str(), &st) == 0)
+        return true;
+    Report(context,
+           Fill(CliVocabularyMessages::tr("%1: there is no vocabulary at %2 yet"), {command, StorePath(request)}));
+    return false;
+}
+
+int KnownBackup(const VocabRequest& request, CliContext& context)
+{
+    if (CliFiles::OutputIsAnInput(*request.output, {StorePath(request)}, context))
+        return kExitFile;
+    if (!StoreExists(request, "known backup", context))
+        return kExitFile;
+    VocabularyStore store;
+    if (!OpenStore(request, store, false, context))
+        return kExitFile;
+    const StoreResult result = store.BackUpTo(*request.output);
+    return result.ok() ? kExitOk : StoreFailure(result, context);
+}
+
+int KnownBackups(const VocabRequest& request, CliContext& context)
+{
+    std::vector<VocabularyStore::Backup> backups;
+    if (const StoreResult result = VocabularyStore::ListBackups(StorePath(request), backups); !result.ok())
+        return StoreFailure(result, context);
+    std::string text;
+    for (const VocabularyStore::Backup& backup : backups)
+        text += backup.time + '\t' + (backup.readable ? std::to_string(backup.words) : std::string("-")) + '\t' +
+                backup.path + '\n';
+    context.out.Write(text);
+    return kExitOk;
+}
+
+int KnownRestore(const VocabRequest& request, CliContext& context)
+{
+    VocabularyStore store;
+    if (!OpenStore(request, store, true, context))
+        return kExitFile;
+    std::vector<std::pair<std::string, std::int64_t>> languages;
+    std::string savedTo;
+    if (const StoreResult result = store.Restore(request.file, &languages, &savedTo); !result.ok())
+        return StoreFailure(result, context);
+    std::string text = Fill(CliVocabularyMessages::tr("Restored the vocabulary from %1"), {request.file}) + '\n';
+    for (const auto& [language, words] : languages)
+        text += language + '\t' + std::to_string(words) + '\n';
+    if (!savedTo.empty())
+        text += Fill(CliVocabularyMessages::tr("The vocabulary it replaced is kept in %1"), {savedTo}) + '\n';
+    context.out.Write(text);
+    return kExitOk;
+}
+
 int Known(std::string_view subcommand, const VocabRequest& request, CliContext& context)
 {
+    if (subcommand == "history")
+        return KnownHistory(request, context);
+    if (subcommand == "backup")
+        return KnownBackup(request, context);
+    if (subcommand == "backups")
+        return KnownBackups(request, context);
+    if (subcommand == "restore")
+        return KnownRestore(request, context);
     if (subcommand == "add")
         return KnownAdd(request, context);
     if (subcommand == "remove")

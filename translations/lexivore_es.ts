@@ -954,6 +954,26 @@ No se pudo crear la carpeta de las páginas del programa.</translation>
 <context>
     <name>CliHelpText</name>
     <message>
+        <source>print the words known and learning at the end of each day on which a
+status changed: date&lt;TAB&gt;known&lt;TAB&gt;learning</source>
+        <translation>muestra las palabras conocidas y en aprendizaje al final de cada día en que
+cambió un estado: fecha&lt;TAB&gt;conocidas&lt;TAB&gt;en aprendizaje</translation>
+    </message>
+    <message>
+        <source>write a copy of the whole vocabulary to FILE</source>
+        <translation>escribe una copia de todo el vocabulario en FILE</translation>
+    </message>
+    <message>
+        <source>list the copies kept in the backups folder beside the vocabulary, newest
+first: time&lt;TAB&gt;words&lt;TAB&gt;file; one is taken before every bulk change</source>
+        <translation>lista las copias guardadas en la carpeta backups junto al vocabulario, de la más
+reciente a la más antigua: hora&lt;TAB&gt;palabras&lt;TAB&gt;archivo; se hace una antes de cada cambio masivo</translation>
+    </message>
+    <message>
+        <source>replace the vocabulary by the copy in FILE, after keeping a backup of it</source>
+        <translation>sustituye el vocabulario por la copia de FILE, tras guardar una copia de seguridad de él</translation>
+    </message>
+    <message>
         <source>print the language of a text, a book or a saved analysis: CODE&lt;TAB&gt;declared, detected
 or unsure; a book declares it, a saved analysis has the one the vocabulary remembers
 for it (declared when it was saved), else its text shows it; unsure gives the saved
@@ -1478,6 +1498,18 @@ más sangrados se omiten. Los espacios seguidos se reducen a uno.</translation>
 </context>
 <context>
     <name>CliVocabularyMessages</name>
+    <message>
+        <source>%1: there is no vocabulary at %2 yet</source>
+        <translation>%1: todavía no hay ningún vocabulario en %2</translation>
+    </message>
+    <message>
+        <source>Restored the vocabulary from %1</source>
+        <translation>Vocabulario restaurado desde %1</translation>
+    </message>
+    <message>
+        <source>The vocabulary it replaced is kept in %1</source>
+        <translation>El vocabulario sustituido se guarda en %1</translation>
+    </message>
     <message>
         <location filename="../cli/VocabCommands.cpp" line="+64"/>
         <source>%1: --lang CODE is required (the language of the words, such as en)</source>

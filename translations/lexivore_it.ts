@@ -954,6 +954,26 @@ Non è stato possibile creare la cartella delle pagine del programma.</translati
 <context>
     <name>CliHelpText</name>
     <message>
+        <source>print the words known and learning at the end of each day on which a
+status changed: date&lt;TAB&gt;known&lt;TAB&gt;learning</source>
+        <translation>stampa le parole conosciute e in apprendimento alla fine di ogni giorno in cui
+è cambiato uno stato: data&lt;TAB&gt;conosciute&lt;TAB&gt;in apprendimento</translation>
+    </message>
+    <message>
+        <source>write a copy of the whole vocabulary to FILE</source>
+        <translation>scrive una copia dell'intero vocabolario in FILE</translation>
+    </message>
+    <message>
+        <source>list the copies kept in the backups folder beside the vocabulary, newest
+first: time&lt;TAB&gt;words&lt;TAB&gt;file; one is taken before every bulk change</source>
+        <translation>elenca le copie conservate nella cartella backups accanto al vocabolario, dalla più
+recente: ora&lt;TAB&gt;parole&lt;TAB&gt;file; se ne fa una prima di ogni modifica in blocco</translation>
+    </message>
+    <message>
+        <source>replace the vocabulary by the copy in FILE, after keeping a backup of it</source>
+        <translation>sostituisce il vocabolario con la copia in FILE, dopo averne conservato una copia di sicurezza</translation>
+    </message>
+    <message>
         <source>print the language of a text, a book or a saved analysis: CODE&lt;TAB&gt;declared, detected
 or unsure; a book declares it, a saved analysis has the one the vocabulary remembers
 for it (declared when it was saved), else its text shows it; unsure gives the saved
@@ -1478,6 +1498,18 @@ sono esclusi. Gli spazi consecutivi diventano uno solo.</translation>
 </context>
 <context>
     <name>CliVocabularyMessages</name>
+    <message>
+        <source>%1: there is no vocabulary at %2 yet</source>
+        <translation>%1: non c'è ancora nessun vocabolario in %2</translation>
+    </message>
+    <message>
+        <source>Restored the vocabulary from %1</source>
+        <translation>Vocabolario ripristinato da %1</translation>
+    </message>
+    <message>
+        <source>The vocabulary it replaced is kept in %1</source>
+        <translation>Il vocabolario sostituito è conservato in %1</translation>
+    </message>
     <message>
         <location filename="../cli/VocabCommands.cpp" line="+64"/>
         <source>%1: --lang CODE is required (the language of the words, such as en)</source>

@@ -70,8 +70,8 @@ TEST(CliRequestTest, AUsageErrorSaysWhatIsWrong)
     EXPECT_EQ(Parse({"analyze"}).error, "analyze: INPUT is missing");
     EXPECT_EQ(Parse({"stats", "a", "--json"}).error, "stats: --json is only for words");
     EXPECT_EQ(Parse({"stats", "a", "-o", "x"}).error,
-              "stats: -o is only for analyze, export-html, export-fly, context, known export, export-anki and "
-              "suggest");
+              "stats: -o is only for analyze, export-html, export-fly, context, known export, known backup, "
+              "export-anki and suggest");
     EXPECT_EQ(Parse({"context", "a", "w", "--min", "2"}).error,
               "context: --min is only for export-html, export-fly and export-anki");
     EXPECT_EQ(Parse({"export-fly", "a"}).error, "export-fly: -o QUIZ is missing");

@@ -284,7 +284,11 @@ TEST_P(CliVocabUsageTest, IsRefusedWithExitStatusOne)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliVocabUsageTest,
     ::testing::Values(
-        UsageCase{"NoAction", {"known"}, "known: ACTION is missing (add, remove, mark, list, import or export)", true},
+        UsageCase{"NoAction",
+                  {"known"},
+                  "known: ACTION is missing (add, remove, mark, list, import, export, history, backup, backups or "
+                  "restore)",
+                  true},
         UsageCase{"UnknownAction", {"known", "forget", "--lang", "en", "w"}, "known: unknown action 'forget'", true},
         UsageCase{"NoWords", {"known", "add", "--lang", "en"}, "known add: give at least one WORD", true},
         UsageCase{"NoLanguage", {"known", "add", "cat"}, "known add: --lang CODE is required", true},
