@@ -27,6 +27,7 @@ using MessageText::Fill;
 using Format = ImportOptions::Format;
 using CliCommands::kExitFile;
 using CliCommands::kExitOk;
+using CliCommands::kExitUsage;
 
 // The blocks the rest of the file is read in.
 constexpr std::size_t kBlock = std::size_t{1} << 20;
@@ -137,6 +138,17 @@ int Run(const VocabRequest& request, CliContext& context, BlockInput& input, std
     const std::string source = CliFiles::InputName(request.file);
     char separator = '\t';
     const Kind kind = KindOf(request, firstBlock, separator);
+    const ImportOptions& options = request.importOptions;
+    // An option the file's form would ignore is a mistake to show, as every
+    // other option a command would ignore is.
+    if (kind != Kind::Package && (options.wordField || options.translationField || options.skipSuspended ||
+                                  options.skipNew || options.immatureLearning)) {
+        Report(context, Fill(CliImportMessages::tr("%1: --word-field, --translation-field, --skip-suspended, "
+                                                   "--skip-new and --immature-learning are only for Anki deck "
+                                                   "packages (.apkg), and %2 is none"),
+                             {"known import", source}));
+        return kExitUsage;
+    }
     std::string bytes = std::move(firstBlock);
     // An empty first block was the end of the file.
     for (std::string block; !bytes.empty();) {
@@ -149,7 +161,6 @@ int Run(const VocabRequest& request, CliContext& context, BlockInput& input, std
         bytes += block;
     }
 
-    const ImportOptions& options = request.importOptions;
     ImportedTerms terms;
     ImportFailure failure;
     if (kind == Kind::Package) {

@@ -162,6 +162,10 @@ TEST_F(CliTermImportTest, RefusalsSayWhyAndLeaveTheStoreAlone)
          {"known", "import", "x", "--word-field", "0", "--lang", "es"},
          1,
          "--word-field takes a field number from 1, not '0'"},
+        {"Anki options for a term list",
+         {"known", "import", Write("terms.csv", "term,status\ncasa,99\n"), "--skip-new", "--lang", "es"},
+         1,
+         "are only for Anki deck packages (.apkg), and"},
         {"option of another command", {"known", "list", "--dry-run", "--lang", "es"}, 1, "--dry-run is only for"},
     };
     for (const auto& c : cases) {
