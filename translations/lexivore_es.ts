@@ -1495,6 +1495,10 @@ más sangrados se omiten. Los espacios seguidos se reducen a uno.</translation>
         <source>Parent words not kept (the vocabulary keeps no links between words): %1</source>
         <translation>Palabras madre no guardadas (el vocabulario no guarda vínculos entre palabras): %1</translation>
     </message>
+    <message>
+        <source>%1: --word-field, --translation-field, --skip-suspended, --skip-new and --immature-learning are only for Anki deck packages (.apkg), and %2 is none</source>
+        <translation>%1: --word-field, --translation-field, --skip-suspended, --skip-new y --immature-learning son solo para paquetes de mazo de Anki (.apkg), y %2 no lo es</translation>
+    </message>
 </context>
 <context>
     <name>CliVocabularyMessages</name>

@@ -1495,6 +1495,10 @@ sono esclusi. Gli spazi consecutivi diventano uno solo.</translation>
         <source>Parent words not kept (the vocabulary keeps no links between words): %1</source>
         <translation>Parole madri non conservate (il vocabolario non conserva legami tra parole): %1</translation>
     </message>
+    <message>
+        <source>%1: --word-field, --translation-field, --skip-suspended, --skip-new and --immature-learning are only for Anki deck packages (.apkg), and %2 is none</source>
+        <translation>%1: --word-field, --translation-field, --skip-suspended, --skip-new e --immature-learning sono solo per i pacchetti di mazzo di Anki (.apkg), e %2 non lo è</translation>
+    </message>
 </context>
 <context>
     <name>CliVocabularyMessages</name>
