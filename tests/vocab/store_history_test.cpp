@@ -8,10 +8,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -273,6 +278,47 @@ TEST(StoreBackupTest, ABulkChangeWithoutItsCopyIsRefusedAndChangesNothing)
     EXPECT_EQ(result.problem, StoreResult::Problem::BackupFailed);
     EXPECT_NE(result.message.find("nothing was changed"), std::string::npos);
     EXPECT_EQ(Words(store).size(), 1u);
+}
+
+// A disk too full for the copy: a program whose files may not grow past a
+// few dozen pages meets what a full disk does to it.
+TEST(StoreBackupTest, ACopyThatDoesNotFitIsToldAndLeavesNothingHalfWritten)
+{
+    TempFolder folder("lexivore-history");
+    const std::string path = folder.File("vocabulary.sqlite");
+    {
+        VocabularyStore store;
+        ASSERT_TRUE(store.Open(path).ok());
+        ASSERT_TRUE(store.Mark("es", Numbered("w", 5000), WordStatus::Known).ok());
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{65536, 65536};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        VocabularyStore store;
+        if (!store.Open(path).ok())
+            ::_exit(3);
+        const StoreResult copy = store.BackUpTo(folder.File("copy.sqlite"));
+        if (copy.kind != StoreResult::Kind::WriteFailed || copy.problem != StoreResult::Problem::BackupFailed)
+            ::_exit(4);
+        const StoreResult marked = store.Mark("es", Numbered("n", 500), WordStatus::Known);
+        if (marked.problem != StoreResult::Problem::BackupFailed)
+            ::_exit(5);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
+    EXPECT_FALSE(std::filesystem::exists(folder.File("copy.sqlite")));
+    EXPECT_TRUE(Backups(path).empty());
+    VocabularyStore store;
+    ASSERT_TRUE(store.Open(path).ok());
+    EXPECT_EQ(Words(store).size(), 5000u) << "the refused mark changed nothing";
 }
 
 TEST(StoreBackupTest, ARestoreAfterABulkMarkKilledHalfwayGivesTheStateBefore)
