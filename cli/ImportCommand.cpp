@@ -31,6 +31,10 @@ using CliCommands::kExitUsage;
 
 // The blocks the rest of the file is read in.
 constexpr std::size_t kBlock = std::size_t{1} << 20;
+// Deck packages and term lists are read whole: one larger than this (a deck
+// with years of media is a few hundred MiB) is refused rather than let fill
+// memory.
+constexpr std::size_t kMaxFileMiB = 2048;
 
 void Report(CliContext& context, const std::string& what)
 {
@@ -158,6 +162,11 @@ int Run(const VocabRequest& request, CliContext& context, BlockInput& input, std
         }
         if (block.empty())
             break;
+        if (bytes.size() + block.size() > kMaxFileMiB << 20) {
+            Report(context, Fill(CliImportMessages::tr("%1 is larger than %2 MiB, more than known import reads"),
+                                 {source, std::to_string(kMaxFileMiB)}));
+            return kExitFile;
+        }
         bytes += block;
     }
 

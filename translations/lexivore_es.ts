@@ -1499,6 +1499,10 @@ más sangrados se omiten. Los espacios seguidos se reducen a uno.</translation>
         <source>%1: --word-field, --translation-field, --skip-suspended, --skip-new and --immature-learning are only for Anki deck packages (.apkg), and %2 is none</source>
         <translation>%1: --word-field, --translation-field, --skip-suspended, --skip-new y --immature-learning son solo para paquetes de mazo de Anki (.apkg), y %2 no lo es</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than known import reads</source>
+        <translation>%1 ocupa más de %2 MiB, más de lo que lee known import</translation>
+    </message>
 </context>
 <context>
     <name>CliVocabularyMessages</name>

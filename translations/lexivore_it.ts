@@ -1499,6 +1499,10 @@ sono esclusi. Gli spazi consecutivi diventano uno solo.</translation>
         <source>%1: --word-field, --translation-field, --skip-suspended, --skip-new and --immature-learning are only for Anki deck packages (.apkg), and %2 is none</source>
         <translation>%1: --word-field, --translation-field, --skip-suspended, --skip-new e --immature-learning sono solo per i pacchetti di mazzo di Anki (.apkg), e %2 non lo è</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than known import reads</source>
+        <translation>%1 occupa più di %2 MiB, più di quanto legga known import</translation>
+    </message>
 </context>
 <context>
     <name>CliVocabularyMessages</name>
