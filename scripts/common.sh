@@ -15,11 +15,12 @@ LEXIVORE_IMPORT_PACKAGES=(pkg-config libzip-dev libxml2-dev libpoppler-cpp-dev l
 # (qt6-charts-dev) draws the coverage chart, and its CMake files want Qt's
 # OpenGL ones (libqt6opengl6-dev), which Debian 12 does not pull in with it;
 # Qt TextToSpeech's (qt6-speech-dev) want those of QmlIntegration
-# (qt6-declarative-dev).
+# (qt6-declarative-dev). Zstandard (libzstd-dev) unpacks the collection of
+# the Anki decks newer Anki versions export.
 LEXIVORE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libabsl-dev libxxhash-dev libicu-dev
                          libgtest-dev libgmock-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                          help2man libsqlite3-dev libhunspell-dev libzip-dev nettle-dev libexttextcat-dev
-                         qt6-speech-dev qt6-declarative-dev zlib1g-dev
+                         qt6-speech-dev qt6-declarative-dev zlib1g-dev libzstd-dev
                          "${LEXIVORE_IMPORT_PACKAGES[@]}")
 # The word families want dictionaries at run time: Hunspell's for each
 # language, and WordNet's list of irregular English forms; the language of a

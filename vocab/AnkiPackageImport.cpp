@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 #include <zip.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <map>
@@ -40,6 +41,34 @@ ImportFailure Unreadable(std::string detail)
     return ImportFailure::Of(Problem::CollectionUnreadable, std::move(detail));
 }
 
+ImportFailure ReadEntry(const ZipLibrary::Functions& zip, zip_t* archive, zip_int64_t index, std::string& bytes);
+
+// A zstd-compressed collection unpacked, within the collection's cap; data
+// that is no such collection is a package this program cannot read.
+ImportFailure Decompress(std::string_view packed, std::string& collection)
+{
+    std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
+    if (!stream)
+        return Unreadable("out of memory");
+    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+    std::string chunk(ZSTD_DStreamOutSize(), '\0');
+    std::size_t pending = 1;
+    while (in.pos < in.size || pending != 0) {
+        ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
+        const std::size_t before = in.pos;
+        pending = ZSTD_decompressStream(stream.get(), &out, &in);
+        if (ZSTD_isError(pending))
+            return ImportFailure::Of(Problem::NewerAnki, ZSTD_getErrorName(pending));
+        if (collection.size() + out.pos > kMaxCollection)
+            return Unreadable("the collection is larger than 1 GiB");
+        collection.append(chunk.data(), out.pos);
+        // Input all taken, nothing more coming out: the frame is cut short.
+        if (out.pos == 0 && in.pos == before && pending != 0)
+            return ImportFailure::Of(Problem::NewerAnki, "the compressed collection ends early");
+    }
+    return {};
+}
+
 // The collection's bytes out of the package.
 ImportFailure Unpack(std::string_view package, std::string& collection)
 {
@@ -64,8 +93,12 @@ ImportFailure Unpack(std::string_view package, std::string& collection)
     // Beside its compressed collection, newer Anki writes a collection.anki2
     // that holds only a note asking to update Anki: its words are not the
     // deck's.
-    if (zip->zip_name_locate(archive.get(), "collection.anki21b", 0) >= 0)
-        return ImportFailure::Of(Problem::NewerAnki);
+    if (const zip_int64_t compressed = zip->zip_name_locate(archive.get(), "collection.anki21b", 0); compressed >= 0) {
+        std::string packed;
+        if (ImportFailure f = ReadEntry(*zip, archive.get(), compressed, packed); !f.ok())
+            return f;
+        return Decompress(packed, collection);
+    }
     // The newest form Anki writes first: a package with both holds the
     // same notes in each.
     zip_int64_t index = -1;
@@ -76,23 +109,27 @@ ImportFailure Unpack(std::string_view package, std::string& collection)
     }
     if (index < 0)
         return ImportFailure::Of(Problem::NoCollection);
+    return ReadEntry(*zip, archive.get(), index, collection);
+}
+
+// The bytes of one entry of the archive.
+ImportFailure ReadEntry(const ZipLibrary::Functions& zip, zip_t* archive, zip_int64_t index, std::string& bytes)
+{
     zip_stat_t stat;
-    zip->zip_stat_init(&stat);
-    if (zip->zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE))
+    zip.zip_stat_init(&stat);
+    if (zip.zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return Unreadable("the collection's size is not recorded");
     if (stat.size > kMaxCollection)
         return Unreadable("the collection is larger than 1 GiB");
-    std::unique_ptr<zip_file_t, FileCloser> file(
-        zip->zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
+    std::unique_ptr<zip_file_t, FileCloser> file(zip.zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0));
     if (!file)
-        return Unreadable(zip->zip_error_strerror(zip->zip_get_error(archive.get())));
-    collection.resize(static_cast<std::size_t>(stat.size));
+        return Unreadable(zip.zip_error_strerror(zip.zip_get_error(archive)));
+    bytes.resize(static_cast<std::size_t>(stat.size));
     std::size_t done = 0;
-    while (done < collection.size()) {
-        const zip_int64_t n = zip->zip_fread(file.get(), collection.data() + done, collection.size() - done);
+    while (done < bytes.size()) {
+        const zip_int64_t n = zip.zip_fread(file.get(), bytes.data() + done, bytes.size() - done);
         if (n <= 0)
-            return Unreadable(zip->zip_error_strerror(zip->zip_file_get_error(file.get())));
+            return Unreadable(zip.zip_error_strerror(zip.zip_file_get_error(file.get())));
         done += static_cast<std::size_t>(n);
     }
     return {};
@@ -115,6 +152,14 @@ ImportFailure OpenCollection(std::string& bytes, std::unique_ptr<sqlite3, DbClos
     db.reset(raw);
     if (opened != SQLITE_OK)
         return Unreadable(raw ? sqlite3_errmsg(raw) : "out of memory");
+    // The later schema declares its names with Anki's own collation; reading
+    // needs it only to exist, and compares as SQLite's NOCASE does.
+    sqlite3_create_collation(
+        raw, "unicase", SQLITE_UTF8, nullptr, [](void*, int a, const void* x, int b, const void* y) {
+            const int shared =
+                sqlite3_strnicmp(static_cast<const char*>(x), static_cast<const char*>(y), std::min(a, b));
+            return shared != 0 ? shared : (a > b) - (a < b);
+        });
     if (sqlite3_deserialize(raw, "main", reinterpret_cast<unsigned char*>(bytes.data()),
                             static_cast<sqlite3_int64>(bytes.size()), static_cast<sqlite3_int64>(bytes.size()),
                             SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
@@ -138,17 +183,28 @@ std::string Column(sqlite3_stmt* statement, int column)
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
-// The note types of col.models, a JSON object of id to note type, each with
-// its name and its fields ("flds") in order of "ord".
+// The note types: in schema 11, col.models, a JSON object of id to note
+// type, each with its name and its fields ("flds") in order of "ord"; in
+// the later schema of the compressed collection, the tables notetypes and
+// fields.
 ImportFailure ReadNoteTypes(sqlite3* db, std::vector<NoteType>& types)
 {
     types.clear();
+    Statement tables;
+    if (ImportFailure f = Prepare(
+            db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('notetypes', 'fields')", tables);
+        !f.ok())
+        return f;
+    const bool separateTables = sqlite3_step(tables.get()) == SQLITE_ROW && sqlite3_column_int(tables.get(), 0) == 2;
     Statement models;
-    if (ImportFailure f = Prepare(db,
-                                  "SELECT m.key, json_extract(m.value, '$.name'), json_extract(f.value, '$.name') "
-                                  "FROM col, json_each(col.models) AS m, json_each(m.value, '$.flds') AS f "
-                                  "ORDER BY m.key, json_extract(f.value, '$.ord'), f.key",
-                                  models);
+    if (ImportFailure f =
+            Prepare(db,
+                    separateTables ? "SELECT f.ntid, t.name, f.name FROM fields f JOIN notetypes t ON t.id = f.ntid "
+                                     "ORDER BY f.ntid, f.ord"
+                                   : "SELECT m.key, json_extract(m.value, '$.name'), json_extract(f.value, '$.name') "
+                                     "FROM col, json_each(col.models) AS m, json_each(m.value, '$.flds') AS f "
+                                     "ORDER BY m.key, json_extract(f.value, '$.ord'), f.key",
+                    models);
         !f.ok())
         return f;
     std::map<std::int64_t, std::size_t> index;

@@ -10,11 +10,12 @@
 
 // Anki deck packages (.apkg): a zip holding the collection, an SQLite
 // database of Anki's schema 11, as "collection.anki21" or, from older
-// versions and legacy exports, "collection.anki2". Newer versions may write
-// a zstd-compressed "collection.anki21b" of a later schema instead, with a
-// stand-in "collection.anki2" beside it that only asks to update Anki; such
-// a package is refused with NewerAnki, and Anki exports a readable one when
-// "Support older Anki versions" is ticked.
+// versions and legacy exports, "collection.anki2". Newer versions write a
+// zstd-compressed "collection.anki21b" of a later schema (note types in
+// tables of their own) instead, with a stand-in "collection.anki2" beside it
+// that only asks to update Anki: the compressed one is read, and when it
+// cannot be unpacked the package is refused with NewerAnki (Anki exports one
+// of the older form when "Support older Anki versions" is ticked).
 //
 // Each note gives one word: the text of its word field with the HTML
 // removed (tags, entities, sound references, cloze markers). Its cards say

@@ -26,7 +26,7 @@ struct ImportFailure {
         ZipUnavailable,       // libzip cannot be loaded (detail says why)
         NotAPackage,          // not a zip archive
         NoCollection,         // a zip without an Anki collection in it
-        NewerAnki,            // only the compressed collection newer Anki versions write
+        NewerAnki,            // a compressed collection of newer Anki versions that cannot be unpacked
         CollectionUnreadable, // the collection is no SQLite database Anki writes (detail)
         NoSuchField,          // the note type subject has no field number field (1-based)
         NoTermColumn,         // the header row has no "term" column

@@ -63,10 +63,18 @@ protected:
 
 TEST_F(CliTermImportTest, AnkiDeckArrivesWithStatusesAndTranslations)
 {
-    for (const char* collection : {"collection.anki2", "collection.anki21"}) {
-        SCOPED_TRACE(collection);
+    const std::string compressed = AnkiFixture::Zip(
+        {{"collection.anki2", AnkiFixture::Collection(kTypes, {{kTypes[0].id, {"Please update Anki", ""}}})},
+         {"collection.anki21b",
+          AnkiFixture::Compressed(AnkiFixture::Collection(kTypes, kDeck, AnkiFixture::Schema::Eighteen))}});
+    for (const auto& [form, package] :
+         {std::pair<const char*, std::string>{"collection.anki2",
+                                              AnkiFixture::Package("collection.anki2", kTypes, kDeck)},
+          {"collection.anki21", AnkiFixture::Package("collection.anki21", kTypes, kDeck)},
+          {"collection.anki21b", compressed}}) {
+        SCOPED_TRACE(form);
         fs::remove(m_store);
-        const std::string deck = Write("deck.apkg", AnkiFixture::Package(collection, kTypes, kDeck));
+        const std::string deck = Write("deck.apkg", package);
         const RawRun run = Run({"known", "import", deck, "--lang", "es", "--translation-field", "2", "--skip-suspended",
                                 "--immature-learning"});
         EXPECT_EQ(run.exitCode, 0) << run.err;

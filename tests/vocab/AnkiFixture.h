@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 #include <zip.h>
+#include <zstd.h>
 
 #include <cstdint>
 #include <stdexcept>
@@ -82,11 +83,23 @@ inline std::string ModelsJson(const std::vector<NoteType>& types)
     return json + "}";
 }
 
+// Schema 11 keeps the note types in col.models; the later schema of the
+// compressed collection in tables of their own, with names in Anki's
+// "unicase" collation, and col.models empty.
+enum class Schema { Eleven, Eighteen };
+
 // The collection database's bytes.
-inline std::string Collection(const std::vector<NoteType>& types, const std::vector<Note>& notes)
+inline std::string Collection(const std::vector<NoteType>& types, const std::vector<Note>& notes,
+                              Schema schema = Schema::Eleven)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_create_collation(
+        db, "unicase", SQLITE_UTF8, nullptr, [](void*, int a, const void* x, int b, const void* y) {
+            const int shared =
+                sqlite3_strnicmp(static_cast<const char*>(x), static_cast<const char*>(y), a < b ? a : b);
+            return shared != 0 ? shared : (a > b) - (a < b);
+        });
     Exec(db, R"(
 CREATE TABLE col (id integer primary key, crt integer not null, mod integer not null, scm integer not null,
   ver integer not null, dty integer not null, usn integer not null, ls integer not null, conf text not null,
@@ -106,12 +119,30 @@ CREATE INDEX ix_notes_usn on notes (usn);
 CREATE INDEX ix_cards_usn on cards (usn);
 CREATE INDEX ix_cards_nid on cards (nid);
 )");
+    if (schema == Schema::Eighteen) {
+        Exec(db, R"(
+CREATE TABLE notetypes (id integer NOT NULL PRIMARY KEY, name text NOT NULL COLLATE unicase,
+  mtime_secs integer NOT NULL, usn integer NOT NULL, config blob NOT NULL);
+CREATE UNIQUE INDEX idx_notetypes_name ON notetypes (name);
+CREATE TABLE fields (ntid integer NOT NULL, ord integer NOT NULL, name text NOT NULL COLLATE unicase,
+  config blob NOT NULL, PRIMARY KEY (ntid, ord)) without rowid;
+CREATE UNIQUE INDEX idx_fields_name_ntid ON fields (name, ntid);
+)");
+        for (const NoteType& type : types) {
+            Exec(db, "INSERT INTO notetypes VALUES (" + std::to_string(type.id) + ", '" + type.name +
+                         "', 1700000000, -1, x'')");
+            // Inserted last field first: the reader must go by ord.
+            for (std::size_t f = type.fields.size(); f-- > 0;)
+                Exec(db, "INSERT INTO fields VALUES (" + std::to_string(type.id) + ", " + std::to_string(f) + ", '" +
+                             type.fields[f] + "', x'')");
+        }
+    }
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO col VALUES (1, 1700000000, 1700000000000, 1700000000000, 11, 0, 0, 0, '{}', ?1,"
                        " '{\"1\":{\"id\":1,\"name\":\"Default\"}}', '{}', '{}')",
                        -1, &statement, nullptr);
-    const std::string models = ModelsJson(types);
+    const std::string models = schema == Schema::Eleven ? ModelsJson(types) : std::string();
     sqlite3_bind_text(statement, 1, models.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(statement);
     sqlite3_finalize(statement);
@@ -169,6 +200,14 @@ inline std::string Zip(const std::vector<std::pair<std::string, std::string>>& e
     zip.zip_source_close(buffer);
     zip.zip_source_free(buffer);
     zip.zip_error_fini(&error);
+    return out;
+}
+
+// Bytes compressed as zstd frames, as newer Anki compresses its collection.
+inline std::string Compressed(const std::string& bytes)
+{
+    std::string out(ZSTD_compressBound(bytes.size()), '\0');
+    out.resize(ZSTD_compress(out.data(), out.size(), bytes.data(), bytes.size(), 3));
     return out;
 }
 

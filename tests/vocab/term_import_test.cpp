@@ -120,6 +120,30 @@ TEST_P(AnkiPackageTest, WordsArriveWithTheirStatusesUnderEitherCollectionName)
 
 INSTANTIATE_TEST_SUITE_P(CollectionNames, AnkiPackageTest, ::testing::Values("collection.anki2", "collection.anki21"));
 
+// Newer Anki's package: the compressed collection of the later schema, and
+// beside it a stand-in collection.anki2 whose only note asks to update Anki.
+TEST(AnkiPackage, TheCompressedCollectionIsReadAndItsStandInIsNot)
+{
+    const std::string package = AnkiFixture::Zip(
+        {{"collection.anki2",
+          AnkiFixture::Collection(kTypes, {{kTypes[0].id, {"Please update to the latest Anki version", ""}}})},
+         {"collection.anki21b",
+          AnkiFixture::Compressed(AnkiFixture::Collection(kTypes, kDeck, AnkiFixture::Schema::Eighteen))},
+         {"media", AnkiFixture::Compressed("")}});
+    ImportedTerms terms;
+    ASSERT_TRUE(AnkiPackageImport::Read(package, {0, 1, true, false, true}, terms).ok());
+    EXPECT_EQ(Words(terms), (std::map<std::string, std::string>{{"casa", "known/house home"},
+                                                                {"perro", "learning/dog"},
+                                                                {"gato", "known/cat & kitten"},
+                                                                {"silla", "learning/chair"},
+                                                                {"<luz>", "learning/light"}}));
+    std::vector<AnkiPackageImport::NoteType> types;
+    ASSERT_TRUE(AnkiPackageImport::NoteTypes(package, types).ok());
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[1].name, "Cloze");
+    EXPECT_EQ(types[1].fields, (std::vector<std::string>{"Text", "Back Extra"}));
+}
+
 TEST(AnkiPackage, TheNewerCollectionOfTwoIsRead)
 {
     const std::string package =
@@ -142,8 +166,12 @@ TEST(AnkiPackage, FilesThatCannotBeReadSayWhy)
     } cases[] = {
         {"not a zip", "collection.anki2 but plain text", {}, Problem::NotAPackage},
         {"a zip without a collection", AnkiFixture::Zip({{"media", "{}"}}), {}, Problem::NoCollection},
-        {"only the compressed collection",
+        {"a compressed collection that is no zstd data",
          AnkiFixture::Zip({{"collection.anki21b", "\x28\xb5\x2f\xfd compressed"}, {"media", ""}}),
+         {},
+         Problem::NewerAnki},
+        {"a compressed collection cut short",
+         AnkiFixture::Zip({{"collection.anki21b", AnkiFixture::Compressed(collection).substr(0, 100)}}),
          {},
          Problem::NewerAnki},
         // What newer Anki writes beside it is a stand-in, not the deck.
