@@ -2040,6 +2040,12 @@ Open it in Recallio to practise the words, or open the analysis (.cool) it was e
         <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
         <translation>%1 no se leyó: %2, por encima del límite de %3. Así son los archivos hechos para agotar la memoria de un equipo.</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was not read: %2. This PDF takes too long to read; it may be damaged or built to slow readers down.</source>
+        <extracomment>%2 says what took too long: &quot;page 3 takes more than 1 second to read ...&quot;.</extracomment>
+        <translation>%1 no se leyó: %2. Este PDF tarda demasiado en leerse; puede estar dañado o hecho para ralentizar a los lectores.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageName</name>

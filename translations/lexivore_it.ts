@@ -2040,6 +2040,12 @@ Aprilo in Recallio per esercitarti con le parole, o apri l&apos;analisi (.cool) 
         <source>%1 was not read: %2, beyond the limit of %3. Files made to exhaust a computer&apos;s memory look like this.</source>
         <translation>%1 non è stato letto: %2, oltre il limite di %3. I file fatti per esaurire la memoria di un computer si presentano così.</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was not read: %2. This PDF takes too long to read; it may be damaged or built to slow readers down.</source>
+        <extracomment>%2 says what took too long: &quot;page 3 takes more than 1 second to read ...&quot;.</extracomment>
+        <translation>%1 non è stato letto: %2. Questo PDF richiede troppo tempo per essere letto; potrebbe essere danneggiato o costruito per rallentare i lettori.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageName</name>

@@ -255,7 +255,7 @@ completion)
   [ "$got" = "--help --hide-known --json --lang --sort --status --store " ] ||
     fail "the options of words completed to '$got'"
   got=$(complete_words lexivore-cli known "" | tr '\n' ' ')
-  [ "$got" = "add export import list mark remove " ] || fail "the actions of known completed to '$got'"
+  [ "$got" = "add backup backups export history import list mark remove restore " ] || fail "the actions of known completed to '$got'"
   got=$(complete_words lexivore-cli known mark --lang en --status "" | tr '\n' ' ')
   [ "$got" = "ignored known learning new " ] || fail "--status completed to '$got'"
   got=$(complete_words lexivore-cli export-fly book.cool --no- | tr '\n' ' ')
