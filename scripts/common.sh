@@ -89,8 +89,9 @@ require_display() {
   if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     return 0
   fi
-  local platform
-  for platform in ${QT_QPA_PLATFORM//;/ }; do
+  # Unset is no platform: the scripts run under set -u.
+  local platform platforms=${QT_QPA_PLATFORM:-}
+  for platform in ${platforms//;/ }; do
     case ${platform%%:*} in
       offscreen | minimal | minimalegl | vnc | linuxfb | eglfs | vkkhrdisplay | directfb | bsdfb) return 0 ;;
     esac

@@ -311,8 +311,9 @@ package)
 run-script)
   source=$dest
   # sourced for its check alone: nothing is installed or built here.
+  # Under set -u, as scripts/run sources it: an unset variable is no display.
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash -c \
-    'source "$1/scripts/common.sh" && require_display' _ "$source" 2>&1) && fail "require_display passed without a display"
+    'set -u; source "$1/scripts/common.sh" && require_display' _ "$source" 2>&1) && fail "require_display passed without a display"
   [ "$out" = "Lexivore needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are not set). On a server or over SSH, use lexivore-cli; see lexivore-cli --help." ] ||
     fail "require_display said: $out"
   for setting in "DISPLAY=:0" "WAYLAND_DISPLAY=wayland-0" "QT_QPA_PLATFORM=offscreen" "QT_QPA_PLATFORM=xcb;minimal:enable_fonts"; do
