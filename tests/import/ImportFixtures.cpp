@@ -134,7 +134,7 @@ std::string XhtmlOf(std::string_view title, std::string_view body)
 }
 
 std::string EpubOf(const std::vector<std::pair<std::string, std::string>>& chapters,
-                   const std::vector<std::string>& spine)
+                   const std::vector<std::string>& spine, std::string_view metadata)
 {
     std::string manifest, itemrefs;
     for (const auto& [name, body] : chapters)
@@ -151,7 +151,8 @@ std::string EpubOf(const std::vector<std::pair<std::string, std::string>>& chapt
         {"OEBPS/content.opf",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<package xmlns=\"http://www.idpf.org/2007/opf\" "
          "version=\"2.0\" unique-identifier=\"id\"><metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
-         "<dc:title>Fixture</dc:title></metadata><manifest>\n" +
+         "<dc:title>Fixture</dc:title>" +
+             std::string(metadata) + "</metadata><manifest>\n" +
              manifest + "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/></manifest><spine>\n" + itemrefs +
              "</spine></package>"},
         {"OEBPS/style.css", "p { margin: 0 }"},

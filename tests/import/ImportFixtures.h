@@ -18,9 +18,10 @@ struct ZipEntry {
 std::string ZipOf(const std::vector<ZipEntry>& entries);
 
 // An EPUB 2 book: chapters (file name under OEBPS/, XHTML body) in the order
-// they are stored, and the spine listing them by file name in reading order.
+// they are stored, and the spine listing them by file name in reading order;
+// metadata goes into the package's <metadata> after its title.
 std::string EpubOf(const std::vector<std::pair<std::string, std::string>>& chapters,
-                   const std::vector<std::string>& spine);
+                   const std::vector<std::string>& spine, std::string_view metadata = {});
 // The XHTML document of one chapter around a body.
 std::string XhtmlOf(std::string_view title, std::string_view body);
 // A DOCX document whose w:body holds bodyXml (w: prefix bound).

@@ -24,29 +24,13 @@ const std::string kSpanish = "<p>El fil\u00f3sofo lee un libro en la biblioteca.
 
 std::string EpubWithMetadata(std::string_view metadata, const std::vector<std::string>& chapters)
 {
-    std::string manifest, spine;
-    std::vector<ZipEntry> entries = {
-        {"mimetype", "application/epub+zip", false},
-        {"META-INF/container.xml",
-         "<?xml version=\"1.0\"?>\n<container version=\"1.0\" "
-         "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles>"
-         "<rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>"
-         "</rootfiles></container>"},
-    };
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> spine;
     for (std::size_t i = 0; i < chapters.size(); ++i) {
-        const std::string name = "c" + std::to_string(i) + ".xhtml";
-        manifest +=
-            "<item id=\"c" + std::to_string(i) + "\" href=\"" + name + "\" media-type=\"application/xhtml+xml\"/>";
-        spine += "<itemref idref=\"c" + std::to_string(i) + "\"/>";
-        entries.push_back({"OEBPS/" + name, chapters[i]});
+        files.emplace_back("c" + std::to_string(i) + ".xhtml", chapters[i]);
+        spine.push_back(files.back().first);
     }
-    entries.push_back(
-        {"OEBPS/content.opf", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<package "
-                              "xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\"><metadata "
-                              "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Fixture</dc:title>" +
-                                  std::string(metadata) + "</metadata><manifest>" + manifest + "</manifest><spine>" +
-                                  spine + "</spine></package>"});
-    return ZipOf(entries);
+    return EpubOf(files, spine, metadata);
 }
 
 // An XHTML chapter whose <html> element declares lang (none when empty).
