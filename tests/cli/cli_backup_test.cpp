@@ -2,6 +2,7 @@
 // history, backup, backups and restore as a learner or a script calls them.
 
 #include "../support/TempFolder.h"
+#include "CliStoreTest.h"
 #include "CliTestText.h"
 #include "RawCliProcess.h"
 #include "vocab/VocabularyStore.h"
@@ -48,26 +49,11 @@ std::string Sqlite(const std::string& file, const std::string& sql)
     return out;
 }
 
-class CliBackupTest : public ::testing::Test {
+class CliBackupTest : public CliStoreTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.ok());
-        fs::create_directories(m_folder.File("home"));
-        m_setup.home = m_folder.File("home");
-        m_store = m_folder.File("vocabulary.sqlite");
-    }
+    CliBackupTest() : CliStoreTest("lexivore-cli-backup") {}
 
-    RawRun Vocab(std::vector<std::string> arguments) const
-    {
-        arguments.insert(arguments.end(), {"--store", m_store});
-        return RunCliRaw(arguments, m_setup);
-    }
     std::vector<std::string> BackupLines() const { return Lines(Vocab({"known", "backups"}).out); }
-
-    TempFolder m_folder{"lexivore-cli-backup"};
-    RawSetup m_setup;
-    std::string m_store;
 };
 
 TEST_F(CliBackupTest, HistoryBackupsAndRestoreAsALearnerUsesThem)

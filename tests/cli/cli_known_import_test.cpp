@@ -4,6 +4,7 @@
 // its line and its cap, exit status 2, and nothing of the list in the store.
 
 #include "../support/TempFolder.h"
+#include "CliStoreTest.h"
 #include "CliTestText.h"
 #include "RawCliProcess.h"
 
@@ -23,36 +24,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CliKnownImportTest : public ::testing::Test {
+class CliKnownImportTest : public CliStoreTest {
 protected:
+    CliKnownImportTest() : CliStoreTest("lexivore-cli-import") {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.ok());
-        fs::create_directories(m_folder.File("home"));
-        m_setup.home = m_folder.File("home");
-        m_store = m_folder.File("vocabulary.sqlite");
+        CliStoreTest::SetUp();
         // The writer of a pipe the program stopped reading gets EPIPE, not
         // a signal that would end the test.
         std::signal(SIGPIPE, SIG_IGN);
     }
 
-    RawRun Import(const std::string& list) const
-    {
-        RawSetup setup = m_setup;
-        setup.stdinPath = list;
-        return RunCliRaw({"known", "import", "--lang", "en", "-", "--store", m_store}, setup);
-    }
-    RawRun Vocab(const std::vector<std::string>& arguments) const
-    {
-        std::vector<std::string> all = arguments;
-        all.insert(all.end(), {"--store", m_store});
-        return RunCliRaw(all, m_setup);
-    }
-    std::string Path(const std::string& name) const { return m_folder.File(name); }
-
-    TempFolder m_folder{"lexivore-cli-import"};
-    RawSetup m_setup;
-    std::string m_store;
+    RawRun Import(const std::string& list) const { return Vocab({"known", "import", "--lang", "en", "-"}, list); }
 };
 
 // What a writer got into a pipe before its reader went away.

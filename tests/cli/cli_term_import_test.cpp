@@ -5,6 +5,7 @@
 
 #include "../support/TempFolder.h"
 #include "../vocab/AnkiFixture.h"
+#include "CliStoreTest.h"
 #include "RawCliProcess.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +32,9 @@ const std::vector<AnkiFixture::Note> kDeck = {
     {1342697561419, {"silla", "chair"}, {kNew}},
 };
 
-class CliTermImportTest : public ::testing::Test {
+class CliTermImportTest : public CliStoreTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.ok());
-        fs::create_directories(m_folder.File("home"));
-        m_setup.home = m_folder.File("home");
-        m_store = m_folder.File("vocabulary.sqlite");
-    }
+    CliTermImportTest() : CliStoreTest("lexivore-cli-term-import") {}
 
     std::string Write(const std::string& name, const std::string& bytes) const
     {
@@ -47,18 +42,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    RawRun Run(std::vector<std::string> arguments, const std::string& stdinPath = {}) const
-    {
-        arguments.insert(arguments.end(), {"--store", m_store});
-        RawSetup setup = m_setup;
-        setup.stdinPath = stdinPath;
-        return RunCliRaw(arguments, setup);
-    }
-    std::string List() const { return Run({"known", "list", "--lang", "es"}).out; }
-
-    TempFolder m_folder{"lexivore-cli-term-import"};
-    RawSetup m_setup;
-    std::string m_store;
+    std::string List() const { return Vocab({"known", "list", "--lang", "es"}).out; }
 };
 
 TEST_F(CliTermImportTest, AnkiDeckArrivesWithStatusesAndTranslations)
@@ -75,8 +59,8 @@ TEST_F(CliTermImportTest, AnkiDeckArrivesWithStatusesAndTranslations)
         SCOPED_TRACE(form);
         fs::remove(m_store);
         const std::string deck = Write("deck.apkg", package);
-        const RawRun run = Run({"known", "import", deck, "--lang", "es", "--translation-field", "2", "--skip-suspended",
-                                "--immature-learning"});
+        const RawRun run = Vocab({"known", "import", deck, "--lang", "es", "--translation-field", "2",
+                                  "--skip-suspended", "--immature-learning"});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, "Imported 3 words (3 new to the vocabulary)\nLeft out as asked: 1\n");
         EXPECT_EQ(List(), "casa\tknown\thouse\n"
@@ -88,28 +72,28 @@ TEST_F(CliTermImportTest, AnkiDeckArrivesWithStatusesAndTranslations)
 TEST_F(CliTermImportTest, AnkiDeckFromStandardInputIsKnownByItsContent)
 {
     const std::string deck = Write("deck.bin", AnkiFixture::Package("collection.anki21", kTypes, kDeck));
-    const RawRun run = Run({"known", "import", "-", "--lang", "es", "--skip-new", "--word-field", "1"}, deck);
+    const RawRun run = Vocab({"known", "import", "-", "--lang", "es", "--skip-new", "--word-field", "1"}, deck);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(List(), "casa\tknown\t\nmesa\tknown\t\nperro\tknown\t\n");
 }
 
 TEST_F(CliTermImportTest, DryRunPreviewsAndWritesNothing)
 {
-    ASSERT_EQ(Run({"known", "mark", "--lang", "es", "--status", "learning", "casa", "perro"}).exitCode, 0);
-    ASSERT_EQ(Run({"known", "import", Write("t.tsv", "perro\tlearning\tdog\n"), "--lang", "es"}).exitCode, 0);
+    ASSERT_EQ(Vocab({"known", "mark", "--lang", "es", "--status", "learning", "casa", "perro"}).exitCode, 0);
+    ASSERT_EQ(Vocab({"known", "import", Write("t.tsv", "perro\tlearning\tdog\n"), "--lang", "es"}).exitCode, 0);
     const std::string before = List();
     const std::string list = Write("terms.csv", "language,term,translation,parent,status\n"
                                                 "Spanish,casa,,,1\n"
                                                 "Spanish,perro,hound,,99\n"
                                                 "Spanish,gatos,cats,gato,99\n"
                                                 "Italian,gatto,cat,,99\n");
-    const RawRun run = Run({"known", "import", list, "--lang", "es", "--dry-run"});
+    const RawRun run = Vocab({"known", "import", list, "--lang", "es", "--dry-run"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "New: 1\nChanged: 1\nTranslation replaced: 1\nUnchanged: 1\nOf another language: 1\n"
                        "Parent words not kept (the vocabulary keeps no links between words): 1\n");
     EXPECT_EQ(List(), before);
     // Today's word lists are previewed too.
-    const RawRun plain = Run({"known", "import", Write("plain.txt", "casa\nmesa\n"), "--lang", "es", "--dry-run"});
+    const RawRun plain = Vocab({"known", "import", Write("plain.txt", "casa\nmesa\n"), "--lang", "es", "--dry-run"});
     EXPECT_EQ(plain.out, "New: 1\nChanged: 1\nTranslation replaced: 0\nUnchanged: 0\n");
     EXPECT_EQ(List(), before);
 }
@@ -120,21 +104,21 @@ TEST_F(CliTermImportTest, TermListWithQuotesNumericStatusesAndAParent)
                                                  "gato\t\t1\t\"cat\tfeline\"\n"
                                                  "gatos\tgato\t99\tcats\n"
                                                  "\"el\nperro\"\t\t98\tdog\n");
-    const RawRun run = Run({"known", "import", list, "--lang", "es", "--format", "tsv"});
+    const RawRun run = Vocab({"known", "import", list, "--lang", "es", "--format", "tsv"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Imported 3 words (3 new to the vocabulary)\n"
                        "Parent words not kept (the vocabulary keeps no links between words): 1\n");
     EXPECT_EQ(List(), "el perro\tignored\tdog\ngato\tlearning\tcat feline\ngatos\tknown\tcats\n");
     // A CSV list named so, with commas inside quotes.
     const RawRun csv =
-        Run({"known", "import", Write("more.csv", "term,translation,status\n\"a, b\",\"x, y\",3\n"), "--lang", "es"});
+        Vocab({"known", "import", Write("more.csv", "term,translation,status\n\"a, b\",\"x, y\",3\n"), "--lang", "es"});
     EXPECT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_NE(List().find("a, b\tlearning\tx, y\n"), std::string::npos);
 }
 
 TEST_F(CliTermImportTest, RefusalsSayWhyAndLeaveTheStoreAlone)
 {
-    ASSERT_EQ(Run({"known", "add", "--lang", "es", "casa"}).exitCode, 0);
+    ASSERT_EQ(Vocab({"known", "add", "--lang", "es", "casa"}).exitCode, 0);
     const std::string before = List();
     const struct {
         const char* name;
@@ -178,7 +162,7 @@ TEST_F(CliTermImportTest, RefusalsSayWhyAndLeaveTheStoreAlone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const RawRun run = Run(c.arguments);
+        const RawRun run = Vocab(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(List(), before);
